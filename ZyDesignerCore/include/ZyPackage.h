@@ -1,0 +1,179 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+
+#include "ElementTypeCode.h"
+#include "RelationObjectIDPair.h"
+#include "ZyDoc.h"
+#include "ZyGuid.h"
+#include "ZyStaticObject.h"
+#include "ZyTempNamed.h"
+
+class ZyvaneModel;
+class ZyRelation;
+class ZyGraphObjectRoot;
+class ZyObjectLink;
+class ZyActor;
+class ZyAssociationRelation;
+class ZyAggregationRelation;
+class ZyCompositionRelation;
+class ZyDependencyRelation;
+class ZyGeneralizationRelation;
+class ZyRealizeRelation;
+class ZyRelationshipOfNode;
+class ZyRelationshipOfUseCaseWithActor;
+class ZyRelationshipOfNoteWithTheObject;
+
+// A node of the package tree: owns its child packages, elements, relations
+// and diagrams, each kind in a register of its own. The top package of a
+// package library is also the library's document.
+class ZyPackage : public ZyStaticObject, public ZyDoc, public ZyTempNamed<ZyPackage>
+{
+public:
+    static constexpr int kTypeCode = TypePackage;
+    static constexpr const char* kElementName = "Package";
+    static constexpr const char* kTempPrefix = "Package";
+
+    explicit ZyPackage(int isPackageLibrary = 0);
+    ZyPackage(const std::string& name, ZyvaneModel* model, ZyPackage* parent, int isPackageLibrary);
+    ZyPackage(const ZyPackage&) = delete;
+    ZyPackage& operator=(const ZyPackage& other);
+    ~ZyPackage() override;
+
+    using ZyStaticObject::ExportXMI;
+    using ZyStaticObject::Save;
+    xercesc::DOMElement* Save(xercesc::DOMDocument* doc) override;
+    ZyObjectRoot* Copy() override;
+    void Init() override {}
+    void SetModifyFlag(bool modified) override;
+
+    // Tree.
+    ZyvaneModel* GetModel() const { return m_pModel; }
+    ZyvaneModel* SetModel(ZyvaneModel* model);
+    ZyPackage* GetTopPackage();
+    const ZyPackage* GetTopPackage() const;
+    std::list<ZyPackage*>& GetChildrenPackageList() { return m_listChildPackage; }
+    int AddChildPackage(ZyPackage* package, bool rename);
+    ZyPackage* CreateChildPackage(const std::string& name);
+    ZyPackage* SearchChildPackage(const std::string& name) const;
+    ZyPackage* SearchChildPackage(ZyPackage* package) const;
+    ZyPackage* SearchChildPackageByCodeName(const std::string& codeName) const;
+    ZyPackage* CutChildPackage(ZyPackage* package);
+    ZyPackage* CutChildPackage(const std::string& name);
+    int DelChildPackage(ZyPackage* package);
+    int DelChildPackage(const std::string& name);
+    // True when `package` is this package or one of its ancestors.
+    bool IsSelfOrAncestor(const ZyPackage* package) const;
+
+    int GetUseNamespace() const { return m_iUseNamespace; }
+    int SetUseNamespace(int useNamespace);
+
+    // Library state.
+    int SetPackageLibrary(int flag);
+    int IsPackageLibrary() const;
+    int IsLibrary() const;
+    int GetIsLibraryLink() const { return m_iLibraryLink; }
+    int SetLibraryLink(int flag);
+    int CanTransToPackageLibrary() const;
+
+    // Element registers.
+    ZyActor* CreateActor(const std::string& name);
+    int AddActor(ZyActor* actor, bool rename);
+    ZyActor* SearchActor(const std::string& name) const;
+    ZyActor* CutActor(ZyActor* actor);
+    ZyActor* CutActor(const std::string& name);
+    int DelActor(ZyActor* actor);
+    int DelActor(const std::string& name);
+
+    // Relation registers.
+#define ZY_RELATION_REGISTER(Kind, Short)                                  \
+    Kind* Create##Short(const std::string& name);                          \
+    int Add##Short(Kind* relation, bool rename);                           \
+    Kind* Search##Short(const std::string& name) const;                    \
+    Kind* Cut##Short(Kind* relation);                                      \
+    Kind* Cut##Short(const std::string& name);                             \
+    int Del##Short(Kind* relation);                                        \
+    int Del##Short(const std::string& name);
+    ZY_RELATION_REGISTER(ZyAssociationRelation, AssociationRelation)
+    ZY_RELATION_REGISTER(ZyAggregationRelation, AggregationRelation)
+    ZY_RELATION_REGISTER(ZyCompositionRelation, CompositionRelation)
+    ZY_RELATION_REGISTER(ZyDependencyRelation, DependencyRelation)
+    ZY_RELATION_REGISTER(ZyGeneralizationRelation, GeneralizationRelation)
+    ZY_RELATION_REGISTER(ZyRealizeRelation, RealizeRelation)
+    ZY_RELATION_REGISTER(ZyRelationshipOfNode, RelationshipOfNode)
+    ZY_RELATION_REGISTER(ZyRelationshipOfUseCaseWithActor, RelationshipOfUseCaseWithActor)
+    ZY_RELATION_REGISTER(ZyRelationshipOfNoteWithTheObject, RelationshipOfNoteWithTheObject)
+#undef ZY_RELATION_REGISTER
+    // Deletes a relation of any kind by its type code; 0 when not registered.
+    int DelRelation(ZyRelation* relation);
+
+    // Any package or element of this subtree by identifier.
+    ZyObjectRoot* FindGuid(const ZyGuid& guid);
+
+    // XML.
+    static ZyPackage* Read(const xercesc::DOMNode* node);
+    static int GetNodeNameIndex(const std::string& tag);
+
+    // Read state: what the readers of one file have read so far and what
+    // waits for the adjusting pass. Entries of an object disappear when the
+    // object is destroyed, so the pass never reaches freed memory.
+    static std::map<ZyGuid, ZyObjectRoot*> m_mapIDWithObject;
+    static std::map<ZyObjectRoot*, ZyGuid> m_mapOfRequestObjectID;
+    static std::map<ZyRelation*, RelationObjectIDPair> m_mapOfRequestObjectIDForRelation;
+    static std::map<ZyGraphObjectRoot*, ZyGuid> m_mapOfRequestObjectIDForGraph;
+    static std::map<ZyObjectLink*, RelationObjectIDPair> m_mapOfRequestObjectIDForObjectLinkGraph;
+    static void ClearReadMaps();
+    static bool ReadMapsEmpty();
+    static void EnterReadObject(ZyObjectRoot* object);
+    // An object read so far that can be the end of a relation, or null.
+    static ZyStaticObject* FindReadEnd(const ZyGuid& guid);
+    static void ForgetReadReferences(ZyObjectRoot* object);
+    static void ForgetReadReferences(ZyRelation* relation);
+    static void ForgetReadReferences(ZyGraphObjectRoot* graph);
+    static void ForgetReadReferences(ZyObjectLink* link);
+
+    static const char* const m_strNodeNameList[50];
+
+    // The register lists, in the order the file lists them.
+    std::list<ZyActor*> m_listActor;
+    std::list<ZyAggregationRelation*> m_listAggregationRelation;
+    std::list<ZyAssociationRelation*> m_listAssociationRelation;
+    std::list<ZyCompositionRelation*> m_listCompositionRelation;
+    std::list<ZyDependencyRelation*> m_listDependencyRelation;
+    std::list<ZyGeneralizationRelation*> m_listGeneralizationRelation;
+    std::list<ZyRealizeRelation*> m_listRealizeRelation;
+    std::list<ZyRelationshipOfNode*> m_listRelationshipOfNode;
+    std::list<ZyRelationshipOfNoteWithTheObject*> m_listRelationshipOfNoteWithTheObject;
+    std::list<ZyRelationshipOfUseCaseWithActor*> m_listRelationshipOfUseCaseWithActor;
+
+private:
+    int CreatePackage(const std::string& name, ZyvaneModel* model, ZyPackage* parent, int isPackageLibrary);
+    void ReadChildren(const xercesc::DOMElement* element);
+    template <class Kind>
+    void ReadMember(const xercesc::DOMNode* node, int (ZyPackage::*add)(Kind*, bool));
+    template <class Kind>
+    int AddTo(std::list<Kind*>& list, Kind* object, bool rename);
+    template <class Kind>
+    Kind* CreateIn(std::list<Kind*>& list, const std::string& name);
+    template <class Kind>
+    Kind* CutFrom(std::list<Kind*>& list, Kind* object);
+    template <class Kind>
+    int DelFrom(std::list<Kind*>& list, Kind* object);
+    template <class Kind>
+    static Kind* SearchIn(const std::list<Kind*>& list, const std::string& name);
+    template <class Kind>
+    static void DeleteAll(std::list<Kind*>& list);
+    // Graphic objects that show an element being cut let go of it.
+    static void DropGraphObjectsOf(ZyObjectRoot* object);
+
+    ZyvaneModel* m_pModel = nullptr;
+    int m_iUseNamespace = 0;
+    std::list<ZyPackage*> m_listChildPackage;
+    int m_iPackageLibrary = 0;
+    int m_iPackageLibraryBak = 0;
+    int m_iLibraryLink = 0;
+};
+
+extern template class ZyTempNamed<ZyPackage>;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Writes a file so that the user's data is never lost: the content goes to
+// a new file next to the target, every write is checked, the file is flushed
+// to disk and only then renamed over the target. Until Commit succeeds the
+// old file stays as it was; a failed or abandoned write leaves no trace.
+class ZySafeFile
+{
+public:
+    explicit ZySafeFile(const std::string& target);
+    ~ZySafeFile();
+    ZySafeFile(const ZySafeFile&) = delete;
+    ZySafeFile& operator=(const ZySafeFile&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    bool Write(const void* data, std::size_t size);
+    bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+    // Flushes and renames over the target; false (and nothing changed) on failure.
+    bool Commit();
+    const std::string& GetError() const { return m_strError; }
+
+    static bool WriteWhole(const std::string& target, std::string_view bytes, std::string* error = nullptr);
+    static bool ReadWhole(const std::string& path, std::string& bytes);
+
+private:
+    void Fail(const char* what);
+    void Abandon();
+
+    std::string m_strTarget;
+    std::string m_strTempName;
+    int m_fd = -1;
+    bool m_bFailed = false;
+    std::string m_strError;
+};

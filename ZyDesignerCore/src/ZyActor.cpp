@@ -1,0 +1,4 @@
+#include "ZyActor.h"
+
+template class ZyTempNamed<ZyActor>;
+template class ZyNodeKind<ZyActor>;

@@ -1,0 +1,4 @@
+#include "ZyAggregationRelation.h"
+
+template class ZyTempNamed<ZyAggregationRelation>;
+template class ZyRelationKind<ZyAggregationRelation>;

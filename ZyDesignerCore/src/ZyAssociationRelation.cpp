@@ -1,0 +1,4 @@
+#include "ZyAssociationRelation.h"
+
+template class ZyTempNamed<ZyAssociationRelation>;
+template class ZyRelationKind<ZyAssociationRelation>;

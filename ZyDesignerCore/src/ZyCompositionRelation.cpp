@@ -1,0 +1,4 @@
+#include "ZyCompositionRelation.h"
+
+template class ZyTempNamed<ZyCompositionRelation>;
+template class ZyRelationKind<ZyCompositionRelation>;

@@ -1,0 +1,4 @@
+#include "ZyDependencyRelation.h"
+
+template class ZyTempNamed<ZyDependencyRelation>;
+template class ZyRelationKind<ZyDependencyRelation>;

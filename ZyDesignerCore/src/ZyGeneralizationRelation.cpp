@@ -1,0 +1,4 @@
+#include "ZyGeneralizationRelation.h"
+
+template class ZyTempNamed<ZyGeneralizationRelation>;
+template class ZyRelationKind<ZyGeneralizationRelation>;

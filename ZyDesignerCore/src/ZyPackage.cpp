@@ -1,0 +1,637 @@
+#include "ZyPackage.h"
+
+#include "ZyActor.h"
+#include "ZyAggregationRelation.h"
+#include "ZyAssociationRelation.h"
+#include "ZyCompositionRelation.h"
+#include "ZyDependencyRelation.h"
+#include "ZyElementIO.h"
+#include "ZyErrorState.h"
+#include "ZyGeneralizationRelation.h"
+#include "ZyGraphObject.h"
+#include "ZyRealizeRelation.h"
+#include "ZyRelationshipOfNode.h"
+#include "ZyRelationshipOfNoteWithTheObject.h"
+#include "ZyRelationshipOfUseCaseWithActor.h"
+#include "ZyXml.h"
+#include "ZyvaneModel.h"
+
+using namespace xercesc;
+
+template class ZyTempNamed<ZyPackage>;
+
+std::map<ZyGuid, ZyObjectRoot*> ZyPackage::m_mapIDWithObject;
+std::map<ZyObjectRoot*, ZyGuid> ZyPackage::m_mapOfRequestObjectID;
+std::map<ZyRelation*, RelationObjectIDPair> ZyPackage::m_mapOfRequestObjectIDForRelation;
+std::map<ZyGraphObjectRoot*, ZyGuid> ZyPackage::m_mapOfRequestObjectIDForGraph;
+std::map<ZyObjectLink*, RelationObjectIDPair> ZyPackage::m_mapOfRequestObjectIDForObjectLinkGraph;
+
+const char* const ZyPackage::m_strNodeNameList[50] = {
+    "UMLModel", "Package", "UseCaseDiagram", "ClassDiagram", "ObjectDiagram", "StatechartDiagram",
+    "ActivityDiagram", "SequenceDiagram", "CollaboratoryDiagram", "ComponentDiagram", "DeploymentDiagram",
+    "Actor", "UseCase", "Class", "Interface", "Object", "State", "Activity", "Decision", "Swimlane",
+    "Component", "Device", "Node", "Note", "StartState", "EndState", "Synchronization",
+    "AggregationRelation", "AssociationRelation", "CompositionRelation", "DependencyRelation",
+    "GeneralizationRelation", "RealizeRelation", "Message", "Transition", "NodeAssociation",
+    "AnchorNoteToItem", "ActorWithUseCaseAssociation", "PackageLibrary", "UMLLibrary", "LibraryLink",
+    "", "", "", "", "", "", "", "", ""};
+
+// ---------------------------------------------------------------------------
+// Construction
+
+ZyPackage::ZyPackage(int isPackageLibrary)
+{
+    CreatePackage(GetTempName(), nullptr, nullptr, isPackageLibrary);
+}
+
+ZyPackage::ZyPackage(const std::string& name, ZyvaneModel* model, ZyPackage* parent, int isPackageLibrary)
+{
+    CreatePackage(name, model, parent, isPackageLibrary);
+}
+
+int ZyPackage::CreatePackage(const std::string& name, ZyvaneModel* model, ZyPackage* parent, int isPackageLibrary)
+{
+    m_strName = name;
+    m_iType = TypePackage;
+    m_pModel = model;
+    SetParentPkgDirect(parent);
+    m_iUseNamespace = 0;
+    m_iPackageLibrary = isPackageLibrary;
+    m_iLibraryLink = 0;
+    SetVersion("0.01");
+    SetUnicodeFileName(L"");
+    SetCodePath(L"");
+    SetFunOfModify(nullptr);
+    SetModifyFlag(true);
+    return 1;
+}
+
+ZyPackage& ZyPackage::operator=(const ZyPackage& other)
+{
+    if (this != &other)
+        ZyStaticObject::operator=(other);
+    return *this;
+}
+
+template <class Kind>
+void ZyPackage::DeleteAll(std::list<Kind*>& list)
+{
+    for (Kind* member : list)
+        delete member;
+    list.clear();
+}
+
+ZyPackage::~ZyPackage()
+{
+    // Members may call back into the package while they go (a relation that
+    // leaves its ends marks them); nothing is reported to the model then.
+    m_bDestroying = true;
+    DeleteAll(m_listAggregationRelation);
+    DeleteAll(m_listAssociationRelation);
+    DeleteAll(m_listCompositionRelation);
+    DeleteAll(m_listDependencyRelation);
+    DeleteAll(m_listGeneralizationRelation);
+    DeleteAll(m_listRealizeRelation);
+    DeleteAll(m_listRelationshipOfNode);
+    DeleteAll(m_listRelationshipOfNoteWithTheObject);
+    DeleteAll(m_listRelationshipOfUseCaseWithActor);
+    DeleteAll(m_listActor);
+    DeleteAll(m_listChildPackage);
+}
+
+ZyObjectRoot* ZyPackage::Copy()
+{
+    auto* copy = new ZyPackage(GetName(), nullptr, nullptr, 0);
+    *copy = *this;
+    return copy;
+}
+
+// ---------------------------------------------------------------------------
+// Modify flag and tree
+
+void ZyPackage::SetModifyFlag(bool modified)
+{
+    if (m_bDestroying)
+        return;
+    if (m_pModel)
+        static_cast<ZyDoc*>(m_pModel)->SetModifyFlag(modified);
+    else if (GetParentPkg())
+        GetTopPackage()->SetModifyFlag(modified);
+    else
+        StoreModifyFlag(modified, this);
+}
+
+ZyvaneModel* ZyPackage::SetModel(ZyvaneModel* model)
+{
+    ZyvaneModel* previous = m_pModel;
+    m_pModel = model;
+    for (ZyPackage* child : m_listChildPackage)
+        child->SetModel(model);
+    return previous;
+}
+
+ZyPackage* ZyPackage::GetTopPackage()
+{
+    ZyPackage* package = this;
+    while (package->GetParentPkg())
+        package = package->GetParentPkg();
+    return package;
+}
+
+const ZyPackage* ZyPackage::GetTopPackage() const
+{
+    return const_cast<ZyPackage*>(this)->GetTopPackage();
+}
+
+bool ZyPackage::IsSelfOrAncestor(const ZyPackage* package) const
+{
+    for (const ZyPackage* p = this; p; p = p->GetParentPkg())
+        if (p == package)
+            return true;
+    return false;
+}
+
+int ZyPackage::AddChildPackage(ZyPackage* package, bool rename)
+{
+    // A package under itself or under one of its descendants would make the
+    // tree a cycle.
+    if (!package || SearchChildPackage(package) || IsSelfOrAncestor(package))
+        return 0;
+    if (SearchChildPackage(package->GetName()))
+    {
+        if (!rename)
+            return 0;
+        while (SearchChildPackage(package->GetName()))
+            package->SetName(package->GetCopyName());
+    }
+    if (SearchChildPackageByCodeName(package->GetCodeName()))
+    {
+        if (!rename)
+            return 0;
+        while (SearchChildPackageByCodeName(package->GetCodeName()))
+            package->SetCodeName(package->GetCopyCodeName());
+    }
+    m_listChildPackage.push_back(package);
+    package->SetParentPkg(this);
+    package->SetModel(m_pModel);
+    package->SetUseNamespace(m_iUseNamespace);
+    SetModifyFlag(true);
+    return 1;
+}
+
+ZyPackage* ZyPackage::CreateChildPackage(const std::string& name)
+{
+    if ((GetName() == "Default" && !GetParentPkg()) || SearchChildPackage(name))
+        return nullptr;
+    auto* package = new ZyPackage(name, m_pModel, this, 0);
+    m_listChildPackage.push_back(package);
+    SetModifyFlag(true);
+    return package;
+}
+
+ZyPackage* ZyPackage::SearchChildPackage(const std::string& name) const
+{
+    for (ZyPackage* child : m_listChildPackage)
+        if (child->GetName() == name)
+            return child;
+    return nullptr;
+}
+
+ZyPackage* ZyPackage::SearchChildPackage(ZyPackage* package) const
+{
+    for (ZyPackage* child : m_listChildPackage)
+        if (child == package)
+            return child;
+    return nullptr;
+}
+
+ZyPackage* ZyPackage::SearchChildPackageByCodeName(const std::string& codeName) const
+{
+    for (ZyPackage* child : m_listChildPackage)
+        if (child->GetCodeName() == codeName)
+            return child;
+    return nullptr;
+}
+
+ZyPackage* ZyPackage::CutChildPackage(ZyPackage* package)
+{
+    for (auto it = m_listChildPackage.begin(); it != m_listChildPackage.end(); ++it)
+        if (*it == package)
+        {
+            m_listChildPackage.erase(it);
+            package->SetParentPkg(nullptr);
+            package->SetModel(nullptr);
+            return package;
+        }
+    return nullptr;
+}
+
+ZyPackage* ZyPackage::CutChildPackage(const std::string& name)
+{
+    ZyPackage* package = SearchChildPackage(name);
+    return package ? CutChildPackage(package) : nullptr;
+}
+
+int ZyPackage::DelChildPackage(ZyPackage* package)
+{
+    ZyPackage* cut = CutChildPackage(package);
+    delete cut;
+    return cut ? 1 : 0;
+}
+
+int ZyPackage::DelChildPackage(const std::string& name)
+{
+    ZyPackage* cut = CutChildPackage(name);
+    delete cut;
+    return cut ? 1 : 0;
+}
+
+int ZyPackage::SetUseNamespace(int useNamespace)
+{
+    const int previous = m_iUseNamespace;
+    m_iUseNamespace = useNamespace;
+    return previous;
+}
+
+int ZyPackage::SetPackageLibrary(int flag)
+{
+    const int previous = m_iPackageLibrary;
+    m_iPackageLibrary = flag;
+    return previous;
+}
+
+int ZyPackage::IsPackageLibrary() const
+{
+    if (m_iPackageLibrary)
+        return 1;
+    return GetParentPkg() ? GetParentPkg()->IsPackageLibrary() : 0;
+}
+
+int ZyPackage::IsLibrary() const
+{
+    return IsPackageLibrary() && !GetParentPkg() && !m_pModel ? 1 : 0;
+}
+
+int ZyPackage::SetLibraryLink(int flag)
+{
+    const int previous = m_iLibraryLink;
+    m_iLibraryLink = flag;
+    return previous;
+}
+
+int ZyPackage::CanTransToPackageLibrary() const
+{
+    // Kinds a library may not hold: actors and the two relationship kinds
+    // that link deployment nodes and use cases.
+    if (!m_listActor.empty() || !m_listRelationshipOfNode.empty() || !m_listRelationshipOfUseCaseWithActor.empty())
+        return 0;
+    for (const ZyPackage* child : m_listChildPackage)
+        if (!child->CanTransToPackageLibrary())
+            return 0;
+    return 1;
+}
+
+ZyObjectRoot* ZyPackage::FindGuid(const ZyGuid& guid)
+{
+    if (GetGuid() == guid)
+        return this;
+    auto search = [&guid](auto& list) -> ZyObjectRoot* {
+        for (auto* member : list)
+            if (member->GetGuid() == guid)
+                return member;
+        return nullptr;
+    };
+    ZyObjectRoot* found = nullptr;
+    if ((found = search(m_listActor)) || (found = search(m_listAggregationRelation)) ||
+        (found = search(m_listAssociationRelation)) || (found = search(m_listCompositionRelation)) ||
+        (found = search(m_listDependencyRelation)) || (found = search(m_listGeneralizationRelation)) ||
+        (found = search(m_listRealizeRelation)) || (found = search(m_listRelationshipOfNode)) ||
+        (found = search(m_listRelationshipOfNoteWithTheObject)) || (found = search(m_listRelationshipOfUseCaseWithActor)))
+        return found;
+    for (ZyPackage* child : m_listChildPackage)
+        if ((found = child->FindGuid(guid)))
+            return found;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Registers
+
+template <class Kind>
+Kind* ZyPackage::SearchIn(const std::list<Kind*>& list, const std::string& name)
+{
+    for (Kind* member : list)
+        if (member->GetRegisterName() == name)
+            return member;
+    return nullptr;
+}
+
+template <class Kind>
+int ZyPackage::AddTo(std::list<Kind*>& list, Kind* object, bool rename)
+{
+    if (!object)
+        return 0;
+    for (Kind* member : list)
+        if (member == object)
+            return 0;
+    if (SearchIn(list, object->GetRegisterName()))
+    {
+        if (!rename)
+            return 0;
+        while (SearchIn(list, object->GetRegisterName()))
+            object->SetName(object->GetCopyName());
+    }
+    list.push_back(object);
+    object->SetParentPkg(this);
+    SetModifyFlag(true);
+    return 1;
+}
+
+template <class Kind>
+Kind* ZyPackage::CreateIn(std::list<Kind*>& list, const std::string& name)
+{
+    if (SearchIn(list, name))
+        return nullptr;
+    auto* object = new Kind(name, this);
+    list.push_back(object);
+    SetModifyFlag(true);
+    return object;
+}
+
+void ZyPackage::DropGraphObjectsOf(ZyObjectRoot* object)
+{
+    const std::list<ZyGraphObject*> graphs = object->GetGraphObjectList();
+    for (ZyGraphObject* graph : graphs)
+        graph->SetObject(nullptr);
+}
+
+template <class Kind>
+Kind* ZyPackage::CutFrom(std::list<Kind*>& list, Kind* object)
+{
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (*it == object)
+        {
+            list.erase(it);
+            DropGraphObjectsOf(object);
+            // The package is told while the object still belongs to it.
+            SetModifyFlag(true);
+            object->SetParentPkg(nullptr);
+            return object;
+        }
+    return nullptr;
+}
+
+template <class Kind>
+int ZyPackage::DelFrom(std::list<Kind*>& list, Kind* object)
+{
+    Kind* cut = CutFrom(list, object);
+    delete cut;
+    return cut ? 1 : 0;
+}
+
+#define ZY_REGISTER_IMPL(Kind, Short, List)                                                          \
+    Kind* ZyPackage::Create##Short(const std::string& name) { return CreateIn(List, name); }         \
+    int ZyPackage::Add##Short(Kind* object, bool rename) { return AddTo(List, object, rename); }     \
+    Kind* ZyPackage::Search##Short(const std::string& name) const { return SearchIn(List, name); }   \
+    Kind* ZyPackage::Cut##Short(Kind* object) { return CutFrom(List, object); }                      \
+    Kind* ZyPackage::Cut##Short(const std::string& name) { return CutFrom(List, SearchIn(List, name)); } \
+    int ZyPackage::Del##Short(Kind* object) { return DelFrom(List, object); }                        \
+    int ZyPackage::Del##Short(const std::string& name) { return DelFrom(List, SearchIn(List, name)); }
+
+ZY_REGISTER_IMPL(ZyActor, Actor, m_listActor)
+ZY_REGISTER_IMPL(ZyAssociationRelation, AssociationRelation, m_listAssociationRelation)
+ZY_REGISTER_IMPL(ZyAggregationRelation, AggregationRelation, m_listAggregationRelation)
+ZY_REGISTER_IMPL(ZyCompositionRelation, CompositionRelation, m_listCompositionRelation)
+ZY_REGISTER_IMPL(ZyDependencyRelation, DependencyRelation, m_listDependencyRelation)
+ZY_REGISTER_IMPL(ZyGeneralizationRelation, GeneralizationRelation, m_listGeneralizationRelation)
+ZY_REGISTER_IMPL(ZyRealizeRelation, RealizeRelation, m_listRealizeRelation)
+ZY_REGISTER_IMPL(ZyRelationshipOfNode, RelationshipOfNode, m_listRelationshipOfNode)
+ZY_REGISTER_IMPL(ZyRelationshipOfUseCaseWithActor, RelationshipOfUseCaseWithActor, m_listRelationshipOfUseCaseWithActor)
+ZY_REGISTER_IMPL(ZyRelationshipOfNoteWithTheObject, RelationshipOfNoteWithTheObject, m_listRelationshipOfNoteWithTheObject)
+#undef ZY_REGISTER_IMPL
+
+int ZyPackage::DelRelation(ZyRelation* relation)
+{
+    if (!relation)
+        return 0;
+    // Dispatch on the real class: the type code alone could be forged.
+    switch (relation->GetType())
+    {
+    case TypeAssociationRelation:
+        return DelFrom(m_listAssociationRelation, dynamic_cast<ZyAssociationRelation*>(relation));
+    case TypeAggregationRelation:
+        return DelFrom(m_listAggregationRelation, dynamic_cast<ZyAggregationRelation*>(relation));
+    case TypeCompositionRelation:
+        return DelFrom(m_listCompositionRelation, dynamic_cast<ZyCompositionRelation*>(relation));
+    case TypeDependencyRelation:
+        return DelFrom(m_listDependencyRelation, dynamic_cast<ZyDependencyRelation*>(relation));
+    case TypeGeneralizationRelation:
+        return DelFrom(m_listGeneralizationRelation, dynamic_cast<ZyGeneralizationRelation*>(relation));
+    case TypeRealizeRelation:
+        return DelFrom(m_listRealizeRelation, dynamic_cast<ZyRealizeRelation*>(relation));
+    case TypeRelationshipOfNode:
+        return DelFrom(m_listRelationshipOfNode, dynamic_cast<ZyRelationshipOfNode*>(relation));
+    case TypeRelationshipOfUseCaseWithActor:
+        return DelFrom(m_listRelationshipOfUseCaseWithActor, dynamic_cast<ZyRelationshipOfUseCaseWithActor*>(relation));
+    case TypeRelationshipOfNoteWithTheObject:
+        return DelFrom(m_listRelationshipOfNoteWithTheObject, dynamic_cast<ZyRelationshipOfNoteWithTheObject*>(relation));
+    default:
+        return 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Read state
+
+void ZyPackage::ClearReadMaps()
+{
+    m_mapIDWithObject.clear();
+    m_mapOfRequestObjectID.clear();
+    m_mapOfRequestObjectIDForRelation.clear();
+    m_mapOfRequestObjectIDForGraph.clear();
+    m_mapOfRequestObjectIDForObjectLinkGraph.clear();
+}
+
+bool ZyPackage::ReadMapsEmpty()
+{
+    return m_mapIDWithObject.empty() && m_mapOfRequestObjectID.empty() && m_mapOfRequestObjectIDForRelation.empty() &&
+           m_mapOfRequestObjectIDForGraph.empty() && m_mapOfRequestObjectIDForObjectLinkGraph.empty();
+}
+
+void ZyPackage::EnterReadObject(ZyObjectRoot* object)
+{
+    // A repeated identifier keeps the first object read with it.
+    m_mapIDWithObject.emplace(object->GetGuid(), object);
+}
+
+ZyStaticObject* ZyPackage::FindReadEnd(const ZyGuid& guid)
+{
+    auto it = m_mapIDWithObject.find(guid);
+    return it == m_mapIDWithObject.end() ? nullptr : dynamic_cast<ZyStaticObject*>(it->second);
+}
+
+void ZyPackage::ForgetReadReferences(ZyObjectRoot* object)
+{
+    if (m_mapIDWithObject.empty() && m_mapOfRequestObjectID.empty())
+        return;
+    auto it = m_mapIDWithObject.find(object->GetGuid());
+    if (it != m_mapIDWithObject.end() && it->second == object)
+        m_mapIDWithObject.erase(it);
+    m_mapOfRequestObjectID.erase(object);
+}
+
+void ZyPackage::ForgetReadReferences(ZyRelation* relation)
+{
+    m_mapOfRequestObjectIDForRelation.erase(relation);
+}
+
+void ZyPackage::ForgetReadReferences(ZyGraphObjectRoot* graph)
+{
+    m_mapOfRequestObjectIDForGraph.erase(graph);
+}
+
+void ZyPackage::ForgetReadReferences(ZyObjectLink* link)
+{
+    m_mapOfRequestObjectIDForObjectLinkGraph.erase(link);
+}
+
+// ---------------------------------------------------------------------------
+// XML
+
+int ZyPackage::GetNodeNameIndex(const std::string& tag)
+{
+    for (int i = 0; i < 50 && m_strNodeNameList[i][0]; ++i)
+        if (tag == m_strNodeNameList[i])
+            return i;
+    return -1;
+}
+
+DOMElement* ZyPackage::Save(DOMDocument* doc)
+{
+    DOMElement* element = nullptr;
+    try
+    {
+        element = doc->createElement(XStr(kElementName).unicodeForm());
+        ZyStaticObject::Save(element);
+        ZyXml::SetBoolAttribute(element, "UseNamespace", m_iUseNamespace != 0);
+        auto append = [element](DOMElement* child) {
+            if (child)
+                element->appendChild(child);
+        };
+        for (ZyPackage* child : m_listChildPackage)
+            append(child->Save(doc));
+        auto saveAll = [&](auto& list) {
+            for (auto* member : list)
+                append(member->Save(doc));
+        };
+        saveAll(m_listActor);
+        saveAll(m_listAggregationRelation);
+        saveAll(m_listAssociationRelation);
+        saveAll(m_listCompositionRelation);
+        saveAll(m_listDependencyRelation);
+        saveAll(m_listGeneralizationRelation);
+        saveAll(m_listRealizeRelation);
+        saveAll(m_listRelationshipOfNode);
+        saveAll(m_listRelationshipOfNoteWithTheObject);
+        saveAll(m_listRelationshipOfUseCaseWithActor);
+        return element;
+    }
+    catch (...)
+    {
+        if (element)
+            element->release();
+        return nullptr;
+    }
+}
+
+template <class Kind>
+void ZyPackage::ReadMember(const DOMNode* node, int (ZyPackage::*add)(Kind*, bool))
+{
+    Kind* object = Kind::Read(node);
+    if (!object)
+        return;
+    if ((this->*add)(object, false))
+    {
+        EnterReadObject(object);
+        return;
+    }
+    // Refused (its name is taken): deleting it also drops whatever it queued.
+    delete object;
+    SetZyLastError(ZyErrorChildRefused);
+}
+
+void ZyPackage::ReadChildren(const DOMElement* element)
+{
+    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
+    {
+        if (child->getNodeType() != DOMNode::ELEMENT_NODE)
+            continue;
+        switch (GetNodeNameIndex(ZyXml::NodeName(child)))
+        {
+        case 1:
+            ReadMember<ZyPackage>(child, &ZyPackage::AddChildPackage);
+            break;
+        case 11:
+            ReadMember<ZyActor>(child, &ZyPackage::AddActor);
+            break;
+        case 27:
+            ReadMember<ZyAggregationRelation>(child, &ZyPackage::AddAggregationRelation);
+            break;
+        case 28:
+            ReadMember<ZyAssociationRelation>(child, &ZyPackage::AddAssociationRelation);
+            break;
+        case 29:
+            ReadMember<ZyCompositionRelation>(child, &ZyPackage::AddCompositionRelation);
+            break;
+        case 30:
+            ReadMember<ZyDependencyRelation>(child, &ZyPackage::AddDependencyRelation);
+            break;
+        case 31:
+            ReadMember<ZyGeneralizationRelation>(child, &ZyPackage::AddGeneralizationRelation);
+            break;
+        case 32:
+            ReadMember<ZyRealizeRelation>(child, &ZyPackage::AddRealizeRelation);
+            break;
+        case 35:
+            ReadMember<ZyRelationshipOfNode>(child, &ZyPackage::AddRelationshipOfNode);
+            break;
+        case 36:
+            ReadMember<ZyRelationshipOfNoteWithTheObject>(child, &ZyPackage::AddRelationshipOfNoteWithTheObject);
+            break;
+        case 37:
+            ReadMember<ZyRelationshipOfUseCaseWithActor>(child, &ZyPackage::AddRelationshipOfUseCaseWithActor);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+ZyPackage* ZyPackage::Read(const DOMNode* node)
+{
+    ZyPackage* package = nullptr;
+    try
+    {
+        const DOMElement* element = ZyElementIO::AsElementNamed(node, kElementName);
+        std::string name;
+        if (!ZyXml::GetAttribute(element, "Name", name))
+            throw 0;
+        package = new ZyPackage(name, nullptr, nullptr, 0);
+        ZyStaticObject::Read(package, element);
+        ZyElementIO::KeepTypeCode(package, kTypeCode);
+        std::string text;
+        if (ZyXml::GetAttribute(element, "UseNamespace", text))
+            package->m_iUseNamespace = text == "true" ? 1 : 0;
+        package->ReadChildren(element);
+        return package;
+    }
+    catch (const XMLException&)
+    {
+        ZyElementIO::ReportTranscoderError();
+    }
+    catch (...)
+    {
+    }
+    delete package;
+    return nullptr;
+}

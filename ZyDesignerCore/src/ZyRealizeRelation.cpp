@@ -1,0 +1,4 @@
+#include "ZyRealizeRelation.h"
+
+template class ZyTempNamed<ZyRealizeRelation>;
+template class ZyRelationKind<ZyRealizeRelation>;

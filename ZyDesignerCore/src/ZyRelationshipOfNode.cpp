@@ -1,0 +1,4 @@
+#include "ZyRelationshipOfNode.h"
+
+template class ZyTempNamed<ZyRelationshipOfNode>;
+template class ZyRelationKind<ZyRelationshipOfNode>;

@@ -1,0 +1,4 @@
+#include "ZyRelationshipOfNoteWithTheObject.h"
+
+template class ZyTempNamed<ZyRelationshipOfNoteWithTheObject>;
+template class ZyRelationKind<ZyRelationshipOfNoteWithTheObject>;

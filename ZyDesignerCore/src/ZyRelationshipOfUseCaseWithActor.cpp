@@ -1,0 +1,4 @@
+#include "ZyRelationshipOfUseCaseWithActor.h"
+
+template class ZyTempNamed<ZyRelationshipOfUseCaseWithActor>;
+template class ZyRelationKind<ZyRelationshipOfUseCaseWithActor>;

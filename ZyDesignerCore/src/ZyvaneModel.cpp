@@ -1,0 +1,188 @@
+#include "ZyvaneModel.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "ZyActor.h"
+#include "ZyAggregationRelation.h"
+#include "ZyAssociationRelation.h"
+#include "ZyCompositionRelation.h"
+#include "ZyDependencyRelation.h"
+#include "ZyEnCrypt.h"
+#include "ZyGeneralizationRelation.h"
+#include "ZyGraphObject.h"
+#include "ZyPackage.h"
+#include "ZyRealizeRelation.h"
+#include "ZyRelationshipOfNode.h"
+#include "ZyRelationshipOfNoteWithTheObject.h"
+#include "ZyRelationshipOfUseCaseWithActor.h"
+#include "ZyStaticObject.h"
+#include "ZyXml.h"
+
+using namespace xercesc;
+
+int ZyvaneModel::m_iZyEncryptKey = ZyEnCrypt::kProgramKey;
+
+namespace {
+
+struct CounterEntry
+{
+    const char* attribute;
+    unsigned long (*get)();
+    void (*set)(unsigned long);
+};
+
+template <class Kind>
+CounterEntry TempCounter(const char* attribute)
+{
+    return {attribute, &Kind::GetTempNumber, [](unsigned long value) { Kind::SetTempNumber(value); }};
+}
+
+// Every counter a file keeps, by the attribute that holds it.
+const std::vector<CounterEntry>& Counters()
+{
+    static const std::vector<CounterEntry> counters = {
+        {"ObjectIDCount", &ZyRoot::GetIDCount, [](unsigned long value) { ZyRoot::SetIDCount(value); }},
+        {"GraphObjectIDCount", &ZyGraphObject::GetIDCount, [](unsigned long value) { ZyGraphObject::SetIDCount(value); }},
+        TempCounter<ZyActor>("ActorTempNumber"),
+        TempCounter<ZyAssociationRelation>("AssociationRelationTempNumber"),
+        TempCounter<ZyAggregationRelation>("AggregationRelationTempNumber"),
+        TempCounter<ZyCompositionRelation>("CompositionRelationTempNumber"),
+        TempCounter<ZyDependencyRelation>("DependencyRelationTempNumber"),
+        TempCounter<ZyGeneralizationRelation>("GeneralizationRelationTempNumber"),
+        TempCounter<ZyRealizeRelation>("RealizeRelationTempNumber"),
+        TempCounter<ZyRelationshipOfNode>("NodeAssociationTempNumber"),
+        TempCounter<ZyRelationshipOfUseCaseWithActor>("ActorWithUseCaseAssociationTempNumber"),
+        TempCounter<ZyRelationshipOfNoteWithTheObject>("AnchorNoteToItemTempNumber"),
+        TempCounter<ZyPackage>("PackageTempNumber"),
+    };
+    return counters;
+}
+
+} // namespace
+
+ZyvaneModel::ZyvaneModel(const std::string& name)
+{
+    m_strName = name;
+    m_iType = kTypeCode;
+}
+
+ZyvaneModel::~ZyvaneModel()
+{
+    m_bDestroying = true;
+    for (ZyPackage* package : m_listPackage)
+        delete package;
+    m_listPackage.clear();
+}
+
+int ZyvaneModel::SetCodeName(const std::string& codeName)
+{
+    ZyRoot::SetCodeName(codeName);
+    SetModifyFlag(true);
+    return 1;
+}
+
+void ZyvaneModel::SetModifyFlag(bool modified)
+{
+    if (m_bDestroying)
+        return;
+    StoreModifyFlag(modified, this);
+}
+
+ZyPackage* ZyvaneModel::SearchPackage(const std::string& name) const
+{
+    for (ZyPackage* package : m_listPackage)
+        if (package->GetName() == name)
+            return package;
+    return nullptr;
+}
+
+ZyPackage* ZyvaneModel::CreatePackage(const std::string& name)
+{
+    if (SearchPackage(name))
+        return nullptr;
+    auto* package = new ZyPackage(name, this, nullptr, 0);
+    m_listPackage.push_back(package);
+    SetModifyFlag(true);
+    return package;
+}
+
+int ZyvaneModel::AddPackage(ZyPackage* package, bool rename)
+{
+    if (!package || package->GetParentPkg())
+        return 0;
+    for (ZyPackage* listed : m_listPackage)
+        if (listed == package)
+            return 0;
+    if (SearchPackage(package->GetName()))
+    {
+        if (!rename)
+            return 0;
+        while (SearchPackage(package->GetName()))
+            package->SetName(package->GetCopyName());
+    }
+    m_listPackage.push_back(package);
+    package->SetModel(this);
+    SetModifyFlag(true);
+    return 1;
+}
+
+ZyPackage* ZyvaneModel::CutPackage(ZyPackage* package)
+{
+    for (auto it = m_listPackage.begin(); it != m_listPackage.end(); ++it)
+        if (*it == package)
+        {
+            m_listPackage.erase(it);
+            SetModifyFlag(true);
+            package->SetModel(nullptr);
+            return package;
+        }
+    return nullptr;
+}
+
+void ZyvaneModel::SaveAppInfo(DOMElement* root)
+{
+    for (const CounterEntry& counter : Counters())
+        ZyXml::SetIntAttribute(root, counter.attribute, static_cast<std::int32_t>(counter.get()));
+}
+
+void ZyvaneModel::ReadAppInfo(const DOMElement* root)
+{
+    for (const CounterEntry& counter : Counters())
+    {
+        std::string text;
+        if (!ZyXml::GetAttribute(root, counter.attribute, text))
+            continue;
+        // A stored counter only ever raises the current one.
+        const std::uint32_t stored = ZyXml::ParseWord32(text);
+        if (stored > static_cast<std::uint32_t>(counter.get()))
+            counter.set(stored);
+    }
+}
+
+void ZyvaneModel::AdjustRelation()
+{
+    // Each deletion below removes its own entry, so walk a copy.
+    const auto relations = ZyPackage::m_mapOfRequestObjectIDForRelation;
+    for (const auto& [relation, ends] : relations)
+    {
+        if (!ZyPackage::m_mapOfRequestObjectIDForRelation.count(relation))
+            continue;
+        ZyStaticObject* source = ZyPackage::FindReadEnd(ends.m_SourceID);
+        ZyStaticObject* dest = ZyPackage::FindReadEnd(ends.m_DestID);
+        if (source && dest)
+        {
+            relation->SetSource(source);
+            relation->SetDest(dest);
+            ZyPackage::m_mapOfRequestObjectIDForRelation.erase(relation);
+        }
+        else if (ZyPackage* package = relation->GetParentPkg())
+        {
+            package->DelRelation(relation);
+        }
+        else
+        {
+            ZyPackage::m_mapOfRequestObjectIDForRelation.erase(relation);
+        }
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "DOMTreeErrorReporter.h"
+#include "StrX.h"
+#include "XStr.h"
+#include "ZyXml.h"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <xercesc/dom/DOM.hpp>
+
+// Small DOM helpers shared by every reader and writer of the system.
+class ZyXml
+{
+public:
+    struct DocumentRelease
+    {
+        void operator()(xercesc::DOMDocument* doc) const;
+    };
+    using DocumentPtr = std::unique_ptr<xercesc::DOMDocument, DocumentRelease>;
+
+    // Starts Xerces-C once for the whole process; safe to call often.
+    static void EnsureInitialized();
+
+    // A new empty document whose root element has the given name.
+    static DocumentPtr NewDocument(const char* rootName);
+
+    // Parses a document held in memory. No external DTD or entity is ever
+    // loaded and entity expansion is limited, so a hostile file cannot reach
+    // other files or the network. Returns null when the parse failed; the
+    // reasons go to the standard error stream prefixed with `sourceName`.
+    static DocumentPtr ParseMemory(std::string_view bytes, const std::string& sourceName);
+
+    // The whole document as UTF-8 text, without indentation.
+    static bool Serialize(const xercesc::DOMNode* node, std::string& out);
+
+    static std::string NodeName(const xercesc::DOMNode* node);
+    static bool NameIs(const xercesc::DOMNode* node, const char* name);
+    static bool HasAttribute(const xercesc::DOMElement* element, const char* name);
+    // True and the value when the attribute exists.
+    static bool GetAttribute(const xercesc::DOMElement* element, const char* name, std::string& value);
+    static void SetAttribute(xercesc::DOMElement* element, const char* name, const std::string& value);
+    static void SetIntAttribute(xercesc::DOMElement* element, const char* name, std::int32_t value);
+    static void SetBoolAttribute(xercesc::DOMElement* element, const char* name, bool value);
+    // Creates an element in the element's document and appends it.
+    static xercesc::DOMElement* AppendElement(xercesc::DOMElement* parent, const char* name);
+    static xercesc::DOMElement* AppendTextElement(xercesc::DOMElement* parent, const char* name, const std::string& text);
+    // The first direct child element with that name, or null.
+    static xercesc::DOMElement* FirstChildElement(const xercesc::DOMNode* parent, const char* name);
+    // The text of an element's first child when that child is a text node.
+    static bool GetFirstText(const xercesc::DOMNode* element, std::string& text);
+
+    // C atoi rules (leading white space, optional sign, digits up to the first
+    // other character, 0 without digits), any length, saturated to 32 bits.
+    static std::int32_t ParseAtoi(std::string_view text);
+    // C atol rules for a 32-bit word written signed or unsigned: values from
+    // -2^31 to 2^32-1 are taken modulo 2^32, anything outside gives 0.
+    static std::uint32_t ParseWord32(std::string_view text);
+    static std::string FormatInt(std::int32_t value);
+};

@@ -1,0 +1,268 @@
+#include "ZyXml.h"
+
+#include <cctype>
+#include <cstdio>
+#include <iostream>
+#include <limits>
+#include <mutex>
+
+#include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/EntityResolver.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include "DOMTreeErrorReporter.h"
+#include "StrX.h"
+#include "XStr.h"
+
+using namespace xercesc;
+
+namespace {
+
+// Every external entity or DTD resolves to nothing: files are read without them.
+class NoExternalEntities : public EntityResolver
+{
+public:
+    InputSource* resolveEntity(const XMLCh* const, const XMLCh* const) override
+    {
+        static const XMLByte empty[1] = {0};
+        return new MemBufInputSource(empty, 0, "empty-entity", false);
+    }
+};
+
+// Bound on entity expansions: the system's own files use none.
+constexpr XMLSize_t kEntityExpansionLimit = 1000;
+
+bool ParseDigits(std::string_view text, bool& negative, std::uint64_t& magnitude, bool& overflow)
+{
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    {
+        negative = text[i] == '-';
+        ++i;
+    }
+    magnitude = 0;
+    overflow = false;
+    bool any = false;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+    {
+        any = true;
+        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - 9) / 10)
+            overflow = true;
+        else
+            magnitude = magnitude * 10 + static_cast<unsigned>(text[i] - '0');
+    }
+    return any;
+}
+
+} // namespace
+
+void ZyXml::DocumentRelease::operator()(DOMDocument* doc) const
+{
+    if (doc)
+        doc->release();
+}
+
+void ZyXml::EnsureInitialized()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { XMLPlatformUtils::Initialize(); });
+}
+
+ZyXml::DocumentPtr ZyXml::NewDocument(const char* rootName)
+{
+    EnsureInitialized();
+    DOMImplementation* impl = DOMImplementationRegistry::getDOMImplementation(XStr("Core").unicodeForm());
+    return DocumentPtr(impl->createDocument(nullptr, XStr(rootName).unicodeForm(), nullptr));
+}
+
+ZyXml::DocumentPtr ZyXml::ParseMemory(std::string_view bytes, const std::string& sourceName)
+{
+    EnsureInitialized();
+    try
+    {
+        XercesDOMParser parser;
+        NoExternalEntities resolver;
+        SecurityManager security;
+        security.setEntityExpansionLimit(kEntityExpansionLimit);
+        DOMTreeErrorReporter reporter;
+
+        parser.setValidationScheme(XercesDOMParser::Val_Never);
+        parser.setDoNamespaces(false);
+        parser.setDoSchema(false);
+        parser.setLoadExternalDTD(false);
+        parser.setDisableDefaultEntityResolution(true);
+        parser.setCreateEntityReferenceNodes(false);
+        parser.setSecurityManager(&security);
+        parser.setEntityResolver(&resolver);
+        parser.setErrorHandler(&reporter);
+
+        MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
+                                 sourceName.c_str(), false);
+        parser.parse(source);
+        if (reporter.getSawErrors() || parser.getErrorCount() > 0)
+            return nullptr;
+        return DocumentPtr(parser.adoptDocument());
+    }
+    catch (const XMLException& e)
+    {
+        std::cerr << sourceName << ": " << StrX(e.getMessage()).str() << '\n';
+    }
+    catch (const DOMException& e)
+    {
+        std::cerr << sourceName << ": " << StrX(e.getMessage()).str() << '\n';
+    }
+    catch (...)
+    {
+        std::cerr << sourceName << ": unreadable XML\n";
+    }
+    return nullptr;
+}
+
+bool ZyXml::Serialize(const DOMNode* node, std::string& out)
+{
+    EnsureInitialized();
+    if (!node)
+        return false;
+    DOMLSSerializer* serializer = nullptr;
+    DOMLSOutput* output = nullptr;
+    bool ok = false;
+    try
+    {
+        DOMImplementation* impl = DOMImplementationRegistry::getDOMImplementation(XStr("LS").unicodeForm());
+        serializer = static_cast<DOMImplementationLS*>(impl)->createLSSerializer();
+        output = static_cast<DOMImplementationLS*>(impl)->createLSOutput();
+        MemBufFormatTarget target;
+        output->setByteStream(&target);
+        output->setEncoding(XStr("UTF-8").unicodeForm());
+        ok = serializer->write(node, output);
+        if (ok)
+            out.assign(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
+    }
+    catch (...)
+    {
+        ok = false;
+    }
+    if (output)
+        output->release();
+    if (serializer)
+        serializer->release();
+    return ok;
+}
+
+std::string ZyXml::NodeName(const DOMNode* node)
+{
+    return node ? StrX(node->getNodeName()).str() : std::string();
+}
+
+bool ZyXml::NameIs(const DOMNode* node, const char* name)
+{
+    return node && NodeName(node) == name;
+}
+
+bool ZyXml::HasAttribute(const DOMElement* element, const char* name)
+{
+    return element && element->hasAttribute(XStr(name).unicodeForm());
+}
+
+bool ZyXml::GetAttribute(const DOMElement* element, const char* name, std::string& value)
+{
+    if (!element)
+        return false;
+    XStr key(name);
+    if (!element->hasAttribute(key.unicodeForm()))
+        return false;
+    const XMLCh* text = element->getAttribute(key.unicodeForm());
+    if (!text)
+        return false;
+    value = StrX(text).str();
+    return true;
+}
+
+void ZyXml::SetAttribute(DOMElement* element, const char* name, const std::string& value)
+{
+    element->setAttribute(XStr(name).unicodeForm(), XStr(value.c_str()).unicodeForm());
+}
+
+void ZyXml::SetIntAttribute(DOMElement* element, const char* name, std::int32_t value)
+{
+    SetAttribute(element, name, FormatInt(value));
+}
+
+void ZyXml::SetBoolAttribute(DOMElement* element, const char* name, bool value)
+{
+    SetAttribute(element, name, value ? "true" : "false");
+}
+
+DOMElement* ZyXml::AppendElement(DOMElement* parent, const char* name)
+{
+    DOMElement* child = parent->getOwnerDocument()->createElement(XStr(name).unicodeForm());
+    parent->appendChild(child);
+    return child;
+}
+
+DOMElement* ZyXml::AppendTextElement(DOMElement* parent, const char* name, const std::string& text)
+{
+    DOMElement* child = AppendElement(parent, name);
+    child->appendChild(parent->getOwnerDocument()->createTextNode(XStr(text.c_str()).unicodeForm()));
+    return child;
+}
+
+DOMElement* ZyXml::FirstChildElement(const DOMNode* parent, const char* name)
+{
+    if (!parent)
+        return nullptr;
+    for (DOMNode* child = parent->getFirstChild(); child; child = child->getNextSibling())
+        if (child->getNodeType() == DOMNode::ELEMENT_NODE && NameIs(child, name))
+            return static_cast<DOMElement*>(child);
+    return nullptr;
+}
+
+bool ZyXml::GetFirstText(const DOMNode* element, std::string& text)
+{
+    if (!element)
+        return false;
+    const DOMNode* first = element->getFirstChild();
+    if (!first || first->getNodeType() != DOMNode::TEXT_NODE)
+        return false;
+    text = StrX(first->getNodeValue()).str();
+    return true;
+}
+
+std::int32_t ZyXml::ParseAtoi(std::string_view text)
+{
+    bool negative = false;
+    bool overflow = false;
+    std::uint64_t magnitude = 0;
+    if (!ParseDigits(text, negative, magnitude, overflow))
+        return 0;
+    constexpr std::uint64_t kMaxPositive = std::numeric_limits<std::int32_t>::max();
+    if (negative)
+        return (overflow || magnitude > kMaxPositive + 1) ? std::numeric_limits<std::int32_t>::min()
+                                                           : static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
+    return (overflow || magnitude > kMaxPositive) ? std::numeric_limits<std::int32_t>::max()
+                                                  : static_cast<std::int32_t>(magnitude);
+}
+
+std::uint32_t ZyXml::ParseWord32(std::string_view text)
+{
+    bool negative = false;
+    bool overflow = false;
+    std::uint64_t magnitude = 0;
+    if (!ParseDigits(text, negative, magnitude, overflow) || overflow)
+        return 0;
+    if (negative)
+        return magnitude <= 0x80000000ull ? static_cast<std::uint32_t>(0x100000000ull - magnitude) : 0;
+    return magnitude <= 0xFFFFFFFFull ? static_cast<std::uint32_t>(magnitude) : 0;
+}
+
+std::string ZyXml::FormatInt(std::int32_t value)
+{
+    return std::to_string(value);
+}
