@@ -1,0 +1,127 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <xercesc/sax/SAXParseException.hpp>
+
+#include "DOMTreeErrorReporter.h"
+#include "StrX.h"
+#include "XStr.h"
+#include "ZyXml.h"
+
+using namespace xercesc;
+
+TEST(XmlText, TextsSurviveAttributeSerializationAndParsing)
+{
+    const std::string texts[] = {"Größe", "类名", "a&b<c>\"'", "", "tab\there", "€ and 𝄞"};
+    for (const std::string& text : texts)
+    {
+        ZyXml::DocumentPtr doc = ZyXml::NewDocument("Root");
+        ZyXml::SetAttribute(doc->getDocumentElement(), "Name", text);
+        ZyXml::AppendTextElement(doc->getDocumentElement(), "Body", text);
+        std::string xml;
+        ASSERT_TRUE(ZyXml::Serialize(doc.get(), xml));
+
+        ZyXml::DocumentPtr back = ZyXml::ParseMemory(xml, "round-trip");
+        ASSERT_TRUE(back) << xml;
+        std::string value;
+        ASSERT_TRUE(ZyXml::GetAttribute(back->getDocumentElement(), "Name", value));
+        EXPECT_EQ(value, text);
+        std::string body;
+        if (!text.empty())
+        {
+            ASSERT_TRUE(ZyXml::GetFirstText(ZyXml::FirstChildElement(back->getDocumentElement(), "Body"), body));
+            EXPECT_EQ(body, text);
+        }
+    }
+}
+
+TEST(XmlText, XStrAndStrXAreInverse)
+{
+    const char* text = "Ünïcödé 名前";
+    XStr wide(text);
+    StrX narrow(wide.unicodeForm());
+    EXPECT_STREQ(narrow.localForm(), text);
+    EXPECT_STREQ(StrX(nullptr).localForm(), "");
+}
+
+TEST(XmlText, MalformedInputFailsToParse)
+{
+    EXPECT_FALSE(ZyXml::ParseMemory("<Root><Open></Root>", "malformed"));
+    EXPECT_FALSE(ZyXml::ParseMemory("", "empty"));
+    EXPECT_FALSE(ZyXml::ParseMemory("not xml at all", "text"));
+}
+
+TEST(XmlText, ExternalEntitiesAreNeverLoaded)
+{
+    const std::string xml = "<?xml version=\"1.0\"?>\n"
+                            "<!DOCTYPE Root [<!ENTITY secret SYSTEM \"file:///etc/hostname\">]>\n"
+                            "<Root>&secret;</Root>";
+    ZyXml::DocumentPtr doc = ZyXml::ParseMemory(xml, "external");
+    if (doc)
+    {
+        std::string text;
+        ZyXml::GetFirstText(doc->getDocumentElement(), text);
+        EXPECT_EQ(text, "");
+    }
+}
+
+TEST(XmlText, EntityExpansionIsBounded)
+{
+    std::string xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE Root [<!ENTITY e0 \"lol\">";
+    for (int i = 1; i < 10; ++i)
+    {
+        xml += "<!ENTITY e" + std::to_string(i) + " \"";
+        for (int k = 0; k < 10; ++k)
+            xml += "&e" + std::to_string(i - 1) + ";";
+        xml += "\">";
+    }
+    xml += "]><Root>&e9;</Root>";
+    // A billion-laughs document must be refused, not expanded.
+    EXPECT_FALSE(ZyXml::ParseMemory(xml, "laughs"));
+}
+
+TEST(XmlText, ErrorReporterCountsErrorsButNotWarnings)
+{
+    ZyXml::EnsureInitialized();
+    DOMTreeErrorReporter reporter;
+    EXPECT_FALSE(reporter.getSawErrors());
+    SAXParseException warning(XStr("test").unicodeForm(), XStr("w").unicodeForm(), XStr("w").unicodeForm(), 1, 1);
+    reporter.warning(warning);
+    EXPECT_FALSE(reporter.getSawErrors());
+    reporter.error(warning);
+    EXPECT_TRUE(reporter.getSawErrors());
+    reporter.resetErrors();
+    reporter.fatalError(warning);
+    EXPECT_TRUE(reporter.getSawErrors());
+}
+
+struct AtoiCase
+{
+    const char* text;
+    std::int32_t value;
+};
+
+TEST(XmlText, ParseAtoiFollowsCRules)
+{
+    const AtoiCase cases[] = {{"abc", 0},        {"  42xyz", 42}, {"-3", -3},  {"+7", 7},   {"", 0},
+                              {"2x", 2},         {"- 5", 0},      {"\t\n12", 12},
+                              {"99999999999999999999999", 2147483647}, {"-99999999999999999999", -2147483647 - 1}};
+    for (const AtoiCase& c : cases)
+        EXPECT_EQ(ZyXml::ParseAtoi(c.text), c.value) << c.text;
+}
+
+struct WordCase
+{
+    const char* text;
+    std::uint32_t value;
+};
+
+TEST(XmlText, ParseWord32TakesSignedAndUnsignedForms)
+{
+    const WordCase cases[] = {{"1342177279", 1342177279u}, {"-2147483648", 0x80000000u}, {"-5", 4294967291u},
+                              {"4294967295", 0xFFFFFFFFu},  {"4294967296", 0},           {"-2147483649", 0},
+                              {"x", 0},                     {"0", 0}};
+    for (const WordCase& c : cases)
+        EXPECT_EQ(ZyXml::ParseWord32(c.text), c.value) << c.text;
+}
