@@ -16,6 +16,22 @@ class ZyRelation;
 class ZyGraphObjectRoot;
 class ZyObjectLink;
 class ZyActor;
+class ZyClassifier;
+class ZyClass;
+class ZyInterface;
+class ZyObject;
+class ZyUseCase;
+class ZyComponent;
+class ZyNode;
+class ZyDevice;
+class ZyNote;
+class ZyActivity;
+class ZyDecision;
+class ZySwimlane;
+class ZySynchronization;
+class ZyState;
+class ZyStart;
+class ZyEnd;
 class ZyAssociationRelation;
 class ZyAggregationRelation;
 class ZyCompositionRelation;
@@ -86,6 +102,39 @@ public:
     ZyActor* CutActor(const std::string& name);
     int DelActor(ZyActor* actor);
     int DelActor(const std::string& name);
+#define ZY_NODE_REGISTER(Kind, Short)                                      \
+    Kind* Create##Short(const std::string& name);                          \
+    int Add##Short(Kind* element, bool rename);                            \
+    Kind* Search##Short(const std::string& name) const;                    \
+    Kind* Cut##Short(Kind* element);                                       \
+    Kind* Cut##Short(const std::string& name);                             \
+    int Del##Short(Kind* element);                                         \
+    int Del##Short(const std::string& name);
+    ZY_NODE_REGISTER(ZyUseCase, UseCase)
+    ZY_NODE_REGISTER(ZyComponent, Component)
+    ZY_NODE_REGISTER(ZyNode, Node)
+    ZY_NODE_REGISTER(ZyDevice, Device)
+    ZY_NODE_REGISTER(ZyNote, Note)
+    ZY_NODE_REGISTER(ZyActivity, Activity)
+    ZY_NODE_REGISTER(ZyDecision, Decision)
+    ZY_NODE_REGISTER(ZySwimlane, Swimlane)
+    ZY_NODE_REGISTER(ZySynchronization, Synchronization)
+    ZY_NODE_REGISTER(ZyState, State)
+    ZY_NODE_REGISTER(ZyStart, Start)
+    ZY_NODE_REGISTER(ZyEnd, End)
+    // Classes and interfaces share one name space and one code-name space:
+    // adding either refuses (or, with rename, renames) a name or code name
+    // that a class or an interface of the package already has.
+    ZY_NODE_REGISTER(ZyClass, Class)
+    ZY_NODE_REGISTER(ZyInterface, Interface)
+    // Objects are keyed by their full object name ("name:Classifier").
+    ZY_NODE_REGISTER(ZyObject, Object)
+#undef ZY_NODE_REGISTER
+    ZyClass* SearchClassByCodeName(const std::string& codeName) const;
+    ZyInterface* SearchInterfaceByCodeName(const std::string& codeName) const;
+    // The class of that name, else the interface of that name.
+    ZyStaticObject* SearchClassOrInterface(const std::string& name) const;
+    ZyStaticObject* SearchClassOrInterfaceByCodeName(const std::string& codeName) const;
 
     // Relation registers.
 #define ZY_RELATION_REGISTER(Kind, Short)                                  \
@@ -129,6 +178,9 @@ public:
     static void EnterReadObject(ZyObjectRoot* object);
     // An object read so far that can be the end of a relation, or null.
     static ZyStaticObject* FindReadEnd(const ZyGuid& guid);
+    // A class or an interface read so far, or null (also when the identifier
+    // names something that cannot be a classifier).
+    static ZyClassifier* FindReadClassifier(const ZyGuid& guid);
     static void ForgetReadReferences(ZyObjectRoot* object);
     static void ForgetReadReferences(ZyRelation* relation);
     static void ForgetReadReferences(ZyGraphObjectRoot* graph);
@@ -138,6 +190,21 @@ public:
 
     // The register lists, in the order the file lists them.
     std::list<ZyActor*> m_listActor;
+    std::list<ZyClass*> m_listClass;
+    std::list<ZyInterface*> m_listInterface;
+    std::list<ZyObject*> m_listObject;
+    std::list<ZyUseCase*> m_listUseCase;
+    std::list<ZyState*> m_listState;
+    std::list<ZyActivity*> m_listActivity;
+    std::list<ZyDecision*> m_listDecision;
+    std::list<ZySwimlane*> m_listSwimlane;
+    std::list<ZyComponent*> m_listComponent;
+    std::list<ZyDevice*> m_listDevice;
+    std::list<ZyNode*> m_listNode;
+    std::list<ZyNote*> m_listNote;
+    std::list<ZyStart*> m_listStart;
+    std::list<ZyEnd*> m_listEnd;
+    std::list<ZySynchronization*> m_listSynchronization;
     std::list<ZyAggregationRelation*> m_listAggregationRelation;
     std::list<ZyAssociationRelation*> m_listAssociationRelation;
     std::list<ZyCompositionRelation*> m_listCompositionRelation;
@@ -155,6 +222,9 @@ private:
     void ReadMember(const xercesc::DOMNode* node, int (ZyPackage::*add)(Kind*, bool));
     template <class Kind>
     int AddTo(std::list<Kind*>& list, Kind* object, bool rename);
+    // AddTo for classes and interfaces, over their shared name spaces.
+    template <class Kind>
+    int AddClassifierTo(std::list<Kind*>& list, Kind* object, bool rename);
     template <class Kind>
     Kind* CreateIn(std::list<Kind*>& list, const std::string& name);
     template <class Kind>

@@ -1,6 +1,21 @@
 #include "ZyPackage.h"
 
 #include "ZyActor.h"
+#include "ZyClass.h"
+#include "ZyInterface.h"
+#include "ZyObject.h"
+#include "ZyActivity.h"
+#include "ZyComponent.h"
+#include "ZyDecision.h"
+#include "ZyDevice.h"
+#include "ZyEnd.h"
+#include "ZyNode.h"
+#include "ZyNote.h"
+#include "ZyStart.h"
+#include "ZyState.h"
+#include "ZySwimlane.h"
+#include "ZySynchronization.h"
+#include "ZyUseCase.h"
 #include "ZyAggregationRelation.h"
 #include "ZyAssociationRelation.h"
 #include "ZyCompositionRelation.h"
@@ -96,6 +111,23 @@ ZyPackage::~ZyPackage()
     DeleteAll(m_listRelationshipOfNoteWithTheObject);
     DeleteAll(m_listRelationshipOfUseCaseWithActor);
     DeleteAll(m_listActor);
+    // Objects go before the classifiers they refer to, so a class that goes
+    // has no object of this package left to clear and rename.
+    DeleteAll(m_listObject);
+    DeleteAll(m_listClass);
+    DeleteAll(m_listInterface);
+    DeleteAll(m_listUseCase);
+    DeleteAll(m_listState);
+    DeleteAll(m_listActivity);
+    DeleteAll(m_listDecision);
+    DeleteAll(m_listSwimlane);
+    DeleteAll(m_listComponent);
+    DeleteAll(m_listDevice);
+    DeleteAll(m_listNode);
+    DeleteAll(m_listNote);
+    DeleteAll(m_listStart);
+    DeleteAll(m_listEnd);
+    DeleteAll(m_listSynchronization);
     DeleteAll(m_listChildPackage);
 }
 
@@ -285,6 +317,15 @@ int ZyPackage::CanTransToPackageLibrary() const
     // that link deployment nodes and use cases.
     if (!m_listActor.empty() || !m_listRelationshipOfNode.empty() || !m_listRelationshipOfUseCaseWithActor.empty())
         return 0;
+    // Nor use cases, deployment nodes and devices, or the nodes of activity
+    // and statechart diagrams (components and notes may go).
+    if (!m_listUseCase.empty() || !m_listNode.empty() || !m_listDevice.empty() || !m_listState.empty() ||
+        !m_listStart.empty() || !m_listEnd.empty() || !m_listActivity.empty() || !m_listDecision.empty() ||
+        !m_listSwimlane.empty() || !m_listSynchronization.empty())
+        return 0;
+    // Nor objects (classes and interfaces may go).
+    if (!m_listObject.empty())
+        return 0;
     for (const ZyPackage* child : m_listChildPackage)
         if (!child->CanTransToPackageLibrary())
             return 0;
@@ -302,11 +343,18 @@ ZyObjectRoot* ZyPackage::FindGuid(const ZyGuid& guid)
         return nullptr;
     };
     ZyObjectRoot* found = nullptr;
+    if ((found = search(m_listClass)) || (found = search(m_listInterface)) || (found = search(m_listObject)))
+        return found;
     if ((found = search(m_listActor)) || (found = search(m_listAggregationRelation)) ||
         (found = search(m_listAssociationRelation)) || (found = search(m_listCompositionRelation)) ||
         (found = search(m_listDependencyRelation)) || (found = search(m_listGeneralizationRelation)) ||
         (found = search(m_listRealizeRelation)) || (found = search(m_listRelationshipOfNode)) ||
         (found = search(m_listRelationshipOfNoteWithTheObject)) || (found = search(m_listRelationshipOfUseCaseWithActor)))
+        return found;
+    if ((found = search(m_listUseCase)) || (found = search(m_listState)) || (found = search(m_listActivity)) ||
+        (found = search(m_listDecision)) || (found = search(m_listSwimlane)) || (found = search(m_listComponent)) ||
+        (found = search(m_listDevice)) || (found = search(m_listNode)) || (found = search(m_listNote)) ||
+        (found = search(m_listStart)) || (found = search(m_listEnd)) || (found = search(m_listSynchronization)))
         return found;
     for (ZyPackage* child : m_listChildPackage)
         if ((found = child->FindGuid(guid)))
@@ -399,6 +447,19 @@ int ZyPackage::DelFrom(std::list<Kind*>& list, Kind* object)
     int ZyPackage::Del##Short(const std::string& name) { return DelFrom(List, SearchIn(List, name)); }
 
 ZY_REGISTER_IMPL(ZyActor, Actor, m_listActor)
+ZY_REGISTER_IMPL(ZyUseCase, UseCase, m_listUseCase)
+ZY_REGISTER_IMPL(ZyComponent, Component, m_listComponent)
+ZY_REGISTER_IMPL(ZyNode, Node, m_listNode)
+ZY_REGISTER_IMPL(ZyDevice, Device, m_listDevice)
+ZY_REGISTER_IMPL(ZyNote, Note, m_listNote)
+ZY_REGISTER_IMPL(ZyActivity, Activity, m_listActivity)
+ZY_REGISTER_IMPL(ZyDecision, Decision, m_listDecision)
+ZY_REGISTER_IMPL(ZySwimlane, Swimlane, m_listSwimlane)
+ZY_REGISTER_IMPL(ZySynchronization, Synchronization, m_listSynchronization)
+ZY_REGISTER_IMPL(ZyState, State, m_listState)
+ZY_REGISTER_IMPL(ZyStart, Start, m_listStart)
+ZY_REGISTER_IMPL(ZyEnd, End, m_listEnd)
+ZY_REGISTER_IMPL(ZyObject, Object, m_listObject)
 ZY_REGISTER_IMPL(ZyAssociationRelation, AssociationRelation, m_listAssociationRelation)
 ZY_REGISTER_IMPL(ZyAggregationRelation, AggregationRelation, m_listAggregationRelation)
 ZY_REGISTER_IMPL(ZyCompositionRelation, CompositionRelation, m_listCompositionRelation)
@@ -409,6 +470,71 @@ ZY_REGISTER_IMPL(ZyRelationshipOfNode, RelationshipOfNode, m_listRelationshipOfN
 ZY_REGISTER_IMPL(ZyRelationshipOfUseCaseWithActor, RelationshipOfUseCaseWithActor, m_listRelationshipOfUseCaseWithActor)
 ZY_REGISTER_IMPL(ZyRelationshipOfNoteWithTheObject, RelationshipOfNoteWithTheObject, m_listRelationshipOfNoteWithTheObject)
 #undef ZY_REGISTER_IMPL
+
+// Classes and interfaces: the same register operations, except that adding
+// checks the name and code name against both lists.
+#define ZY_CLASSIFIER_REGISTER_IMPL(Kind, Short, List)                                               \
+    Kind* ZyPackage::Create##Short(const std::string& name) { return CreateIn(List, name); }         \
+    int ZyPackage::Add##Short(Kind* object, bool rename) { return AddClassifierTo(List, object, rename); } \
+    Kind* ZyPackage::Search##Short(const std::string& name) const { return SearchIn(List, name); }   \
+    Kind* ZyPackage::Cut##Short(Kind* object) { return CutFrom(List, object); }                      \
+    Kind* ZyPackage::Cut##Short(const std::string& name) { return CutFrom(List, SearchIn(List, name)); } \
+    int ZyPackage::Del##Short(Kind* object) { return DelFrom(List, object); }                        \
+    int ZyPackage::Del##Short(const std::string& name) { return DelFrom(List, SearchIn(List, name)); } \
+    Kind* ZyPackage::Search##Short##ByCodeName(const std::string& codeName) const                    \
+    {                                                                                                \
+        for (Kind* member : List)                                                                    \
+            if (member->GetCodeName() == codeName)                                                   \
+                return member;                                                                       \
+        return nullptr;                                                                              \
+    }
+ZY_CLASSIFIER_REGISTER_IMPL(ZyClass, Class, m_listClass)
+ZY_CLASSIFIER_REGISTER_IMPL(ZyInterface, Interface, m_listInterface)
+#undef ZY_CLASSIFIER_REGISTER_IMPL
+
+ZyStaticObject* ZyPackage::SearchClassOrInterface(const std::string& name) const
+{
+    if (ZyClass* cls = SearchClass(name))
+        return cls;
+    return SearchInterface(name);
+}
+
+ZyStaticObject* ZyPackage::SearchClassOrInterfaceByCodeName(const std::string& codeName) const
+{
+    if (ZyClass* cls = SearchClassByCodeName(codeName))
+        return cls;
+    return SearchInterfaceByCodeName(codeName);
+}
+
+template <class Kind>
+int ZyPackage::AddClassifierTo(std::list<Kind*>& list, Kind* object, bool rename)
+{
+    if (!object)
+        return 0;
+    for (Kind* member : list)
+        if (member == object)
+            return 0;
+    // Generated code declares classes and interfaces as types of one scope,
+    // so neither may take a name or code name that the other kind has.
+    if (SearchClassOrInterface(object->GetName()))
+    {
+        if (!rename)
+            return 0;
+        while (SearchClassOrInterface(object->GetName()))
+            object->SetName(object->GetCopyName());
+    }
+    if (SearchClassOrInterfaceByCodeName(object->GetCodeName()))
+    {
+        if (!rename)
+            return 0;
+        while (SearchClassOrInterfaceByCodeName(object->GetCodeName()))
+            object->SetCodeName(object->GetCopyCodeName());
+    }
+    list.push_back(object);
+    object->SetParentPkg(this);
+    SetModifyFlag(true);
+    return 1;
+}
 
 int ZyPackage::DelRelation(ZyRelation* relation)
 {
@@ -470,6 +596,12 @@ ZyStaticObject* ZyPackage::FindReadEnd(const ZyGuid& guid)
     return it == m_mapIDWithObject.end() ? nullptr : dynamic_cast<ZyStaticObject*>(it->second);
 }
 
+ZyClassifier* ZyPackage::FindReadClassifier(const ZyGuid& guid)
+{
+    auto it = m_mapIDWithObject.find(guid);
+    return it == m_mapIDWithObject.end() ? nullptr : dynamic_cast<ZyClassifier*>(it->second);
+}
+
 void ZyPackage::ForgetReadReferences(ZyObjectRoot* object)
 {
     if (m_mapIDWithObject.empty() && m_mapOfRequestObjectID.empty())
@@ -525,6 +657,21 @@ DOMElement* ZyPackage::Save(DOMDocument* doc)
                 append(member->Save(doc));
         };
         saveAll(m_listActor);
+        saveAll(m_listUseCase);
+        saveAll(m_listClass);
+        saveAll(m_listInterface);
+        saveAll(m_listObject);
+        saveAll(m_listState);
+        saveAll(m_listActivity);
+        saveAll(m_listDecision);
+        saveAll(m_listSwimlane);
+        saveAll(m_listComponent);
+        saveAll(m_listDevice);
+        saveAll(m_listNode);
+        saveAll(m_listNote);
+        saveAll(m_listStart);
+        saveAll(m_listEnd);
+        saveAll(m_listSynchronization);
         saveAll(m_listAggregationRelation);
         saveAll(m_listAssociationRelation);
         saveAll(m_listCompositionRelation);
@@ -573,6 +720,51 @@ void ZyPackage::ReadChildren(const DOMElement* element)
             break;
         case 11:
             ReadMember<ZyActor>(child, &ZyPackage::AddActor);
+            break;
+        case 13:
+            ReadMember<ZyClass>(child, &ZyPackage::AddClass);
+            break;
+        case 14:
+            ReadMember<ZyInterface>(child, &ZyPackage::AddInterface);
+            break;
+        case 15:
+            ReadMember<ZyObject>(child, &ZyPackage::AddObject);
+            break;
+        case 12:
+            ReadMember<ZyUseCase>(child, &ZyPackage::AddUseCase);
+            break;
+        case 16:
+            ReadMember<ZyState>(child, &ZyPackage::AddState);
+            break;
+        case 17:
+            ReadMember<ZyActivity>(child, &ZyPackage::AddActivity);
+            break;
+        case 18:
+            ReadMember<ZyDecision>(child, &ZyPackage::AddDecision);
+            break;
+        case 19:
+            ReadMember<ZySwimlane>(child, &ZyPackage::AddSwimlane);
+            break;
+        case 20:
+            ReadMember<ZyComponent>(child, &ZyPackage::AddComponent);
+            break;
+        case 21:
+            ReadMember<ZyDevice>(child, &ZyPackage::AddDevice);
+            break;
+        case 22:
+            ReadMember<ZyNode>(child, &ZyPackage::AddNode);
+            break;
+        case 23:
+            ReadMember<ZyNote>(child, &ZyPackage::AddNote);
+            break;
+        case 24:
+            ReadMember<ZyStart>(child, &ZyPackage::AddStart);
+            break;
+        case 25:
+            ReadMember<ZyEnd>(child, &ZyPackage::AddEnd);
+            break;
+        case 26:
+            ReadMember<ZySynchronization>(child, &ZyPackage::AddSynchronization);
             break;
         case 27:
             ReadMember<ZyAggregationRelation>(child, &ZyPackage::AddAggregationRelation);

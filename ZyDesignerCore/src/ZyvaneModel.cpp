@@ -4,11 +4,30 @@
 #include <vector>
 
 #include "ZyActor.h"
+#include "ZyAttribute.h"
+#include "ZyClass.h"
+#include "ZyInterface.h"
+#include "ZyMethod.h"
+#include "ZyObject.h"
+#include "ZyPara.h"
+#include "ZyActivity.h"
+#include "ZyComponent.h"
+#include "ZyDecision.h"
+#include "ZyDevice.h"
+#include "ZyEnd.h"
+#include "ZyNode.h"
+#include "ZyNote.h"
+#include "ZyStart.h"
+#include "ZyState.h"
+#include "ZySwimlane.h"
+#include "ZySynchronization.h"
+#include "ZyUseCase.h"
 #include "ZyAggregationRelation.h"
 #include "ZyAssociationRelation.h"
 #include "ZyCompositionRelation.h"
 #include "ZyDependencyRelation.h"
 #include "ZyEnCrypt.h"
+#include "ZyErrorState.h"
 #include "ZyGeneralizationRelation.h"
 #include "ZyGraphObject.h"
 #include "ZyPackage.h"
@@ -45,6 +64,24 @@ const std::vector<CounterEntry>& Counters()
         {"ObjectIDCount", &ZyRoot::GetIDCount, [](unsigned long value) { ZyRoot::SetIDCount(value); }},
         {"GraphObjectIDCount", &ZyGraphObject::GetIDCount, [](unsigned long value) { ZyGraphObject::SetIDCount(value); }},
         TempCounter<ZyActor>("ActorTempNumber"),
+        TempCounter<ZyClass>("ClassTempNumber"),
+        TempCounter<ZyInterface>("InterfaceTempNumber"),
+        TempCounter<ZyAttribute>("AttributeTempNumber"),
+        TempCounter<ZyMethod>("MethodTempNumber"),
+        TempCounter<ZyPara>("ParameterTempNumber"),
+        TempCounter<ZyObject>("ObjectTempNumber"),
+        TempCounter<ZyUseCase>("UseCaseTempNumber"),
+        TempCounter<ZyState>("StateTempNumber"),
+        TempCounter<ZyStart>("StartTempNumber"),
+        TempCounter<ZyEnd>("EndTempNumber"),
+        TempCounter<ZyActivity>("ActivityTempNumber"),
+        TempCounter<ZyDecision>("DecisionTempNumber"),
+        TempCounter<ZySwimlane>("SwimlaneTempNumber"),
+        TempCounter<ZySynchronization>("SynchronizationTempNumber"),
+        TempCounter<ZyComponent>("ComponentTempNumber"),
+        TempCounter<ZyNode>("NodeTempNumber"),
+        TempCounter<ZyDevice>("DeviceTempNumber"),
+        TempCounter<ZyNote>("NoteTempNumber"),
         TempCounter<ZyAssociationRelation>("AssociationRelationTempNumber"),
         TempCounter<ZyAggregationRelation>("AggregationRelationTempNumber"),
         TempCounter<ZyCompositionRelation>("CompositionRelationTempNumber"),
@@ -57,6 +94,17 @@ const std::vector<CounterEntry>& Counters()
         TempCounter<ZyPackage>("PackageTempNumber"),
     };
     return counters;
+}
+
+// A graphic object whose element never turned up, or names something no
+// graphic object can show, is dropped and counted. Its diagram deletes it
+// (DelGraphObject with the flag false) once the diagram class exists; until
+// then it is only taken out of the pass, unbound.
+void RemoveGraphObjectFromDiagram(ZyGraphObject* graph)
+{
+    ZyPackage::m_mapOfRequestObjectIDForGraph.erase(graph);
+    graph->SetObject(nullptr);
+    SetZyLastError(ZyErrorNullElementId);
 }
 
 } // namespace
@@ -162,6 +210,31 @@ void ZyvaneModel::ReadAppInfo(const DOMElement* root)
 
 void ZyvaneModel::AdjustRelation()
 {
+    // Classifiers of objects and states read before their classifier. Only a
+    // class or an interface can be one: an identifier naming anything else
+    // counts as not found.
+    const auto classifierRequests = ZyPackage::m_mapOfRequestObjectID;
+    for (const auto& [element, guid] : classifierRequests)
+    {
+        const auto found = ZyPackage::m_mapIDWithObject.find(guid);
+        ZyObjectRoot* named = found == ZyPackage::m_mapIDWithObject.end() ? nullptr : found->second;
+        if (auto* object = dynamic_cast<ZyObject*>(element))
+        {
+            // An object whose classifier stays unknown keeps no attribute values.
+            if (auto* classifier = dynamic_cast<ZyClassifier*>(named))
+                object->SetClassifier(classifier);
+            else
+                object->ClearAttribute();
+        }
+        else if (auto* state = dynamic_cast<ZyState*>(element))
+        {
+            // A state whose classifier stays unknown is kept without one.
+            if (ZyStaticObject* classifier = ZyState::AsClassifier(named))
+                state->SetClassifier(classifier);
+        }
+        ZyPackage::m_mapOfRequestObjectID.erase(element);
+    }
+
     // Each deletion below removes its own entry, so walk a copy.
     const auto relations = ZyPackage::m_mapOfRequestObjectIDForRelation;
     for (const auto& [relation, ends] : relations)
@@ -183,6 +256,28 @@ void ZyvaneModel::AdjustRelation()
         else
         {
             ZyPackage::m_mapOfRequestObjectIDForRelation.erase(relation);
+        }
+    }
+
+    // Graphic objects read before their element. Sequence marks share this
+    // map and are told apart by class, never by the type code a file gives.
+    const auto graphRequests = ZyPackage::m_mapOfRequestObjectIDForGraph;
+    for (const auto& [queued, guid] : graphRequests)
+    {
+        if (!ZyPackage::m_mapOfRequestObjectIDForGraph.count(queued))
+            continue;
+        auto* graph = dynamic_cast<ZyGraphObject*>(queued);
+        if (!graph)
+            continue;
+        const auto found = ZyPackage::m_mapIDWithObject.find(guid);
+        if (found != ZyPackage::m_mapIDWithObject.end() && ZyGraphObject::CanShow(found->second))
+        {
+            graph->SetObject(found->second);
+            ZyPackage::m_mapOfRequestObjectIDForGraph.erase(queued);
+        }
+        else
+        {
+            RemoveGraphObjectFromDiagram(graph);
         }
     }
 }

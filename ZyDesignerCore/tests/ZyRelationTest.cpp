@@ -27,7 +27,7 @@ std::string AssociationXml(const std::string& attributes, const std::string& chi
     return "<AssociationRelation Name=\"R\" " + attributes + ">" + children + "</AssociationRelation>";
 }
 
-class ReadState : public ::testing::Test
+class ZyRelationRead : public ::testing::Test
 {
 protected:
     void SetUp() override { ZyPackage::ClearReadMaps(); }
@@ -135,7 +135,7 @@ TEST(ZyRelation, RelationThatLostAnEndIsNotSaved)
     EXPECT_EQ(relation.Save(doc.get()), nullptr);
 }
 
-TEST_F(ReadState, EndsReadEarlierAreBoundAtOnce)
+TEST_F(ZyRelationRead, EndsReadEarlierAreBoundAtOnce)
 {
     ZyActor a("A", nullptr);
     ZyActor b("B", nullptr);
@@ -153,7 +153,7 @@ TEST_F(ReadState, EndsReadEarlierAreBoundAtOnce)
     EXPECT_TRUE(ZyPackage::m_mapOfRequestObjectIDForRelation.empty());
 }
 
-TEST_F(ReadState, AnEndReadLaterIsQueuedThenBoundByTheAdjustingPass)
+TEST_F(ZyRelationRead, AnEndReadLaterIsQueuedThenBoundByTheAdjustingPass)
 {
     ZyvaneModel model("M");
     ZyPackage* package = model.CreatePackage("Default");
@@ -178,7 +178,7 @@ TEST_F(ReadState, AnEndReadLaterIsQueuedThenBoundByTheAdjustingPass)
     package->DelAssociationRelation(relation);
 }
 
-TEST_F(ReadState, AdjustingPassDeletesRelationsWhoseEndsNeverCame)
+TEST_F(ZyRelationRead, AdjustingPassDeletesRelationsWhoseEndsNeverCame)
 {
     ZyvaneModel model("M");
     ZyPackage* package = model.CreatePackage("Default");
@@ -196,7 +196,7 @@ TEST_F(ReadState, AdjustingPassDeletesRelationsWhoseEndsNeverCame)
     EXPECT_TRUE(ZyPackage::m_mapOfRequestObjectIDForRelation.empty());
 }
 
-TEST_F(ReadState, AnIdentifierOfSomethingThatIsNoElementIsNoEnd)
+TEST_F(ZyRelationRead, AnIdentifierOfSomethingThatIsNoElementIsNoEnd)
 {
     ZyActor a("A", nullptr);
     ZyDependencyRelation notAnEnd("D", nullptr);
@@ -213,7 +213,7 @@ TEST_F(ReadState, AnIdentifierOfSomethingThatIsNoElementIsNoEnd)
     EXPECT_TRUE(ZyPackage::m_mapOfRequestObjectIDForRelation.empty()) << "a deleted relation must leave the queue";
 }
 
-TEST_F(ReadState, RelationsWithoutBothEndsAreDropped)
+TEST_F(ZyRelationRead, RelationsWithoutBothEndsAreDropped)
 {
     const ZyGuid end(7, 7, 7, 7);
     const std::string source = "<SourceObjectGuid>" + GuidXml(end) + "</SourceObjectGuid>";

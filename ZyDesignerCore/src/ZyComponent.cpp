@@ -1,0 +1,4 @@
+#include "ZyComponent.h"
+
+template class ZyTempNamed<ZyComponent>;
+template class ZyNodeKind<ZyComponent>;

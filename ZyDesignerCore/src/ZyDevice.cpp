@@ -1,0 +1,4 @@
+#include "ZyDevice.h"
+
+template class ZyTempNamed<ZyDevice>;
+template class ZyNodeKind<ZyDevice>;

@@ -1,0 +1,4 @@
+#include "ZyEnd.h"
+
+template class ZyTempNamed<ZyEnd>;
+template class ZyNodeKind<ZyEnd, ZyStateBase>;

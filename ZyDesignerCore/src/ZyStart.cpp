@@ -1,0 +1,4 @@
+#include "ZyStart.h"
+
+template class ZyTempNamed<ZyStart>;
+template class ZyNodeKind<ZyStart, ZyStateBase>;

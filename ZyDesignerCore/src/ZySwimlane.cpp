@@ -1,0 +1,4 @@
+#include "ZySwimlane.h"
+
+template class ZyTempNamed<ZySwimlane>;
+template class ZyNodeKind<ZySwimlane>;

@@ -1,0 +1,4 @@
+#include "ZyUseCase.h"
+
+template class ZyTempNamed<ZyUseCase>;
+template class ZyNodeKind<ZyUseCase>;
