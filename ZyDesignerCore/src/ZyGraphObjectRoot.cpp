@@ -1,13 +1,151 @@
 #include "ZyGraphObjectRoot.h"
 
+#include "ZyErrorState.h"
 #include "ZyPackage.h"
+#include "ZyValueIO.h"
+#include "ZyXml.h"
+
+// The diagram class comes with its own change; until it exists a shape has
+// no diagram to report to.
+#if __has_include("ZyDiagram.h")
+#include "ZyDiagram.h"
+#define ZY_HAVE_DIAGRAM 1
+#endif
+
+using namespace xercesc;
 
 ZyGraphObjectRoot::ZyGraphObjectRoot(ZyDiagram* diagram)
-    : m_pDiagram(diagram)
 {
+    CreateGraphObjectRoot(diagram);
+}
+
+ZyGraphObjectRoot::ZyGraphObjectRoot(const ZyGraphObjectRoot& other)
+    : m_pDiagram(nullptr)
+{
+    *this = other;
+}
+
+ZyGraphObjectRoot& ZyGraphObjectRoot::operator=(const ZyGraphObjectRoot& other)
+{
+    if (this == &other)
+        return *this;
+    m_iLayer = other.m_iLayer;
+    m_iShadowType = other.m_iShadowType;
+    m_iType = other.m_iType;
+    m_FillFormat = other.m_FillFormat;
+    m_LineFormat = other.m_LineFormat;
+    m_CenterPoint = other.m_CenterPoint;
+    m_iCtrlPointCount = other.m_iCtrlPointCount;
+    m_vecCtrlPoint = other.m_vecCtrlPoint;
+    return *this;
 }
 
 ZyGraphObjectRoot::~ZyGraphObjectRoot()
 {
     ZyPackage::ForgetReadReferences(this);
+}
+
+int ZyGraphObjectRoot::CreateGraphObjectRoot(ZyDiagram* diagram)
+{
+    m_pDiagram = diagram;
+    m_iLayer = 100;
+    m_iType = 0;
+    m_LineFormat = ZyLineFormat();
+    m_FillFormat = ZyFillFormat();
+    // A shape starts with a red fill, unlike a stand-alone fill format.
+    m_FillFormat.m_ulColor = 255;
+    m_iShadowType = 0;
+    m_vecCtrlPoint.clear();
+    m_CenterPoint = ZyPoint();
+    m_iCtrlPointCount = 0;
+    return 1;
+}
+
+ZyDiagram* ZyGraphObjectRoot::SetDiagram(ZyDiagram* diagram)
+{
+    ZyDiagram* previous = m_pDiagram;
+    m_pDiagram = diagram;
+    return previous;
+}
+
+int ZyGraphObjectRoot::SetLayer(int layer)
+{
+    m_iLayer = layer;
+    return 1;
+}
+
+void ZyGraphObjectRoot::SetFormat(const ZyFormat& format)
+{
+    m_LineFormat = format.m_LineFormat;
+    m_FillFormat = format.m_FillFormat;
+}
+
+void ZyGraphObjectRoot::GetFormat(ZyFormat& format)
+{
+    format.m_LineFormat = m_LineFormat;
+    format.m_FillFormat = m_FillFormat;
+}
+
+void ZyGraphObjectRoot::SetModifyFlag([[maybe_unused]] bool modified)
+{
+#ifdef ZY_HAVE_DIAGRAM
+    if (m_pDiagram)
+        m_pDiagram->SetModifyFlag(modified);
+#endif
+}
+
+void ZyGraphObjectRoot::Save(DOMElement* element)
+{
+    ZyXml::SetIntAttribute(element, "Type", m_iType);
+    ZyValueIO::WriteWord(element, "Color", m_LineFormat.m_ulColor);
+    ZyValueIO::WriteWord(element, "ColorFill", m_FillFormat.m_ulColor);
+    ZyXml::SetIntAttribute(element, "Layer", m_iLayer);
+    ZyXml::SetIntAttribute(element, "ShadowType", m_iShadowType);
+    ZyValueIO::WriteWord(element, "LineStyle", m_LineFormat.m_uiStyle);
+    ZyValueIO::WriteWord(element, "FillStyle", m_FillFormat.m_uiStyle);
+    ZyXml::SetIntAttribute(element, "LineWidth", m_LineFormat.m_iWidth);
+    ZyXml::SetIntAttribute(element, "CtrlPointCount", m_iCtrlPointCount);
+    ZyXml::SetBoolAttribute(element, "Hollow", m_FillFormat.m_iHollow != 0);
+
+    ZyValueIO::AppendWrapped(element, "CenterPoint", m_CenterPoint);
+    // Written also without points, so a reader always finds the list.
+    DOMElement* points = ZyXml::AppendElement(element, "CtrlPoint");
+    for (const ZyPoint& point : m_vecCtrlPoint)
+        ZyValueIO::AppendIfAny(points, point.Save(element->getOwnerDocument()));
+}
+
+void ZyGraphObjectRoot::Read(ZyGraphObjectRoot* shape, const DOMElement* element)
+{
+    ZyValueIO::ReadInt(element, "Type", shape->m_iType);
+    ZyValueIO::ReadWord(element, "Color", shape->m_LineFormat.m_ulColor);
+    ZyValueIO::ReadWord(element, "ColorFill", shape->m_FillFormat.m_ulColor);
+    ZyValueIO::ReadInt(element, "Layer", shape->m_iLayer);
+    ZyValueIO::ReadInt(element, "ShadowType", shape->m_iShadowType);
+    ZyValueIO::ReadWord(element, "LineStyle", shape->m_LineFormat.m_uiStyle);
+    ZyValueIO::ReadWord(element, "FillStyle", shape->m_FillFormat.m_uiStyle);
+    ZyValueIO::ReadInt(element, "LineWidth", shape->m_LineFormat.m_iWidth);
+    ZyValueIO::ReadInt(element, "CtrlPointCount", shape->m_iCtrlPointCount);
+    // Missing counts as "false" here, whatever the shape held before.
+    shape->m_FillFormat.m_iHollow = ZyValueIO::IsTrue(element, "Hollow") ? 1 : 0;
+
+    shape->m_vecCtrlPoint.clear();
+    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
+    {
+        const std::string name = ZyXml::NodeName(child);
+        if (name == "CenterPoint")
+        {
+            if (const DOMNode* first = child->getFirstChild())
+                shape->m_CenterPoint = ZyPoint::Read(first);
+        }
+        else if (name == "CtrlPoint")
+        {
+            for (const DOMNode* point = child->getFirstChild(); point; point = point->getNextSibling())
+            {
+                if (ZyXml::NameIs(point, "Point"))
+                    shape->m_vecCtrlPoint.push_back(ZyPoint::Read(point));
+                else
+                    SetZyLastError(ZyErrorUnknownChild);
+            }
+        }
+    }
 }

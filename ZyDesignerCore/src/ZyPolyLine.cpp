@@ -1,0 +1,3 @@
+#include "ZyPolyLine.h"
+
+template class ZyShapeKind<ZyPolyLine>;

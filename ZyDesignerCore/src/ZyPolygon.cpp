@@ -1,0 +1,3 @@
+#include "ZyPolygon.h"
+
+template class ZyShapeKind<ZyPolygon>;
