@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QFont>
+#include <QPainter>
+#include <QPolygon>
+#include <QTransform>
+
+#include "ZyDrawContext.h"
+
+class QPaintDevice;
+class QPainterPath;
+
+// Draws on any QPaintDevice with QPainter; the diagram view's backing store,
+// bitmap export and printing all go through it. Figures are drawn aliased so
+// that every pixel is either painted or not, which keeps XOR echoes exact.
+class ZyPainterDrawContext : public ZyDrawContext
+{
+public:
+    explicit ZyPainterDrawContext(QPaintDevice* device);
+    ~ZyPainterDrawContext() override;
+
+    void SaveState() override;
+    void RestoreState() override;
+
+    void PushTransform() override;
+    void PopTransform() override;
+    void Translate(double dx, double dy) override;
+    void Rotate(double angle) override;
+    void Scale(double sx, double sy) override;
+    void IntersectClipRect(const ZyDrawRect& r) override;
+
+    void GetTextMetrics(ZyTextMetric& metrics) override;
+
+    void LineTo(int x, int y) override;
+    void Polyline(std::span<const ZyDrawPoint> points) override;
+    void Polygon(std::span<const ZyDrawPoint> points) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
+    void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) override;
+
+    void TextOut(int x, int y, const std::string& text) override;
+    void DrawText(const std::string& text, const ZyDrawRect& r, unsigned format) override;
+
+    void DrawPixels(int x, int y, int width, int height, std::span<const std::uint32_t> pixels) override;
+
+    void DrawSmoothLines(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen) override;
+    void DrawSmoothPolygon(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen) override;
+    void FillSmoothPolygon(std::span<const ZyDrawPoint> points, std::uint32_t color) override;
+
+    // The Qt font a stored logical font is drawn with: the face name goes
+    // through substitutes for faces this system lacks ("MS Sans Serif" and kin).
+    static QFont MakeFont(const ZyLogFont& font);
+
+private:
+    // Paints the inside (fill) and the outline of one figure, in logical
+    // units. The outline is either a curve or a chain of points through pixel
+    // positions (closed or open).
+    void PaintFigure(const QPainterPath& fill, const QPainterPath& curve, const std::vector<QPointF>& outline,
+                     bool closed);
+    // The pixels of a one-pixel outline on the device, split into the pen's
+    // dashes and the gaps between them.
+    void RasteriseOutline(const std::vector<QPointF>& outline, bool closed, QPolygon& ink, QPolygon& gaps) const;
+    // The target painter and the map from device pixels to its coordinates.
+    using PaintFunction = std::function<void(QPainter&, const QTransform&)>;
+    // Runs paint straight onto the device in copy mode, through a layer
+    // XORed once onto the device otherwise.
+    void PaintWithRop(const QRectF& logicalBounds, const PaintFunction& paint);
+    QPen MakeQtPen(bool closedFigure) const;
+    QBrush MakeQtBrush() const;
+    void ApplyBackground(QPainter& painter) const;
+    void DrawTextIn(const QRectF& box, int flags, const std::string& text);
+
+    QPainter m_painter;
+    std::vector<QTransform> m_transforms;
+    std::vector<std::size_t> m_transformDepthAtSave;
+};

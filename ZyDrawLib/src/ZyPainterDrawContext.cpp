@@ -1,0 +1,741 @@
+#include "ZyPainterDrawContext.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <numbers>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QStringList>
+
+#include "ZyTextMetric.h"
+
+namespace
+{
+QColor ToQColor(std::uint32_t color)
+{
+    return QColor(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
+                  static_cast<int>((color >> 16) & 0xFFu));
+}
+
+QPolygonF ToPolygon(std::span<const ZyDrawPoint> points, double shift = 0.0)
+{
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const ZyDrawPoint& p : points)
+        polygon << QPointF(p.x + shift, p.y + shift);
+    return polygon;
+}
+
+// Dash lengths of the styled pens, in pen widths.
+QList<qreal> DashPattern(int style)
+{
+    switch (style)
+    {
+    case 1:
+        return {18, 6};
+    case 2:
+        return {3, 3};
+    case 3:
+        return {9, 6, 3, 6};
+    case 4:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {};
+    }
+}
+
+// Font sizes beyond this many pixels come only from damaged or hostile files;
+// drawing them would rasterise glyphs the size of a poster.
+constexpr int kMaxFontPixels = 2048;
+
+// Wider pens only come from damaged or hostile files.
+constexpr int kMaxPenWidth = 1024;
+
+// Faces the stored fonts name that this system has no copy of, with the
+// installed families that stand in for them.
+void InstallFaceSubstitutes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const QStringList sans = {"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"};
+        const QStringList serif = {"DejaVu Serif", "Liberation Serif", "Noto Serif", "FreeSerif"};
+        const QStringList mono = {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", "FreeMono"};
+        const QStringList cjk = {"Noto Sans CJK SC", "WenQuanYi Zen Hei", "AR PL UMing CN", "DejaVu Sans"};
+        for (const char* face : {"MS Sans Serif", "Microsoft Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Arial",
+                                 "Tahoma", "Verdana", "Segoe UI", "System"})
+            QFont::insertSubstitutions(QString::fromLatin1(face), sans);
+        for (const char* face : {"Times New Roman", "MS Serif", "Georgia"})
+            QFont::insertSubstitutions(QString::fromLatin1(face), serif);
+        for (const char* face : {"Courier New", "Courier", "Consolas", "Lucida Console", "Fixedsys"})
+            QFont::insertSubstitutions(QString::fromLatin1(face), mono);
+        for (const char* face : {"SimSun", "NSimSun", "SimHei", "Microsoft YaHei", "\xE5\xAE\x8B\xE4\xBD\x93",
+                                 "\xE6\x96\xB0\xE5\xAE\x8B\xE4\xBD\x93", "\xE9\xBB\x91\xE4\xBD\x93",
+                                 "\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91"})
+            QFont::insertSubstitutions(QString::fromUtf8(face), cjk);
+    });
+}
+
+QString ToQString(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
+ZyPainterDrawContext::ZyPainterDrawContext(QPaintDevice* device)
+{
+    InstallFaceSubstitutes();
+    m_painter.begin(device);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+ZyPainterDrawContext::~ZyPainterDrawContext()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+QFont ZyPainterDrawContext::MakeFont(const ZyLogFont& logFont)
+{
+    InstallFaceSubstitutes();
+    const std::size_t faceLength = strnlen(logFont.lfFaceName, ZyLogFont::kFaceNameSize);
+    QFont font;
+    if (faceLength > 0)
+        font.setFamily(QString::fromUtf8(logFont.lfFaceName, static_cast<qsizetype>(faceLength)));
+    switch (logFont.lfPitchAndFamily & 0xF0)
+    {
+    case 0x10:
+        font.setStyleHint(QFont::Serif);
+        break;
+    case 0x30:
+        font.setStyleHint(QFont::Monospace);
+        break;
+    case 0x40:
+        font.setStyleHint(QFont::Cursive);
+        break;
+    case 0x50:
+        font.setStyleHint(QFont::Decorative);
+        break;
+    default:
+        font.setStyleHint(QFont::SansSerif);
+        break;
+    }
+    if ((logFont.lfPitchAndFamily & 0x03) == 1)
+        font.setFixedPitch(true);
+    // A negative height is the character height, a positive one the cell
+    // height (character plus internal leading), 0 the default size.
+    const std::int64_t height = logFont.lfHeight;
+    const int requested = static_cast<int>(std::clamp<std::int64_t>(height < 0 ? -height : height, 0, kMaxFontPixels));
+    font.setPixelSize(requested == 0 ? 16 : requested);
+    if (height > 0)
+    {
+        const int cell = QFontMetrics(font).height();
+        if (cell > requested)
+            font.setPixelSize(std::max(1, requested * requested / cell));
+    }
+    const int weight = logFont.lfWeight <= 0 ? 400 : std::clamp(static_cast<int>(logFont.lfWeight), 1, 1000);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setItalic(logFont.lfItalic != 0);
+    font.setUnderline(logFont.lfUnderline != 0);
+    font.setStrikeOut(logFont.lfStrikeOut != 0);
+    font.setKerning(false);
+    return font;
+}
+
+void ZyPainterDrawContext::SaveState()
+{
+    ZyDrawContext::SaveState();
+    m_painter.save();
+    m_transformDepthAtSave.push_back(m_transforms.size());
+}
+
+void ZyPainterDrawContext::RestoreState()
+{
+    if (m_transformDepthAtSave.empty())
+        return;
+    ZyDrawContext::RestoreState();
+    m_painter.restore();
+    m_transforms.resize(std::min(m_transforms.size(), m_transformDepthAtSave.back()));
+    m_transformDepthAtSave.pop_back();
+}
+
+void ZyPainterDrawContext::PushTransform()
+{
+    m_transforms.push_back(m_painter.transform());
+}
+
+void ZyPainterDrawContext::PopTransform()
+{
+    if (m_transforms.empty())
+        return;
+    m_painter.setTransform(m_transforms.back());
+    m_transforms.pop_back();
+}
+
+void ZyPainterDrawContext::Translate(double dx, double dy)
+{
+    m_painter.translate(dx, dy);
+}
+
+void ZyPainterDrawContext::Rotate(double angle)
+{
+    // Qt turns clockwise on screen for positive degrees.
+    m_painter.rotate(-angle * 180.0 / std::numbers::pi);
+}
+
+void ZyPainterDrawContext::Scale(double sx, double sy)
+{
+    m_painter.scale(sx, sy);
+}
+
+void ZyPainterDrawContext::IntersectClipRect(const ZyDrawRect& r)
+{
+    const QRectF box(r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height()));
+    m_painter.setClipRect(box, m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+void ZyPainterDrawContext::GetTextMetrics(ZyTextMetric& metrics)
+{
+    const ZyLogFont& logFont = GetFont();
+    const QFont font = MakeFont(logFont);
+    const QFontMetrics fm(font, m_painter.device());
+    metrics.tmHeight = fm.height();
+    metrics.tmAscent = fm.ascent();
+    metrics.tmDescent = fm.descent();
+    metrics.tmInternalLeading = std::max(0, fm.height() - font.pixelSize());
+    metrics.tmExternalLeading = std::max(0, fm.leading());
+    metrics.tmAveCharWidth = fm.averageCharWidth();
+    metrics.tmMaxCharWidth = std::max(fm.maxWidth(), fm.averageCharWidth());
+    metrics.tmWeight = font.weight();
+    metrics.tmOverhang = 0;
+    const QPaintDevice* device = m_painter.device();
+    metrics.tmDigitizedAspectX = device ? device->logicalDpiX() : 96;
+    metrics.tmDigitizedAspectY = device ? device->logicalDpiY() : 96;
+    metrics.tmFirstChar = 32;
+    metrics.tmLastChar = 255;
+    metrics.tmDefaultChar = 128;
+    metrics.tmBreakChar = 32;
+    metrics.tmItalic = font.italic() ? 1 : 0;
+    metrics.tmUnderlined = font.underline() ? 1 : 0;
+    metrics.tmStruckOut = font.strikeOut() ? 1 : 0;
+    // The low bit set means a variable-pitch font; the high nibble is the family.
+    const bool fixedPitch = (logFont.lfPitchAndFamily & 0x03) == 1;
+    const int family = (logFont.lfPitchAndFamily & 0xF0) != 0 ? (logFont.lfPitchAndFamily & 0xF0) : 0x20;
+    metrics.tmPitchAndFamily = static_cast<std::uint8_t>(family | (fixedPitch ? 0 : 1));
+    metrics.tmCharSet = logFont.lfCharSet;
+}
+
+QPen ZyPainterDrawContext::MakeQtPen(bool closedFigure) const
+{
+    const ZyPen& pen = GetPen();
+    if (pen.style == ZyPen::Null)
+        return QPen(Qt::NoPen);
+    QPen qpen(ToQColor(pen.color));
+    if (pen.width <= 1)
+    {
+        // One device pixel whatever the zoom; a flat cap leaves out a line's end pixel.
+        qpen.setWidth(1);
+        qpen.setCosmetic(true);
+        qpen.setCapStyle(Qt::FlatCap);
+        qpen.setJoinStyle(Qt::MiterJoin);
+    }
+    else
+    {
+        qpen.setWidth(std::min(pen.width, kMaxPenWidth));
+        qpen.setCapStyle(closedFigure ? Qt::SquareCap : Qt::RoundCap);
+        qpen.setJoinStyle(closedFigure ? Qt::MiterJoin : Qt::RoundJoin);
+    }
+    const QList<qreal> dashes = DashPattern(pen.style);
+    if (!dashes.isEmpty())
+        qpen.setDashPattern(dashes);
+    return qpen;
+}
+
+QBrush ZyPainterDrawContext::MakeQtBrush() const
+{
+    const ZyBrush& brush = GetBrush();
+    if (brush.kind == ZyBrush::KindNull)
+        return QBrush(Qt::NoBrush);
+    if (brush.kind == ZyBrush::KindHatch)
+    {
+        static constexpr Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                                     Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+        if (brush.hatch >= 0 && brush.hatch < 6)
+            return QBrush(ToQColor(brush.color), hatches[brush.hatch]);
+    }
+    return QBrush(ToQColor(brush.color), Qt::SolidPattern);
+}
+
+void ZyPainterDrawContext::ApplyBackground(QPainter& painter) const
+{
+    painter.setBackgroundMode(GetBkMode() == Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter.setBackground(QBrush(ToQColor(GetBkColor())));
+}
+
+void ZyPainterDrawContext::PaintWithRop(const QRectF& logicalBounds, const PaintFunction& paint)
+{
+    if (!m_painter.isActive())
+        return;
+    if (GetROP2() != RopXor)
+    {
+        m_painter.save();
+        m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        ApplyBackground(m_painter);
+        paint(m_painter, QTransform());
+        m_painter.restore();
+        return;
+    }
+
+    // XOR: the figure is first painted into a transparent layer, so that a
+    // pixel both filled and outlined is XORed once, as the device would do
+    // it; then the layer is XORed onto the device. Transparent pixels of the
+    // layer are zero and leave the device as it is.
+    const QPaintDevice* device = m_painter.device();
+    const double pad = std::clamp(GetPen().width, 1, kMaxPenWidth) * 2.0 + 2.0;
+    QRect area = m_painter.transform().mapRect(logicalBounds.adjusted(-pad, -pad, pad, pad)).toAlignedRect();
+    area &= QRect(0, 0, device->width(), device->height());
+    if (area.isEmpty())
+        return;
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(0);
+    {
+        QPainter layerPainter(&layer);
+        layerPainter.setRenderHint(QPainter::Antialiasing, false);
+        const QTransform toLayer =
+            m_painter.transform() * QTransform::fromTranslate(-area.left(), -area.top());
+        if (m_painter.hasClipping())
+        {
+            layerPainter.setTransform(QTransform::fromTranslate(-area.left(), -area.top()));
+            layerPainter.setClipRegion(m_painter.transform().map(m_painter.clipRegion()));
+        }
+        layerPainter.setTransform(toLayer);
+        ApplyBackground(layerPainter);
+        paint(layerPainter, QTransform::fromTranslate(-area.left(), -area.top()));
+    }
+    m_painter.save();
+    m_painter.resetTransform();
+    m_painter.setClipping(false);
+    m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    m_painter.drawImage(area.topLeft(), layer);
+    m_painter.restore();
+}
+
+void ZyPainterDrawContext::PaintFigure(const QPainterPath& fill, const QPainterPath& curve,
+                                       const std::vector<QPointF>& outline, bool closed)
+{
+    if (!m_painter.isActive())
+        return;
+    const QPen pen = MakeQtPen(closed);
+    const QBrush brush = MakeQtBrush();
+    if (pen.style() == Qt::NoPen && brush.style() == Qt::NoBrush)
+        return;
+    const bool pixelLine = pen.style() != Qt::NoPen && GetPen().width <= 1 && !outline.empty();
+    QPainterPath stroke = curve;
+    if (!outline.empty() && !pixelLine)
+    {
+        stroke = QPainterPath();
+        stroke.addPolygon(QPolygonF(QList<QPointF>(outline.begin(), outline.end())));
+        if (closed)
+            stroke.closeSubpath();
+    }
+    QRectF bounds = fill.boundingRect().united(stroke.boundingRect());
+    for (const QPointF& p : outline)
+        bounds = bounds.united(QRectF(p, QSizeF(1, 1)));
+
+    // One-pixel lines are rasterised here in device pixels, so that each
+    // segment includes its first pixel and leaves out its last one whatever
+    // its direction, and styles count pixels as the files' line styles mean.
+    QPolygon ink;
+    QPolygon gaps;
+    if (pixelLine)
+        RasteriseOutline(outline, closed, ink, gaps);
+
+    PaintWithRop(bounds, [&](QPainter& painter, const QTransform& deviceToTarget) {
+        if (brush.style() != Qt::NoBrush && !fill.isEmpty())
+        {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(brush);
+            painter.drawPath(fill);
+        }
+        if (pen.style() == Qt::NoPen)
+            return;
+        if (!pixelLine)
+        {
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(stroke);
+            return;
+        }
+        painter.setTransform(deviceToTarget);
+        QPen dot(pen.color());
+        dot.setWidth(1);
+        dot.setCosmetic(true);
+        if (!gaps.isEmpty() && GetBkMode() == Opaque)
+        {
+            dot.setColor(ToQColor(GetBkColor()));
+            painter.setPen(dot);
+            painter.drawPoints(gaps);
+            dot.setColor(pen.color());
+        }
+        painter.setPen(dot);
+        painter.drawPoints(ink);
+    });
+}
+
+void ZyPainterDrawContext::RasteriseOutline(const std::vector<QPointF>& outline, bool closed, QPolygon& ink,
+                                            QPolygon& gaps) const
+{
+    const QList<qreal> dashes = DashPattern(GetPen().style);
+    std::int64_t period = 0;
+    for (qreal d : dashes)
+        period += static_cast<std::int64_t>(d);
+    const QTransform& toDevice = m_painter.transform();
+    const QPaintDevice* device = m_painter.device();
+    const QRect deviceArea(0, 0, device->width(), device->height());
+    std::int64_t phase = 0;
+
+    auto devicePoint = [&](const QPointF& p) {
+        const QPointF d = toDevice.map(p);
+        return std::pair<std::int64_t, std::int64_t>(std::llround(std::clamp(d.x(), -4.0e9, 4.0e9)),
+                                                     std::llround(std::clamp(d.y(), -4.0e9, 4.0e9)));
+    };
+    const std::size_t segments = closed ? outline.size() : outline.size() - 1;
+    for (std::size_t i = 0; i < segments; ++i)
+    {
+        const auto [x0, y0] = devicePoint(outline[i]);
+        const auto [x1, y1] = devicePoint(outline[(i + 1) % outline.size()]);
+        const std::int64_t dx = x1 - x0;
+        const std::int64_t dy = y1 - y0;
+        const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
+        // Only the steps whose pixel can fall on the device are walked, so a
+        // line with far-off ends costs no more than one across the device.
+        std::int64_t first = 0;
+        std::int64_t last = steps;
+        auto narrow = [&](std::int64_t start, std::int64_t delta, std::int64_t low, std::int64_t high) {
+            if (steps == 0)
+                return;
+            const double a = (static_cast<double>(low - 1) - start) * steps / (delta == 0 ? 1 : delta);
+            const double b = (static_cast<double>(high + 1) - start) * steps / (delta == 0 ? 1 : delta);
+            if (delta == 0)
+            {
+                if (start < low - 1 || start > high + 1)
+                    last = first;
+                return;
+            }
+            const double limit = static_cast<double>(steps) + 1.0;
+            first = std::max(first, static_cast<std::int64_t>(std::floor(std::clamp(std::min(a, b), -1.0, limit))));
+            last = std::min(last, static_cast<std::int64_t>(std::ceil(std::clamp(std::max(a, b), -1.0, limit))) + 1);
+        };
+        narrow(x0, dx, deviceArea.left(), deviceArea.right());
+        narrow(y0, dy, deviceArea.top(), deviceArea.bottom());
+        for (std::int64_t step = std::max<std::int64_t>(first, 0); step < std::min(last, steps); ++step)
+        {
+            // Nearest pixel to the exact line, ties rounded up.
+            using Wide = __int128;
+            const auto x = static_cast<std::int64_t>(
+                x0 + (static_cast<Wide>(dx) * step * 2 + (dx >= 0 ? steps : -steps)) / (2 * static_cast<Wide>(steps)));
+            const auto y = static_cast<std::int64_t>(
+                y0 + (static_cast<Wide>(dy) * step * 2 + (dy >= 0 ? steps : -steps)) / (2 * static_cast<Wide>(steps)));
+            if (!deviceArea.contains(static_cast<int>(std::clamp<std::int64_t>(x, INT_MIN, INT_MAX)),
+                                     static_cast<int>(std::clamp<std::int64_t>(y, INT_MIN, INT_MAX))))
+                continue;
+            bool on = true;
+            if (period > 0)
+            {
+                std::int64_t at = (phase + step) % period;
+                for (int k = 0; k < dashes.size(); ++k)
+                {
+                    const auto length = static_cast<std::int64_t>(dashes[k]);
+                    if (at < length)
+                    {
+                        on = k % 2 == 0;
+                        break;
+                    }
+                    at -= length;
+                }
+            }
+            (on ? ink : gaps) << QPoint(static_cast<int>(x), static_cast<int>(y));
+        }
+        phase += steps;
+    }
+}
+
+void ZyPainterDrawContext::LineTo(int x, int y)
+{
+    const ZyDrawPoint from = GetCurrentPosition();
+    SetCurrentPosition(x, y);
+    PaintFigure(QPainterPath(), QPainterPath(), {QPointF(from.x, from.y), QPointF(x, y)}, false);
+}
+
+void ZyPainterDrawContext::Polyline(std::span<const ZyDrawPoint> points)
+{
+    if (points.size() < 2)
+        return;
+    const QPolygonF polygon = ToPolygon(points);
+    PaintFigure(QPainterPath(), QPainterPath(), std::vector<QPointF>(polygon.begin(), polygon.end()), false);
+}
+
+void ZyPainterDrawContext::Polygon(std::span<const ZyDrawPoint> points)
+{
+    if (points.size() < 2)
+        return;
+    const QPolygonF polygon = ToPolygon(points);
+    QPainterPath fill;
+    fill.setFillRule(Qt::OddEvenFill);
+    fill.addPolygon(polygon);
+    fill.closeSubpath();
+    PaintFigure(fill, QPainterPath(), std::vector<QPointF>(polygon.begin(), polygon.end()), true);
+}
+
+namespace
+{
+QRectF FillBox(int left, int top, int right, int bottom)
+{
+    return QRectF(std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top));
+}
+
+// Curved outlines run through the centres of the box's border pixels, which
+// keeps them inside [left, right) x [top, bottom). A wide inside-frame pen
+// is pulled in so that it stays inside the box too.
+QRectF CurveBox(int left, int top, int right, int bottom, const ZyPen& pen)
+{
+    QRectF box = FillBox(left, top, right, bottom).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (pen.style == ZyPen::InsideFrame && pen.width > 1)
+    {
+        const double inset = pen.width / 2;
+        box.adjust(inset, inset, -inset, -inset);
+    }
+    return box;
+}
+} // namespace
+
+void ZyPainterDrawContext::Rectangle(int left, int top, int right, int bottom)
+{
+    if (left == right || top == bottom)
+        return;
+    const QRectF box = FillBox(left, top, right, bottom);
+    QPainterPath fill;
+    fill.addRect(box);
+    // The outline covers the border pixels: left .. right - 1, top .. bottom - 1.
+    double inset = 0.0;
+    if (GetPen().style == ZyPen::InsideFrame && GetPen().width > 1)
+        inset = GetPen().width / 2;
+    const double l = box.left() + inset;
+    const double t = box.top() + inset;
+    const double r = box.right() - 1 - inset;
+    const double b = box.bottom() - 1 - inset;
+    PaintFigure(fill, QPainterPath(), {QPointF(l, t), QPointF(r, t), QPointF(r, b), QPointF(l, b)}, true);
+}
+
+void ZyPainterDrawContext::Ellipse(int left, int top, int right, int bottom)
+{
+    if (left == right || top == bottom)
+        return;
+    QPainterPath curve;
+    curve.addEllipse(CurveBox(left, top, right, bottom, GetPen()));
+    QPainterPath fill;
+    if (GetPen().style == ZyPen::Null)
+        fill.addEllipse(FillBox(left, top, right, bottom));
+    else
+        fill = curve;
+    PaintFigure(fill, curve, {}, true);
+}
+
+void ZyPainterDrawContext::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
+{
+    if (left == right || top == bottom)
+        return;
+    const QRectF box = CurveBox(left, top, right, bottom, GetPen());
+    const double rx = std::min(std::abs(static_cast<double>(cornerWidth)) / 2.0, box.width() / 2.0);
+    const double ry = std::min(std::abs(static_cast<double>(cornerHeight)) / 2.0, box.height() / 2.0);
+    QPainterPath curve;
+    curve.addRoundedRect(box, rx, ry);
+    QPainterPath fill;
+    if (GetPen().style == ZyPen::Null)
+        fill.addRoundedRect(FillBox(left, top, right, bottom), rx, ry);
+    else
+        fill = curve;
+    PaintFigure(fill, curve, {}, true);
+}
+
+void ZyPainterDrawContext::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY)
+{
+    if (left == right || top == bottom)
+        return;
+    const QRectF box = CurveBox(left, top, right, bottom, GetPen());
+    const QPointF centre = box.center();
+    // Angles counter-clockwise on screen, with y turned up.
+    const double startAngle = std::atan2(centre.y() - startY, startX - centre.x()) * 180.0 / std::numbers::pi;
+    const double endAngle = std::atan2(centre.y() - endY, endX - centre.x()) * 180.0 / std::numbers::pi;
+    double sweep = std::fmod(endAngle - startAngle, 360.0);
+    if (sweep <= 0.0)
+        sweep += 360.0; // equal rays draw the whole ellipse
+    QPainterPath curve;
+    curve.arcMoveTo(box, startAngle);
+    curve.arcTo(box, startAngle, sweep);
+    PaintFigure(QPainterPath(), curve, {}, false);
+}
+
+void ZyPainterDrawContext::DrawTextIn(const QRectF& box, int flags, const std::string& text)
+{
+    if (!m_painter.isActive() || text.empty())
+        return;
+    // Text is never XORed.
+    m_painter.save();
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    ApplyBackground(m_painter);
+    m_painter.setPen(ToQColor(GetTextColor()));
+    m_painter.setFont(MakeFont(GetFont()));
+    m_painter.drawText(box, flags, ToQString(text));
+    m_painter.restore();
+}
+
+void ZyPainterDrawContext::TextOut(int x, int y, const std::string& text)
+{
+    DrawTextIn(QRectF(x, y, 1.0e6, 1.0e6), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+               text);
+}
+
+void ZyPainterDrawContext::DrawText(const std::string& text, const ZyDrawRect& r, unsigned format)
+{
+    if (r.Width() <= 0 || r.Height() <= 0)
+        return;
+    int flags = (format & TextCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
+    if ((format & TextSingleLine) != 0)
+    {
+        flags |= Qt::TextSingleLine;
+        flags |= (format & TextVCenter) ? Qt::AlignVCenter : Qt::AlignTop;
+    }
+    else
+    {
+        flags |= Qt::AlignTop;
+        if ((format & TextWordBreak) != 0)
+            flags |= Qt::TextWordWrap;
+    }
+    const QRectF box(r.left, r.top, r.Width(), r.Height());
+    m_painter.save();
+    m_painter.setClipRect(box, m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    DrawTextIn(box, flags, text);
+    m_painter.restore();
+}
+
+void ZyPainterDrawContext::DrawPixels(int x, int y, int width, int height, std::span<const std::uint32_t> pixels)
+{
+    if (!m_painter.isActive() || width <= 0 || height <= 0 ||
+        pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return;
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int row = 0; row < height; ++row)
+    {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int col = 0; col < width; ++col)
+            line[col] = ToQColor(pixels[static_cast<std::size_t>(row) * width + col]).rgb();
+    }
+    m_painter.save();
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter.drawImage(QPointF(x, y), image);
+    m_painter.restore();
+}
+
+namespace
+{
+QPen MakeSmoothPen(const ZySmoothPen& pen)
+{
+    QPen qpen(ToQColor(pen.color));
+    qpen.setWidthF(pen.width > 0.0f ? pen.width : 1.0);
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    switch (pen.dash)
+    {
+    case ZySmoothPen::Dash:
+        qpen.setDashPattern({3, 1});
+        break;
+    case ZySmoothPen::Dot:
+        qpen.setDashPattern({1, 1});
+        break;
+    case ZySmoothPen::DashDot:
+        qpen.setDashPattern({3, 1, 1, 1});
+        break;
+    case ZySmoothPen::DashDotDot:
+        qpen.setDashPattern({3, 1, 1, 1, 1, 1});
+        break;
+    default:
+        break;
+    }
+    return qpen;
+}
+
+// The anti-aliased drawing puts pixel centres on integer coordinates.
+constexpr double kSmoothShift = 0.5;
+} // namespace
+
+void ZyPainterDrawContext::DrawSmoothLines(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen)
+{
+    if (!m_painter.isActive() || points.size() < 2)
+        return;
+    m_painter.save();
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setPen(MakeSmoothPen(pen));
+    m_painter.drawPolyline(ToPolygon(points, kSmoothShift));
+    if (pen.openArrowEnd)
+    {
+        // The open arrow: two strokes from the end, 15 units back and 8 aside,
+        // scaled by the pen width, drawn solid.
+        const ZyDrawPoint& tip = points[points.size() - 1];
+        const ZyDrawPoint& prev = points[points.size() - 2];
+        const double dx = tip.x - prev.x;
+        const double dy = tip.y - prev.y;
+        const double length = std::hypot(dx, dy);
+        if (length > 1e-6)
+        {
+            const double scale = pen.width > 0.0f ? pen.width : 1.0;
+            const double ux = dx / length;
+            const double uy = dy / length;
+            const QPointF end(tip.x + kSmoothShift, tip.y + kSmoothShift);
+            const QPointF back = end - QPointF(ux, uy) * (15.0 * scale);
+            const QPointF aside = QPointF(-uy, ux) * (8.0 * scale);
+            QPen capPen = MakeSmoothPen(pen);
+            capPen.setStyle(Qt::SolidLine);
+            m_painter.setPen(capPen);
+            const QPointF cap[3] = {back + aside, end, back - aside};
+            m_painter.drawPolyline(cap, 3);
+        }
+    }
+    m_painter.restore();
+}
+
+void ZyPainterDrawContext::DrawSmoothPolygon(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen)
+{
+    if (!m_painter.isActive() || points.size() < 2)
+        return;
+    m_painter.save();
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setPen(MakeSmoothPen(pen));
+    m_painter.drawPolygon(ToPolygon(points, kSmoothShift));
+    m_painter.restore();
+}
+
+void ZyPainterDrawContext::FillSmoothPolygon(std::span<const ZyDrawPoint> points, std::uint32_t color)
+{
+    if (!m_painter.isActive() || points.size() < 3)
+        return;
+    m_painter.save();
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(ToQColor(color));
+    m_painter.drawPolygon(ToPolygon(points, kSmoothShift), Qt::OddEvenFill);
+    m_painter.restore();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The Type of an element node: a kind of model item, or, under a loop, the
+// collection that the loop walks.
+enum FgcElementTypeCode : int
+{
+    FgcElementModel = 101,
+    FgcElementPackage = 102,
+    FgcElementNote = 103,
+    FgcElementActor = 104,
+    FgcElementUseCase = 105,
+    FgcElementClass = 107,
+    FgcElementInterface = 108,
+    FgcElementObject = 109,
+    FgcElementValidStates = 110,
+    FgcElementTransitionTarget = 111,
+    FgcElementActivity = 112,
+    FgcElementDecision = 113,
+    FgcElementSynchronization = 114,
+    FgcElementSwimlane = 115,
+    FgcElementComponent = 116,
+    FgcElementDeploymentNode = 117,
+    FgcElementDevice = 118,
+    // Diagrams: 200 plus the diagram's type code (1 to 9).
+    FgcElementDiagramBase = 200,
+    FgcElementUseCaseDiagram = 201,
+    FgcElementClassDiagram = 202,
+    FgcElementObjectDiagram = 203,
+    FgcElementStatechartDiagram = 204,
+    FgcElementActivityDiagram = 205,
+    FgcElementSequenceDiagram = 206,
+    FgcElementCollaborationDiagram = 207,
+    FgcElementComponentDiagram = 208,
+    FgcElementDeploymentDiagram = 209,
+    FgcElementGeneralizations = 305,
+    FgcElementRealizations = 306,
+    FgcElementStateTransitions = 312,
+    FgcElementAllTransitions = 313,
+    FgcElementOutgoingRelations = 314,
+    FgcElementRelationDestination = 315,
+};

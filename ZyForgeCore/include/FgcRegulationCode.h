@@ -1,0 +1,26 @@
+#pragma once
+
+// The template variables: "?" and a two-digit number in a leaf's text or a
+// file-name rule. 8 to 19 give a value only in a leaf's text.
+enum FgcRegulationCode : int
+{
+    FgcVarCodeName = 1,
+    FgcVarFullCodeName = 2,
+    FgcVarFullCodeNameUnderscore = 3,
+    FgcVarModelCodeName = 4,
+    FgcVarRelativePath = 5,
+    FgcVarStereoType = 6,
+    FgcVarSuperiorCodeName = 7,
+    FgcVarReturnType = 8,
+    FgcVarMethodCodeName = 9,
+    FgcVarMethodBody = 10,
+    FgcVarAttributeType = 11,
+    FgcVarAttributeCodeName = 12,
+    FgcVarAttributeInitialValue = 13,
+    FgcVarParaType = 14,
+    FgcVarParaCodeName = 15,
+    FgcVarParaDefaultValue = 16,
+    FgcVarPackagePathDot = 17,
+    FgcVarPackagePathUnderscore = 18,
+    FgcVarClassModifiers = 19,
+};

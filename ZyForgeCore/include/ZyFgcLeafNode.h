@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "ZyFgcNode.h"
+
+class ZyAttribute;
+class ZyMethod;
+class ZyPara;
+
+// Writes its text, with template variables expanded, into the open file.
+class ZyFgcLeafNode : public ZyFgcNode
+{
+public:
+    // Its element name in ZyFgcNode::m_strNodeNameList.
+    static constexpr int kNameIndex = 4;
+
+    ZyFgcLeafNode();
+    ZyFgcLeafNode(const ZyFgcLeafNode&) = default;
+    ZyFgcLeafNode& operator=(const ZyFgcLeafNode&) = default;
+    ~ZyFgcLeafNode() override = default;
+
+    // The text as the template holds it, variables unexpanded.
+    const std::string& GetRegulation() const { return m_strRegulation; }
+    void SetRegulationData(const std::string& regulation) { m_strRegulation = regulation; }
+    // Tabs put before each line of an operation body.
+    int GetTabNum() const { return m_iTabNum; }
+    void SetTabNum(int tabs) { m_iTabNum = tabs; }
+    ZyMethod* GetMethod() const { return m_pMethod; }
+    void SetMethod(ZyMethod* method) { m_pMethod = method; }
+    ZyAttribute* GetAttribute() const { return m_pAttribute; }
+    void SetAttribute(ZyAttribute* attribute) { m_pAttribute = attribute; }
+    ZyPara* GetPara() const { return m_pPara; }
+    void SetPara(ZyPara* para) { m_pPara = para; }
+
+    // The text to write: the regulation with its variables expanded.
+    std::string GetData() { return ExpandRegulation(m_strRegulation); }
+
+    using ZyFgcNode::Save;
+    xercesc::DOMElement* Save(xercesc::DOMDocument* doc) override;
+    static ZyFgcLeafNode* Read(const xercesc::DOMNode* node, ZyFgcReadState& state);
+
+protected:
+    void SaveOwnAttributes(xercesc::DOMElement* element) const override;
+    void ReadOwnAttributes(const xercesc::DOMElement* element) override;
+
+private:
+    std::string m_strRegulation;
+    int m_iTabNum = 0;
+    ZyMethod* m_pMethod = nullptr;
+    ZyAttribute* m_pAttribute = nullptr;
+    ZyPara* m_pPara = nullptr;
+};

@@ -1,0 +1,122 @@
+#include "ZyFgcCaseNode.h"
+
+#include "ElementTypeCode.h"
+#include "FgcCaseParaCode.h"
+#include "FgcNodeTypeCode.h"
+#include "ZyAttribute.h"
+#include "ZyClass.h"
+#include "ZyInterface.h"
+#include "ZyMethod.h"
+#include "ZyPackage.h"
+#include "ZyPara.h"
+#include "ZyXml.h"
+
+using namespace xercesc;
+
+ZyFgcCaseNode::ZyFgcCaseNode()
+{
+    SetType(FgcNodeCase);
+}
+
+DOMElement* ZyFgcCaseNode::Save(DOMDocument* doc)
+{
+    return SaveElement(doc, kNameIndex);
+}
+
+ZyFgcCaseNode* ZyFgcCaseNode::Read(const DOMNode* node, ZyFgcReadState& state)
+{
+    return ReadKind<ZyFgcCaseNode>(node, state, kNameIndex);
+}
+
+void ZyFgcCaseNode::SetCase(int para, int op, const std::string& value)
+{
+    m_iEPara = para;
+    m_iEOP = op;
+    m_strValue = value;
+}
+
+void ZyFgcCaseNode::SetCase(int para, int op, int value)
+{
+    m_iEPara = para;
+    m_iEOP = op;
+    m_iValue = value;
+}
+
+void ZyFgcCaseNode::SaveOwnAttributes(DOMElement* element) const
+{
+    if (!m_strValue.empty())
+        ZyXml::SetAttribute(element, "strValue", m_strValue);
+    ZyXml::SetIntAttribute(element, "OP", m_iEOP);
+    ZyXml::SetIntAttribute(element, "Para", m_iEPara);
+    ZyXml::SetIntAttribute(element, "iValue", m_iValue);
+}
+
+void ZyFgcCaseNode::ReadOwnAttributes(const DOMElement* element)
+{
+    std::string text;
+    if (ZyXml::GetAttribute(element, "strValue", text))
+        m_strValue = text;
+    if (ZyXml::GetAttribute(element, "OP", text))
+        m_iEOP = ZyXml::ParseAtoi(text);
+    if (ZyXml::GetAttribute(element, "Para", text))
+        m_iEPara = ZyXml::ParseAtoi(text);
+    if (ZyXml::GetAttribute(element, "iValue", text))
+        m_iValue = ZyXml::ParseAtoi(text);
+}
+
+int ZyFgcCaseNode::GetCaseResult() const
+{
+    ZyRoot* object = GetUMLObj();
+    if (!object)
+        return 0;
+    const int type = object->GetType();
+    ZyClass* cls = type == TypeClass ? dynamic_cast<ZyClass*>(object) : nullptr;
+    ZyInterface* face = type == TypeInterface ? dynamic_cast<ZyInterface*>(object) : nullptr;
+    // Conditions with a sense: EOP 1 keeps it, any other value inverts it;
+    // without the object that they test they stay false either way.
+    auto sensed = [this](bool result) { return (m_iEOP == 1 ? result : !result) ? 1 : 0; };
+
+    switch (m_iEPara)
+    {
+    case FgcCaseAlways:
+    case FgcCaseElse:
+        return 1;
+    case FgcCaseClassHasBase:
+        return cls && cls->HasBase() ? 1 : 0;
+    case FgcCaseClassHasBaseClass:
+        return cls && cls->HasBaseClass() ? 1 : 0;
+    case FgcCaseClassHasBaseInterface:
+        return cls && cls->HasBaseInterface() ? 1 : 0;
+    case FgcCaseInterfaceHasBase:
+        return face && face->HasBase() ? 1 : 0;
+    case FgcCaseMethodFlags:
+        return m_pMethod ? sensed(m_pMethod->TestAttr(m_iValue) != 0) : 0;
+    case FgcCaseAttributeFlags:
+        return m_pAttribute ? sensed(m_pAttribute->TestAttr(m_iValue) != 0) : 0;
+    case FgcCaseClassFlags:
+        return cls ? sensed(cls->TestAttr(m_iValue) != 0) : 0;
+    case FgcCaseAttributeHasInitialValue:
+        return m_pAttribute ? sensed(!m_pAttribute->GetInitialValue().empty()) : 0;
+    case FgcCaseParaHasDefaultValue:
+        return m_pPara ? sensed(m_pPara->GetHasValue()) : 0;
+    case FgcCaseUsesNamespace:
+    {
+        ZyStaticObject* classifier = cls ? static_cast<ZyStaticObject*>(cls) : face;
+        ZyPackage* package = classifier ? classifier->GetParentPkg() : nullptr;
+        return package && package->GetUseNamespace() ? 1 : 0;
+    }
+    case FgcCaseStereoTypeIs:
+    {
+        const ZyObjectRoot* element = type == TypeModel ? nullptr : dynamic_cast<const ZyObjectRoot*>(object);
+        return element ? sensed(element->GetStereoType() == m_strValue) : 0;
+    }
+    case FgcCaseClassHasTemplateParas:
+        return cls && !cls->m_vecTParas.empty() ? 1 : 0;
+    case FgcCaseParaHasType:
+        return m_pPara ? sensed(!m_pPara->GetType().empty()) : 0;
+    case FgcCaseMethodHasParas:
+        return m_pMethod ? sensed(!m_pMethod->m_vecParas.empty()) : 0;
+    default:
+        return 0;
+    }
+}

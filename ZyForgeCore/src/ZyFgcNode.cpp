@@ -1,0 +1,663 @@
+#include "ZyFgcNode.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <xercesc/util/XMLException.hpp>
+
+#include "ElementTypeCode.h"
+#include "FgcNodeTypeCode.h"
+#include "FgcRegulationCode.h"
+#include "XStr.h"
+#include "ZyAttribute.h"
+#include "ZyClass.h"
+#include "ZyFgcAttributeNode.h"
+#include "ZyFgcCaseNode.h"
+#include "ZyFgcCustomNode.h"
+#include "ZyFgcElementNode.h"
+#include "ZyFgcFileNode.h"
+#include "ZyFgcLeafNode.h"
+#include "ZyFgcMethodNode.h"
+#include "ZyFgcParameterNode.h"
+#include "ZyFgcReadState.h"
+#include "ZyFgcRotativeNode.h"
+#include "ZyMethod.h"
+#include "ZyPackage.h"
+#include "ZyPara.h"
+#include "ZyXml.h"
+#include "ZyvaneModel.h"
+
+using namespace xercesc;
+
+// Template nodes count in their own range, apart from model objects.
+std::uint32_t ZyFgcNode::m_lIDCount = 0x8FFFFFFF;
+
+const char* const ZyFgcNode::m_strNodeNameList[15] = {
+    "ZyFgcElementNode", "ZyFgcAttributeNode", "ZyFgcCaseNode", "ZyFgcCustomNode", "ZyFgcLeafNode",
+    "ZyFgcMethodNode",  "ZyFgcParameterNode", "ZyFgcRotativeNode", "ZyFgcFileNode", "ZyFgcNodeLink",
+    "",                 "",                   "",                  "",              "",
+};
+
+namespace {
+
+// The first "Guid" element below `element`, in document order.
+const DOMElement* FirstGuidBelow(const DOMElement* element)
+{
+    DOMNodeList* found = element->getElementsByTagName(XStr("Guid").unicodeForm());
+    if (!found || found->getLength() == 0)
+        return nullptr;
+    return static_cast<const DOMElement*>(found->item(0));
+}
+
+// A variable's number: the characters after a "?" read the way atoi reads
+// them (leading blanks, a sign, digits up to the first other character).
+int ReadVariableNumber(const std::string& digits)
+{
+    std::size_t at = 0;
+    while (at < digits.size() && std::isspace(static_cast<unsigned char>(digits[at])))
+        ++at;
+    bool negative = false;
+    if (at < digits.size() && (digits[at] == '+' || digits[at] == '-'))
+        negative = digits[at++] == '-';
+    int value = 0;
+    for (; at < digits.size() && std::isdigit(static_cast<unsigned char>(digits[at])); ++at)
+        value = value * 10 + (digits[at] - '0');
+    return negative ? -value : value;
+}
+
+bool IsModel(const ZyRoot* object)
+{
+    return object && object->GetType() == TypeModel;
+}
+
+// The package that holds `object`; a package holds itself.
+ZyPackage* PackageOf(ZyObjectRoot* object)
+{
+    if (object->GetType() == TypePackage)
+        return dynamic_cast<ZyPackage*>(object);
+    return object->GetParentPkg();
+}
+
+ZyvaneModel* OwningModel(ZyRoot* object)
+{
+    if (IsModel(object))
+        return dynamic_cast<ZyvaneModel*>(object);
+    ZyObjectRoot* element = dynamic_cast<ZyObjectRoot*>(object);
+    ZyPackage* package = element ? PackageOf(element) : nullptr;
+    return package ? package->GetModel() : nullptr;
+}
+
+// Templates are outside input: a tab count beyond any real indentation
+// would only serve to blow up the generated text.
+constexpr int kMaxTabNum = 256;
+
+// An operation body with LF line ends, every line led by `tabs` tabs; a
+// final line break does not start an indented empty line.
+std::string IndentBody(std::string body, int tabs)
+{
+    if (body.empty())
+        return body;
+    ZyFgcNode::string_replace(body, "\r\n", "\n");
+    if (tabs <= 0)
+        return body;
+    const std::string indent(static_cast<std::size_t>(std::min(tabs, kMaxTabNum)), '\t');
+    body.insert(0, indent);
+    const bool finalBreak = body.back() == '\n';
+    if (finalBreak)
+        body.pop_back();
+    ZyFgcNode::string_replace(body, "\n", "\n" + indent);
+    if (finalBreak)
+        body.push_back('\n');
+    return body;
+}
+
+// "public " for a public class, then "abstract ", or else "sealed " for a
+// final one.
+std::string ClassModifiers(const ZyClass& cls)
+{
+    const int flags = cls.GetAttr();
+    std::string text;
+    if ((flags & VisibilityMask) == VisibilityPublic)
+        text = "public ";
+    if (flags & FlagAbstract)
+        text += "abstract ";
+    else if (flags & FlagFinal)
+        text += "sealed ";
+    return text;
+}
+
+} // namespace
+
+ZyFgcNode::ZyFgcNode()
+{
+    // Every construction takes a number, also that of a node whose
+    // identifier a reader then replaces with the stored one.
+    m_guid.SetGuid(m_lIDCount);
+    ++m_lIDCount;
+}
+
+ZyFgcNode::ZyFgcNode(const ZyFgcNode& other)
+    : m_iType(other.m_iType)
+    , m_pUMLObj(other.m_pUMLObj)
+{
+}
+
+ZyFgcNode& ZyFgcNode::operator=(const ZyFgcNode& other)
+{
+    if (this != &other)
+    {
+        m_iType = other.m_iType;
+        m_pUMLObj = other.m_pUMLObj;
+    }
+    return *this;
+}
+
+ZyFgcNode::~ZyFgcNode()
+{
+    for (ZyFgcNode* child : m_listChild)
+    {
+        if (child->SubUsed() <= 0)
+            delete child;
+        else if (child->m_pParent == this)
+            // The child lives on in another list; it must not keep pointing
+            // at freed memory. The next save gives it a new owner.
+            child->m_pParent = nullptr;
+    }
+}
+
+int ZyFgcNode::SetType(int type)
+{
+    m_iType = type;
+    return m_iType;
+}
+
+int ZyFgcNode::SetGuid(const ZyGuid& guid)
+{
+    m_guid = guid;
+    return 0;
+}
+
+ZyFgcNode* ZyFgcNode::SetParent(ZyFgcNode* parent)
+{
+    ZyFgcNode* previous = m_pParent;
+    m_pParent = parent;
+    return previous;
+}
+
+ZyRoot* ZyFgcNode::SetUMLObj(ZyRoot* object)
+{
+    ZyRoot* previous = m_pUMLObj;
+    m_pUMLObj = object;
+    return previous;
+}
+
+ZyRoot* ZyFgcNode::SetSuperiorUMLObj(ZyRoot* object)
+{
+    ZyRoot* previous = m_pSuperiorUMLObj;
+    m_pSuperiorUMLObj = object;
+    return previous;
+}
+
+void ZyFgcNode::InsertChild(ZyFgcNode* child, ChildList::iterator where)
+{
+    m_listChild.insert(where, child);
+    child->AddUsed();
+    child->m_pUMLObj = m_pUMLObj;
+    if (!child->m_pParent)
+        child->m_pParent = this;
+}
+
+void ZyFgcNode::AppendChild(ZyFgcNode* child)
+{
+    InsertChild(child, m_listChild.end());
+}
+
+int ZyFgcNode::AddChild(ZyFgcNode* child, ZyFgcNode* before)
+{
+    if (!child || child->Reaches(this))
+        return 0;
+    auto where = m_listChild.end();
+    if (before)
+        for (auto it = m_listChild.begin(); it != m_listChild.end(); ++it)
+            if (*it == before)
+            {
+                where = it;
+                break;
+            }
+    InsertChild(child, where);
+    return 1;
+}
+
+int ZyFgcNode::AddChildInPos(ZyFgcNode* child, int position)
+{
+    if (!child || child->Reaches(this))
+        return 0;
+    auto where = m_listChild.end();
+    if (position >= 1)
+    {
+        where = m_listChild.begin();
+        for (int number = 1; number < position && where != m_listChild.end(); ++number)
+            ++where;
+    }
+    InsertChild(child, where);
+    return 1;
+}
+
+int ZyFgcNode::IsElementNode() const
+{
+    switch (m_iType)
+    {
+    case FgcNodeLeaf:
+    case FgcNodeRotative:
+    case FgcNodeCase:
+    case FgcNodeFile:
+    case FgcNodeCustom:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+int ZyFgcNode::IsLinkSon(const ZyFgcNode* node) const
+{
+    return node && node->m_pParent != this ? 1 : 0;
+}
+
+bool ZyFgcNode::Reaches(const ZyFgcNode* node) const
+{
+    if (!node)
+        return false;
+    // Shared children make the graph a DAG: remember what was seen, so the
+    // search stays linear however often a node is shared.
+    std::vector<const ZyFgcNode*> pending{this};
+    std::unordered_set<const ZyFgcNode*> seen{this};
+    while (!pending.empty())
+    {
+        const ZyFgcNode* current = pending.back();
+        pending.pop_back();
+        if (current == node)
+            return true;
+        for (const ZyFgcNode* child : current->m_listChild)
+            if (seen.insert(child).second)
+                pending.push_back(child);
+    }
+    return false;
+}
+
+ZyFgcNode* ZyFgcNode::FindFirstElementNode(int type)
+{
+    if (m_iType == type)
+        return this;
+    for (ZyFgcNode* child : m_listChild)
+        if (child->m_pParent == this)
+            if (ZyFgcNode* found = child->FindFirstElementNode(type))
+                return found;
+    return nullptr;
+}
+
+int ZyFgcNode::GetNodeNameIndex(const std::string& name)
+{
+    for (int index = 0; index < 15 && m_strNodeNameList[index][0] != '\0'; ++index)
+        if (name == m_strNodeNameList[index])
+            return index;
+    return -1;
+}
+
+void ZyFgcNode::string_replace(std::string& text, const std::string& search, const std::string& replacement)
+{
+    if (search.empty())
+        return;
+    std::size_t position = 0;
+    while ((position = text.find(search, position)) != std::string::npos)
+    {
+        text.replace(position, search.size(), replacement);
+        position += replacement.size();
+    }
+}
+
+DOMElement* ZyFgcNode::Save(DOMDocument*)
+{
+    return nullptr;
+}
+
+DOMElement* ZyFgcNode::SaveElement(DOMDocument* doc, int nameIndex)
+{
+    DOMElement* element = nullptr;
+    try
+    {
+        element = doc->createElement(XStr(m_strNodeNameList[nameIndex]).unicodeForm());
+        SaveOwnAttributes(element);
+        if (Save(element))
+            return element;
+    }
+    catch (...)
+    {
+    }
+    if (element)
+        element->release();
+    return nullptr;
+}
+
+int ZyFgcNode::Save(DOMElement* element)
+{
+    DOMDocument* doc = element->getOwnerDocument();
+    if (!m_strInfo.empty())
+        ZyXml::SetAttribute(element, "Info", m_strInfo);
+    ZyXml::SetIntAttribute(element, "Type", m_iType);
+    DOMElement* guid = m_guid.Save(doc);
+    if (!guid)
+        return 0;
+    element->appendChild(guid);
+
+    std::unordered_set<const ZyFgcNode*> writtenInFull;
+    for (ZyFgcNode* child : m_listChild)
+    {
+        // A child whose owner was destroyed is owned by the first node that
+        // still lists it, so that it is written in full somewhere.
+        if (!child->m_pParent)
+            child->m_pParent = this;
+        // An owned child listed twice is written in full once: two full
+        // copies would read back as two nodes with one identifier.
+        DOMElement* childElement = nullptr;
+        if (child->m_pParent == this && writtenInFull.insert(child).second)
+            childElement = child->Save(doc);
+        else
+            childElement = child->SaveAsLink(doc);
+        // A part that cannot be written fails the whole save rather than
+        // silently leaving it out of the file.
+        if (!childElement)
+            return 0;
+        element->appendChild(childElement);
+    }
+    return 1;
+}
+
+DOMElement* ZyFgcNode::SaveAsLink(DOMDocument* doc) const
+{
+    DOMElement* element = nullptr;
+    try
+    {
+        element = doc->createElement(XStr(m_strNodeNameList[kLinkNameIndex]).unicodeForm());
+        DOMElement* guid = m_guid.Save(doc);
+        if (guid)
+        {
+            element->appendChild(guid);
+            return element;
+        }
+    }
+    catch (...)
+    {
+    }
+    if (element)
+        element->release();
+    return nullptr;
+}
+
+const DOMElement* ZyFgcNode::ElementNamed(const DOMNode* xml, int nameIndex)
+{
+    if (!xml || xml->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(xml, m_strNodeNameList[nameIndex]))
+        return nullptr;
+    return static_cast<const DOMElement*>(xml);
+}
+
+bool ZyFgcNode::ReadFrame(ZyFgcNode* node, const DOMElement* element, ZyFgcReadState& state)
+{
+    if (state.m_iDepth >= kMaxNodeDepth)
+    {
+        state.Report("a template node nested deeper than " + std::to_string(kMaxNodeDepth) +
+                     " levels was left out with its subtree");
+        return false;
+    }
+    ++state.m_iDepth;
+    struct Leave
+    {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{state.m_iDepth};
+
+    try
+    {
+        node->ReadOwnAttributes(element);
+    }
+    catch (const XMLException&)
+    {
+        state.Report("a template node (" + ZyXml::NodeName(element) +
+                     ") with unreadable attributes was left out with its subtree");
+        return false;
+    }
+    return Read(node, element, state) != 0;
+}
+
+int ZyFgcNode::Read(ZyFgcNode* node, const DOMElement* element, ZyFgcReadState& state)
+{
+    if (!node || !element)
+        return 0;
+    std::string text;
+    if (ZyXml::GetAttribute(element, "Info", text))
+        node->m_strInfo = text;
+    if (ZyXml::GetAttribute(element, "Type", text))
+        node->m_iType = ZyXml::ParseAtoi(text);
+
+    // Files written by Save have the node's own "Guid" first; a node without
+    // one takes the first below it, and a node without any keeps its new one.
+    if (const DOMElement* guid = FirstGuidBelow(element))
+    {
+        ZyGuid::Read(guid, node->m_guid);
+        if (node->m_guid.IsNull())
+        {
+            state.Report("a template node (" + ZyXml::NodeName(element) +
+                         ") with a null identifier was left out with its subtree");
+            return 0;
+        }
+    }
+    node->ReadChildren(element, state);
+    return 1;
+}
+
+ZyFgcNode* ZyFgcNode::ReadChild(int nameIndex, const DOMNode* xml, ZyFgcReadState& state)
+{
+    switch (nameIndex)
+    {
+    case ZyFgcElementNode::kNameIndex: return ZyFgcElementNode::Read(xml, state);
+    case ZyFgcAttributeNode::kNameIndex: return ZyFgcAttributeNode::Read(xml, state);
+    case ZyFgcCaseNode::kNameIndex: return ZyFgcCaseNode::Read(xml, state);
+    case ZyFgcCustomNode::kNameIndex: return ZyFgcCustomNode::Read(xml, state);
+    case ZyFgcLeafNode::kNameIndex: return ZyFgcLeafNode::Read(xml, state);
+    case ZyFgcMethodNode::kNameIndex: return ZyFgcMethodNode::Read(xml, state);
+    case ZyFgcParameterNode::kNameIndex: return ZyFgcParameterNode::Read(xml, state);
+    case ZyFgcRotativeNode::kNameIndex: return ZyFgcRotativeNode::Read(xml, state);
+    case ZyFgcFileNode::kNameIndex: return ZyFgcFileNode::Read(xml, state);
+    default: return nullptr;
+    }
+}
+
+void ZyFgcNode::ReadChildren(const DOMElement* element, ZyFgcReadState& state)
+{
+    // Children are appended without the cycle check: a node read here is
+    // new, and a node in m_mapIDWithNode is complete, so neither can reach a
+    // node whose element is still being read. Links that wait for their
+    // target are checked when AdjustRequest inserts them.
+    for (const DOMNode* xml = element->getFirstChild(); xml; xml = xml->getNextSibling())
+    {
+        if (xml->getNodeType() != DOMNode::ELEMENT_NODE)
+            continue;
+        const std::string name = ZyXml::NodeName(xml);
+        const int index = GetNodeNameIndex(name);
+        if (index == kLinkNameIndex)
+        {
+            ZyGuid target;
+            ReadLinkNode(xml, target);
+            if (target.IsNull())
+            {
+                state.Report("a link without an identifier was left out");
+                continue;
+            }
+            auto found = state.m_mapIDWithNode.find(target);
+            if (found != state.m_mapIDWithNode.end())
+                AppendChild(found->second);
+            else
+                state.m_listRequestInfo.push_back({this, GetChildNodeCount() + 1, target});
+        }
+        else if (index >= 0)
+        {
+            if (ZyFgcNode* child = ReadChild(index, xml, state))
+            {
+                AppendChild(child);
+                state.m_mapIDWithNode.emplace(child->m_guid, child);
+            }
+        }
+        else if (name != "Guid")
+            state.Report("an unknown element \"" + name + "\" in a template node was skipped");
+    }
+}
+
+void ZyFgcNode::ReadLinkNode(const DOMNode* node, ZyGuid& guid)
+{
+    if (!node || node->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(node, m_strNodeNameList[kLinkNameIndex]))
+        return;
+    if (const DOMElement* found = FirstGuidBelow(static_cast<const DOMElement*>(node)))
+        ZyGuid::Read(found, guid);
+}
+
+int ZyFgcNode::AdjustRequest(ZyFgcReadState& state)
+{
+    int result = 1;
+    // Links of one parent are recorded in document order, each at the place
+    // counted without the links still waiting before it; adding the number
+    // already restored puts every one back where the file had it.
+    std::unordered_map<ZyFgcNode*, int> restored;
+    for (const ZyFgcRequestNodeInfo& request : state.m_listRequestInfo)
+    {
+        auto found = state.m_mapIDWithNode.find(request.m_guidTarget);
+        if (found == state.m_mapIDWithNode.end())
+        {
+            state.Report("a link to node " + ZyFgcReadState::GuidText(request.m_guidTarget) +
+                         ", which the template does not hold, was left out");
+            result = 0;
+            continue;
+        }
+        int& done = restored[request.m_pParent];
+        if (!request.m_pParent->AddChildInPos(found->second, request.m_iPosition + done))
+        {
+            state.Report("a link to node " + ZyFgcReadState::GuidText(request.m_guidTarget) +
+                         " from itself or from below it was left out");
+            result = 0;
+            continue;
+        }
+        ++done;
+    }
+    state.m_listRequestInfo.clear();
+    return result;
+}
+
+std::string ZyFgcNode::GetRegulationData(int code)
+{
+    ZyRoot* object = m_pUMLObj;
+    // The model is no package member: the variables that read names and
+    // paths inside the package tree give nothing for it.
+    ZyObjectRoot* element = IsModel(object) ? nullptr : dynamic_cast<ZyObjectRoot*>(object);
+    ZyObjectRoot* superior = IsModel(m_pSuperiorUMLObj) ? nullptr : dynamic_cast<ZyObjectRoot*>(m_pSuperiorUMLObj);
+    // Members are bound to leaves only; a file-name rule never sees them.
+    const ZyFgcLeafNode* leaf = dynamic_cast<const ZyFgcLeafNode*>(this);
+    const ZyMethod* method = leaf ? leaf->GetMethod() : nullptr;
+    const ZyAttribute* attribute = leaf ? leaf->GetAttribute() : nullptr;
+    const ZyPara* para = leaf ? leaf->GetPara() : nullptr;
+
+    switch (code)
+    {
+    case FgcVarCodeName:
+        return object ? object->GetCodeName() : std::string();
+    case FgcVarFullCodeName:
+        return element ? element->GetFullCodeName(kPathSeparator) : std::string();
+    case FgcVarFullCodeNameUnderscore:
+        return element ? element->GetFullCodeName("_") : std::string();
+    case FgcVarModelCodeName:
+    {
+        if (!object || (element && element->IsInLibrary()))
+            return std::string();
+        ZyvaneModel* model = OwningModel(object);
+        return model ? model->GetCodeName() : std::string();
+    }
+    case FgcVarRelativePath:
+        return element && superior ? superior->GetRelativePath(element, kPathSeparator) : std::string();
+    case FgcVarStereoType:
+        return element ? element->GetStereoType() : std::string();
+    case FgcVarSuperiorCodeName:
+        return m_pSuperiorUMLObj ? m_pSuperiorUMLObj->GetCodeName() : std::string();
+    case FgcVarReturnType:
+        return method ? method->GetReturnType() : std::string();
+    case FgcVarMethodCodeName:
+        return method ? method->GetCodeName() : std::string();
+    case FgcVarMethodBody:
+        return method ? IndentBody(method->GetContent(), leaf->GetTabNum()) : std::string();
+    case FgcVarAttributeType:
+        return attribute ? attribute->GetType() : std::string();
+    case FgcVarAttributeCodeName:
+        return attribute ? attribute->GetCodeName() : std::string();
+    case FgcVarAttributeInitialValue:
+        return attribute ? attribute->GetInitialValue() : std::string();
+    case FgcVarParaType:
+        return para ? para->GetType() : std::string();
+    case FgcVarParaCodeName:
+        return para ? para->GetCodeName() : std::string();
+    case FgcVarParaDefaultValue:
+        return para ? para->GetDefaultValue() : std::string();
+    case FgcVarPackagePathDot:
+    case FgcVarPackagePathUnderscore:
+    {
+        ZyPackage* package = leaf && element ? PackageOf(element) : nullptr;
+        if (!package)
+            return std::string();
+        return package->GetFullCodeName(code == FgcVarPackagePathDot ? "." : "_");
+    }
+    case FgcVarClassModifiers:
+    {
+        const ZyClass* cls = leaf && object && object->GetType() == TypeClass ? dynamic_cast<const ZyClass*>(object) : nullptr;
+        return cls ? ClassModifiers(*cls) : std::string();
+    }
+    default:
+        return std::string();
+    }
+}
+
+std::string ZyFgcNode::ExpandRegulation(const std::string& text)
+{
+    std::size_t mark = text.find('?');
+    if (mark == std::string::npos)
+        return text;
+    std::string result;
+    std::size_t at = 0;
+    while (mark != std::string::npos)
+    {
+        result.append(text, at, mark - at);
+        // A "?" at the very end has no number: it is dropped.
+        if (mark + 1 >= text.size())
+            return result;
+        const std::string digits = text.substr(mark + 1, 2);
+        result += GetRegulationData(ReadVariableNumber(digits));
+        at = mark + 1 + digits.size();
+        mark = text.find('?', at);
+    }
+    result.append(text, at, std::string::npos);
+    return result;
+}
+
+ZyDoc* ZyFgcNode::GetOwningDocument(ZyRoot* object)
+{
+    if (!object)
+        return nullptr;
+    if (IsModel(object))
+        return dynamic_cast<ZyvaneModel*>(object);
+    ZyObjectRoot* element = dynamic_cast<ZyObjectRoot*>(object);
+    if (!element)
+        return nullptr;
+    if (element->IsInLibrary())
+    {
+        ZyPackage* package = PackageOf(element);
+        return package ? package->GetTopPackage() : nullptr;
+    }
+    return OwningModel(object);
+}
