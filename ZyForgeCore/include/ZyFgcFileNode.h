@@ -41,6 +41,26 @@ public:
     const std::wstring& GetPath() const { return m_wstrPath; }
     const std::string& GetPathA() const { return m_strPath; }
 
+    // The file-name rule with its variables expanded.
+    std::string GetFileName();
+    // The output folder and the expanded rule below it. An empty folder is
+    // first set, once, to the code path of the document that owns the bound
+    // object. "\" and "/" in the rule both separate folders, the result
+    // uses "/", and control characters become "_". Generated files must stay
+    // inside the code folder: GetFileNameProblem says when this name may not
+    // be written.
+    const std::string& GetFullFileNameA();
+    // Why the last full file name must not be written; empty when it may.
+    const std::string& GetFileNameProblem() const { return m_strFileNameProblem; }
+    // The last full file name below its folder, as the banner shows it.
+    const std::string& GetRelativeFileName() const { return m_strRelativeFileName; }
+    // The full file name up to and including its last "/".
+    std::string GetFullPathA();
+    // The author of the document that owns the bound object, on one line.
+    std::string GetAuthor();
+    // The bound object's comment with LF line ends.
+    std::string GetComment();
+
     using ZyFgcNode::Save;
     xercesc::DOMElement* Save(xercesc::DOMDocument* doc) override;
     static ZyFgcFileNode* Read(const xercesc::DOMNode* node, ZyFgcReadState& state);
@@ -66,4 +86,7 @@ private:
     int m_iHasMutiComment = 1;
     std::wstring m_wstrPath;
     std::string m_strPath;
+    std::string m_strFullFileName;
+    std::string m_strRelativeFileName;
+    std::string m_strFileNameProblem;
 };

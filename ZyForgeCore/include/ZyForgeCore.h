@@ -1,8 +1,10 @@
 #pragma once
 
 // Everything the code-generation library exports.
+#include "FgcCaseParaCode.h"
 #include "FgcElementTypeCode.h"
 #include "FgcNodeTypeCode.h"
+#include "FgcRegulationCode.h"
 #include "ZyFgcAttributeNode.h"
 #include "ZyFgcCaseNode.h"
 #include "ZyFgcCustomNode.h"
@@ -17,3 +19,4 @@
 #include "ZyFgcRequestNodeInfo.h"
 #include "ZyFgcRotativeNode.h"
 #include "ZyFgcTree.h"
+#include "ZyFgcore.h"

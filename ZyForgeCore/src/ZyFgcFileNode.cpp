@@ -1,8 +1,58 @@
 #include "ZyFgcFileNode.h"
 
+#include <filesystem>
+#include <vector>
+
 #include "FgcNodeTypeCode.h"
+#include "ZyDoc.h"
 #include "ZyEnCrypt.h"
+#include "ZyRoot.h"
 #include "ZyXml.h"
+
+namespace {
+
+// The expanded rule as a relative name of "/"-separated parts. Names come
+// from the model, which users exchange: the result must not reach outside
+// the code folder, so absolute names and "." or ".." steps are refused.
+// Returns why the name is refused, or "" when it is accepted.
+std::string MakeRelativeName(const std::string& expanded, std::string& name)
+{
+    std::string text = expanded;
+    for (char& c : text)
+    {
+        const unsigned char code = static_cast<unsigned char>(c);
+        if (c == '\\')
+            c = '/';
+        else if (code < 0x20 || code == 0x7F)
+            c = '_';
+    }
+    name = text;
+    if (text.empty())
+        return "the file-name rule gives an empty name";
+    if (text.front() == '/')
+        return "the file name is an absolute path";
+    if (text.back() == '/')
+        return "the file name ends with a folder separator";
+
+    std::string joined;
+    std::size_t start = 0;
+    while (start <= text.size())
+    {
+        std::size_t end = text.find('/', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string part = text.substr(start, end - start);
+        if (part == "." || part == "..")
+            return "the file name has a \"" + part + "\" step";
+        if (!part.empty())
+            joined += (joined.empty() ? "" : "/") + part;
+        start = end + 1;
+    }
+    name = joined;
+    return std::string();
+}
+
+} // namespace
 
 using namespace xercesc;
 
@@ -57,4 +107,64 @@ void ZyFgcFileNode::ReadOwnAttributes(const DOMElement* element)
             this->*text.field = value;
     if (ZyXml::GetAttribute(element, "HasMutiComment", value))
         m_iHasMutiComment = ZyXml::ParseAtoi(value);
+}
+
+std::string ZyFgcFileNode::GetFileName()
+{
+    return ExpandRegulation(m_strNamedRegulation);
+}
+
+const std::string& ZyFgcFileNode::GetFullFileNameA()
+{
+    if (m_strPath.empty())
+        if (ZyDoc* doc = GetOwningDocument(GetUMLObj()))
+            SetPath(doc->GetCodePath());
+    std::string folder = m_strPath;
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+
+    m_strFileNameProblem = MakeRelativeName(GetFileName(), m_strRelativeFileName);
+    m_strFullFileName = folder + m_strRelativeFileName;
+    // An empty folder would put the files at the top of the file system.
+    if (m_strPath.empty())
+        m_strFileNameProblem = "no code folder is set";
+    if (!m_strFileNameProblem.empty())
+        return m_strFullFileName;
+
+    std::filesystem::path base = std::filesystem::path(folder).lexically_normal();
+    if (!base.has_filename())
+        base = base.parent_path();
+    const std::filesystem::path full = std::filesystem::path(m_strFullFileName).lexically_normal();
+    const std::filesystem::path inside = full.lexically_relative(base);
+    if (inside.empty() || *inside.begin() == "..")
+        m_strFileNameProblem = "the file name leaves the code folder";
+    return m_strFullFileName;
+}
+
+std::string ZyFgcFileNode::GetFullPathA()
+{
+    const std::string& full = GetFullFileNameA();
+    const std::size_t last = full.rfind('/');
+    return last == std::string::npos ? full : full.substr(0, last + 1);
+}
+
+std::string ZyFgcFileNode::GetAuthor()
+{
+    ZyDoc* doc = GetOwningDocument(GetUMLObj());
+    if (!doc)
+        return std::string();
+    std::string author = doc->GetAuthor();
+    string_replace(author, "\r\n", " ");
+    string_replace(author, "\n", " ");
+    return author;
+}
+
+std::string ZyFgcFileNode::GetComment()
+{
+    ZyRoot* object = GetUMLObj();
+    if (!object)
+        return std::string();
+    std::string comment = object->GetComment();
+    string_replace(comment, "\r\n", "\n");
+    return comment;
 }

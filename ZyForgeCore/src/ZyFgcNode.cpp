@@ -615,7 +615,9 @@ std::string ZyFgcNode::GetRegulationData(int code)
     }
     case FgcVarClassModifiers:
     {
-        const ZyClass* cls = leaf && object && object->GetType() == TypeClass ? dynamic_cast<const ZyClass*>(object) : nullptr;
+        if (!leaf || !object || object->GetType() != TypeClass)
+            return std::string();
+        const ZyClass* cls = dynamic_cast<const ZyClass*>(object);
         return cls ? ClassModifiers(*cls) : std::string();
     }
     default:

@@ -37,6 +37,7 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
+    const std::string& Path() const { return m_path; }
     std::string File(const std::string& name) const { return m_path + "/" + name; }
     std::wstring WideFile(const std::string& name) const { return ZyEnCrypt::ToWide(File(name)); }
     // Names of the entries in the folder, sorted, joined by spaces.

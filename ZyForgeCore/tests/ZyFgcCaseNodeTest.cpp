@@ -1,0 +1,153 @@
+// The conditions of case nodes, on a small class hierarchy.
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ForgeModelSupport.h"
+#include "ZyGeneralizationRelation.h"
+#include "ZyRealizeRelation.h"
+
+using namespace fgctest;
+
+namespace {
+
+// Derived -> Base (generalization); Impl -> IFace (realization);
+// IChild -> IFace (generalization); List has a template parameter; Entity
+// has the stereotype "Entity". All but Spaced lie in a package that uses
+// namespaces.
+class Conditions : public ::testing::Test
+{
+protected:
+    Conditions()
+        : draw("/out")
+    {
+        ZyPackage* pkg = draw.package;
+        base = pkg->CreateClass("Base");
+        derived = pkg->CreateClass("Derived");
+        impl = pkg->CreateClass("Impl");
+        list = pkg->CreateClass("List");
+        entity = pkg->CreateClass("Entity");
+        face = pkg->CreateInterface("IFace");
+        child = pkg->CreateInterface("IChild");
+        pkg->CreateGeneralizationRelation("g1")->SetRelationObject(derived, base);
+        pkg->CreateRealizeRelation("r1")->SetRelationObject(impl, face);
+        pkg->CreateGeneralizationRelation("g2")->SetRelationObject(child, face);
+        list->AddTPara(NewPara("", "T"));
+        entity->SetStereoType("Entity");
+        derived->SetAttr(VisibilityPublic | FlagAbstract);
+        pkg->SetUseNamespace(1);
+        spaced = draw.model.CreatePackage("plain")->CreateClass("Spaced");
+
+        publicMethod = NewMethod("void", "run", {NewPara("", "x", "7")});
+        publicMethod->SetAttr(VisibilityPublic | FlagVirtual);
+        draw.shape->AddMethod(publicMethod);
+        initialized = NewAttribute("int", "m_n", "0");
+        initialized->SetAttr(VisibilityPrivate | FlagStatic);
+        draw.shape->AddAttribute(initialized);
+    }
+
+    // The condition on a case node bound to `object` and to the members.
+    int Test(int para, int op, int value, const std::string& text, ZyRoot* object, ZyMethod* method,
+             ZyAttribute* attribute, ZyPara* parameter)
+    {
+        ZyFgcCaseNode node;
+        node.SetCase(para, op, value);
+        node.SetCaseValue(text);
+        node.SetUMLObj(object);
+        node.SetMethod(method);
+        node.SetAttribute(attribute);
+        node.SetPara(parameter);
+        return node.GetCaseResult() ? 1 : 0;
+    }
+
+    DrawModel draw;
+    ZyClass* base = nullptr;
+    ZyClass* derived = nullptr;
+    ZyClass* impl = nullptr;
+    ZyClass* list = nullptr;
+    ZyClass* entity = nullptr;
+    ZyClass* spaced = nullptr;
+    ZyInterface* face = nullptr;
+    ZyInterface* child = nullptr;
+    ZyMethod* publicMethod = nullptr;
+    ZyAttribute* initialized = nullptr;
+};
+
+TEST_F(Conditions, EveryCondition)
+{
+    ZyPara* withDefault = publicMethod->m_vecParas.front();
+    ZyPara* plainPara = draw.move->m_vecParas.front();
+    ZyAttribute* noInitial = draw.shape->m_vecAttributes.front();
+    const struct
+    {
+        const char* what;
+        int para;
+        int op;
+        int value;
+        std::string text;
+        ZyRoot* object;
+        ZyMethod* method;
+        ZyAttribute* attribute;
+        ZyPara* parameter;
+        int expected;
+    } cases[] = {
+        {"always", 1, 0, 0, "", base, nullptr, nullptr, nullptr, 1},
+        {"else", 101, 0, 0, "", base, nullptr, nullptr, nullptr, 1},
+        {"always, nothing bound", 1, 1, 0, "", nullptr, nullptr, nullptr, nullptr, 0},
+        {"else, nothing bound", 101, 1, 0, "", nullptr, nullptr, nullptr, nullptr, 0},
+        {"never", 2, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
+        {"unknown code", 17, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
+        {"class has a base", 3, 0, 0, "", derived, nullptr, nullptr, nullptr, 1},
+        {"class realizes", 3, 0, 0, "", impl, nullptr, nullptr, nullptr, 1},
+        {"class without base", 3, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
+        {"base: interface", 3, 0, 0, "", child, nullptr, nullptr, nullptr, 0},
+        {"base class", 4, 1, 0, "", derived, nullptr, nullptr, nullptr, 1},
+        {"base class: realization only", 4, 1, 0, "", impl, nullptr, nullptr, nullptr, 0},
+        {"base interface", 5, 1, 0, "", impl, nullptr, nullptr, nullptr, 1},
+        {"base interface: generalization only", 5, 1, 0, "", derived, nullptr, nullptr, nullptr, 0},
+        {"interface has a base", 6, 0, 0, "", child, nullptr, nullptr, nullptr, 1},
+        {"interface without base", 6, 0, 0, "", face, nullptr, nullptr, nullptr, 0},
+        {"interface base: class", 6, 0, 0, "", derived, nullptr, nullptr, nullptr, 0},
+        {"method public", 7, 1, 3, "", base, publicMethod, nullptr, nullptr, 1},
+        {"method public, inverted", 7, 0, 3, "", base, publicMethod, nullptr, nullptr, 0},
+        {"method private, inverted", 7, 0, 1, "", base, publicMethod, nullptr, nullptr, 1},
+        {"method virtual", 7, 1, 8, "", base, publicMethod, nullptr, nullptr, 1},
+        {"method mask 0", 7, 1, 0, "", base, publicMethod, nullptr, nullptr, 0},
+        {"no method, inverted", 7, 0, 3, "", base, nullptr, nullptr, nullptr, 0},
+        {"attribute static", 8, 1, 4, "", base, nullptr, initialized, nullptr, 1},
+        {"attribute static, inverted", 8, 2, 4, "", base, nullptr, initialized, nullptr, 0},
+        {"no attribute, inverted", 8, 0, 4, "", base, nullptr, nullptr, nullptr, 0},
+        {"class abstract", 9, 1, 0x10, "", derived, nullptr, nullptr, nullptr, 1},
+        {"class public, inverted", 9, 0, 3, "", derived, nullptr, nullptr, nullptr, 0},
+        {"class flags of an interface", 9, 0, 3, "", face, nullptr, nullptr, nullptr, 0},
+        {"initial value", 10, 1, 0, "", base, nullptr, initialized, nullptr, 1},
+        {"no initial value, inverted", 10, 0, 0, "", base, nullptr, noInitial, nullptr, 1},
+        {"initial value, no attribute", 10, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
+        {"default value", 11, 1, 0, "", base, nullptr, nullptr, withDefault, 1},
+        {"no default value", 11, 1, 0, "", base, nullptr, nullptr, plainPara, 0},
+        {"no default value, inverted", 11, 0, 0, "", base, nullptr, nullptr, plainPara, 1},
+        {"namespace: class", 12, 0, 0, "", base, nullptr, nullptr, nullptr, 1},
+        {"namespace: interface", 12, 0, 0, "", face, nullptr, nullptr, nullptr, 1},
+        {"namespace: package without", 12, 1, 0, "", spaced, nullptr, nullptr, nullptr, 0},
+        {"namespace: the package itself", 12, 1, 0, "", draw.package, nullptr, nullptr, nullptr, 0},
+        {"stereotype", 13, 1, 0, "Entity", entity, nullptr, nullptr, nullptr, 1},
+        {"stereotype, other case", 13, 1, 0, "entity", entity, nullptr, nullptr, nullptr, 0},
+        {"stereotype, inverted", 13, 0, 0, "entity", entity, nullptr, nullptr, nullptr, 1},
+        {"stereotype of the model", 13, 0, 0, "x", &draw.model, nullptr, nullptr, nullptr, 0},
+        {"template parameters", 14, 0, 0, "", list, nullptr, nullptr, nullptr, 1},
+        {"no template parameters", 14, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
+        {"parameter type", 15, 1, 0, "", base, nullptr, nullptr, plainPara, 1},
+        {"no parameter type, inverted", 15, 0, 0, "", base, nullptr, nullptr, withDefault, 1},
+        {"parameter type, no parameter", 15, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
+        {"method has parameters", 16, 1, 0, "", base, draw.move, nullptr, nullptr, 1},
+        {"no parameters", 16, 1, 0, "", base, draw.area, nullptr, nullptr, 0},
+        {"no parameters, inverted", 16, 0, 0, "", base, draw.area, nullptr, nullptr, 1},
+        {"parameters, no method", 16, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Test(c.para, c.op, c.value, c.text, c.object, c.method, c.attribute, c.parameter), c.expected)
+            << c.what;
+}
+
+} // namespace
