@@ -41,6 +41,19 @@ class ZyRealizeRelation;
 class ZyRelationshipOfNode;
 class ZyRelationshipOfUseCaseWithActor;
 class ZyRelationshipOfNoteWithTheObject;
+class ZyMessage;
+class ZyTransition;
+class ZyGraphObject;
+class ZyDiagram;
+class UseCaseDiagram;
+class ClassDiagram;
+class ObjectDiagram;
+class StatechartDiagram;
+class ActivityDiagram;
+class SequenceDiagram;
+class CollaboratoryDiagram;
+class ComponentDiagram;
+class DeploymentDiagram;
 
 // A node of the package tree: owns its child packages, elements, relations
 // and diagrams, each kind in a register of its own. The top package of a
@@ -154,9 +167,42 @@ public:
     ZY_RELATION_REGISTER(ZyRelationshipOfNode, RelationshipOfNode)
     ZY_RELATION_REGISTER(ZyRelationshipOfUseCaseWithActor, RelationshipOfUseCaseWithActor)
     ZY_RELATION_REGISTER(ZyRelationshipOfNoteWithTheObject, RelationshipOfNoteWithTheObject)
+    ZY_RELATION_REGISTER(ZyMessage, Message)
+    ZY_RELATION_REGISTER(ZyTransition, Transition)
 #undef ZY_RELATION_REGISTER
     // Deletes a relation of any kind by its type code; 0 when not registered.
     int DelRelation(ZyRelation* relation);
+
+    // Diagram registers, one per kind. Adding registers the elements of the
+    // graphic objects already on the diagram; cutting lets go of this
+    // package's elements (deleting those no graphic object shows any more
+    // when the delete flag is set).
+#define ZY_DIAGRAM_REGISTER(Kind)                                          \
+    int Add##Kind(Kind* diagram, bool rename);                             \
+    Kind* Cut##Kind(Kind* diagram, bool deleteElements);                   \
+    int Del##Kind(Kind* diagram, bool deleteElements = false);
+    ZY_DIAGRAM_REGISTER(UseCaseDiagram)
+    ZY_DIAGRAM_REGISTER(ClassDiagram)
+    ZY_DIAGRAM_REGISTER(ObjectDiagram)
+    ZY_DIAGRAM_REGISTER(StatechartDiagram)
+    ZY_DIAGRAM_REGISTER(ActivityDiagram)
+    ZY_DIAGRAM_REGISTER(SequenceDiagram)
+    ZY_DIAGRAM_REGISTER(CollaboratoryDiagram)
+    ZY_DIAGRAM_REGISTER(ComponentDiagram)
+    ZY_DIAGRAM_REGISTER(DeploymentDiagram)
+#undef ZY_DIAGRAM_REGISTER
+    // Dispatch on the diagram's kind; 0 for null or a diagram of no kind.
+    int AddDiagram(ZyDiagram* diagram, bool rename);
+    int DelDiagram(ZyDiagram* diagram);
+
+    // Registers the element a graphic object shows, unless it is a shortcut
+    // or the element belongs to another package. Without renaming, a
+    // same-named element of the package takes the graphic object over.
+    int AddObjectOfGraphToPackage(ZyGraphObject* graph, bool rename);
+    // Detaches a graphic object from its element of this package; null when
+    // the element is not this package's. With the delete flag, an element
+    // no graphic object shows any more is deleted (packages never are).
+    ZyGraphObject* DelObjectOfGraphFromPackage(ZyGraphObject* graph, bool deleteElement);
 
     // Any package or element of this subtree by identifier.
     ZyObjectRoot* FindGuid(const ZyGuid& guid);
@@ -214,6 +260,17 @@ public:
     std::list<ZyRelationshipOfNode*> m_listRelationshipOfNode;
     std::list<ZyRelationshipOfNoteWithTheObject*> m_listRelationshipOfNoteWithTheObject;
     std::list<ZyRelationshipOfUseCaseWithActor*> m_listRelationshipOfUseCaseWithActor;
+    std::list<ZyMessage*> m_listMessage;
+    std::list<ZyTransition*> m_listTransition;
+    std::list<UseCaseDiagram*> m_listUseCaseDiagram;
+    std::list<ClassDiagram*> m_listClassDiagram;
+    std::list<ObjectDiagram*> m_listObjectDiagram;
+    std::list<StatechartDiagram*> m_listStatechartDiagram;
+    std::list<ActivityDiagram*> m_listActivityDiagram;
+    std::list<SequenceDiagram*> m_listSequenceDiagram;
+    std::list<CollaboratoryDiagram*> m_listCollaboratoryDiagram;
+    std::list<ComponentDiagram*> m_listComponentDiagram;
+    std::list<DeploymentDiagram*> m_listDeploymentDiagram;
 
 private:
     int CreatePackage(const std::string& name, ZyvaneModel* model, ZyPackage* parent, int isPackageLibrary);
@@ -237,6 +294,20 @@ private:
     static void DeleteAll(std::list<Kind*>& list);
     // Graphic objects that show an element being cut let go of it.
     static void DropGraphObjectsOf(ZyObjectRoot* object);
+    template <class Kind>
+    int AddDiagramTo(std::list<Kind*>& list, Kind* diagram, bool rename);
+    template <class Kind>
+    Kind* CutDiagramFrom(std::list<Kind*>& list, Kind* diagram, bool deleteElements);
+    // The element's register in this package, by the element's real class:
+    // the registered element of the same kind and name, adding and deleting.
+    ZyObjectRoot* SearchRegisteredLike(ZyObjectRoot* element) const;
+    int AddRegistered(ZyObjectRoot* element, bool rename);
+    int DelRegistered(ZyObjectRoot* element);
+    // The package of that name where a package shown on a diagram of this
+    // package is registered: a child, or a model package for "Default".
+    ZyPackage* SearchPackageLike(const std::string& name) const;
+    // Whether a package shown on a diagram of this package is registered here.
+    bool HoldsPackage(const ZyPackage* package) const;
 
     ZyvaneModel* m_pModel = nullptr;
     int m_iUseNamespace = 0;

@@ -1,16 +1,10 @@
 #include "ZyGraphObjectRoot.h"
 
+#include "ZyDiagram.h"
 #include "ZyErrorState.h"
 #include "ZyPackage.h"
 #include "ZyValueIO.h"
 #include "ZyXml.h"
-
-// The diagram class comes with its own change; until it exists a shape has
-// no diagram to report to.
-#if __has_include("ZyDiagram.h")
-#include "ZyDiagram.h"
-#define ZY_HAVE_DIAGRAM 1
-#endif
 
 using namespace xercesc;
 
@@ -86,12 +80,10 @@ void ZyGraphObjectRoot::GetFormat(ZyFormat& format)
     format.m_FillFormat = m_FillFormat;
 }
 
-void ZyGraphObjectRoot::SetModifyFlag([[maybe_unused]] bool modified)
+void ZyGraphObjectRoot::SetModifyFlag(bool modified)
 {
-#ifdef ZY_HAVE_DIAGRAM
     if (m_pDiagram)
         m_pDiagram->SetModifyFlag(modified);
-#endif
 }
 
 void ZyGraphObjectRoot::Save(DOMElement* element)

@@ -16,6 +16,21 @@
 #include "ZySwimlane.h"
 #include "ZySynchronization.h"
 #include "ZyUseCase.h"
+#include "ZyMessage.h"
+#include "ZyTransition.h"
+#include "ZyDiagram.h"
+#include "ActivityDiagram.h"
+#include "ClassDiagram.h"
+#include "CollaboratoryDiagram.h"
+#include "ComponentDiagram.h"
+#include "DeploymentDiagram.h"
+#include "ObjectDiagram.h"
+#include "SequenceDiagram.h"
+#include "StatechartDiagram.h"
+#include "UseCaseDiagram.h"
+#include "ZySequenceMark.h"
+
+#include <algorithm>
 #include "ZyAggregationRelation.h"
 #include "ZyAssociationRelation.h"
 #include "ZyCompositionRelation.h"
@@ -101,6 +116,19 @@ ZyPackage::~ZyPackage()
     // Members may call back into the package while they go (a relation that
     // leaves its ends marks them); nothing is reported to the model then.
     m_bDestroying = true;
+    // Diagrams go first, while the elements their graphic objects show are
+    // still there to be let go of.
+    DeleteAll(m_listUseCaseDiagram);
+    DeleteAll(m_listClassDiagram);
+    DeleteAll(m_listObjectDiagram);
+    DeleteAll(m_listStatechartDiagram);
+    DeleteAll(m_listActivityDiagram);
+    DeleteAll(m_listSequenceDiagram);
+    DeleteAll(m_listCollaboratoryDiagram);
+    DeleteAll(m_listComponentDiagram);
+    DeleteAll(m_listDeploymentDiagram);
+    DeleteAll(m_listMessage);
+    DeleteAll(m_listTransition);
     DeleteAll(m_listAggregationRelation);
     DeleteAll(m_listAssociationRelation);
     DeleteAll(m_listCompositionRelation);
@@ -326,6 +354,11 @@ int ZyPackage::CanTransToPackageLibrary() const
     // Nor objects (classes and interfaces may go).
     if (!m_listObject.empty())
         return 0;
+    // Nor messages, transitions or diagrams other than class and component diagrams.
+    if (!m_listMessage.empty() || !m_listTransition.empty() || !m_listUseCaseDiagram.empty() ||
+        !m_listObjectDiagram.empty() || !m_listStatechartDiagram.empty() || !m_listActivityDiagram.empty() ||
+        !m_listSequenceDiagram.empty() || !m_listCollaboratoryDiagram.empty() || !m_listDeploymentDiagram.empty())
+        return 0;
     for (const ZyPackage* child : m_listChildPackage)
         if (!child->CanTransToPackageLibrary())
             return 0;
@@ -355,6 +388,13 @@ ZyObjectRoot* ZyPackage::FindGuid(const ZyGuid& guid)
         (found = search(m_listDecision)) || (found = search(m_listSwimlane)) || (found = search(m_listComponent)) ||
         (found = search(m_listDevice)) || (found = search(m_listNode)) || (found = search(m_listNote)) ||
         (found = search(m_listStart)) || (found = search(m_listEnd)) || (found = search(m_listSynchronization)))
+        return found;
+    if ((found = search(m_listMessage)) || (found = search(m_listTransition)) ||
+        (found = search(m_listUseCaseDiagram)) || (found = search(m_listClassDiagram)) ||
+        (found = search(m_listObjectDiagram)) || (found = search(m_listStatechartDiagram)) ||
+        (found = search(m_listActivityDiagram)) || (found = search(m_listSequenceDiagram)) ||
+        (found = search(m_listCollaboratoryDiagram)) || (found = search(m_listComponentDiagram)) ||
+        (found = search(m_listDeploymentDiagram)))
         return found;
     for (ZyPackage* child : m_listChildPackage)
         if ((found = child->FindGuid(guid)))
@@ -408,9 +448,15 @@ Kind* ZyPackage::CreateIn(std::list<Kind*>& list, const std::string& name)
 
 void ZyPackage::DropGraphObjectsOf(ZyObjectRoot* object)
 {
+    // Each graphic object lets go of the element first, so its diagram
+    // deletes it without consulting the package about that element again.
     const std::list<ZyGraphObject*> graphs = object->GetGraphObjectList();
     for (ZyGraphObject* graph : graphs)
+    {
         graph->SetObject(nullptr);
+        if (ZyDiagram* diagram = graph->GetDiagram())
+            diagram->DelGraphObject(graph, false);
+    }
 }
 
 template <class Kind>
@@ -469,6 +515,8 @@ ZY_REGISTER_IMPL(ZyRealizeRelation, RealizeRelation, m_listRealizeRelation)
 ZY_REGISTER_IMPL(ZyRelationshipOfNode, RelationshipOfNode, m_listRelationshipOfNode)
 ZY_REGISTER_IMPL(ZyRelationshipOfUseCaseWithActor, RelationshipOfUseCaseWithActor, m_listRelationshipOfUseCaseWithActor)
 ZY_REGISTER_IMPL(ZyRelationshipOfNoteWithTheObject, RelationshipOfNoteWithTheObject, m_listRelationshipOfNoteWithTheObject)
+ZY_REGISTER_IMPL(ZyMessage, Message, m_listMessage)
+ZY_REGISTER_IMPL(ZyTransition, Transition, m_listTransition)
 #undef ZY_REGISTER_IMPL
 
 // Classes and interfaces: the same register operations, except that adding
@@ -561,9 +609,290 @@ int ZyPackage::DelRelation(ZyRelation* relation)
         return DelFrom(m_listRelationshipOfUseCaseWithActor, dynamic_cast<ZyRelationshipOfUseCaseWithActor*>(relation));
     case TypeRelationshipOfNoteWithTheObject:
         return DelFrom(m_listRelationshipOfNoteWithTheObject, dynamic_cast<ZyRelationshipOfNoteWithTheObject*>(relation));
+    case TypeMessage:
+        return DelFrom(m_listMessage, dynamic_cast<ZyMessage*>(relation));
+    case TypeTransition:
+        return DelFrom(m_listTransition, dynamic_cast<ZyTransition*>(relation));
     default:
         return 0;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Diagrams and the elements their graphic objects show
+
+template <class Kind>
+int ZyPackage::AddDiagramTo(std::list<Kind*>& list, Kind* diagram, bool rename)
+{
+    if (!AddTo(list, diagram, rename))
+        return 0;
+    // A copy: registering may rebind a graphic object to an element found here.
+    const std::list<ZyGraphObject*> graphs = diagram->m_listGraphObject;
+    for (ZyGraphObject* graph : graphs)
+        AddObjectOfGraphToPackage(graph, false);
+    return 1;
+}
+
+template <class Kind>
+Kind* ZyPackage::CutDiagramFrom(std::list<Kind*>& list, Kind* diagram, bool deleteElements)
+{
+    const auto it = std::find(list.begin(), list.end(), diagram);
+    if (!diagram || it == list.end())
+        return nullptr;
+    list.erase(it);
+    diagram->SetParentPkg(nullptr);
+    const std::list<ZyGraphObject*> graphs = diagram->m_listGraphObject;
+    for (ZyGraphObject* graph : graphs)
+        DelObjectOfGraphFromPackage(graph, deleteElements);
+    SetModifyFlag(true);
+    return diagram;
+}
+
+#define ZY_DIAGRAM_REGISTER_IMPL(Kind, List)                                                         \
+    int ZyPackage::Add##Kind(Kind* diagram, bool rename) { return AddDiagramTo(List, diagram, rename); } \
+    Kind* ZyPackage::Cut##Kind(Kind* diagram, bool deleteElements)                                   \
+    {                                                                                                \
+        return CutDiagramFrom(List, diagram, deleteElements);                                        \
+    }                                                                                                \
+    int ZyPackage::Del##Kind(Kind* diagram, bool deleteElements)                                     \
+    {                                                                                                \
+        Kind* cut = CutDiagramFrom(List, diagram, deleteElements);                                   \
+        delete cut;                                                                                  \
+        return cut ? 1 : 0;                                                                          \
+    }
+ZY_DIAGRAM_REGISTER_IMPL(UseCaseDiagram, m_listUseCaseDiagram)
+ZY_DIAGRAM_REGISTER_IMPL(ClassDiagram, m_listClassDiagram)
+ZY_DIAGRAM_REGISTER_IMPL(ObjectDiagram, m_listObjectDiagram)
+ZY_DIAGRAM_REGISTER_IMPL(StatechartDiagram, m_listStatechartDiagram)
+ZY_DIAGRAM_REGISTER_IMPL(ActivityDiagram, m_listActivityDiagram)
+ZY_DIAGRAM_REGISTER_IMPL(SequenceDiagram, m_listSequenceDiagram)
+ZY_DIAGRAM_REGISTER_IMPL(CollaboratoryDiagram, m_listCollaboratoryDiagram)
+ZY_DIAGRAM_REGISTER_IMPL(ComponentDiagram, m_listComponentDiagram)
+ZY_DIAGRAM_REGISTER_IMPL(DeploymentDiagram, m_listDeploymentDiagram)
+#undef ZY_DIAGRAM_REGISTER_IMPL
+
+// Dispatch on the real class as well as the code: a diagram filed in the
+// register of another kind would be deleted through the wrong type.
+#define ZY_DIAGRAM_KINDS(X)                                                                          \
+    X(UseCaseDiagram) X(ClassDiagram) X(ObjectDiagram) X(StatechartDiagram) X(ActivityDiagram)       \
+        X(SequenceDiagram) X(CollaboratoryDiagram) X(ComponentDiagram) X(DeploymentDiagram)
+
+int ZyPackage::AddDiagram(ZyDiagram* diagram, bool rename)
+{
+    if (!diagram)
+        return 0;
+    switch (diagram->GetType())
+    {
+#define ZY_ADD_DIAGRAM_CASE(Kind)                                                                    \
+    case Kind##Code:                                                                                 \
+        return Add##Kind(dynamic_cast<Kind*>(diagram), rename);
+        ZY_DIAGRAM_KINDS(ZY_ADD_DIAGRAM_CASE)
+#undef ZY_ADD_DIAGRAM_CASE
+    default:
+        return 0;
+    }
+}
+
+int ZyPackage::DelDiagram(ZyDiagram* diagram)
+{
+    if (!diagram)
+        return 0;
+    switch (diagram->GetType())
+    {
+#define ZY_DEL_DIAGRAM_CASE(Kind)                                                                    \
+    case Kind##Code:                                                                                 \
+        return Del##Kind(dynamic_cast<Kind*>(diagram), false);
+        ZY_DIAGRAM_KINDS(ZY_DEL_DIAGRAM_CASE)
+#undef ZY_DEL_DIAGRAM_CASE
+    default:
+        return 0;
+    }
+}
+#undef ZY_DIAGRAM_KINDS
+
+// Every element kind with a register, by type code.
+#define ZY_ELEMENT_KINDS(X)                                                                          \
+    X(TypeActor, ZyActor, Actor)                                                                     \
+    X(TypeUseCase, ZyUseCase, UseCase)                                                               \
+    X(TypeClass, ZyClass, Class)                                                                     \
+    X(TypeInterface, ZyInterface, Interface)                                                         \
+    X(TypeObject, ZyObject, Object)                                                                  \
+    X(TypeState, ZyState, State)                                                                     \
+    X(TypeActivity, ZyActivity, Activity)                                                            \
+    X(TypeDecision, ZyDecision, Decision)                                                            \
+    X(TypeSwimlane, ZySwimlane, Swimlane)                                                            \
+    X(TypeComponent, ZyComponent, Component)                                                         \
+    X(TypeNode, ZyNode, Node)                                                                        \
+    X(TypeDevice, ZyDevice, Device)                                                                  \
+    X(TypeNote, ZyNote, Note)                                                                        \
+    X(TypeStart, ZyStart, Start)                                                                     \
+    X(TypeEnd, ZyEnd, End)                                                                           \
+    X(TypeSynchronization, ZySynchronization, Synchronization)                                       \
+    X(TypeAssociationRelation, ZyAssociationRelation, AssociationRelation)                           \
+    X(TypeAggregationRelation, ZyAggregationRelation, AggregationRelation)                           \
+    X(TypeCompositionRelation, ZyCompositionRelation, CompositionRelation)                           \
+    X(TypeDependencyRelation, ZyDependencyRelation, DependencyRelation)                              \
+    X(TypeGeneralizationRelation, ZyGeneralizationRelation, GeneralizationRelation)                  \
+    X(TypeRealizeRelation, ZyRealizeRelation, RealizeRelation)                                       \
+    X(TypeRelationshipOfNode, ZyRelationshipOfNode, RelationshipOfNode)                              \
+    X(TypeRelationshipOfUseCaseWithActor, ZyRelationshipOfUseCaseWithActor, RelationshipOfUseCaseWithActor) \
+    X(TypeRelationshipOfNoteWithTheObject, ZyRelationshipOfNoteWithTheObject, RelationshipOfNoteWithTheObject) \
+    X(TypeMessage, ZyMessage, Message)                                                               \
+    X(TypeTransition, ZyTransition, Transition)
+
+ZyObjectRoot* ZyPackage::SearchRegisteredLike(ZyObjectRoot* element) const
+{
+    const std::string name = element->GetRegisterName();
+    switch (element->GetType())
+    {
+#define ZY_SEARCH_CASE(Code, Kind, Short)                                                            \
+    case Code:                                                                                       \
+        return dynamic_cast<Kind*>(element) ? Search##Short(name) : nullptr;
+        ZY_ELEMENT_KINDS(ZY_SEARCH_CASE)
+#undef ZY_SEARCH_CASE
+    default:
+        return nullptr;
+    }
+}
+
+int ZyPackage::AddRegistered(ZyObjectRoot* element, bool rename)
+{
+    switch (element->GetType())
+    {
+#define ZY_ADD_CASE(Code, Kind, Short)                                                               \
+    case Code:                                                                                       \
+        if (auto* kind = dynamic_cast<Kind*>(element))                                               \
+            return Add##Short(kind, rename);                                                         \
+        return 0;
+        ZY_ELEMENT_KINDS(ZY_ADD_CASE)
+#undef ZY_ADD_CASE
+    default:
+        return 0;
+    }
+}
+
+int ZyPackage::DelRegistered(ZyObjectRoot* element)
+{
+    switch (element->GetType())
+    {
+#define ZY_DEL_CASE(Code, Kind, Short)                                                               \
+    case Code:                                                                                       \
+        if (auto* kind = dynamic_cast<Kind*>(element))                                               \
+            return Del##Short(kind);                                                                 \
+        return 0;
+        ZY_ELEMENT_KINDS(ZY_DEL_CASE)
+#undef ZY_DEL_CASE
+    default:
+        return 0;
+    }
+}
+#undef ZY_ELEMENT_KINDS
+
+ZyPackage* ZyPackage::SearchPackageLike(const std::string& name) const
+{
+    // The model's root package "Default" has no children: packages made on
+    // its diagrams are the model's own.
+    if (m_pModel && !GetParentPkg() && GetName() == "Default")
+        return m_pModel->SearchPackage(name);
+    return SearchChildPackage(name);
+}
+
+bool ZyPackage::HoldsPackage(const ZyPackage* package) const
+{
+    if (m_pModel && !GetParentPkg() && GetName() == "Default")
+        return !package->GetParentPkg() && SearchPackageLike(package->GetName()) == package;
+    return package->GetParentPkg() == this;
+}
+
+int ZyPackage::AddObjectOfGraphToPackage(ZyGraphObject* graph, bool rename)
+{
+    if (!graph || graph->GetShortcut())
+        return 0;
+    ZyObjectRoot* element = graph->GetObject();
+    if (!element)
+        return 0;
+
+    if (auto* package = dynamic_cast<ZyPackage*>(element))
+    {
+        // A package cannot hold itself or one of its ancestors.
+        if (IsSelfOrAncestor(package))
+            return 0;
+        if (!HoldsPackage(package))
+        {
+            if (package->GetParentPkg() || package->GetModel())
+                return 0;
+            // Packages are never renamed: a package of that name here is
+            // the one the graphic object means.
+            if (ZyPackage* found = SearchPackageLike(package->GetName()))
+            {
+                graph->SetObject(found);
+                if (!package->HaveGraphObject())
+                    delete package;
+            }
+            else if (m_pModel && !GetParentPkg() && GetName() == "Default")
+            {
+                if (!m_pModel->AddPackage(package, false))
+                    return 0;
+            }
+            else if (!AddChildPackage(package, false))
+            {
+                return 0;
+            }
+        }
+        SetModifyFlag(true);
+        return 1;
+    }
+
+    ZyPackage* owner = element->GetParentPkg();
+    if (owner && owner != this)
+        return 0;
+    if (!owner)
+    {
+        ZyObjectRoot* found = SearchRegisteredLike(element);
+        if (!found || rename)
+        {
+            // Nothing can take an element of a kind without a register here.
+            if (!AddRegistered(element, rename))
+                return 0;
+        }
+        else
+        {
+            // The same-named element of this package takes the graphic
+            // object over; the stand-in goes once nothing shows it.
+            graph->SetObject(found);
+            if (!element->HaveGraphObject())
+                delete element;
+        }
+    }
+    SetModifyFlag(true);
+    return 1;
+}
+
+ZyGraphObject* ZyPackage::DelObjectOfGraphFromPackage(ZyGraphObject* graph, bool deleteElement)
+{
+    if (!graph || graph->GetShortcut())
+        return nullptr;
+    ZyObjectRoot* element = graph->GetObject();
+    if (!element)
+        return nullptr;
+    if (auto* package = dynamic_cast<ZyPackage*>(element))
+    {
+        if (!HoldsPackage(package))
+            return nullptr;
+        graph->SetObject(nullptr);
+        return graph;
+    }
+    // Elements of other packages, and those no package owns (a diagram
+    // outside every package holds these), stay with their graphic object.
+    if (element->GetParentPkg() != this)
+        return nullptr;
+    ZyObjectRoot* found = SearchRegisteredLike(element);
+    if (!found)
+        return graph;
+    graph->SetObject(nullptr);
+    if (deleteElement && found == element && !element->HaveGraphObject())
+        DelRegistered(element);
+    return graph;
 }
 
 // ---------------------------------------------------------------------------
@@ -604,6 +933,9 @@ ZyClassifier* ZyPackage::FindReadClassifier(const ZyGuid& guid)
 
 void ZyPackage::ForgetReadReferences(ZyObjectRoot* object)
 {
+    // Sequence marks are not in the element's graphic-object list; those that
+    // still point at it are cleared here, as it goes.
+    ZySequenceMark::ReleaseElement(object);
     if (m_mapIDWithObject.empty() && m_mapOfRequestObjectID.empty())
         return;
     auto it = m_mapIDWithObject.find(object->GetGuid());
@@ -681,6 +1013,18 @@ DOMElement* ZyPackage::Save(DOMDocument* doc)
         saveAll(m_listRelationshipOfNode);
         saveAll(m_listRelationshipOfNoteWithTheObject);
         saveAll(m_listRelationshipOfUseCaseWithActor);
+        saveAll(m_listMessage);
+        saveAll(m_listTransition);
+        // Diagrams last, in the order of their kind codes.
+        saveAll(m_listUseCaseDiagram);
+        saveAll(m_listClassDiagram);
+        saveAll(m_listObjectDiagram);
+        saveAll(m_listStatechartDiagram);
+        saveAll(m_listActivityDiagram);
+        saveAll(m_listSequenceDiagram);
+        saveAll(m_listCollaboratoryDiagram);
+        saveAll(m_listComponentDiagram);
+        saveAll(m_listDeploymentDiagram);
         return element;
     }
     catch (...)
@@ -792,6 +1136,39 @@ void ZyPackage::ReadChildren(const DOMElement* element)
             break;
         case 37:
             ReadMember<ZyRelationshipOfUseCaseWithActor>(child, &ZyPackage::AddRelationshipOfUseCaseWithActor);
+            break;
+        case 33:
+            ReadMember<ZyMessage>(child, &ZyPackage::AddMessage);
+            break;
+        case 34:
+            ReadMember<ZyTransition>(child, &ZyPackage::AddTransition);
+            break;
+        case 2:
+            ReadMember<UseCaseDiagram>(child, &ZyPackage::AddUseCaseDiagram);
+            break;
+        case 3:
+            ReadMember<ClassDiagram>(child, &ZyPackage::AddClassDiagram);
+            break;
+        case 4:
+            ReadMember<ObjectDiagram>(child, &ZyPackage::AddObjectDiagram);
+            break;
+        case 5:
+            ReadMember<StatechartDiagram>(child, &ZyPackage::AddStatechartDiagram);
+            break;
+        case 6:
+            ReadMember<ActivityDiagram>(child, &ZyPackage::AddActivityDiagram);
+            break;
+        case 7:
+            ReadMember<SequenceDiagram>(child, &ZyPackage::AddSequenceDiagram);
+            break;
+        case 8:
+            ReadMember<CollaboratoryDiagram>(child, &ZyPackage::AddCollaboratoryDiagram);
+            break;
+        case 9:
+            ReadMember<ComponentDiagram>(child, &ZyPackage::AddComponentDiagram);
+            break;
+        case 10:
+            ReadMember<DeploymentDiagram>(child, &ZyPackage::AddDeploymentDiagram);
             break;
         default:
             break;

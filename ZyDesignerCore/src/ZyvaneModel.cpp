@@ -22,6 +22,12 @@
 #include "ZySwimlane.h"
 #include "ZySynchronization.h"
 #include "ZyUseCase.h"
+#include "ZyActivation.h"
+#include "ZyDestructionMarker.h"
+#include "ZyDiagram.h"
+#include "ZyMessage.h"
+#include "ZyObjectLink.h"
+#include "ZyTransition.h"
 #include "ZyAggregationRelation.h"
 #include "ZyAssociationRelation.h"
 #include "ZyCompositionRelation.h"
@@ -91,20 +97,36 @@ const std::vector<CounterEntry>& Counters()
         TempCounter<ZyRelationshipOfNode>("NodeAssociationTempNumber"),
         TempCounter<ZyRelationshipOfUseCaseWithActor>("ActorWithUseCaseAssociationTempNumber"),
         TempCounter<ZyRelationshipOfNoteWithTheObject>("AnchorNoteToItemTempNumber"),
+        TempCounter<ZyMessage>("MessageTempNumber"),
+        TempCounter<ZyTransition>("TransitionTempNumber"),
         TempCounter<ZyPackage>("PackageTempNumber"),
     };
     return counters;
 }
 
 // A graphic object whose element never turned up, or names something no
-// graphic object can show, is dropped and counted. Its diagram deletes it
-// (DelGraphObject with the flag false) once the diagram class exists; until
-// then it is only taken out of the pass, unbound.
+// graphic object can show, is dropped and counted: its diagram deletes it.
+// One that lies on no diagram is only taken out of the pass, unbound.
 void RemoveGraphObjectFromDiagram(ZyGraphObject* graph)
 {
-    ZyPackage::m_mapOfRequestObjectIDForGraph.erase(graph);
-    graph->SetObject(nullptr);
     SetZyLastError(ZyErrorNullElementId);
+    graph->SetObject(nullptr);
+    if (ZyDiagram* diagram = graph->GetDiagram())
+        if (diagram->DelGraphObject(graph, false))
+            return;
+    ZyPackage::m_mapOfRequestObjectIDForGraph.erase(graph);
+}
+
+// The same for a sequence mark or object link that cannot be bound.
+void RemoveMarkFromDiagram(ZyGraphObjectRoot* mark)
+{
+    SetZyLastError(ZyErrorNullElementId);
+    if (ZyDiagram* diagram = mark->GetDiagram())
+        if (diagram->DelOtherGraphObject(mark))
+            return;
+    ZyPackage::m_mapOfRequestObjectIDForGraph.erase(mark);
+    if (auto* link = dynamic_cast<ZyObjectLink*>(mark))
+        ZyPackage::m_mapOfRequestObjectIDForObjectLinkGraph.erase(link);
 }
 
 } // namespace
@@ -268,7 +290,26 @@ void ZyvaneModel::AdjustRelation()
             continue;
         auto* graph = dynamic_cast<ZyGraphObject*>(queued);
         if (!graph)
+        {
+            // Activations and destruction markers lie on an object, nothing else.
+            const auto named = ZyPackage::m_mapIDWithObject.find(guid);
+            auto* object = named == ZyPackage::m_mapIDWithObject.end() ? nullptr : dynamic_cast<ZyObject*>(named->second);
+            auto* activation = dynamic_cast<ZyActivation*>(queued);
+            auto* marker = dynamic_cast<ZyDestructionMarker*>(queued);
+            if (object && (activation || marker))
+            {
+                if (activation)
+                    activation->SetObject(object);
+                else
+                    marker->SetObject(object);
+                ZyPackage::m_mapOfRequestObjectIDForGraph.erase(queued);
+            }
+            else
+            {
+                RemoveMarkFromDiagram(queued);
+            }
             continue;
+        }
         const auto found = ZyPackage::m_mapIDWithObject.find(guid);
         if (found != ZyPackage::m_mapIDWithObject.end() && ZyGraphObject::CanShow(found->second))
         {
@@ -278,6 +319,28 @@ void ZyvaneModel::AdjustRelation()
         else
         {
             RemoveGraphObjectFromDiagram(graph);
+        }
+    }
+
+    // Object links read before one of their ends; both ends must be objects
+    // or actors, as when the reader binds them at once.
+    const auto linkRequests = ZyPackage::m_mapOfRequestObjectIDForObjectLinkGraph;
+    for (const auto& [link, ends] : linkRequests)
+    {
+        if (!ZyPackage::m_mapOfRequestObjectIDForObjectLinkGraph.count(link))
+            continue;
+        const auto first = ZyPackage::m_mapIDWithObject.find(ends.m_SourceID);
+        const auto second = ZyPackage::m_mapIDWithObject.find(ends.m_DestID);
+        const bool found =
+            first != ZyPackage::m_mapIDWithObject.end() && second != ZyPackage::m_mapIDWithObject.end();
+        if (found && ZyObjectLink::CanLink(first->second) && ZyObjectLink::CanLink(second->second))
+        {
+            link->SetObject(first->second, second->second);
+            ZyPackage::m_mapOfRequestObjectIDForObjectLinkGraph.erase(link);
+        }
+        else
+        {
+            RemoveMarkFromDiagram(link);
         }
     }
 }

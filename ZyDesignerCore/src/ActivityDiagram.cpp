@@ -1,0 +1,4 @@
+#include "ActivityDiagram.h"
+
+template class ZyTempNamed<ActivityDiagram>;
+template class ZyDiagramKind<ActivityDiagram>;

@@ -1,0 +1,4 @@
+#include "ClassDiagram.h"
+
+template class ZyTempNamed<ClassDiagram>;
+template class ZyDiagramKind<ClassDiagram>;

@@ -1,0 +1,4 @@
+#include "CollaboratoryDiagram.h"
+
+template class ZyTempNamed<CollaboratoryDiagram>;
+template class ZyDiagramKind<CollaboratoryDiagram>;

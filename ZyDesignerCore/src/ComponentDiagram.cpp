@@ -1,0 +1,4 @@
+#include "ComponentDiagram.h"
+
+template class ZyTempNamed<ComponentDiagram>;
+template class ZyDiagramKind<ComponentDiagram>;

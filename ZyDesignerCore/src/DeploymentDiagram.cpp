@@ -1,0 +1,4 @@
+#include "DeploymentDiagram.h"
+
+template class ZyTempNamed<DeploymentDiagram>;
+template class ZyDiagramKind<DeploymentDiagram>;

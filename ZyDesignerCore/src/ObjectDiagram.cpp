@@ -1,0 +1,4 @@
+#include "ObjectDiagram.h"
+
+template class ZyTempNamed<ObjectDiagram>;
+template class ZyDiagramKind<ObjectDiagram>;

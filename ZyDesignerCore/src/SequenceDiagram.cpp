@@ -1,0 +1,4 @@
+#include "SequenceDiagram.h"
+
+template class ZyTempNamed<SequenceDiagram>;
+template class ZyDiagramKind<SequenceDiagram>;

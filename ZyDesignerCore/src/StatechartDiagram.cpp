@@ -1,0 +1,4 @@
+#include "StatechartDiagram.h"
+
+template class ZyTempNamed<StatechartDiagram>;
+template class ZyDiagramKind<StatechartDiagram>;

@@ -1,0 +1,4 @@
+#include "UseCaseDiagram.h"
+
+template class ZyTempNamed<UseCaseDiagram>;
+template class ZyDiagramKind<UseCaseDiagram>;

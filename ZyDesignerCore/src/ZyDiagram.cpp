@@ -1,0 +1,311 @@
+#include "ZyDiagram.h"
+
+#include <algorithm>
+
+#include "ZyActivation.h"
+#include "ZyArc.h"
+#include "ZyDestructionMarker.h"
+#include "ZyEllipse.h"
+#include "ZyErrorState.h"
+#include "ZyGraphObject.h"
+#include "ZyLine.h"
+#include "ZyObjectLink.h"
+#include "ZyPackage.h"
+#include "ZyPolyLine.h"
+#include "ZyPolygon.h"
+#include "ZyRectangle.h"
+#include "ZyRoundedRectangle.h"
+#include "ZyText.h"
+#include "ZyValueIO.h"
+#include "ZyXml.h"
+
+using namespace xercesc;
+
+const char* const ZyDiagram::m_strNodeNameList[15] = {
+    "GraphObject", "Size", "Line", "Text", "Arc", "Ellipse", "PolyLine", "Polygon", "Rectangle",
+    "RoundedRectangle", "Activation", "DestructionMarker", "ObjectLink", "", ""};
+
+namespace {
+
+enum ChildIndex
+{
+    GraphObjectChild = 0,
+    SizeChild,
+    LineChild,
+    TextChild,
+    ArcChild,
+    EllipseChild,
+    PolyLineChild,
+    PolygonChild,
+    RectangleChild,
+    RoundedRectangleChild,
+    ActivationChild,
+    DestructionMarkerChild,
+    ObjectLinkChild,
+};
+
+// An element that no package or model owns: a diagram outside every package
+// is its only holder.
+bool OwnedByNoOne(const ZyObjectRoot* element)
+{
+    if (element->GetParentPkg() || !ZyGraphObject::CanShow(element))
+        return false;
+    if (const auto* package = dynamic_cast<const ZyPackage*>(element))
+        return !package->GetModel();
+    return true;
+}
+
+void AddReadShape(ZyDiagram* diagram, ZyGraphObjectRoot* shape)
+{
+    if (shape && !diagram->AddOtherGraphObject(shape))
+    {
+        delete shape;
+        SetZyLastError(ZyErrorChildRefused);
+    }
+}
+
+} // namespace
+
+ZyDiagram::ZyDiagram() = default;
+
+ZyDiagram::ZyDiagram(const std::string& name, ZyPackage* package, int diagramTypeCode)
+{
+    CreateDiagram(name, package, diagramTypeCode);
+}
+
+int ZyDiagram::CreateDiagram(const std::string& name, ZyPackage* package, int diagramTypeCode)
+{
+    // Stored as given, the empty name too; entering a register is the package's business.
+    m_strName = name;
+    SetParentPkgDirect(package);
+    m_iType = diagramTypeCode;
+    return 1;
+}
+
+ZyDiagram& ZyDiagram::operator=(const ZyDiagram& other)
+{
+    if (this != &other)
+        ZyObjectRoot::operator=(other);
+    return *this;
+}
+
+ZyDiagram::~ZyDiagram()
+{
+    m_bDestroying = true;
+    for (ZyGraphObjectRoot* shape : m_listOtherGraphObject)
+    {
+        shape->SetDiagram(nullptr);
+        delete shape;
+    }
+    m_listOtherGraphObject.clear();
+
+    // A diagram in no package holds the elements that only it shows. Those
+    // that a package or model owns (shortcuts, elements of other packages,
+    // the elements of a diagram that its package refused while reading)
+    // outlive it.
+    const bool holdsElements = !GetParentPkg();
+    std::list<ZyGraphObject*> graphs;
+    graphs.swap(m_listGraphObject);
+    for (ZyGraphObject* graph : graphs)
+    {
+        ZyObjectRoot* element = graph->SetObject(nullptr);
+        graph->SetDiagram(nullptr);
+        delete graph;
+        if (holdsElements && element && OwnedByNoOne(element) && !element->HaveGraphObject())
+            delete element;
+    }
+}
+
+ZyObjectRoot* ZyDiagram::Copy()
+{
+    auto* copy = new ZyDiagram(GetName(), nullptr, GetType());
+    *copy = *this;
+    return copy;
+}
+
+int ZyDiagram::SetPageSize(const ZySize& size)
+{
+    if (size.cx < 1 || size.cy < 1)
+        return 0;
+    m_PageSize = size;
+    SetModifyFlag(true);
+    return 1;
+}
+
+int ZyDiagram::AddGraphObject(ZyGraphObject* graph, bool registerElement)
+{
+    if (!graph || SearchGraphObject(graph))
+        return 0;
+    // Held by another diagram already: two owners would delete it twice.
+    if (ZyDiagram* other = graph->GetDiagram(); other && other != this && other->SearchGraphObject(graph))
+        return 0;
+    m_listGraphObject.push_back(graph);
+    graph->SetDiagram(this);
+    if (graph->GetShortcut() || !GetParentPkg())
+        return 1;
+    if (registerElement)
+        GetParentPkg()->AddObjectOfGraphToPackage(graph, true);
+    return 1;
+}
+
+ZyGraphObject* ZyDiagram::CutGraphObject(ZyGraphObject* graph, bool deleteElement)
+{
+    if (!graph)
+        return nullptr;
+    const auto it = std::find(m_listGraphObject.begin(), m_listGraphObject.end(), graph);
+    if (it == m_listGraphObject.end())
+        return nullptr;
+    m_listGraphObject.erase(it);
+    ZyPackage* package = GetParentPkg();
+    ZyObjectRoot* element = graph->GetObject();
+    if (package && element && element->GetParentPkg() == package)
+        package->DelObjectOfGraphFromPackage(graph, deleteElement);
+    // Always cleared: a cut graphic object that still named this diagram
+    // would reach it after the diagram is gone.
+    graph->SetDiagram(nullptr);
+    return graph;
+}
+
+int ZyDiagram::DelGraphObject(ZyGraphObject* graph, bool deleteElement)
+{
+    ZyGraphObject* cut = CutGraphObject(graph, deleteElement);
+    if (!cut)
+        return 0;
+    delete cut;
+    return 1;
+}
+
+int ZyDiagram::AddOtherGraphObject(ZyGraphObjectRoot* shape)
+{
+    if (!shape || SearchOtherGraphObject(shape))
+        return 0;
+    if (ZyDiagram* other = shape->GetDiagram(); other && other != this && other->SearchOtherGraphObject(shape))
+        return 0;
+    m_listOtherGraphObject.push_back(shape);
+    shape->SetDiagram(this);
+    return 1;
+}
+
+ZyGraphObjectRoot* ZyDiagram::CutOtherGraphObject(ZyGraphObjectRoot* shape)
+{
+    if (!shape)
+        return nullptr;
+    const auto it = std::find(m_listOtherGraphObject.begin(), m_listOtherGraphObject.end(), shape);
+    if (it == m_listOtherGraphObject.end())
+        return nullptr;
+    m_listOtherGraphObject.erase(it);
+    shape->SetDiagram(nullptr);
+    return shape;
+}
+
+int ZyDiagram::DelOtherGraphObject(ZyGraphObjectRoot* shape)
+{
+    ZyGraphObjectRoot* cut = CutOtherGraphObject(shape);
+    if (!cut)
+        return 0;
+    delete cut;
+    return 1;
+}
+
+ZyGraphObject* ZyDiagram::SearchGraphObject(ZyGraphObject* graph) const
+{
+    const auto it = std::find(m_listGraphObject.begin(), m_listGraphObject.end(), graph);
+    return it == m_listGraphObject.end() ? nullptr : graph;
+}
+
+ZyGraphObjectRoot* ZyDiagram::SearchOtherGraphObject(ZyGraphObjectRoot* shape) const
+{
+    const auto it = std::find(m_listOtherGraphObject.begin(), m_listOtherGraphObject.end(), shape);
+    return it == m_listOtherGraphObject.end() ? nullptr : shape;
+}
+
+ZyGraphObject* ZyDiagram::GetGraphObjectFromObjectRoot(ZyObjectRoot* element) const
+{
+    for (ZyGraphObject* graph : m_listGraphObject)
+        if (graph->GetObject() == element)
+            return graph;
+    return nullptr;
+}
+
+int ZyDiagram::GetNodeNameIndex(const std::string& name)
+{
+    for (int i = 0; i < 15 && m_strNodeNameList[i][0]; ++i)
+        if (name == m_strNodeNameList[i])
+            return i;
+    return -1;
+}
+
+void ZyDiagram::Save(DOMElement* element)
+{
+    ZyObjectRoot::Save(element);
+    DOMDocument* doc = element->getOwnerDocument();
+    ZyValueIO::AppendIfAny(element, m_PageSize.Save(doc));
+    for (ZyGraphObject* graph : m_listGraphObject)
+        ZyValueIO::AppendIfAny(element, graph->Save(doc));
+    for (ZyGraphObjectRoot* shape : m_listOtherGraphObject)
+        ZyValueIO::AppendIfAny(element, shape->Save(doc));
+}
+
+void ZyDiagram::Read(ZyDiagram* diagram, const DOMElement* element)
+{
+    ZyObjectRoot::Read(diagram, element);
+    // The identifier the common part has read is no stray: reporting it
+    // would put a drop in the load report of every diagram of every file.
+    const DOMElement* ownGuid = ZyXml::FirstChildElement(element, "Guid");
+    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
+    {
+        if (child == ownGuid)
+            continue;
+        switch (GetNodeNameIndex(ZyXml::NodeName(child)))
+        {
+        case GraphObjectChild:
+            if (ZyGraphObject* graph = ZyGraphObject::Read(child))
+                if (!diagram->AddGraphObject(graph, true))
+                {
+                    delete graph;
+                    SetZyLastError(ZyErrorChildRefused);
+                }
+            break;
+        case SizeChild:
+            // A size below 1 by 1 is refused and the page keeps its size.
+            diagram->SetPageSize(ZySize::Read(child));
+            break;
+        case LineChild:
+            AddReadShape(diagram, ZyLine::Read(child));
+            break;
+        case TextChild:
+            AddReadShape(diagram, ZyText::Read(child));
+            break;
+        case ArcChild:
+            AddReadShape(diagram, ZyArc::Read(child));
+            break;
+        case EllipseChild:
+            AddReadShape(diagram, ZyEllipse::Read(child));
+            break;
+        case PolyLineChild:
+            AddReadShape(diagram, ZyPolyLine::Read(child));
+            break;
+        case PolygonChild:
+            AddReadShape(diagram, ZyPolygon::Read(child));
+            break;
+        case RectangleChild:
+            AddReadShape(diagram, ZyRectangle::Read(child));
+            break;
+        case RoundedRectangleChild:
+            AddReadShape(diagram, ZyRoundedRectangle::Read(child));
+            break;
+        case ActivationChild:
+            AddReadShape(diagram, ZyActivation::Read(child));
+            break;
+        case DestructionMarkerChild:
+            AddReadShape(diagram, ZyDestructionMarker::Read(child));
+            break;
+        case ObjectLinkChild:
+            AddReadShape(diagram, ZyObjectLink::Read(child));
+            break;
+        default:
+            SetZyLastError(ZyErrorUnknownChild);
+            break;
+        }
+    }
+}
