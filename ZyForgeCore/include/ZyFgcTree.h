@@ -16,13 +16,6 @@ class ZyFgcTree : public ZyDoc
 public:
     // The result of a save whose file could not be written.
     static constexpr int kSaveFailedNoAuthority = 5000;
-    static const char* const kNoAuthorityText;
-    static const char* const kMessageCaption;
-
-    // Shows a message to the user; the library itself has no windows.
-    using MessageReporter = void (*)(const std::string& text, const std::string& caption);
-    // The default writes to the standard error stream. Returns the previous one.
-    static MessageReporter SetMessageReporter(MessageReporter reporter);
 
     ZyFgcTree() = default;
     explicit ZyFgcTree(ZyFgcElementNode* root);

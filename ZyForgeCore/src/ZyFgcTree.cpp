@@ -8,33 +8,17 @@
 #include "ZyEnCrypt.h"
 #include "ZyFgcElementNode.h"
 #include "ZyFgcReadState.h"
+#include "ZyUserMessage.h"
 #include "ZyXml.h"
 
 using namespace xercesc;
 
-const char* const ZyFgcTree::kNoAuthorityText =
-    "you have no authority to write this folder.\nplease contact Administrator  to get the authority.";
-const char* const ZyFgcTree::kMessageCaption = "Zyvane";
 
 namespace {
-
-void ReportToStandardError(const std::string& text, const std::string& caption)
-{
-    std::cerr << caption << ": " << text << '\n';
-}
-
-ZyFgcTree::MessageReporter g_reporter = &ReportToStandardError;
 
 const char* const kRootName = "ZyForgeCore";
 
 } // namespace
-
-ZyFgcTree::MessageReporter ZyFgcTree::SetMessageReporter(MessageReporter reporter)
-{
-    MessageReporter previous = g_reporter;
-    g_reporter = reporter ? reporter : &ReportToStandardError;
-    return previous;
-}
 
 ZyFgcTree::ZyFgcTree(ZyFgcElementNode* root)
     : m_pRoot(root)
@@ -102,7 +86,7 @@ int ZyFgcTree::Save()
     if (!ZyEnCrypt::EncryptMemoryToFile(text, file, ZyEnCrypt::kProgramKey, &error))
     {
         std::cerr << error << '\n';
-        g_reporter(kNoAuthorityText, kMessageCaption);
+        ZyUserMessage::Show(ZyUserMessage::kNoAuthorityText);
         return kSaveFailedNoAuthority;
     }
     SetModifyFlag(false);

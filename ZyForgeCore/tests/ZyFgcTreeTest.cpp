@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ForgeTestSupport.h"
+#include "ZyUserMessage.h"
 
 using fgctest::Counted;
 using fgctest::Make;
@@ -31,9 +32,9 @@ struct Shown
 // Routes the user messages of the library to Shown for one test.
 struct CaptureMessages
 {
-    ZyFgcTree::MessageReporter previous = ZyFgcTree::SetMessageReporter(&Shown::Show);
+    ZyUserMessage::Handler previous = ZyUserMessage::SetHandler(&Shown::Show);
     CaptureMessages() { Shown::count = 0; }
-    ~CaptureMessages() { ZyFgcTree::SetMessageReporter(previous); }
+    ~CaptureMessages() { ZyUserMessage::SetHandler(previous); }
 };
 
 ZyFgcTree* SmallTree()
