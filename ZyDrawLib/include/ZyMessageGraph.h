@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ZyRelationGraph.h"
+
+class ZyInteractiveObjectGraph;
+
+// A message between two lifeline nodes, or from one to itself. It keeps its
+// own sender and receiver (the connector's two nodes are not used); both
+// list it among their messages. Not owned by either.
+class ZyMessageGraph : public ZyRelationGraph
+{
+public:
+    ZyMessageGraph();
+    ZyMessageGraph(const ZyMessageGraph& other) = default;
+    ZyMessageGraph& operator=(const ZyMessageGraph& other) = default;
+    ~ZyMessageGraph() override;
+
+    void Init() override;
+
+    ZyInteractiveObjectGraph* GetSource() const { return m_pSource; }
+    ZyInteractiveObjectGraph* GetDest() const { return m_pDest; }
+    void SetSource(ZyInteractiveObjectGraph* source) { m_pSource = source; }
+    void SetDest(ZyInteractiveObjectGraph* dest) { m_pDest = dest; }
+
+protected:
+    ZyInteractiveObjectGraph* m_pSource = nullptr;
+    ZyInteractiveObjectGraph* m_pDest = nullptr;
+};

@@ -1,0 +1,224 @@
+#include "ZyGraphRoot.h"
+
+#include "ZyDrawContext.h"
+#include "ZyFormat.h"
+#include "ZyGraphObject.h"
+#include "ZyTools.h"
+
+namespace
+{
+constexpr int kSampleBoxSize = 100;
+}
+
+ZyGraphRoot::ZyGraphRoot()
+{
+    ZyGraphRoot::Init();
+}
+
+ZyGraphRoot::ZyGraphRoot(const ZyGraphRoot& other)
+    : ZyDrawRoot(other)
+    , m_iAutoAdjust(other.m_iAutoAdjust)
+    , m_iShortcut(0)
+    , m_tmFont(other.m_tmFont)
+    , m_fmtFont(other.m_fmtFont)
+    , m_iHot(other.m_iHot)
+    , m_pGraphObj(nullptr)
+{
+}
+
+ZyGraphRoot& ZyGraphRoot::operator=(const ZyGraphRoot& other)
+{
+    if (this == &other)
+        return *this;
+    ZyDrawRoot::operator=(other);
+    m_iHot = other.m_iHot;
+    m_tmFont = other.m_tmFont;
+    m_iAutoAdjust = other.m_iAutoAdjust;
+    m_fmtFont = other.m_fmtFont;
+    return *this;
+}
+
+ZyGraphRoot::~ZyGraphRoot() = default;
+
+ZyDrawRoot* ZyGraphRoot::Copy()
+{
+    return nullptr;
+}
+
+void ZyGraphRoot::SetUMLGraphObj(ZyGraphObject* object)
+{
+    m_pGraphObj = object;
+}
+
+ZyGraphObject* ZyGraphRoot::GetUMLGraphObj()
+{
+    return m_pGraphObj;
+}
+
+void ZyGraphRoot::Init()
+{
+    ZyDrawRoot::Init();
+    m_fmtFont = GeneralDefFormat().m_FontFormat;
+    m_iAutoAdjust = 1;
+    m_pGraphObj = nullptr;
+    m_iHot = 0;
+    m_iShortcut = 0;
+    m_tmFont = ZyTextMetric();
+}
+
+int ZyGraphRoot::GenerateUMLGraphObj()
+{
+    return ZyGraphRoot::SaveToUMLGraphObj();
+}
+
+int ZyGraphRoot::GenerateGraphFromUMLGraphObj()
+{
+    return ZyGraphRoot::ReadFromUMLGraphObj();
+}
+
+int ZyGraphRoot::SaveToUMLGraphObj()
+{
+    ZyGraphObject* g = m_pGraphObj;
+    if (g == nullptr)
+        return 0;
+    g->m_iLayer = m_iLayer;
+    g->m_iType = m_iType;
+    g->m_LineFormat = m_fmtLine;
+    g->m_FillFormat = m_fmtFill;
+    g->m_FontFormat = m_fmtFont;
+    g->m_iShadowType = m_iShadowType;
+    g->m_TextMetric = m_tmFont;
+    g->m_iCtrlPointCount = m_iCtrlPointCount;
+    CPointToZyPoint(g->m_CenterPoint, m_ptCenter);
+    g->m_vecCtrlPoint.resize(m_vecCtrlPoint.size());
+    for (std::size_t i = 0; i < m_vecCtrlPoint.size(); ++i)
+        CPointToZyPoint(g->m_vecCtrlPoint[i], m_vecCtrlPoint[i]);
+    g->m_bAutoAdjust = m_iAutoAdjust;
+    g->SetShortcut(m_iShortcut);
+    return 1;
+}
+
+int ZyGraphRoot::ReadFromUMLGraphObj()
+{
+    const ZyGraphObject* g = m_pGraphObj;
+    if (g == nullptr)
+        return 0;
+    m_iLayer = g->m_iLayer;
+    m_iType = g->m_iType;
+    m_fmtLine = g->m_LineFormat;
+    m_fmtFill = g->m_FillFormat;
+    m_fmtFont = g->m_FontFormat;
+    m_iShadowType = g->m_iShadowType;
+    ZyPointToCPoint(m_ptCenter, g->m_CenterPoint);
+    m_tmFont = g->m_TextMetric;
+    m_vecCtrlPoint.resize(g->m_vecCtrlPoint.size());
+    for (std::size_t i = 0; i < m_vecCtrlPoint.size(); ++i)
+        ZyPointToCPoint(m_vecCtrlPoint[i], g->m_vecCtrlPoint[i]);
+    // The stored count can disagree with the stored points in a damaged or
+    // forged file; the points are what the graph has, so the count follows them.
+    m_iCtrlPointCount = static_cast<std::int32_t>(m_vecCtrlPoint.size());
+    m_iAutoAdjust = g->m_bAutoAdjust;
+    m_iShortcut = g->GetShortcut();
+    return 1;
+}
+
+void ZyGraphRoot::GenerateCtrlPoint() {}
+
+void ZyGraphRoot::DrawCtrlPoint(ZyDrawContext* dc, int mode, int useOffset)
+{
+    DrawHandles(dc, mode, useOffset);
+}
+
+void ZyGraphRoot::DrawCtrlLine(ZyDrawContext* dc, bool closed)
+{
+    DrawHandleOutline(dc, closed);
+}
+
+void ZyGraphRoot::AutoAdjust()
+{
+    m_iAutoAdjust = 1;
+}
+
+int ZyGraphRoot::GetAutoAdjust()
+{
+    return m_iAutoAdjust;
+}
+
+void ZyGraphRoot::SetAutoAdjust(int autoAdjust)
+{
+    m_iAutoAdjust = autoAdjust;
+}
+
+void ZyGraphRoot::SetFontFormat(const ZyFontFormat& format)
+{
+    m_fmtFont = format;
+}
+
+void ZyGraphRoot::GetFontFormat(ZyFontFormat& format)
+{
+    format = m_fmtFont;
+}
+
+void ZyGraphRoot::SetFormat(const ZyFormat& format)
+{
+    m_fmtLine = format.m_LineFormat;
+    m_fmtFill = format.m_FillFormat;
+    m_fmtFont = format.m_FontFormat;
+}
+
+void ZyGraphRoot::GetFormat(ZyFormat& format)
+{
+    format.m_LineFormat = m_fmtLine;
+    format.m_FillFormat = m_fmtFill;
+    format.m_FontFormat = m_fmtFont;
+}
+
+void ZyGraphRoot::DrawSample(ZyDrawContext* dc, const ZyDrawSize& size)
+{
+    if (dc == nullptr)
+        return;
+    const ZyFormat& format = GeneralDefFormat();
+    dc->SaveState();
+    dc->SetBkMode(ZyDrawContext::Transparent);
+    dc->SelectPen(ZyPen::Make(static_cast<int>(format.m_LineFormat.m_uiStyle), format.m_LineFormat.m_iWidth,
+                              format.m_LineFormat.m_ulColor));
+    dc->SelectBrush(format.m_FillFormat.m_iHollow != 0
+                        ? ZyBrush::Null()
+                        : ZyBrush::FromFillStyle(static_cast<int>(format.m_FillFormat.m_uiStyle),
+                                                 format.m_FillFormat.m_ulColor));
+    dc->SelectFont(format.m_FontFormat.m_LogFont);
+    dc->SetTextColor(format.m_FontFormat.m_ulColor);
+    const int left = size.cx > kSampleBoxSize ? (size.cx - kSampleBoxSize) / 2 : 0;
+    const int top = size.cy > kSampleBoxSize ? (size.cy - kSampleBoxSize) / 2 : 0;
+    const ZyDrawRect box(left, top, left + kSampleBoxSize, top + kSampleBoxSize);
+    dc->Rectangle(box.left, box.top, box.right, box.bottom);
+    ZyDrawRect inner;
+    if (GetInnerRect(inner, box))
+        dc->DrawText("Zyvane", inner, ZyDrawContext::TextCenter | ZyDrawContext::TextVCenter |
+                                          ZyDrawContext::TextSingleLine);
+    dc->RestoreState();
+}
+
+int ZyGraphRoot::GetLineHeight() const
+{
+    return m_tmFont.tmHeight + m_tmFont.tmExternalLeading;
+}
+
+void ZyGraphRoot::ReadTextMetrics(ZyDrawContext* dc)
+{
+    if (dc != nullptr)
+        dc->GetTextMetrics(m_tmFont);
+}
+
+const ZyFormat& ZyGraphRoot::GeneralDefFormat()
+{
+    // The general default format of a fresh configuration: black one-pixel
+    // line, solid fill 0x00CCFFFF, the default font in black. New graphs take
+    // its font; the sample draws all of it.
+    static const ZyFormat format = [] {
+        ZyFormat f;
+        f.m_FillFormat.m_ulColor = 0x00CCFFFF;
+        return f;
+    }();
+    return format;
+}

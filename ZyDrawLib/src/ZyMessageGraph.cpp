@@ -1,0 +1,14 @@
+#include "ZyMessageGraph.h"
+
+ZyMessageGraph::ZyMessageGraph()
+{
+    ZyMessageGraph::Init();
+}
+
+ZyMessageGraph::~ZyMessageGraph() = default;
+
+void ZyMessageGraph::Init()
+{
+    ZyRelationGraph::Init();
+    m_iType = GraphTypeMessage;
+}
