@@ -255,7 +255,10 @@ void ZyGraphObject::ReadChildren(const DOMElement* element, ZyGuid& objectGuid)
                 ZyGuid::Read(first, objectGuid);
             break;
         default:
-            SetZyLastError(ZyErrorUnknownChild);
+            // "FontFormat" is written beside "LOGFONT" and carries nothing
+            // more; it is no unknown child of our own files.
+            if (!ZyXml::NameIs(child, "FontFormat"))
+                SetZyLastError(ZyErrorUnknownChild);
             break;
         }
     }

@@ -302,8 +302,7 @@ TEST_F(ZyGraphObjectRead, FontComesFromColorFontAndLogFontOnly)
     const int errorsBefore = GetZyErrorCount();
     ZyGraphObject* graph = ZyGraphObject::Read(Root(doc));
     ASSERT_NE(graph, nullptr);
-    EXPECT_EQ(GetZyErrorCount() - errorsBefore, 1);
-    EXPECT_EQ(GetZyLastError(), ZyErrorUnknownChild);
+    EXPECT_EQ(GetZyErrorCount() - errorsBefore, 0) << "our own FontFormat child is no drop";
     EXPECT_EQ(graph->m_FontFormat.m_ulColor, 0u);
     EXPECT_EQ(graph->m_FontFormat.m_LogFont.lfWeight, 400);
     delete graph;
@@ -338,7 +337,8 @@ TEST_F(ZyGraphObjectRead, HeightLayersAndControlPointsAccumulate)
 TEST_F(ZyGraphObjectRead, UnknownChildrenAreCountedAndSkipped)
 {
     ZyPackage::EnterReadObject(&m_actor);
-    auto doc = Parse(GraphXml("", "<Note/>" + ObjectGuidXml(m_actor.GetGuid()) + "<!-- c -->"));
+    // "FontFormat" is one of our own children: it is skipped without a count.
+    auto doc = Parse(GraphXml("", "<Note/><FontFormat/>" + ObjectGuidXml(m_actor.GetGuid()) + "<!-- c -->"));
     const int errorsBefore = GetZyErrorCount();
     ZyGraphObject* graph = ZyGraphObject::Read(Root(doc));
     ASSERT_NE(graph, nullptr);

@@ -1,5 +1,6 @@
 #include "ZyGraphRoot.h"
 
+#include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyFormat.h"
 #include "ZyGraphObject.h"
@@ -212,13 +213,5 @@ void ZyGraphRoot::ReadTextMetrics(ZyDrawContext* dc)
 
 const ZyFormat& ZyGraphRoot::GeneralDefFormat()
 {
-    // The general default format of a fresh configuration: black one-pixel
-    // line, solid fill 0x00CCFFFF, the default font in black. New graphs take
-    // its font; the sample draws all of it.
-    static const ZyFormat format = [] {
-        ZyFormat f;
-        f.m_FillFormat.m_ulColor = 0x00CCFFFF;
-        return f;
-    }();
-    return format;
+    return ZyApplicationConfig::GetCurrConfig()->m_GeneralDefFormat;
 }

@@ -27,7 +27,9 @@
 #include "ZyInterface.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
+#include "ZyDiagram.h"
 #include "ZyRelation.h"
+#include "ZyTransition.h"
 #include "ZySafeFile.h"
 #include "ZyStart.h"
 #include "ZyState.h"
@@ -35,10 +37,6 @@
 #include "ZySynchronization.h"
 #include "ZyvaneModel.h"
 
-#if __has_include("ZyDiagram.h")
-#include "ZyDiagram.h"
-#define ZY_FGC_HAVE_DIAGRAM 1
-#endif
 
 const char* const ZyFgcore::kDefaultWebAddress = ZY_WEB_ADDRESS;
 
@@ -145,12 +143,10 @@ bool IsStateKind(int type)
 }
 
 // A transition from a start state or a state to a state or an end state.
-bool IsSignalOfState(const ZyRelation* transition)
+bool IsSignalOfState(const ZyRelation* relation)
 {
-    const ZyStaticObject* source = transition->GetSource();
-    const ZyStaticObject* dest = transition->GetDest();
-    return source && dest && (source->GetType() == TypeStart || source->GetType() == TypeState) &&
-           (dest->GetType() == TypeState || dest->GetType() == TypeEnd);
+    const auto* transition = dynamic_cast<const ZyTransition*>(relation);
+    return transition && transition->IsSignalOfState();
 }
 
 template <class Kind>
@@ -159,27 +155,10 @@ Kind* As(ZyRoot* object, int type)
     return object && object->GetType() == type ? dynamic_cast<Kind*>(object) : nullptr;
 }
 
-// The package keeps no register of its transitions: they are found through
-// the elements they start at, in the order of those elements' registers.
+// The package's transitions, in the order of its register.
 std::vector<ZyRelation*> TransitionsOf(ZyPackage* package)
 {
-    std::vector<ZyRelation*> found;
-    std::set<const ZyRelation*> seen;
-    auto collect = [&](const auto& elements) {
-        for (const ZyStaticObject* element : elements)
-            for (ZyRelation* relation : element->GetSourceRelationList())
-                if (relation->GetType() == TypeTransition && relation->GetParentPkg() == package &&
-                    seen.insert(relation).second)
-                    found.push_back(relation);
-    };
-    collect(package->m_listStart);
-    collect(package->m_listState);
-    collect(package->m_listEnd);
-    collect(package->m_listActivity);
-    collect(package->m_listDecision);
-    collect(package->m_listSynchronization);
-    collect(package->m_listSwimlane);
-    return found;
+    return std::vector<ZyRelation*>(package->m_listTransition.begin(), package->m_listTransition.end());
 }
 
 } // namespace
@@ -229,10 +208,7 @@ void ZyFgcore::SetDiagram(ZyDiagram* diagram)
 {
     if (!diagram)
         return;
-    int type = 0;
-#ifdef ZY_FGC_HAVE_DIAGRAM
-    type = diagram->GetType();
-#endif
+    const int type = diagram->GetType();
     if (type < UseCaseDiagramCode || type > DeploymentDiagramCode)
     {
         m_iKind = 0;
