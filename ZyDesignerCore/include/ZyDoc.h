@@ -31,6 +31,8 @@ public:
     const wchar_t* GetUnicodePath();
     int SetCodePath(const wchar_t* path);
     const wchar_t* GetCodePath();
+    // The folder as set, possibly empty (what the files hold).
+    const std::wstring& GetStoredCodePath() const { return m_wstrCodePath; }
 
     // UTF-8 forms of the same, for the operating system.
     std::string GetFileNameUtf8() const;
@@ -43,6 +45,14 @@ public:
 protected:
     // Stores the flag; calls the callback with `subject` when it changed.
     void StoreModifyFlag(bool modified, void* subject);
+    // Sets the flag and calls the callback even when the flag was already
+    // set, for changes the main program must show at once (a new title).
+    void MarkModifiedAndNotify(void* subject)
+    {
+        m_bModified = true;
+        if (m_pFunOfModify)
+            m_pFunOfModify(subject);
+    }
 
 private:
     static std::wstring FolderOf(const std::wstring& fileName);

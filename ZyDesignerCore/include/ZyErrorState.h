@@ -17,3 +17,9 @@ int ClearZyLastError();
 int ResetZyErrorState();
 int GetZyLastError();
 int GetZyErrorCount();
+
+// Told of every code SetZyLastError records (other than ZyErrorNone); a file
+// read listens so that what its readers drop reaches the load report.
+// Returns the previous observer; null removes it.
+using ZyErrorObserver = void (*)(int code);
+ZyErrorObserver SetZyErrorObserver(ZyErrorObserver observer);

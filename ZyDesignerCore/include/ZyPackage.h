@@ -85,7 +85,9 @@ public:
     const ZyPackage* GetTopPackage() const;
     std::list<ZyPackage*>& GetChildrenPackageList() { return m_listChildPackage; }
     int AddChildPackage(ZyPackage* package, bool rename);
-    ZyPackage* CreateChildPackage(const std::string& name);
+    // The new child takes this package's model and this package as parent;
+    // the last two arguments are not used.
+    ZyPackage* CreateChildPackage(const std::string& name, ZyvaneModel* = nullptr, ZyPackage* = nullptr);
     ZyPackage* SearchChildPackage(const std::string& name) const;
     ZyPackage* SearchChildPackage(ZyPackage* package) const;
     ZyPackage* SearchChildPackageByCodeName(const std::string& codeName) const;
@@ -93,8 +95,26 @@ public:
     ZyPackage* CutChildPackage(const std::string& name);
     int DelChildPackage(ZyPackage* package);
     int DelChildPackage(const std::string& name);
+    // Before this subtree is deleted: the relations that join one of its
+    // packages or elements to the rest of the model, and that a package
+    // outside the subtree lists, are deleted there (or destroyed when no
+    // package lists them), so that none is left with a missing end.
+    void DropOutsideRelations();
     // True when `package` is this package or one of its ancestors.
     bool IsSelfOrAncestor(const ZyPackage* package) const;
+    // Calls `visit` with each direct child, in list order.
+    int TraversePkg(void (*visit)(ZyPackage*, void*), void* data);
+    // True for the model's own "Default" package: no parent, in a model.
+    bool IsModelDefault() const;
+    // "A::B::C" from the top package down, and the same of the code names
+    // joined by "//"; empty for the model's "Default" package.
+    std::string GetPackagePath();
+    std::string GetPackageCodePath();
+    // 1 when both packages belong to the same model; `path` is not touched.
+    int GetRelativePackagePath(ZyPackage* package, const std::string& path) const;
+    int GetRelativePackageCodePath(ZyPackage* package, const std::string& path) const;
+    // Whether this subtree already holds the package or one of its direct children.
+    bool FindAllGuidsOfPkgInPkg(ZyPackage* package);
 
     int GetUseNamespace() const { return m_iUseNamespace; }
     int SetUseNamespace(int useNamespace);
@@ -111,6 +131,7 @@ public:
     ZyActor* CreateActor(const std::string& name);
     int AddActor(ZyActor* actor, bool rename);
     ZyActor* SearchActor(const std::string& name) const;
+    ZyActor* SearchActor(ZyActor* actor) const;
     ZyActor* CutActor(ZyActor* actor);
     ZyActor* CutActor(const std::string& name);
     int DelActor(ZyActor* actor);
@@ -119,6 +140,7 @@ public:
     Kind* Create##Short(const std::string& name);                          \
     int Add##Short(Kind* element, bool rename);                            \
     Kind* Search##Short(const std::string& name) const;                    \
+    Kind* Search##Short(Kind* element) const;                              \
     Kind* Cut##Short(Kind* element);                                       \
     Kind* Cut##Short(const std::string& name);                             \
     int Del##Short(Kind* element);                                         \
@@ -140,9 +162,14 @@ public:
     // that a class or an interface of the package already has.
     ZY_NODE_REGISTER(ZyClass, Class)
     ZY_NODE_REGISTER(ZyInterface, Interface)
-    // Objects are keyed by their full object name ("name:Classifier").
+    // Objects are keyed by their full object name ("name:Classifier"); cut
+    // and delete by name take the full code name ("Model.Package.object").
     ZY_NODE_REGISTER(ZyObject, Object)
 #undef ZY_NODE_REGISTER
+    // For file readers: appends an object without the key check, since its
+    // key is not final while its classifier (often in a package read later)
+    // is unbound. The reader checks the keys once classifiers are bound.
+    int AddObjectUnchecked(ZyObject* object);
     ZyClass* SearchClassByCodeName(const std::string& codeName) const;
     ZyInterface* SearchInterfaceByCodeName(const std::string& codeName) const;
     // The class of that name, else the interface of that name.
@@ -154,6 +181,7 @@ public:
     Kind* Create##Short(const std::string& name);                          \
     int Add##Short(Kind* relation, bool rename);                           \
     Kind* Search##Short(const std::string& name) const;                    \
+    Kind* Search##Short(Kind* relation) const;                             \
     Kind* Cut##Short(Kind* relation);                                      \
     Kind* Cut##Short(const std::string& name);                             \
     int Del##Short(Kind* relation);                                        \
@@ -170,17 +198,49 @@ public:
     ZY_RELATION_REGISTER(ZyMessage, Message)
     ZY_RELATION_REGISTER(ZyTransition, Transition)
 #undef ZY_RELATION_REGISTER
-    // Deletes a relation of any kind by its type code; 0 when not registered.
+
+    // The registers by type code: node kinds (TheObject), relation kinds
+    // (Relation) or both (ObjectRoot). A code the group does not take, or a
+    // null element, gives null or 0. By name, a class or interface code
+    // searches both registers, and an object is found by its full object name.
+    ZyObjectRoot* SearchTheObject(ZyObjectRoot* element) const;
+    ZyObjectRoot* SearchTheObject(const std::string& name, int typeCode) const;
+    // Start states, end states and synchronization bars are never renamed here.
+    int AddTheObject(ZyObjectRoot* element, bool rename);
+    ZyObjectRoot* CutTheObject(ZyObjectRoot* element);
+    int DelTheObject(ZyObjectRoot* element);
+    ZyRelation* SearchRelation(const std::string& name, int typeCode) const;
+    ZyRelation* SearchRelation(ZyRelation* relation) const;
+    int AddRelation(ZyRelation* relation, bool rename);
+    ZyRelation* CutRelation(ZyRelation* relation);
     int DelRelation(ZyRelation* relation);
+    ZyObjectRoot* SearchObjectRoot(const std::string& name, int typeCode) const;
+    ZyObjectRoot* SearchObjectRoot(ZyObjectRoot* element) const;
+    int AddObjectRoot(ZyObjectRoot* element, bool rename);
+    ZyObjectRoot* CutObjectRoot(ZyObjectRoot* element);
+    int DelObjectRoot(ZyObjectRoot* element);
+
+    // Walks of this package's registers (never its children), each register
+    // in list order: nodes activity ... synchronization, relations
+    // aggregation ... transition, and nodes then relations. Always 1.
+    int TraverseTheObjects(void (*visit)(ZyObjectRoot*, void*), void* data);
+    int TraverseRelation(void (*visit)(ZyRelation*, void*), void* data);
+    int TraverseAllClassAndInterface(void (*visit)(ZyStaticObject*, void*), void* data);
+    int TraverseObjectRoot(void (*visit)(ZyObjectRoot*, void*), void* data);
 
     // Diagram registers, one per kind. Adding registers the elements of the
     // graphic objects already on the diagram; cutting lets go of this
     // package's elements (deleting those no graphic object shows any more
-    // when the delete flag is set).
+    // when the delete flag is set). Names are unique per kind; a diagram
+    // that another package holds is refused.
 #define ZY_DIAGRAM_REGISTER(Kind)                                          \
+    Kind* Search##Kind(const std::string& name) const;                     \
+    Kind* Search##Kind(Kind* diagram) const;                               \
     int Add##Kind(Kind* diagram, bool rename);                             \
     Kind* Cut##Kind(Kind* diagram, bool deleteElements);                   \
-    int Del##Kind(Kind* diagram, bool deleteElements = false);
+    Kind* Cut##Kind(const std::string& name, bool deleteElements);         \
+    int Del##Kind(Kind* diagram, bool deleteElements = false);             \
+    int Del##Kind(const std::string& name, bool deleteElements = false);
     ZY_DIAGRAM_REGISTER(UseCaseDiagram)
     ZY_DIAGRAM_REGISTER(ClassDiagram)
     ZY_DIAGRAM_REGISTER(ObjectDiagram)
@@ -191,20 +251,30 @@ public:
     ZY_DIAGRAM_REGISTER(ComponentDiagram)
     ZY_DIAGRAM_REGISTER(DeploymentDiagram)
 #undef ZY_DIAGRAM_REGISTER
-    // Dispatch on the diagram's kind; 0 for null or a diagram of no kind.
+    // Dispatch on the diagram's kind; null or 0 for null or a diagram of no
+    // kind. Cutting and deleting here never delete elements.
+    ZyDiagram* SearchDiagram(ZyDiagram* diagram) const;
+    ZyDiagram* SearchDiagram(const std::string& name, int diagramTypeCode) const;
     int AddDiagram(ZyDiagram* diagram, bool rename);
+    ZyDiagram* CutDiagram(ZyDiagram* diagram);
     int DelDiagram(ZyDiagram* diagram);
+    // Every diagram, kind by kind in the order of their codes. Always 1.
+    int TraverseDiagram(void (*visit)(ZyDiagram*, void*), void* data);
 
     // Registers the element a graphic object shows, unless it is a shortcut
-    // or the element belongs to another package. Without renaming, a
-    // same-named element of the package takes the graphic object over.
+    // or the element belongs to another package: 0 then, and 0 when the
+    // register refuses the element. Without renaming, a same-named element
+    // of the package takes the graphic object over. Packages go to the
+    // child list, or for the model's "Default" package to the model.
     int AddObjectOfGraphToPackage(ZyGraphObject* graph, bool rename);
     // Detaches a graphic object from its element of this package; null when
-    // the element is not this package's. With the delete flag, an element
-    // no graphic object shows any more is deleted (packages never are).
+    // the element belongs to another package. With the delete flag, an
+    // element no graphic object shows any more is deleted (packages never are).
     ZyGraphObject* DelObjectOfGraphFromPackage(ZyGraphObject* graph, bool deleteElement);
 
-    // Any package or element of this subtree by identifier.
+    // This package, then its elements and relations in the order of
+    // TraverseObjectRoot, then the child packages depth first. Diagrams and
+    // members of elements are not searched.
     ZyObjectRoot* FindGuid(const ZyGuid& guid);
 
     // XML.
@@ -274,9 +344,6 @@ public:
 
 private:
     int CreatePackage(const std::string& name, ZyvaneModel* model, ZyPackage* parent, int isPackageLibrary);
-    void ReadChildren(const xercesc::DOMElement* element);
-    template <class Kind>
-    void ReadMember(const xercesc::DOMNode* node, int (ZyPackage::*add)(Kind*, bool));
     template <class Kind>
     int AddTo(std::list<Kind*>& list, Kind* object, bool rename);
     // AddTo for classes and interfaces, over their shared name spaces.
@@ -291,18 +358,25 @@ private:
     template <class Kind>
     static Kind* SearchIn(const std::list<Kind*>& list, const std::string& name);
     template <class Kind>
+    static Kind* SearchIn(const std::list<Kind*>& list, const Kind* object);
+    template <class Kind>
     static void DeleteAll(std::list<Kind*>& list);
+    // Whether the object's owner is another package that actually lists it
+    // (an owner recorded by a constructor alone does not count).
+    bool ListedElsewhere(ZyObjectRoot* object) const;
     // Graphic objects that show an element being cut let go of it.
     static void DropGraphObjectsOf(ZyObjectRoot* object);
+    // A relation loses both ends and is deleted through the package that
+    // lists it, or destroyed when none does.
+    static void DropRelation(ZyRelation* relation);
+    // DropRelation for every relation of an element being cut.
+    static void DropRelationsOf(ZyStaticObject* element);
     template <class Kind>
     int AddDiagramTo(std::list<Kind*>& list, Kind* diagram, bool rename);
     template <class Kind>
     Kind* CutDiagramFrom(std::list<Kind*>& list, Kind* diagram, bool deleteElements);
-    // The element's register in this package, by the element's real class:
-    // the registered element of the same kind and name, adding and deleting.
-    ZyObjectRoot* SearchRegisteredLike(ZyObjectRoot* element) const;
-    int AddRegistered(ZyObjectRoot* element, bool rename);
-    int DelRegistered(ZyObjectRoot* element);
+    // The graph binding of a package shown on a diagram of this package.
+    int AddPackageOfGraph(ZyGraphObject* graph, ZyPackage* package, bool rename);
     // The package of that name where a package shown on a diagram of this
     // package is registered: a child, or a model package for "Default".
     ZyPackage* SearchPackageLike(const std::string& name) const;

@@ -3,6 +3,7 @@
 namespace {
 int g_lastError = ZyErrorNone;
 int g_errorCount = 0;
+ZyErrorObserver g_observer = nullptr;
 }
 
 int SetZyLastError(int code)
@@ -11,6 +12,8 @@ int SetZyLastError(int code)
         return ClearZyLastError();
     ++g_errorCount;
     g_lastError = code;
+    if (g_observer)
+        g_observer(code);
     return code;
 }
 
@@ -35,4 +38,11 @@ int GetZyLastError()
 int GetZyErrorCount()
 {
     return g_errorCount;
+}
+
+ZyErrorObserver SetZyErrorObserver(ZyErrorObserver observer)
+{
+    ZyErrorObserver previous = g_observer;
+    g_observer = observer;
+    return previous;
 }

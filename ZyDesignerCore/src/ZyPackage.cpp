@@ -4,6 +4,7 @@
 #include "ZyClass.h"
 #include "ZyInterface.h"
 #include "ZyObject.h"
+#include "ZyPackageXml.h"
 #include "ZyActivity.h"
 #include "ZyComponent.h"
 #include "ZyDecision.h"
@@ -31,6 +32,9 @@
 #include "ZySequenceMark.h"
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
+#include <vector>
 #include "ZyAggregationRelation.h"
 #include "ZyAssociationRelation.h"
 #include "ZyCompositionRelation.h"
@@ -65,6 +69,20 @@ const char* const ZyPackage::m_strNodeNameList[50] = {
     "GeneralizationRelation", "RealizeRelation", "Message", "Transition", "NodeAssociation",
     "AnchorNoteToItem", "ActorWithUseCaseAssociation", "PackageLibrary", "UMLLibrary", "LibraryLink",
     "", "", "", "", "", "", "", "", ""};
+
+namespace {
+
+// Whether the package's model lists it among its top-level packages.
+bool ModelLists(const ZyPackage* package)
+{
+    if (ZyvaneModel* model = package->GetModel())
+        for (const ZyPackage* listed : model->GetPackageList())
+            if (listed == package)
+                return true;
+    return false;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -127,35 +145,36 @@ ZyPackage::~ZyPackage()
     DeleteAll(m_listCollaboratoryDiagram);
     DeleteAll(m_listComponentDiagram);
     DeleteAll(m_listDeploymentDiagram);
-    DeleteAll(m_listMessage);
-    DeleteAll(m_listTransition);
+    // Relations before the elements they join.
     DeleteAll(m_listAggregationRelation);
     DeleteAll(m_listAssociationRelation);
     DeleteAll(m_listCompositionRelation);
     DeleteAll(m_listDependencyRelation);
     DeleteAll(m_listGeneralizationRelation);
     DeleteAll(m_listRealizeRelation);
+    DeleteAll(m_listMessage);
+    DeleteAll(m_listTransition);
     DeleteAll(m_listRelationshipOfNode);
     DeleteAll(m_listRelationshipOfNoteWithTheObject);
     DeleteAll(m_listRelationshipOfUseCaseWithActor);
-    DeleteAll(m_listActor);
     // Objects go before the classifiers they refer to, so a class that goes
     // has no object of this package left to clear and rename.
     DeleteAll(m_listObject);
     DeleteAll(m_listClass);
-    DeleteAll(m_listInterface);
-    DeleteAll(m_listUseCase);
-    DeleteAll(m_listState);
     DeleteAll(m_listActivity);
-    DeleteAll(m_listDecision);
-    DeleteAll(m_listSwimlane);
+    DeleteAll(m_listActor);
     DeleteAll(m_listComponent);
+    DeleteAll(m_listDecision);
     DeleteAll(m_listDevice);
     DeleteAll(m_listNode);
+    DeleteAll(m_listInterface);
     DeleteAll(m_listNote);
+    DeleteAll(m_listState);
+    DeleteAll(m_listSwimlane);
+    DeleteAll(m_listUseCase);
+    DeleteAll(m_listSynchronization);
     DeleteAll(m_listStart);
     DeleteAll(m_listEnd);
-    DeleteAll(m_listSynchronization);
     DeleteAll(m_listChildPackage);
 }
 
@@ -211,11 +230,72 @@ bool ZyPackage::IsSelfOrAncestor(const ZyPackage* package) const
     return false;
 }
 
+int ZyPackage::TraversePkg(void (*visit)(ZyPackage*, void*), void* data)
+{
+    if (visit)
+        for (ZyPackage* child : m_listChildPackage)
+            visit(child, data);
+    return 1;
+}
+
+bool ZyPackage::IsModelDefault() const
+{
+    return m_pModel && !GetParentPkg() && GetName() == "Default";
+}
+
+std::string ZyPackage::GetPackagePath()
+{
+    if (IsModelDefault())
+        return std::string();
+    std::string path = GetName();
+    for (ZyPackage* parent = GetParentPkg(); parent; parent = parent->GetParentPkg())
+        path = parent->GetName() + "::" + path;
+    return path;
+}
+
+std::string ZyPackage::GetPackageCodePath()
+{
+    if (IsModelDefault())
+        return std::string();
+    std::string path = GetCodeName();
+    for (ZyPackage* parent = GetParentPkg(); parent; parent = parent->GetParentPkg())
+        path = parent->GetCodeName() + "//" + path;
+    return path;
+}
+
+int ZyPackage::GetRelativePackagePath(ZyPackage* package, const std::string&) const
+{
+    return m_pModel && package && package->GetModel() == m_pModel ? 1 : 0;
+}
+
+int ZyPackage::GetRelativePackageCodePath(ZyPackage* package, const std::string&) const
+{
+    return m_pModel && package && package->GetModel() == m_pModel ? 1 : 0;
+}
+
+bool ZyPackage::FindAllGuidsOfPkgInPkg(ZyPackage* package)
+{
+    if (!package)
+        return false;
+    if (FindGuid(package->GetGuid()))
+        return true;
+    for (ZyPackage* child : package->m_listChildPackage)
+        if (FindGuid(child->GetGuid()))
+            return true;
+    return false;
+}
+
 int ZyPackage::AddChildPackage(ZyPackage* package, bool rename)
 {
     // A package under itself or under one of its descendants would make the
     // tree a cycle.
     if (!package || SearchChildPackage(package) || IsSelfOrAncestor(package))
+        return 0;
+    // Held by another parent or by a model already: two owners would delete
+    // it twice. A parent or model recorded only by a constructor is no holder.
+    if (ZyPackage* parent = package->GetParentPkg(); parent && parent->SearchChildPackage(package))
+        return 0;
+    if (ModelLists(package))
         return 0;
     if (SearchChildPackage(package->GetName()))
     {
@@ -239,7 +319,7 @@ int ZyPackage::AddChildPackage(ZyPackage* package, bool rename)
     return 1;
 }
 
-ZyPackage* ZyPackage::CreateChildPackage(const std::string& name)
+ZyPackage* ZyPackage::CreateChildPackage(const std::string& name, ZyvaneModel*, ZyPackage*)
 {
     if ((GetName() == "Default" && !GetParentPkg()) || SearchChildPackage(name))
         return nullptr;
@@ -281,6 +361,8 @@ ZyPackage* ZyPackage::CutChildPackage(ZyPackage* package)
             m_listChildPackage.erase(it);
             package->SetParentPkg(nullptr);
             package->SetModel(nullptr);
+            // In a library tree nothing above has marked the root yet.
+            SetModifyFlag(true);
             return package;
         }
     return nullptr;
@@ -295,6 +377,8 @@ ZyPackage* ZyPackage::CutChildPackage(const std::string& name)
 int ZyPackage::DelChildPackage(ZyPackage* package)
 {
     ZyPackage* cut = CutChildPackage(package);
+    if (cut)
+        cut->DropOutsideRelations();
     delete cut;
     return cut ? 1 : 0;
 }
@@ -302,6 +386,8 @@ int ZyPackage::DelChildPackage(ZyPackage* package)
 int ZyPackage::DelChildPackage(const std::string& name)
 {
     ZyPackage* cut = CutChildPackage(name);
+    if (cut)
+        cut->DropOutsideRelations();
     delete cut;
     return cut ? 1 : 0;
 }
@@ -365,41 +451,130 @@ int ZyPackage::CanTransToPackageLibrary() const
     return 1;
 }
 
+namespace {
+
+template <class List, class Visit>
+bool WalkList(List& list, Visit& visit)
+{
+    for (auto* member : list)
+        if (visit(member))
+            return true;
+    return false;
+}
+
+// The node registers in the fixed walk order; stops at the first member for
+// which `visit` returns true.
+template <class Visit>
+bool WalkNodes(ZyPackage& p, Visit&& visit)
+{
+    return WalkList(p.m_listActivity, visit) || WalkList(p.m_listActor, visit) || WalkList(p.m_listClass, visit) ||
+           WalkList(p.m_listComponent, visit) || WalkList(p.m_listDecision, visit) ||
+           WalkList(p.m_listDevice, visit) || WalkList(p.m_listInterface, visit) || WalkList(p.m_listNode, visit) ||
+           WalkList(p.m_listNote, visit) || WalkList(p.m_listObject, visit) || WalkList(p.m_listState, visit) ||
+           WalkList(p.m_listSwimlane, visit) || WalkList(p.m_listUseCase, visit) || WalkList(p.m_listStart, visit) ||
+           WalkList(p.m_listEnd, visit) || WalkList(p.m_listSynchronization, visit);
+}
+
+// The relation registers in the fixed walk order.
+template <class Visit>
+bool WalkRelations(ZyPackage& p, Visit&& visit)
+{
+    return WalkList(p.m_listAggregationRelation, visit) || WalkList(p.m_listAssociationRelation, visit) ||
+           WalkList(p.m_listCompositionRelation, visit) || WalkList(p.m_listDependencyRelation, visit) ||
+           WalkList(p.m_listGeneralizationRelation, visit) || WalkList(p.m_listRealizeRelation, visit) ||
+           WalkList(p.m_listRelationshipOfNode, visit) || WalkList(p.m_listRelationshipOfNoteWithTheObject, visit) ||
+           WalkList(p.m_listRelationshipOfUseCaseWithActor, visit) || WalkList(p.m_listMessage, visit) ||
+           WalkList(p.m_listTransition, visit);
+}
+
+} // namespace
+
 ZyObjectRoot* ZyPackage::FindGuid(const ZyGuid& guid)
 {
     if (GetGuid() == guid)
         return this;
-    auto search = [&guid](auto& list) -> ZyObjectRoot* {
-        for (auto* member : list)
-            if (member->GetGuid() == guid)
-                return member;
-        return nullptr;
-    };
     ZyObjectRoot* found = nullptr;
-    if ((found = search(m_listClass)) || (found = search(m_listInterface)) || (found = search(m_listObject)))
-        return found;
-    if ((found = search(m_listActor)) || (found = search(m_listAggregationRelation)) ||
-        (found = search(m_listAssociationRelation)) || (found = search(m_listCompositionRelation)) ||
-        (found = search(m_listDependencyRelation)) || (found = search(m_listGeneralizationRelation)) ||
-        (found = search(m_listRealizeRelation)) || (found = search(m_listRelationshipOfNode)) ||
-        (found = search(m_listRelationshipOfNoteWithTheObject)) || (found = search(m_listRelationshipOfUseCaseWithActor)))
-        return found;
-    if ((found = search(m_listUseCase)) || (found = search(m_listState)) || (found = search(m_listActivity)) ||
-        (found = search(m_listDecision)) || (found = search(m_listSwimlane)) || (found = search(m_listComponent)) ||
-        (found = search(m_listDevice)) || (found = search(m_listNode)) || (found = search(m_listNote)) ||
-        (found = search(m_listStart)) || (found = search(m_listEnd)) || (found = search(m_listSynchronization)))
-        return found;
-    if ((found = search(m_listMessage)) || (found = search(m_listTransition)) ||
-        (found = search(m_listUseCaseDiagram)) || (found = search(m_listClassDiagram)) ||
-        (found = search(m_listObjectDiagram)) || (found = search(m_listStatechartDiagram)) ||
-        (found = search(m_listActivityDiagram)) || (found = search(m_listSequenceDiagram)) ||
-        (found = search(m_listCollaboratoryDiagram)) || (found = search(m_listComponentDiagram)) ||
-        (found = search(m_listDeploymentDiagram)))
+    auto match = [&guid, &found](ZyObjectRoot* member) {
+        if (member->GetGuid() == guid)
+            found = member;
+        return found != nullptr;
+    };
+    if (WalkNodes(*this, match) || WalkRelations(*this, match))
         return found;
     for (ZyPackage* child : m_listChildPackage)
         if ((found = child->FindGuid(guid)))
             return found;
     return nullptr;
+}
+
+void ZyPackage::DropOutsideRelations()
+{
+    std::vector<ZyRelation*> outside;
+    auto collect = [this, &outside](ZyStaticObject* end) {
+        for (const std::list<ZyRelation*>* list : {&end->GetSourceRelationList(), &end->GetDestRelationList()})
+            for (ZyRelation* relation : *list)
+            {
+                ZyPackage* owner = relation->GetParentPkg();
+                // Relations of the subtree go with it and detach their outer end.
+                if (owner && owner->IsSelfOrAncestor(this))
+                    continue;
+                if (std::find(outside.begin(), outside.end(), relation) == outside.end())
+                    outside.push_back(relation);
+            }
+        return false;
+    };
+    std::vector<ZyPackage*> packages{this};
+    for (std::size_t i = 0; i < packages.size(); ++i)
+    {
+        collect(packages[i]);
+        WalkNodes(*packages[i], collect);
+        for (ZyPackage* child : packages[i]->m_listChildPackage)
+            packages.push_back(child);
+    }
+    for (ZyRelation* relation : outside)
+        DropRelation(relation);
+}
+
+int ZyPackage::TraverseTheObjects(void (*visit)(ZyObjectRoot*, void*), void* data)
+{
+    if (visit)
+        WalkNodes(*this, [visit, data](ZyObjectRoot* member) {
+            visit(member, data);
+            return false;
+        });
+    return 1;
+}
+
+int ZyPackage::TraverseRelation(void (*visit)(ZyRelation*, void*), void* data)
+{
+    if (visit)
+        WalkRelations(*this, [visit, data](ZyRelation* member) {
+            visit(member, data);
+            return false;
+        });
+    return 1;
+}
+
+int ZyPackage::TraverseAllClassAndInterface(void (*visit)(ZyStaticObject*, void*), void* data)
+{
+    if (!visit)
+        return 1;
+    for (ZyClass* member : m_listClass)
+        visit(member, data);
+    for (ZyInterface* member : m_listInterface)
+        visit(member, data);
+    return 1;
+}
+
+int ZyPackage::TraverseObjectRoot(void (*visit)(ZyObjectRoot*, void*), void* data)
+{
+    TraverseTheObjects(visit, data);
+    if (visit)
+        WalkRelations(*this, [visit, data](ZyObjectRoot* member) {
+            visit(member, data);
+            return false;
+        });
+    return 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -415,13 +590,32 @@ Kind* ZyPackage::SearchIn(const std::list<Kind*>& list, const std::string& name)
 }
 
 template <class Kind>
-int ZyPackage::AddTo(std::list<Kind*>& list, Kind* object, bool rename)
+Kind* ZyPackage::SearchIn(const std::list<Kind*>& list, const Kind* object)
 {
-    if (!object)
-        return 0;
     for (Kind* member : list)
         if (member == object)
-            return 0;
+            return member;
+    return nullptr;
+}
+
+bool ZyPackage::ListedElsewhere(ZyObjectRoot* object) const
+{
+    ZyPackage* owner = object->GetParentPkg();
+    if (!owner || owner == this)
+        return false;
+    if (auto* diagram = dynamic_cast<ZyDiagram*>(object))
+        return owner->SearchDiagram(diagram) != nullptr;
+    return owner->SearchObjectRoot(object) != nullptr;
+}
+
+template <class Kind>
+int ZyPackage::AddTo(std::list<Kind*>& list, Kind* object, bool rename)
+{
+    if (!object || SearchIn(list, object))
+        return 0;
+    // Two packages listing one element would both delete it.
+    if (ListedElsewhere(object))
+        return 0;
     if (SearchIn(list, object->GetRegisterName()))
     {
         if (!rename)
@@ -459,6 +653,33 @@ void ZyPackage::DropGraphObjectsOf(ZyObjectRoot* object)
     }
 }
 
+void ZyPackage::DropRelation(ZyRelation* relation)
+{
+    // A relation often lives in the package of the diagram it was drawn on,
+    // not in its ends' package. Kept without ends it would be drawn and
+    // saved with a missing end, so it goes wherever it is listed.
+    relation->SetRelationObject(nullptr, nullptr);
+    ZyPackage* owner = relation->GetParentPkg();
+    if (owner && owner->DelRelation(relation))
+        return;
+    DropGraphObjectsOf(relation);
+    delete relation;
+}
+
+void ZyPackage::DropRelationsOf(ZyStaticObject* element)
+{
+    // Copies: each detaching call takes the relation out of the list walked.
+    // A relation from the element to itself leaves both lists at once.
+    const std::list<ZyRelation*> sources = element->GetSourceRelationList();
+    for (ZyRelation* relation : sources)
+        if (relation)
+            DropRelation(relation);
+    const std::list<ZyRelation*> dests = element->GetDestRelationList();
+    for (ZyRelation* relation : dests)
+        if (relation)
+            DropRelation(relation);
+}
+
 template <class Kind>
 Kind* ZyPackage::CutFrom(std::list<Kind*>& list, Kind* object)
 {
@@ -467,7 +688,11 @@ Kind* ZyPackage::CutFrom(std::list<Kind*>& list, Kind* object)
         {
             list.erase(it);
             DropGraphObjectsOf(object);
-            // The package is told while the object still belongs to it.
+            // Nodes take their relations with them; a cut relation keeps its ends.
+            if constexpr (std::is_base_of_v<ZyStaticObject, Kind>)
+                DropRelationsOf(object);
+            // The package is told while the object still belongs to it, also
+            // when nothing hung on the object: the cut must reach the file.
             SetModifyFlag(true);
             object->SetParentPkg(nullptr);
             return object;
@@ -487,6 +712,7 @@ int ZyPackage::DelFrom(std::list<Kind*>& list, Kind* object)
     Kind* ZyPackage::Create##Short(const std::string& name) { return CreateIn(List, name); }         \
     int ZyPackage::Add##Short(Kind* object, bool rename) { return AddTo(List, object, rename); }     \
     Kind* ZyPackage::Search##Short(const std::string& name) const { return SearchIn(List, name); }   \
+    Kind* ZyPackage::Search##Short(Kind* object) const { return SearchIn(List, object); }            \
     Kind* ZyPackage::Cut##Short(Kind* object) { return CutFrom(List, object); }                      \
     Kind* ZyPackage::Cut##Short(const std::string& name) { return CutFrom(List, SearchIn(List, name)); } \
     int ZyPackage::Del##Short(Kind* object) { return DelFrom(List, object); }                        \
@@ -505,7 +731,6 @@ ZY_REGISTER_IMPL(ZySynchronization, Synchronization, m_listSynchronization)
 ZY_REGISTER_IMPL(ZyState, State, m_listState)
 ZY_REGISTER_IMPL(ZyStart, Start, m_listStart)
 ZY_REGISTER_IMPL(ZyEnd, End, m_listEnd)
-ZY_REGISTER_IMPL(ZyObject, Object, m_listObject)
 ZY_REGISTER_IMPL(ZyAssociationRelation, AssociationRelation, m_listAssociationRelation)
 ZY_REGISTER_IMPL(ZyAggregationRelation, AggregationRelation, m_listAggregationRelation)
 ZY_REGISTER_IMPL(ZyCompositionRelation, CompositionRelation, m_listCompositionRelation)
@@ -519,12 +744,70 @@ ZY_REGISTER_IMPL(ZyMessage, Message, m_listMessage)
 ZY_REGISTER_IMPL(ZyTransition, Transition, m_listTransition)
 #undef ZY_REGISTER_IMPL
 
+// Objects: created, searched and added by their full object name, but cut
+// and deleted by name through their full code name ("Model.Package.object").
+ZyObject* ZyPackage::CreateObject(const std::string& name)
+{
+    return CreateIn(m_listObject, name);
+}
+
+int ZyPackage::AddObject(ZyObject* object, bool rename)
+{
+    return AddTo(m_listObject, object, rename);
+}
+
+ZyObject* ZyPackage::SearchObject(const std::string& name) const
+{
+    return SearchIn(m_listObject, name);
+}
+
+ZyObject* ZyPackage::SearchObject(ZyObject* object) const
+{
+    return SearchIn(m_listObject, object);
+}
+
+ZyObject* ZyPackage::CutObject(ZyObject* object)
+{
+    return CutFrom(m_listObject, object);
+}
+
+ZyObject* ZyPackage::CutObject(const std::string& fullCodeName)
+{
+    for (ZyObject* object : m_listObject)
+        if (object->GetFullCodeName(".") == fullCodeName)
+            return CutFrom(m_listObject, object);
+    return nullptr;
+}
+
+int ZyPackage::DelObject(ZyObject* object)
+{
+    return DelFrom(m_listObject, object);
+}
+
+int ZyPackage::DelObject(const std::string& fullCodeName)
+{
+    ZyObject* cut = CutObject(fullCodeName);
+    delete cut;
+    return cut ? 1 : 0;
+}
+
+int ZyPackage::AddObjectUnchecked(ZyObject* object)
+{
+    if (!object || object->GetParentPkg())
+        return 0;
+    m_listObject.push_back(object);
+    object->SetParentPkg(this);
+    SetModifyFlag(true);
+    return 1;
+}
+
 // Classes and interfaces: the same register operations, except that adding
 // checks the name and code name against both lists.
 #define ZY_CLASSIFIER_REGISTER_IMPL(Kind, Short, List)                                               \
     Kind* ZyPackage::Create##Short(const std::string& name) { return CreateIn(List, name); }         \
     int ZyPackage::Add##Short(Kind* object, bool rename) { return AddClassifierTo(List, object, rename); } \
     Kind* ZyPackage::Search##Short(const std::string& name) const { return SearchIn(List, name); }   \
+    Kind* ZyPackage::Search##Short(Kind* object) const { return SearchIn(List, object); }            \
     Kind* ZyPackage::Cut##Short(Kind* object) { return CutFrom(List, object); }                      \
     Kind* ZyPackage::Cut##Short(const std::string& name) { return CutFrom(List, SearchIn(List, name)); } \
     int ZyPackage::Del##Short(Kind* object) { return DelFrom(List, object); }                        \
@@ -557,11 +840,8 @@ ZyStaticObject* ZyPackage::SearchClassOrInterfaceByCodeName(const std::string& c
 template <class Kind>
 int ZyPackage::AddClassifierTo(std::list<Kind*>& list, Kind* object, bool rename)
 {
-    if (!object)
+    if (!object || SearchIn(list, object) || ListedElsewhere(object))
         return 0;
-    for (Kind* member : list)
-        if (member == object)
-            return 0;
     // Generated code declares classes and interfaces as types of one scope,
     // so neither may take a name or code name that the other kind has.
     if (SearchClassOrInterface(object->GetName()))
@@ -584,38 +864,220 @@ int ZyPackage::AddClassifierTo(std::list<Kind*>& list, Kind* object, bool rename
     return 1;
 }
 
+// ---------------------------------------------------------------------------
+// Registers by type code
+
+namespace {
+
+// One register reached by type code. The real class is checked as well as
+// the code: a forged code must not reach the register of another class.
+struct KindRoute
+{
+    int code;
+    bool relation;
+    ZyObjectRoot* (*search)(const ZyPackage&, ZyObjectRoot*);
+    ZyObjectRoot* (*searchName)(const ZyPackage&, const std::string&);
+    int (*add)(ZyPackage&, ZyObjectRoot*, bool);
+    ZyObjectRoot* (*cut)(ZyPackage&, ZyObjectRoot*);
+    int (*del)(ZyPackage&, ZyObjectRoot*);
+};
+
+#define ZY_ROUTE(Code, Kind, Short, Relation, SearchByName)                                          \
+    KindRoute                                                                                        \
+    {                                                                                                \
+        Code, Relation,                                                                              \
+            [](const ZyPackage& p, ZyObjectRoot* e) -> ZyObjectRoot* {                               \
+                auto* kind = dynamic_cast<Kind*>(e);                                                 \
+                return kind ? p.Search##Short(kind) : nullptr;                                       \
+            },                                                                                       \
+            [](const ZyPackage& p, const std::string& n) -> ZyObjectRoot* { return p.SearchByName(n); }, \
+            [](ZyPackage& p, ZyObjectRoot* e, bool r) {                                              \
+                auto* kind = dynamic_cast<Kind*>(e);                                                 \
+                return kind ? p.Add##Short(kind, r) : 0;                                             \
+            },                                                                                       \
+            [](ZyPackage& p, ZyObjectRoot* e) -> ZyObjectRoot* {                                     \
+                auto* kind = dynamic_cast<Kind*>(e);                                                 \
+                return kind ? p.Cut##Short(kind) : nullptr;                                          \
+            },                                                                                       \
+            [](ZyPackage& p, ZyObjectRoot* e) {                                                      \
+                auto* kind = dynamic_cast<Kind*>(e);                                                 \
+                return kind ? p.Del##Short(kind) : 0;                                                \
+            }                                                                                        \
+    }
+#define ZY_NODE_ROUTE(Code, Kind, Short) ZY_ROUTE(Code, Kind, Short, false, Search##Short)
+#define ZY_RELATION_ROUTE(Code, Kind, Short) ZY_ROUTE(Code, Kind, Short, true, Search##Short)
+
+const std::array<KindRoute, 27>& Routes()
+{
+    // Classes and interfaces share one name space, so by name either code
+    // searches both registers.
+    static const std::array<KindRoute, 27> routes = {
+        ZY_NODE_ROUTE(TypeActor, ZyActor, Actor),
+        ZY_NODE_ROUTE(TypeUseCase, ZyUseCase, UseCase),
+        ZY_ROUTE(TypeClass, ZyClass, Class, false, SearchClassOrInterface),
+        ZY_ROUTE(TypeInterface, ZyInterface, Interface, false, SearchClassOrInterface),
+        ZY_NODE_ROUTE(TypeObject, ZyObject, Object),
+        ZY_NODE_ROUTE(TypeState, ZyState, State),
+        ZY_NODE_ROUTE(TypeActivity, ZyActivity, Activity),
+        ZY_NODE_ROUTE(TypeDecision, ZyDecision, Decision),
+        ZY_NODE_ROUTE(TypeSwimlane, ZySwimlane, Swimlane),
+        ZY_NODE_ROUTE(TypeComponent, ZyComponent, Component),
+        ZY_NODE_ROUTE(TypeNode, ZyNode, Node),
+        ZY_NODE_ROUTE(TypeDevice, ZyDevice, Device),
+        ZY_NODE_ROUTE(TypeNote, ZyNote, Note),
+        ZY_NODE_ROUTE(TypeStart, ZyStart, Start),
+        ZY_NODE_ROUTE(TypeEnd, ZyEnd, End),
+        ZY_NODE_ROUTE(TypeSynchronization, ZySynchronization, Synchronization),
+        ZY_RELATION_ROUTE(TypeAssociationRelation, ZyAssociationRelation, AssociationRelation),
+        ZY_RELATION_ROUTE(TypeAggregationRelation, ZyAggregationRelation, AggregationRelation),
+        ZY_RELATION_ROUTE(TypeCompositionRelation, ZyCompositionRelation, CompositionRelation),
+        ZY_RELATION_ROUTE(TypeDependencyRelation, ZyDependencyRelation, DependencyRelation),
+        ZY_RELATION_ROUTE(TypeGeneralizationRelation, ZyGeneralizationRelation, GeneralizationRelation),
+        ZY_RELATION_ROUTE(TypeRealizeRelation, ZyRealizeRelation, RealizeRelation),
+        ZY_RELATION_ROUTE(TypeRelationshipOfNode, ZyRelationshipOfNode, RelationshipOfNode),
+        ZY_RELATION_ROUTE(TypeRelationshipOfUseCaseWithActor, ZyRelationshipOfUseCaseWithActor,
+                          RelationshipOfUseCaseWithActor),
+        ZY_RELATION_ROUTE(TypeRelationshipOfNoteWithTheObject, ZyRelationshipOfNoteWithTheObject,
+                          RelationshipOfNoteWithTheObject),
+        ZY_RELATION_ROUTE(TypeMessage, ZyMessage, Message),
+        ZY_RELATION_ROUTE(TypeTransition, ZyTransition, Transition),
+    };
+    return routes;
+}
+#undef ZY_RELATION_ROUTE
+#undef ZY_NODE_ROUTE
+#undef ZY_ROUTE
+
+enum RouteGroup
+{
+    kNodeKinds = 1,
+    kRelationKinds = 2,
+    kAllKinds = kNodeKinds | kRelationKinds,
+};
+
+const KindRoute* FindRoute(int code, int groups)
+{
+    for (const KindRoute& route : Routes())
+        if (route.code == code)
+            return (groups & (route.relation ? kRelationKinds : kNodeKinds)) ? &route : nullptr;
+    return nullptr;
+}
+
+const KindRoute* RouteOf(const ZyObjectRoot* element, int groups)
+{
+    return element ? FindRoute(element->GetType(), groups) : nullptr;
+}
+
+ZyObjectRoot* SearchRouted(const ZyPackage& package, ZyObjectRoot* element, int groups)
+{
+    const KindRoute* route = RouteOf(element, groups);
+    return route ? route->search(package, element) : nullptr;
+}
+
+ZyObjectRoot* SearchRoutedByName(const ZyPackage& package, const std::string& name, int code, int groups)
+{
+    const KindRoute* route = FindRoute(code, groups);
+    return route ? route->searchName(package, name) : nullptr;
+}
+
+int AddRouted(ZyPackage& package, ZyObjectRoot* element, bool rename, int groups)
+{
+    const KindRoute* route = RouteOf(element, groups);
+    return route ? route->add(package, element, rename) : 0;
+}
+
+ZyObjectRoot* CutRouted(ZyPackage& package, ZyObjectRoot* element, int groups)
+{
+    const KindRoute* route = RouteOf(element, groups);
+    return route ? route->cut(package, element) : nullptr;
+}
+
+int DelRouted(ZyPackage& package, ZyObjectRoot* element, int groups)
+{
+    const KindRoute* route = RouteOf(element, groups);
+    return route ? route->del(package, element) : 0;
+}
+
+} // namespace
+
+ZyObjectRoot* ZyPackage::SearchTheObject(ZyObjectRoot* element) const
+{
+    return SearchRouted(*this, element, kNodeKinds);
+}
+
+ZyObjectRoot* ZyPackage::SearchTheObject(const std::string& name, int typeCode) const
+{
+    return SearchRoutedByName(*this, name, typeCode, kNodeKinds);
+}
+
+int ZyPackage::AddTheObject(ZyObjectRoot* element, bool rename)
+{
+    // These three kinds are not renamed through this entry, whatever the
+    // caller asks; AddObjectRoot renames them.
+    if (element && (element->GetType() == TypeStart || element->GetType() == TypeEnd ||
+                    element->GetType() == TypeSynchronization))
+        rename = false;
+    return AddRouted(*this, element, rename, kNodeKinds);
+}
+
+ZyObjectRoot* ZyPackage::CutTheObject(ZyObjectRoot* element)
+{
+    return CutRouted(*this, element, kNodeKinds);
+}
+
+int ZyPackage::DelTheObject(ZyObjectRoot* element)
+{
+    return DelRouted(*this, element, kNodeKinds);
+}
+
+ZyRelation* ZyPackage::SearchRelation(const std::string& name, int typeCode) const
+{
+    return dynamic_cast<ZyRelation*>(SearchRoutedByName(*this, name, typeCode, kRelationKinds));
+}
+
+ZyRelation* ZyPackage::SearchRelation(ZyRelation* relation) const
+{
+    return dynamic_cast<ZyRelation*>(SearchRouted(*this, relation, kRelationKinds));
+}
+
+int ZyPackage::AddRelation(ZyRelation* relation, bool rename)
+{
+    return AddRouted(*this, relation, rename, kRelationKinds);
+}
+
+ZyRelation* ZyPackage::CutRelation(ZyRelation* relation)
+{
+    return dynamic_cast<ZyRelation*>(CutRouted(*this, relation, kRelationKinds));
+}
+
 int ZyPackage::DelRelation(ZyRelation* relation)
 {
-    if (!relation)
-        return 0;
-    // Dispatch on the real class: the type code alone could be forged.
-    switch (relation->GetType())
-    {
-    case TypeAssociationRelation:
-        return DelFrom(m_listAssociationRelation, dynamic_cast<ZyAssociationRelation*>(relation));
-    case TypeAggregationRelation:
-        return DelFrom(m_listAggregationRelation, dynamic_cast<ZyAggregationRelation*>(relation));
-    case TypeCompositionRelation:
-        return DelFrom(m_listCompositionRelation, dynamic_cast<ZyCompositionRelation*>(relation));
-    case TypeDependencyRelation:
-        return DelFrom(m_listDependencyRelation, dynamic_cast<ZyDependencyRelation*>(relation));
-    case TypeGeneralizationRelation:
-        return DelFrom(m_listGeneralizationRelation, dynamic_cast<ZyGeneralizationRelation*>(relation));
-    case TypeRealizeRelation:
-        return DelFrom(m_listRealizeRelation, dynamic_cast<ZyRealizeRelation*>(relation));
-    case TypeRelationshipOfNode:
-        return DelFrom(m_listRelationshipOfNode, dynamic_cast<ZyRelationshipOfNode*>(relation));
-    case TypeRelationshipOfUseCaseWithActor:
-        return DelFrom(m_listRelationshipOfUseCaseWithActor, dynamic_cast<ZyRelationshipOfUseCaseWithActor*>(relation));
-    case TypeRelationshipOfNoteWithTheObject:
-        return DelFrom(m_listRelationshipOfNoteWithTheObject, dynamic_cast<ZyRelationshipOfNoteWithTheObject*>(relation));
-    case TypeMessage:
-        return DelFrom(m_listMessage, dynamic_cast<ZyMessage*>(relation));
-    case TypeTransition:
-        return DelFrom(m_listTransition, dynamic_cast<ZyTransition*>(relation));
-    default:
-        return 0;
-    }
+    return DelRouted(*this, relation, kRelationKinds);
+}
+
+ZyObjectRoot* ZyPackage::SearchObjectRoot(const std::string& name, int typeCode) const
+{
+    return SearchRoutedByName(*this, name, typeCode, kAllKinds);
+}
+
+ZyObjectRoot* ZyPackage::SearchObjectRoot(ZyObjectRoot* element) const
+{
+    return SearchRouted(*this, element, kAllKinds);
+}
+
+int ZyPackage::AddObjectRoot(ZyObjectRoot* element, bool rename)
+{
+    return AddRouted(*this, element, rename, kAllKinds);
+}
+
+ZyObjectRoot* ZyPackage::CutObjectRoot(ZyObjectRoot* element)
+{
+    return CutRouted(*this, element, kAllKinds);
+}
+
+int ZyPackage::DelObjectRoot(ZyObjectRoot* element)
+{
+    return DelRouted(*this, element, kAllKinds);
 }
 
 // ---------------------------------------------------------------------------
@@ -626,10 +1088,12 @@ int ZyPackage::AddDiagramTo(std::list<Kind*>& list, Kind* diagram, bool rename)
 {
     if (!AddTo(list, diagram, rename))
         return 0;
-    // A copy: registering may rebind a graphic object to an element found here.
+    // A copy: registering may rebind a graphic object to an element found
+    // here. One that an earlier step took off the diagram is passed over.
     const std::list<ZyGraphObject*> graphs = diagram->m_listGraphObject;
     for (ZyGraphObject* graph : graphs)
-        AddObjectOfGraphToPackage(graph, false);
+        if (diagram->SearchGraphObject(graph))
+            AddObjectOfGraphToPackage(graph, false);
     return 1;
 }
 
@@ -641,22 +1105,38 @@ Kind* ZyPackage::CutDiagramFrom(std::list<Kind*>& list, Kind* diagram, bool dele
         return nullptr;
     list.erase(it);
     diagram->SetParentPkg(nullptr);
+    // Deleting an element also deletes its relations, and with them their
+    // graphic objects on this diagram: those are passed over.
     const std::list<ZyGraphObject*> graphs = diagram->m_listGraphObject;
     for (ZyGraphObject* graph : graphs)
-        DelObjectOfGraphFromPackage(graph, deleteElements);
+        if (diagram->SearchGraphObject(graph))
+            DelObjectOfGraphFromPackage(graph, deleteElements);
+    // Every kind, also an empty diagram: the cut must reach the file.
     SetModifyFlag(true);
     return diagram;
 }
 
 #define ZY_DIAGRAM_REGISTER_IMPL(Kind, List)                                                         \
+    Kind* ZyPackage::Search##Kind(const std::string& name) const { return SearchIn(List, name); }    \
+    Kind* ZyPackage::Search##Kind(Kind* diagram) const { return SearchIn(List, diagram); }           \
     int ZyPackage::Add##Kind(Kind* diagram, bool rename) { return AddDiagramTo(List, diagram, rename); } \
     Kind* ZyPackage::Cut##Kind(Kind* diagram, bool deleteElements)                                   \
     {                                                                                                \
         return CutDiagramFrom(List, diagram, deleteElements);                                        \
     }                                                                                                \
+    Kind* ZyPackage::Cut##Kind(const std::string& name, bool deleteElements)                         \
+    {                                                                                                \
+        return CutDiagramFrom(List, SearchIn(List, name), deleteElements);                           \
+    }                                                                                                \
     int ZyPackage::Del##Kind(Kind* diagram, bool deleteElements)                                     \
     {                                                                                                \
         Kind* cut = CutDiagramFrom(List, diagram, deleteElements);                                   \
+        delete cut;                                                                                  \
+        return cut ? 1 : 0;                                                                          \
+    }                                                                                                \
+    int ZyPackage::Del##Kind(const std::string& name, bool deleteElements)                           \
+    {                                                                                                \
+        Kind* cut = CutDiagramFrom(List, SearchIn(List, name), deleteElements);                      \
         delete cut;                                                                                  \
         return cut ? 1 : 0;                                                                          \
     }
@@ -677,6 +1157,36 @@ ZY_DIAGRAM_REGISTER_IMPL(DeploymentDiagram, m_listDeploymentDiagram)
     X(UseCaseDiagram) X(ClassDiagram) X(ObjectDiagram) X(StatechartDiagram) X(ActivityDiagram)       \
         X(SequenceDiagram) X(CollaboratoryDiagram) X(ComponentDiagram) X(DeploymentDiagram)
 
+ZyDiagram* ZyPackage::SearchDiagram(ZyDiagram* diagram) const
+{
+    if (!diagram)
+        return nullptr;
+    switch (diagram->GetType())
+    {
+#define ZY_SEARCH_DIAGRAM_CASE(Kind)                                                                 \
+    case Kind##Code:                                                                                 \
+        return Search##Kind(dynamic_cast<Kind*>(diagram));
+        ZY_DIAGRAM_KINDS(ZY_SEARCH_DIAGRAM_CASE)
+#undef ZY_SEARCH_DIAGRAM_CASE
+    default:
+        return nullptr;
+    }
+}
+
+ZyDiagram* ZyPackage::SearchDiagram(const std::string& name, int diagramTypeCode) const
+{
+    switch (diagramTypeCode)
+    {
+#define ZY_SEARCH_DIAGRAM_CASE(Kind)                                                                 \
+    case Kind##Code:                                                                                 \
+        return Search##Kind(name);
+        ZY_DIAGRAM_KINDS(ZY_SEARCH_DIAGRAM_CASE)
+#undef ZY_SEARCH_DIAGRAM_CASE
+    default:
+        return nullptr;
+    }
+}
+
 int ZyPackage::AddDiagram(ZyDiagram* diagram, bool rename)
 {
     if (!diagram)
@@ -690,6 +1200,22 @@ int ZyPackage::AddDiagram(ZyDiagram* diagram, bool rename)
 #undef ZY_ADD_DIAGRAM_CASE
     default:
         return 0;
+    }
+}
+
+ZyDiagram* ZyPackage::CutDiagram(ZyDiagram* diagram)
+{
+    if (!diagram)
+        return nullptr;
+    switch (diagram->GetType())
+    {
+#define ZY_CUT_DIAGRAM_CASE(Kind)                                                                    \
+    case Kind##Code:                                                                                 \
+        return Cut##Kind(dynamic_cast<Kind*>(diagram), false);
+        ZY_DIAGRAM_KINDS(ZY_CUT_DIAGRAM_CASE)
+#undef ZY_CUT_DIAGRAM_CASE
+    default:
+        return nullptr;
     }
 }
 
@@ -708,100 +1234,72 @@ int ZyPackage::DelDiagram(ZyDiagram* diagram)
         return 0;
     }
 }
+
+int ZyPackage::TraverseDiagram(void (*visit)(ZyDiagram*, void*), void* data)
+{
+    if (!visit)
+        return 1;
+#define ZY_VISIT_DIAGRAMS(Kind)                                                                      \
+    for (Kind* diagram : m_list##Kind)                                                               \
+        visit(diagram, data);
+    ZY_DIAGRAM_KINDS(ZY_VISIT_DIAGRAMS)
+#undef ZY_VISIT_DIAGRAMS
+    return 1;
+}
 #undef ZY_DIAGRAM_KINDS
-
-// Every element kind with a register, by type code.
-#define ZY_ELEMENT_KINDS(X)                                                                          \
-    X(TypeActor, ZyActor, Actor)                                                                     \
-    X(TypeUseCase, ZyUseCase, UseCase)                                                               \
-    X(TypeClass, ZyClass, Class)                                                                     \
-    X(TypeInterface, ZyInterface, Interface)                                                         \
-    X(TypeObject, ZyObject, Object)                                                                  \
-    X(TypeState, ZyState, State)                                                                     \
-    X(TypeActivity, ZyActivity, Activity)                                                            \
-    X(TypeDecision, ZyDecision, Decision)                                                            \
-    X(TypeSwimlane, ZySwimlane, Swimlane)                                                            \
-    X(TypeComponent, ZyComponent, Component)                                                         \
-    X(TypeNode, ZyNode, Node)                                                                        \
-    X(TypeDevice, ZyDevice, Device)                                                                  \
-    X(TypeNote, ZyNote, Note)                                                                        \
-    X(TypeStart, ZyStart, Start)                                                                     \
-    X(TypeEnd, ZyEnd, End)                                                                           \
-    X(TypeSynchronization, ZySynchronization, Synchronization)                                       \
-    X(TypeAssociationRelation, ZyAssociationRelation, AssociationRelation)                           \
-    X(TypeAggregationRelation, ZyAggregationRelation, AggregationRelation)                           \
-    X(TypeCompositionRelation, ZyCompositionRelation, CompositionRelation)                           \
-    X(TypeDependencyRelation, ZyDependencyRelation, DependencyRelation)                              \
-    X(TypeGeneralizationRelation, ZyGeneralizationRelation, GeneralizationRelation)                  \
-    X(TypeRealizeRelation, ZyRealizeRelation, RealizeRelation)                                       \
-    X(TypeRelationshipOfNode, ZyRelationshipOfNode, RelationshipOfNode)                              \
-    X(TypeRelationshipOfUseCaseWithActor, ZyRelationshipOfUseCaseWithActor, RelationshipOfUseCaseWithActor) \
-    X(TypeRelationshipOfNoteWithTheObject, ZyRelationshipOfNoteWithTheObject, RelationshipOfNoteWithTheObject) \
-    X(TypeMessage, ZyMessage, Message)                                                               \
-    X(TypeTransition, ZyTransition, Transition)
-
-ZyObjectRoot* ZyPackage::SearchRegisteredLike(ZyObjectRoot* element) const
-{
-    const std::string name = element->GetRegisterName();
-    switch (element->GetType())
-    {
-#define ZY_SEARCH_CASE(Code, Kind, Short)                                                            \
-    case Code:                                                                                       \
-        return dynamic_cast<Kind*>(element) ? Search##Short(name) : nullptr;
-        ZY_ELEMENT_KINDS(ZY_SEARCH_CASE)
-#undef ZY_SEARCH_CASE
-    default:
-        return nullptr;
-    }
-}
-
-int ZyPackage::AddRegistered(ZyObjectRoot* element, bool rename)
-{
-    switch (element->GetType())
-    {
-#define ZY_ADD_CASE(Code, Kind, Short)                                                               \
-    case Code:                                                                                       \
-        if (auto* kind = dynamic_cast<Kind*>(element))                                               \
-            return Add##Short(kind, rename);                                                         \
-        return 0;
-        ZY_ELEMENT_KINDS(ZY_ADD_CASE)
-#undef ZY_ADD_CASE
-    default:
-        return 0;
-    }
-}
-
-int ZyPackage::DelRegistered(ZyObjectRoot* element)
-{
-    switch (element->GetType())
-    {
-#define ZY_DEL_CASE(Code, Kind, Short)                                                               \
-    case Code:                                                                                       \
-        if (auto* kind = dynamic_cast<Kind*>(element))                                               \
-            return Del##Short(kind);                                                                 \
-        return 0;
-        ZY_ELEMENT_KINDS(ZY_DEL_CASE)
-#undef ZY_DEL_CASE
-    default:
-        return 0;
-    }
-}
-#undef ZY_ELEMENT_KINDS
 
 ZyPackage* ZyPackage::SearchPackageLike(const std::string& name) const
 {
     // The model's root package "Default" has no children: packages made on
     // its diagrams are the model's own.
-    if (m_pModel && !GetParentPkg() && GetName() == "Default")
+    if (IsModelDefault())
         return m_pModel->SearchPackage(name);
     return SearchChildPackage(name);
 }
 
 bool ZyPackage::HoldsPackage(const ZyPackage* package) const
 {
-    if (m_pModel && !GetParentPkg() && GetName() == "Default")
-        return !package->GetParentPkg() && SearchPackageLike(package->GetName()) == package;
-    return package->GetParentPkg() == this;
+    if (IsModelDefault())
+        return package->GetModel() == m_pModel && ModelLists(package);
+    return package->GetParentPkg() == this && SearchChildPackage(const_cast<ZyPackage*>(package));
+}
+
+int ZyPackage::AddPackageOfGraph(ZyGraphObject* graph, ZyPackage* package, bool rename)
+{
+    // Under itself or one of its descendants the tree would become a cycle;
+    // a package another parent or the model holds would have two owners.
+    if (IsSelfOrAncestor(package))
+        return 0;
+    if (!HoldsPackage(package))
+    {
+        if (ZyPackage* parent = package->GetParentPkg(); parent && parent->SearchChildPackage(package))
+            return 0;
+        if (ModelLists(package))
+            return 0;
+        const bool modelLevel = !GetParentPkg() && GetName() == "Default";
+        if (modelLevel && !m_pModel)
+        {
+            // A "Default" root outside a model has nowhere to put it.
+        }
+        else if (modelLevel && package->GetName() == "Default")
+        {
+            // Never merged into the default package itself: the model renames it.
+            if (!m_pModel->AddPackage(package, true))
+                return 0;
+        }
+        else if (ZyPackage* namesake = SearchPackageLike(package->GetName()); namesake && !rename)
+        {
+            graph->SetObject(namesake);
+            if (!package->HaveGraphObject())
+                delete package;
+        }
+        else if (!(modelLevel ? m_pModel->AddPackage(package, true) : AddChildPackage(package, rename)))
+        {
+            return 0;
+        }
+    }
+    SetModifyFlag(true);
+    return 1;
 }
 
 int ZyPackage::AddObjectOfGraphToPackage(ZyGraphObject* graph, bool rename)
@@ -811,57 +1309,43 @@ int ZyPackage::AddObjectOfGraphToPackage(ZyGraphObject* graph, bool rename)
     ZyObjectRoot* element = graph->GetObject();
     if (!element)
         return 0;
-
-    if (auto* package = dynamic_cast<ZyPackage*>(element))
-    {
-        // A package cannot hold itself or one of its ancestors.
-        if (IsSelfOrAncestor(package))
-            return 0;
-        if (!HoldsPackage(package))
-        {
-            if (package->GetParentPkg() || package->GetModel())
-                return 0;
-            // Packages are never renamed: a package of that name here is
-            // the one the graphic object means.
-            if (ZyPackage* found = SearchPackageLike(package->GetName()))
-            {
-                graph->SetObject(found);
-                if (!package->HaveGraphObject())
-                    delete package;
-            }
-            else if (m_pModel && !GetParentPkg() && GetName() == "Default")
-            {
-                if (!m_pModel->AddPackage(package, false))
-                    return 0;
-            }
-            else if (!AddChildPackage(package, false))
-            {
-                return 0;
-            }
-        }
-        SetModifyFlag(true);
-        return 1;
-    }
-
-    ZyPackage* owner = element->GetParentPkg();
-    if (owner && owner != this)
+    if (element->GetParentPkg() && element->GetParentPkg() != this)
         return 0;
-    if (!owner)
+    if (auto* package = dynamic_cast<ZyPackage*>(element))
+        return AddPackageOfGraph(graph, package, rename);
+
+    // An element listed here already, or of a kind no register takes, needs
+    // nothing more.
+    if (RouteOf(element, kAllKinds) && !SearchObjectRoot(element))
     {
-        ZyObjectRoot* found = SearchRegisteredLike(element);
-        if (!found || rename)
+        // By name, classes and interfaces are looked up in both registers.
+        ZyObjectRoot* namesake = SearchObjectRoot(element->GetRegisterName(), element->GetType());
+        if (namesake && !rename && namesake->GetType() == element->GetType())
         {
-            // Nothing can take an element of a kind without a register here.
-            if (!AddRegistered(element, rename))
-                return 0;
-        }
-        else
-        {
-            // The same-named element of this package takes the graphic
-            // object over; the stand-in goes once nothing shows it.
-            graph->SetObject(found);
+            // The registered namesake is the element meant: it takes the
+            // graphic object and the stand-in's relations over, and the
+            // stand-in goes once nothing shows it.
+            graph->SetObject(namesake);
+            auto* standIn = dynamic_cast<ZyStaticObject*>(element);
+            auto* kept = dynamic_cast<ZyStaticObject*>(namesake);
+            if (standIn && kept)
+            {
+                const std::list<ZyRelation*> sources = standIn->GetSourceRelationList();
+                for (ZyRelation* relation : sources)
+                    relation->SetSource(kept);
+                const std::list<ZyRelation*> dests = standIn->GetDestRelationList();
+                for (ZyRelation* relation : dests)
+                    relation->SetDest(kept);
+            }
             if (!element->HaveGraphObject())
                 delete element;
+        }
+        else if (!AddObjectRoot(element, rename))
+        {
+            // Refused (a class or interface holds the name or code name):
+            // reported, so that the caller does not keep an element that no
+            // package would ever save.
+            return 0;
         }
     }
     SetModifyFlag(true);
@@ -875,23 +1359,22 @@ ZyGraphObject* ZyPackage::DelObjectOfGraphFromPackage(ZyGraphObject* graph, bool
     ZyObjectRoot* element = graph->GetObject();
     if (!element)
         return nullptr;
+    if (element->GetParentPkg() && element->GetParentPkg() != this)
+        return nullptr;
     if (auto* package = dynamic_cast<ZyPackage*>(element))
     {
-        if (!HoldsPackage(package))
-            return nullptr;
-        graph->SetObject(nullptr);
+        // Packages are let go of, never deleted.
+        if (HoldsPackage(package))
+            graph->SetObject(nullptr);
         return graph;
     }
-    // Elements of other packages, and those no package owns (a diagram
-    // outside every package holds these), stay with their graphic object.
-    if (element->GetParentPkg() != this)
-        return nullptr;
-    ZyObjectRoot* found = SearchRegisteredLike(element);
-    if (!found)
+    // An element that no package lists stays with its graphic object, so
+    // that the diagram holding it still deletes it in the end.
+    if (!SearchObjectRoot(element))
         return graph;
     graph->SetObject(nullptr);
-    if (deleteElement && found == element && !element->HaveGraphObject())
-        DelRegistered(element);
+    if (deleteElement && !element->HaveGraphObject())
+        DelObjectRoot(element);
     return graph;
 }
 
@@ -972,235 +1455,10 @@ int ZyPackage::GetNodeNameIndex(const std::string& tag)
 
 DOMElement* ZyPackage::Save(DOMDocument* doc)
 {
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr(kElementName).unicodeForm());
-        ZyStaticObject::Save(element);
-        ZyXml::SetBoolAttribute(element, "UseNamespace", m_iUseNamespace != 0);
-        auto append = [element](DOMElement* child) {
-            if (child)
-                element->appendChild(child);
-        };
-        for (ZyPackage* child : m_listChildPackage)
-            append(child->Save(doc));
-        auto saveAll = [&](auto& list) {
-            for (auto* member : list)
-                append(member->Save(doc));
-        };
-        saveAll(m_listActor);
-        saveAll(m_listUseCase);
-        saveAll(m_listClass);
-        saveAll(m_listInterface);
-        saveAll(m_listObject);
-        saveAll(m_listState);
-        saveAll(m_listActivity);
-        saveAll(m_listDecision);
-        saveAll(m_listSwimlane);
-        saveAll(m_listComponent);
-        saveAll(m_listDevice);
-        saveAll(m_listNode);
-        saveAll(m_listNote);
-        saveAll(m_listStart);
-        saveAll(m_listEnd);
-        saveAll(m_listSynchronization);
-        saveAll(m_listAggregationRelation);
-        saveAll(m_listAssociationRelation);
-        saveAll(m_listCompositionRelation);
-        saveAll(m_listDependencyRelation);
-        saveAll(m_listGeneralizationRelation);
-        saveAll(m_listRealizeRelation);
-        saveAll(m_listRelationshipOfNode);
-        saveAll(m_listRelationshipOfNoteWithTheObject);
-        saveAll(m_listRelationshipOfUseCaseWithActor);
-        saveAll(m_listMessage);
-        saveAll(m_listTransition);
-        // Diagrams last, in the order of their kind codes.
-        saveAll(m_listUseCaseDiagram);
-        saveAll(m_listClassDiagram);
-        saveAll(m_listObjectDiagram);
-        saveAll(m_listStatechartDiagram);
-        saveAll(m_listActivityDiagram);
-        saveAll(m_listSequenceDiagram);
-        saveAll(m_listCollaboratoryDiagram);
-        saveAll(m_listComponentDiagram);
-        saveAll(m_listDeploymentDiagram);
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
-}
-
-template <class Kind>
-void ZyPackage::ReadMember(const DOMNode* node, int (ZyPackage::*add)(Kind*, bool))
-{
-    Kind* object = Kind::Read(node);
-    if (!object)
-        return;
-    if ((this->*add)(object, false))
-    {
-        EnterReadObject(object);
-        return;
-    }
-    // Refused (its name is taken): deleting it also drops whatever it queued.
-    delete object;
-    SetZyLastError(ZyErrorChildRefused);
-}
-
-void ZyPackage::ReadChildren(const DOMElement* element)
-{
-    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
-    {
-        if (child->getNodeType() != DOMNode::ELEMENT_NODE)
-            continue;
-        switch (GetNodeNameIndex(ZyXml::NodeName(child)))
-        {
-        case 1:
-            ReadMember<ZyPackage>(child, &ZyPackage::AddChildPackage);
-            break;
-        case 11:
-            ReadMember<ZyActor>(child, &ZyPackage::AddActor);
-            break;
-        case 13:
-            ReadMember<ZyClass>(child, &ZyPackage::AddClass);
-            break;
-        case 14:
-            ReadMember<ZyInterface>(child, &ZyPackage::AddInterface);
-            break;
-        case 15:
-            ReadMember<ZyObject>(child, &ZyPackage::AddObject);
-            break;
-        case 12:
-            ReadMember<ZyUseCase>(child, &ZyPackage::AddUseCase);
-            break;
-        case 16:
-            ReadMember<ZyState>(child, &ZyPackage::AddState);
-            break;
-        case 17:
-            ReadMember<ZyActivity>(child, &ZyPackage::AddActivity);
-            break;
-        case 18:
-            ReadMember<ZyDecision>(child, &ZyPackage::AddDecision);
-            break;
-        case 19:
-            ReadMember<ZySwimlane>(child, &ZyPackage::AddSwimlane);
-            break;
-        case 20:
-            ReadMember<ZyComponent>(child, &ZyPackage::AddComponent);
-            break;
-        case 21:
-            ReadMember<ZyDevice>(child, &ZyPackage::AddDevice);
-            break;
-        case 22:
-            ReadMember<ZyNode>(child, &ZyPackage::AddNode);
-            break;
-        case 23:
-            ReadMember<ZyNote>(child, &ZyPackage::AddNote);
-            break;
-        case 24:
-            ReadMember<ZyStart>(child, &ZyPackage::AddStart);
-            break;
-        case 25:
-            ReadMember<ZyEnd>(child, &ZyPackage::AddEnd);
-            break;
-        case 26:
-            ReadMember<ZySynchronization>(child, &ZyPackage::AddSynchronization);
-            break;
-        case 27:
-            ReadMember<ZyAggregationRelation>(child, &ZyPackage::AddAggregationRelation);
-            break;
-        case 28:
-            ReadMember<ZyAssociationRelation>(child, &ZyPackage::AddAssociationRelation);
-            break;
-        case 29:
-            ReadMember<ZyCompositionRelation>(child, &ZyPackage::AddCompositionRelation);
-            break;
-        case 30:
-            ReadMember<ZyDependencyRelation>(child, &ZyPackage::AddDependencyRelation);
-            break;
-        case 31:
-            ReadMember<ZyGeneralizationRelation>(child, &ZyPackage::AddGeneralizationRelation);
-            break;
-        case 32:
-            ReadMember<ZyRealizeRelation>(child, &ZyPackage::AddRealizeRelation);
-            break;
-        case 35:
-            ReadMember<ZyRelationshipOfNode>(child, &ZyPackage::AddRelationshipOfNode);
-            break;
-        case 36:
-            ReadMember<ZyRelationshipOfNoteWithTheObject>(child, &ZyPackage::AddRelationshipOfNoteWithTheObject);
-            break;
-        case 37:
-            ReadMember<ZyRelationshipOfUseCaseWithActor>(child, &ZyPackage::AddRelationshipOfUseCaseWithActor);
-            break;
-        case 33:
-            ReadMember<ZyMessage>(child, &ZyPackage::AddMessage);
-            break;
-        case 34:
-            ReadMember<ZyTransition>(child, &ZyPackage::AddTransition);
-            break;
-        case 2:
-            ReadMember<UseCaseDiagram>(child, &ZyPackage::AddUseCaseDiagram);
-            break;
-        case 3:
-            ReadMember<ClassDiagram>(child, &ZyPackage::AddClassDiagram);
-            break;
-        case 4:
-            ReadMember<ObjectDiagram>(child, &ZyPackage::AddObjectDiagram);
-            break;
-        case 5:
-            ReadMember<StatechartDiagram>(child, &ZyPackage::AddStatechartDiagram);
-            break;
-        case 6:
-            ReadMember<ActivityDiagram>(child, &ZyPackage::AddActivityDiagram);
-            break;
-        case 7:
-            ReadMember<SequenceDiagram>(child, &ZyPackage::AddSequenceDiagram);
-            break;
-        case 8:
-            ReadMember<CollaboratoryDiagram>(child, &ZyPackage::AddCollaboratoryDiagram);
-            break;
-        case 9:
-            ReadMember<ComponentDiagram>(child, &ZyPackage::AddComponentDiagram);
-            break;
-        case 10:
-            ReadMember<DeploymentDiagram>(child, &ZyPackage::AddDeploymentDiagram);
-            break;
-        default:
-            break;
-        }
-    }
+    return ZyPackageXml::Save(*this, doc);
 }
 
 ZyPackage* ZyPackage::Read(const DOMNode* node)
 {
-    ZyPackage* package = nullptr;
-    try
-    {
-        const DOMElement* element = ZyElementIO::AsElementNamed(node, kElementName);
-        std::string name;
-        if (!ZyXml::GetAttribute(element, "Name", name))
-            throw 0;
-        package = new ZyPackage(name, nullptr, nullptr, 0);
-        ZyStaticObject::Read(package, element);
-        ZyElementIO::KeepTypeCode(package, kTypeCode);
-        std::string text;
-        if (ZyXml::GetAttribute(element, "UseNamespace", text))
-            package->m_iUseNamespace = text == "true" ? 1 : 0;
-        package->ReadChildren(element);
-        return package;
-    }
-    catch (const XMLException&)
-    {
-        ZyElementIO::ReportTranscoderError();
-    }
-    catch (...)
-    {
-    }
-    delete package;
-    return nullptr;
+    return ZyPackageXml::Read(node);
 }

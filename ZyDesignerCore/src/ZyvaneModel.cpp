@@ -1,5 +1,6 @@
 #include "ZyvaneModel.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -7,7 +8,9 @@
 #include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyInterface.h"
+#include "ZyLoadReport.h"
 #include "ZyMethod.h"
+#include "ZyModelFile.h"
 #include "ZyObject.h"
 #include "ZyPara.h"
 #include "ZyActivity.h"
@@ -37,6 +40,7 @@
 #include "ZyGeneralizationRelation.h"
 #include "ZyGraphObject.h"
 #include "ZyPackage.h"
+#include "ZyPackageXml.h"
 #include "ZyRealizeRelation.h"
 #include "ZyRelationshipOfNode.h"
 #include "ZyRelationshipOfNoteWithTheObject.h"
@@ -47,6 +51,7 @@
 using namespace xercesc;
 
 int ZyvaneModel::m_iZyEncryptKey = ZyEnCrypt::kProgramKey;
+int ZyvaneModel::m_iReadLock = 0;
 
 namespace {
 
@@ -63,43 +68,45 @@ CounterEntry TempCounter(const char* attribute)
     return {attribute, &Kind::GetTempNumber, [](unsigned long value) { Kind::SetTempNumber(value); }};
 }
 
-// Every counter a file keeps, by the attribute that holds it.
+// Every counter a file keeps, by the attribute that holds it, in the
+// order the file lists them.
 const std::vector<CounterEntry>& Counters()
 {
     static const std::vector<CounterEntry> counters = {
+        TempCounter<ZyvaneModel>("ModelTempNumber"),
+        TempCounter<ZyPackage>("PackageTempNumber"),
+        TempCounter<ZyAttribute>("AttributeTempNumber"),
+        TempCounter<ZyPara>("ParameterTempNumber"),
+        TempCounter<ZyMethod>("MethodTempNumber"),
         {"ObjectIDCount", &ZyRoot::GetIDCount, [](unsigned long value) { ZyRoot::SetIDCount(value); }},
         {"GraphObjectIDCount", &ZyGraphObject::GetIDCount, [](unsigned long value) { ZyGraphObject::SetIDCount(value); }},
+        TempCounter<ZyActivity>("ActivityTempNumber"),
         TempCounter<ZyActor>("ActorTempNumber"),
         TempCounter<ZyClass>("ClassTempNumber"),
+        TempCounter<ZyComponent>("ComponentTempNumber"),
+        TempCounter<ZyDecision>("DecisionTempNumber"),
+        TempCounter<ZyDevice>("DeviceTempNumber"),
         TempCounter<ZyInterface>("InterfaceTempNumber"),
-        TempCounter<ZyAttribute>("AttributeTempNumber"),
-        TempCounter<ZyMethod>("MethodTempNumber"),
-        TempCounter<ZyPara>("ParameterTempNumber"),
+        TempCounter<ZyNode>("NodeTempNumber"),
+        TempCounter<ZyNote>("NoteTempNumber"),
         TempCounter<ZyObject>("ObjectTempNumber"),
-        TempCounter<ZyUseCase>("UseCaseTempNumber"),
         TempCounter<ZyState>("StateTempNumber"),
+        TempCounter<ZySwimlane>("SwimlaneTempNumber"),
+        TempCounter<ZyUseCase>("UseCaseTempNumber"),
         TempCounter<ZyStart>("StartTempNumber"),
         TempCounter<ZyEnd>("EndTempNumber"),
-        TempCounter<ZyActivity>("ActivityTempNumber"),
-        TempCounter<ZyDecision>("DecisionTempNumber"),
-        TempCounter<ZySwimlane>("SwimlaneTempNumber"),
         TempCounter<ZySynchronization>("SynchronizationTempNumber"),
-        TempCounter<ZyComponent>("ComponentTempNumber"),
-        TempCounter<ZyNode>("NodeTempNumber"),
-        TempCounter<ZyDevice>("DeviceTempNumber"),
-        TempCounter<ZyNote>("NoteTempNumber"),
-        TempCounter<ZyAssociationRelation>("AssociationRelationTempNumber"),
         TempCounter<ZyAggregationRelation>("AggregationRelationTempNumber"),
+        TempCounter<ZyAssociationRelation>("AssociationRelationTempNumber"),
         TempCounter<ZyCompositionRelation>("CompositionRelationTempNumber"),
         TempCounter<ZyDependencyRelation>("DependencyRelationTempNumber"),
         TempCounter<ZyGeneralizationRelation>("GeneralizationRelationTempNumber"),
         TempCounter<ZyRealizeRelation>("RealizeRelationTempNumber"),
-        TempCounter<ZyRelationshipOfNode>("NodeAssociationTempNumber"),
-        TempCounter<ZyRelationshipOfUseCaseWithActor>("ActorWithUseCaseAssociationTempNumber"),
-        TempCounter<ZyRelationshipOfNoteWithTheObject>("AnchorNoteToItemTempNumber"),
         TempCounter<ZyMessage>("MessageTempNumber"),
         TempCounter<ZyTransition>("TransitionTempNumber"),
-        TempCounter<ZyPackage>("PackageTempNumber"),
+        TempCounter<ZyRelationshipOfNode>("NodeAssociationTempNumber"),
+        TempCounter<ZyRelationshipOfNoteWithTheObject>("AnchorNoteToItemTempNumber"),
+        TempCounter<ZyRelationshipOfUseCaseWithActor>("ActorWithUseCaseAssociationTempNumber"),
     };
     return counters;
 }
@@ -107,9 +114,16 @@ const std::vector<CounterEntry>& Counters()
 // A graphic object whose element never turned up, or names something no
 // graphic object can show, is dropped and counted: its diagram deletes it.
 // One that lies on no diagram is only taken out of the pass, unbound.
+std::string DiagramNameOf(const ZyGraphObjectRoot* graph)
+{
+    return graph->GetDiagram() ? " on the diagram '" + graph->GetDiagram()->GetName() + "'" : std::string();
+}
+
 void RemoveGraphObjectFromDiagram(ZyGraphObject* graph)
 {
-    SetZyLastError(ZyErrorNullElementId);
+    ZyLoadReport::Record(ZyLoadReport::Kind::RemovedGraphic,
+                         "a placement" + DiagramNameOf(graph) + " was removed: the element it showed was not found.",
+                         ZyErrorNullElementId);
     graph->SetObject(nullptr);
     if (ZyDiagram* diagram = graph->GetDiagram())
         if (diagram->DelGraphObject(graph, false))
@@ -120,7 +134,13 @@ void RemoveGraphObjectFromDiagram(ZyGraphObject* graph)
 // The same for a sequence mark or object link that cannot be bound.
 void RemoveMarkFromDiagram(ZyGraphObjectRoot* mark)
 {
-    SetZyLastError(ZyErrorNullElementId);
+    const char* what = dynamic_cast<ZyObjectLink*>(mark)       ? "an object link"
+                       : dynamic_cast<ZyActivation*>(mark)     ? "an activation"
+                       : dynamic_cast<ZyDestructionMarker*>(mark) ? "a destruction marker"
+                                                                  : "a mark";
+    ZyLoadReport::Record(ZyLoadReport::Kind::RemovedGraphic,
+                         std::string(what) + DiagramNameOf(mark) + " was removed: an element it points at was not found.",
+                         ZyErrorNullElementId);
     if (ZyDiagram* diagram = mark->GetDiagram())
         if (diagram->DelOtherGraphObject(mark))
             return;
@@ -131,10 +151,49 @@ void RemoveMarkFromDiagram(ZyGraphObjectRoot* mark)
 
 } // namespace
 
-ZyvaneModel::ZyvaneModel(const std::string& name)
+template class ZyTempNamed<ZyvaneModel>;
+
+ZyvaneModel::ZyvaneModel()
 {
-    m_strName = name;
+    CreateModel(GetTempName(), std::string());
+}
+
+ZyvaneModel::ZyvaneModel(int create)
+{
+    if (create)
+    {
+        CreateModel(GetTempName(), std::string());
+        return;
+    }
+    // The reader sets the name and adds the packages, "Default" among them.
     m_iType = kTypeCode;
+    SetVersion("0.01");
+    SetCodePath(L"");
+    SetFunOfModify(nullptr);
+    StoreModifyFlag(true, this);
+}
+
+ZyvaneModel::ZyvaneModel(const std::string& name, const std::string& fileName)
+{
+    CreateModel(name.empty() ? GetTempName() : name, fileName);
+}
+
+int ZyvaneModel::CreateModel(const std::string& name, const std::string& fileName)
+{
+    if (name.empty())
+        return 0;
+    StoreModifyFlag(true, this);
+    SetVersion("0.01");
+    m_iType = kTypeCode;
+    m_pDefaultPkg = new ZyPackage("Default", this, nullptr, 0);
+    m_listPackage.push_back(m_pDefaultPkg);
+    m_strName = name;
+    m_strFileName = fileName;
+    SetUnicodeFileName(L"");
+    SetCodePath(L"");
+    SetFunOfModify(nullptr);
+    SetModifyFlag(true);
+    return 1;
 }
 
 ZyvaneModel::~ZyvaneModel()
@@ -143,11 +202,37 @@ ZyvaneModel::~ZyvaneModel()
     for (ZyPackage* package : m_listPackage)
         delete package;
     m_listPackage.clear();
+    m_pDefaultPkg = nullptr;
+}
+
+int ZyvaneModel::SetModelName(const std::string& name)
+{
+    if (name.empty() || name == m_strName)
+        return 0;
+    m_strName = name;
+    MarkModifiedAndNotify(this);
+    return 1;
 }
 
 int ZyvaneModel::SetCodeName(const std::string& codeName)
 {
     ZyRoot::SetCodeName(codeName);
+    SetModifyFlag(true);
+    return 1;
+}
+
+int ZyvaneModel::SetComment(const std::string& comment)
+{
+    ZyRoot::SetComment(comment);
+    SetModifyFlag(true);
+    return 1;
+}
+
+int ZyvaneModel::SetFileName(const std::string& fileName)
+{
+    if (fileName.empty())
+        return 0;
+    m_strFileName = fileName;
     SetModifyFlag(true);
     return 1;
 }
@@ -159,10 +244,34 @@ void ZyvaneModel::SetModifyFlag(bool modified)
     StoreModifyFlag(modified, this);
 }
 
+int ZyvaneModel::GetUseNamespace() const
+{
+    return m_pDefaultPkg ? m_pDefaultPkg->GetUseNamespace() : 0;
+}
+
+int ZyvaneModel::SetUseNamespace(int useNamespace)
+{
+    return m_pDefaultPkg ? m_pDefaultPkg->SetUseNamespace(useNamespace) : 0;
+}
+
 ZyPackage* ZyvaneModel::SearchPackage(const std::string& name) const
 {
     for (ZyPackage* package : m_listPackage)
         if (package->GetName() == name)
+            return package;
+    return nullptr;
+}
+
+ZyPackage* ZyvaneModel::SearchPackage(ZyPackage* package) const
+{
+    const auto found = std::find(m_listPackage.begin(), m_listPackage.end(), package);
+    return package && found != m_listPackage.end() ? package : nullptr;
+}
+
+ZyPackage* ZyvaneModel::SearchPackageByCodeName(const std::string& codeName) const
+{
+    for (ZyPackage* package : m_listPackage)
+        if (package->GetCodeName() == codeName)
             return package;
     return nullptr;
 }
@@ -177,37 +286,139 @@ ZyPackage* ZyvaneModel::CreatePackage(const std::string& name)
     return package;
 }
 
+bool ZyvaneModel::HeldElsewhere(ZyPackage* package) const
+{
+    if (ZyPackage* parent = package->GetParentPkg())
+        if (parent->SearchChildPackage(package))
+            return true;
+    ZyvaneModel* model = package->GetModel();
+    return model && model != this && model->SearchPackage(package);
+}
+
 int ZyvaneModel::AddPackage(ZyPackage* package, bool rename)
 {
-    if (!package || package->GetParentPkg())
+    // A package that another package or model still lists would end up with
+    // two owners that both delete it.
+    if (!package || SearchPackage(package) || HeldElsewhere(package))
         return 0;
-    for (ZyPackage* listed : m_listPackage)
-        if (listed == package)
+    while (SearchPackage(package->GetName()))
+        if (!rename || !package->SetName(package->GetCopyName()))
             return 0;
-    if (SearchPackage(package->GetName()))
-    {
-        if (!rename)
+    while (SearchPackageByCodeName(package->GetCodeName()))
+        if (!rename || !package->SetCodeName(package->GetCopyCodeName()))
             return 0;
-        while (SearchPackage(package->GetName()))
-            package->SetName(package->GetCopyName());
-    }
     m_listPackage.push_back(package);
+    package->SetParentPkg(nullptr);
     package->SetModel(this);
+    if (package->GetName() == "Default")
+        m_pDefaultPkg = package;
+    else if (m_pDefaultPkg)
+        package->SetUseNamespace(GetUseNamespace());
     SetModifyFlag(true);
     return 1;
 }
 
 ZyPackage* ZyvaneModel::CutPackage(ZyPackage* package)
 {
-    for (auto it = m_listPackage.begin(); it != m_listPackage.end(); ++it)
-        if (*it == package)
-        {
-            m_listPackage.erase(it);
-            SetModifyFlag(true);
-            package->SetModel(nullptr);
-            return package;
-        }
+    // The default package stands for the model itself. Refusing it by
+    // pointer as well keeps a renamed default package from being freed
+    // while the model still points at it.
+    if (!package || package == m_pDefaultPkg || package->GetName() == "Default")
+        return nullptr;
+    const auto found = std::find(m_listPackage.begin(), m_listPackage.end(), package);
+    if (found == m_listPackage.end())
+        return nullptr;
+    m_listPackage.erase(found);
+    package->SetModel(nullptr);
+    SetModifyFlag(true);
+    return package;
+}
+
+ZyPackage* ZyvaneModel::CutPackage(const std::string& name)
+{
+    if (name.empty() || name == "Default")
+        return nullptr;
+    return CutPackage(SearchPackage(name));
+}
+
+int ZyvaneModel::DelPackage(ZyPackage* package)
+{
+    ZyPackage* cut = CutPackage(package);
+    if (!cut)
+        return 0;
+    delete cut;
+    SetModifyFlag(true);
+    return 1;
+}
+
+int ZyvaneModel::DelPackage(const std::string& name)
+{
+    if (name.empty() || name == "Default")
+        return 0;
+    return DelPackage(SearchPackage(name));
+}
+
+int ZyvaneModel::TraversePkg(void (*visit)(ZyPackage*, void*), void* context)
+{
+    if (visit)
+        for (ZyPackage* package : m_listPackage)
+            visit(package, context);
+    return 1;
+}
+
+ZyObjectRoot* ZyvaneModel::FindGuid(const ZyGuid& guid)
+{
+    for (ZyPackage* package : m_listPackage)
+        if (ZyObjectRoot* found = package->FindGuid(guid))
+            return found;
     return nullptr;
+}
+
+bool ZyvaneModel::FindAllGuidsOfPkgInPkg(ZyPackage* package)
+{
+    if (!package)
+        return false;
+    if (FindGuid(package->GetGuid()))
+        return true;
+    for (ZyPackage* child : package->GetChildrenPackageList())
+        if (FindGuid(child->GetGuid()))
+            return true;
+    return false;
+}
+
+ZyvaneModel* ZyvaneModel::ImportXMI(const wchar_t*, int)
+{
+    return nullptr;
+}
+
+int ZyvaneModel::ExportXMI(const wchar_t*, int)
+{
+    return 0;
+}
+
+int ZyvaneModel::SaveModel()
+{
+    return ZyModelFile::Save(*this);
+}
+
+int ZyvaneModel::SaveModelAs(const std::string& path)
+{
+    return ZyModelFile::SaveAs(*this, path);
+}
+
+int ZyvaneModel::SaveModelAs(const std::wstring& path)
+{
+    return ZyModelFile::SaveAs(*this, ZyEnCrypt::ToUtf8(path));
+}
+
+ZyvaneModel* ZyvaneModel::ReadModel(const std::wstring& path, ZyLoadReport* report)
+{
+    return ZyModelFile::Read(ZyEnCrypt::ToUtf8(path), report);
+}
+
+ZyvaneModel* ZyvaneModel::ReadModel(const std::string& path, ZyLoadReport* report)
+{
+    return ZyModelFile::Read(path, report);
 }
 
 void ZyvaneModel::SaveAppInfo(DOMElement* root)
@@ -246,16 +457,28 @@ void ZyvaneModel::AdjustRelation()
             if (auto* classifier = dynamic_cast<ZyClassifier*>(named))
                 object->SetClassifier(classifier);
             else
+            {
                 object->ClearAttribute();
+                ZyLoadReport::Note(ZyLoadReport::Kind::UnresolvedReference,
+                                   "the classifier of the object '" + object->GetName() +
+                                       "' was not found: the object keeps no attribute values.");
+            }
         }
         else if (auto* state = dynamic_cast<ZyState*>(element))
         {
             // A state whose classifier stays unknown is kept without one.
             if (ZyStaticObject* classifier = ZyState::AsClassifier(named))
                 state->SetClassifier(classifier);
+            else
+                ZyLoadReport::Note(ZyLoadReport::Kind::UnresolvedReference,
+                                   "the classifier of the state '" + state->GetName() + "' was not found.");
         }
         ZyPackage::m_mapOfRequestObjectID.erase(element);
     }
+
+    // Object keys ("name:Classifier") are final now; relations and graphic
+    // objects of an object refused here count as not found below.
+    ZyPackageXml::SettleReadObjects();
 
     // Each deletion below removes its own entry, so walk a copy.
     const auto relations = ZyPackage::m_mapOfRequestObjectIDForRelation;
@@ -273,6 +496,8 @@ void ZyvaneModel::AdjustRelation()
         }
         else if (ZyPackage* package = relation->GetParentPkg())
         {
+            ZyLoadReport::Note(ZyLoadReport::Kind::UnresolvedReference,
+                               "the relation '" + relation->GetName() + "' was removed: one of its ends was not found.");
             package->DelRelation(relation);
         }
         else

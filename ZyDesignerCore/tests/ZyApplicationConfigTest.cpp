@@ -392,7 +392,7 @@ TEST(ZyApplicationConfigEditor, DefaultEditorComesFromTheSession)
 
 TEST(ZyApplicationConfigEditor, EditorArgumentsNeedNoShell)
 {
-    const std::string file = "/work/out dir/a;rm -rf ~ $(x) `y`.cpp";
+    const std::string file = "/home/out dir/a;rm -rf ~ $(x) `y`.cpp";
     struct Case
     {
         std::string editor;

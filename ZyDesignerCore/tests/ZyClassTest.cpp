@@ -103,7 +103,7 @@ TEST(ZyClass, TemporaryNamesHaveOwnCounters)
 TEST(ZyClass, MakingAnInterfaceInAPackageIsNoEdit)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     model.SetModifyFlag(false);
     ZyInterface face("Shape", package);
     EXPECT_FALSE(model.GetModifyFlag());
@@ -168,7 +168,7 @@ TEST(ZyClass, MemberListsRefuseDuplicatesAndCountFromOne)
 TEST(ZyClass, EveryMemberAndFlagChangeMarksTheModel)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyClass* cls = package->CreateClass("C");
     ZyInterface* face = package->CreateInterface("I");
     cls->AddMethod(NewMethod("f"));
@@ -315,7 +315,7 @@ TEST(ZyClass, ReaderRefusesWrongElementsAndMissingNames)
 TEST(ZyClass, CopyHasNameAndFlagsButNoMembersOrPackage)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyClass* cls = package->CreateClass("Order");
     cls->SetAttr(0x13);
     cls->SetComment("an order");
@@ -480,7 +480,7 @@ TEST_F(Hierarchy, CyclicHierarchyEndsEveryQuery)
 TEST(ZyClassRegister, ClassesAndInterfacesShareNamesAndCodeNames)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ASSERT_NE(package->CreateClass("Shape"), nullptr);
     EXPECT_EQ(package->CreateClass("Shape"), nullptr);
 
@@ -525,7 +525,7 @@ TEST(ZyClassRegister, ClassesAndInterfacesShareNamesAndCodeNames)
 TEST(ZyClassRegister, PackageFindsAndSavesClassesAndInterfaces)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyClass* cls = package->CreateClass("C");
     ZyInterface* face = package->CreateInterface("I");
     EXPECT_EQ(package->FindGuid(cls->GetGuid()), cls);

@@ -143,7 +143,9 @@ TEST_P(DiagramKinds, PackageFilesCopiesByKindAndRenamesOnAClash)
     ASSERT_EQ(package.AddDiagram(diagram, false), 1);
     EXPECT_EQ(package.AddDiagram(diagram, true), 0);
     EXPECT_EQ(kind.registered(package), 1u);
-    EXPECT_EQ(package.FindGuid(diagram->GetGuid()), diagram);
+    // Lookup by identifier covers packages, elements and relations only.
+    EXPECT_EQ(package.FindGuid(diagram->GetGuid()), nullptr);
+    EXPECT_EQ(package.SearchDiagram(diagram), diagram);
 
     ZyObjectRoot* copy = diagram->Copy();
     auto* pasted = dynamic_cast<ZyDiagram*>(copy);

@@ -235,7 +235,7 @@ TEST(ZyNodeRegisters, CountersAreKeptInTheFileAndOnlyRaised)
 TEST(ZyNodeRegisters, SettersMarkTheModelEvenWhenNothingChanges)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyNode* node = package->CreateNode("N");
     ZyNote* note = package->CreateNote("T");
     ZyActivity* activity = package->CreateActivity("A");

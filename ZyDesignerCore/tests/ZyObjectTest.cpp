@@ -61,7 +61,7 @@ protected:
 // Reads the packages of a model document the way the model file does.
 std::unique_ptr<ZyvaneModel> ReadModel(const DOMElement* root)
 {
-    auto model = std::make_unique<ZyvaneModel>();
+    auto model = std::make_unique<ZyvaneModel>(0);
     ZyPackage::ClearReadMaps();
     for (const DOMNode* child = root->getFirstChild(); child; child = child->getNextSibling())
     {
@@ -139,7 +139,7 @@ TEST(ZyObject, ClassifierAndReferSetMoveTogether)
 TEST(ZyObject, ClearingTheClassifierNamesAnUnnamedObjectUniquely)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyClass* invoice = package->CreateClass("Invoice");
     package->CreateObject("Object_1");
     package->CreateObject("Object_2");
@@ -176,7 +176,7 @@ TEST(ZyObject, ClearingTheClassifierNamesAnUnnamedObjectUniquely)
 TEST(ZyObject, DeletingTheClassifierClearsEveryObjectOfIt)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyPackage* other = model.CreatePackage("Other");
     ZyClass* invoice = package->CreateClass("Invoice");
     ZyObject* first = package->CreateObject("");
@@ -209,7 +209,7 @@ TEST(ZyObject, DeletingTheClassifierClearsEveryObjectOfIt)
 TEST(ZyObject, AttributeValues)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyObject* object = package->CreateObject("o");
     EXPECT_EQ(object->AddAttribute(nullptr), 0);
     ZyAttribute* a = Value("a", "1");
@@ -329,7 +329,7 @@ TEST_F(ObjectReadState, ClassifierReadEarlierBindsAtOnce)
 TEST_F(ObjectReadState, AnythingButAClassOrInterfaceIsNoClassifier)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyGeneralizationRelation relation("g", nullptr);
     ZyObject decoy("decoy", nullptr);
     ZyPackage::EnterReadObject(&relation);
@@ -462,7 +462,7 @@ TEST(ZyObjectFile, CountersOfTheseKindsAreKeptInTheFile)
 TEST(ZyObjectRegister, ObjectsAreKeyedByFullObjectName)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyClass* c = package->CreateClass("C");
     ZyClass* d = package->CreateClass("D");
     ZyObject* ac = package->CreateObject("a");

@@ -19,7 +19,7 @@ namespace {
 // Reads the packages of a model document the way the model file does.
 std::unique_ptr<ZyvaneModel> ReadModel(const DOMElement* root)
 {
-    auto model = std::make_unique<ZyvaneModel>();
+    auto model = std::make_unique<ZyvaneModel>(0);
     ZyPackage::ClearReadMaps();
     for (const DOMNode* child = root->getFirstChild(); child; child = child->getNextSibling())
     {
@@ -76,7 +76,7 @@ TEST(ZyPackageRead, DuplicateNamesAreRefusedWithoutTouchingFreedMemory)
 TEST(ZyPackageRead, PackageWritesWhatItReads)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     package->SetUseNamespace(1);
     ZyActor* a = package->CreateActor("A");
     ZyActor* b = package->CreateActor("B");

@@ -89,7 +89,7 @@ TEST(ZyRelation, AssignmentCopiesTheSharedTextsOnly)
 TEST(ZyRelation, TextEditsAreOfferedForSaving)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyAssociationRelation* relation = package->CreateAssociationRelation("R");
     model.SetModifyFlag(false);
     relation->SetSourceMultiplicity("1");
@@ -156,7 +156,7 @@ TEST_F(ZyRelationRead, EndsReadEarlierAreBoundAtOnce)
 TEST_F(ZyRelationRead, AnEndReadLaterIsQueuedThenBoundByTheAdjustingPass)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyActor* a = package->CreateActor("A");
     ZyActor later("Later", nullptr);
     ZyPackage::EnterReadObject(a);
@@ -181,7 +181,7 @@ TEST_F(ZyRelationRead, AnEndReadLaterIsQueuedThenBoundByTheAdjustingPass)
 TEST_F(ZyRelationRead, AdjustingPassDeletesRelationsWhoseEndsNeverCame)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyActor* a = package->CreateActor("A");
     ZyPackage::EnterReadObject(a);
     auto doc = zytest::Parse(AssociationXml("", "<SourceObjectGuid>" + GuidXml(a->GetGuid()) + "</SourceObjectGuid>"

@@ -61,7 +61,7 @@ TEST(ZyRoot, EmptyNamesAreRefusedButKeptFromConstruction)
 TEST(ZyRoot, CodeNameFallsBackToTheNameWithoutMarkingTheModel)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyActor* actor = package->CreateActor("Buyer");
     model.SetModifyFlag(false);
     EXPECT_EQ(actor->GetStoredCodeName(), "");
@@ -77,7 +77,7 @@ protected:
     void SetUp() override
     {
         model = std::make_unique<ZyvaneModel>("M");
-        top = model->CreatePackage("Default");
+        top = model->GetDefaultPkg();
         named = model->CreatePackage("P");
         sibling = model->CreatePackage("S");
         inNamed = named->CreateActor("C");
@@ -173,7 +173,7 @@ TEST(ZyRoot, CopyMakesAnUnattachedTwin)
 TEST(ZyRoot, ModifyFlagTravelsToTheModelOnce)
 {
     ZyvaneModel model("M");
-    ZyPackage* package = model.CreatePackage("Default");
+    ZyPackage* package = model.GetDefaultPkg();
     ZyActor* actor = package->CreateActor("A");
     model.SetModifyFlag(false);
     model.SetFunOfModify(&CountCall);

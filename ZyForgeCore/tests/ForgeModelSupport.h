@@ -58,7 +58,7 @@ struct DrawModel
     {
         model.SetAuthor("Ann");
         model.SetCodePath(ZyEnCrypt::ToWide(codePath).c_str());
-        package = model.CreatePackage("Default");
+        package = model.GetDefaultPkg();
         shape = package->CreateClass("Shape");
         shape->AddAttribute(NewAttribute("int", "m_x"));
         shape->AddAttribute(NewAttribute("double", "m_y"));

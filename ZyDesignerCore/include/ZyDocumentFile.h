@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <xercesc/dom/DOM.hpp>
+
+#include "ZyXml.h"
+
+// The one way every document file of the model core is written and read.
+//
+// Writing: the document is serialized to memory (UTF-8 declaration, no
+// indentation), scrambled in memory for the scrambled kinds, and written to a
+// new file in the target's folder that replaces the target only once it is
+// complete and flushed. Reading: the file is read into memory, unscrambled
+// there and parsed from memory, so no plain copy ever reaches the disk; the
+// parser loads no external DTD or entity and limits entity expansion.
+class ZyDocumentFile
+{
+public:
+    // The folder cannot be written (the target cannot be created there).
+    static constexpr int kSaveFailedNoAuthority = 5000;
+    // The file could be created but writing, flushing or replacing failed.
+    static constexpr int kSaveFailedIO = 5001;
+
+    // 1 on success; 0 for an empty path or a document that cannot be
+    // serialized (nothing written); kSaveFailedNoAuthority after telling the
+    // user once; kSaveFailedIO. On every failure the old file is untouched
+    // and no temporary file is left.
+    static int Write(const xercesc::DOMDocument* doc, const std::string& path,
+                     std::optional<unsigned short> scrambleKey, std::string* error = nullptr);
+    // The same for bytes already serialized.
+    static int WriteBytes(const std::string& bytes, const std::string& path,
+                          std::optional<unsigned short> scrambleKey, std::string* error = nullptr);
+
+    // The parsed document, or null when the file cannot be read, is not a
+    // scrambled file although it should be, or does not parse (the reasons
+    // go to the standard error stream).
+    static ZyXml::DocumentPtr Read(const std::string& path, std::optional<unsigned short> scrambleKey);
+    // The file's plain bytes (unscrambled when a key is given); false when
+    // the file cannot be read or is not a scrambled file.
+    static bool ReadBytes(const std::string& path, std::optional<unsigned short> scrambleKey, std::string& plain);
+};

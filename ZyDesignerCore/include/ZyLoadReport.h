@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What a file read left out or changed: children their owner refused,
+// references that named nothing, graphic records that were removed. The
+// main program shows it after opening a file, so that the next save does not
+// make a silent loss permanent.
+class ZyLoadReport
+{
+public:
+    enum class Kind
+    {
+        RefusedChild,        // an element its owner did not take (a name already taken)
+        UnreadableChild,     // an element that could not be read at all
+        SkippedElement,      // an element of a kind this reader does not know
+        UnresolvedReference, // a classifier or relation end that was not found
+        RemovedGraphic,      // a placement, mark or link whose element was not found
+    };
+
+    struct Entry
+    {
+        Kind kind;
+        std::string text;
+    };
+
+    bool IsEmpty() const { return m_vecEntries.empty(); }
+    const std::vector<Entry>& GetEntries() const { return m_vecEntries; }
+    std::size_t Count(Kind kind) const;
+    void Add(Kind kind, const std::string& text);
+    void Clear() { m_vecEntries.clear(); }
+
+    // The report of the read under way, or null outside a read.
+    static ZyLoadReport* Active() { return s_pActive; }
+    // Returns the previous one.
+    static ZyLoadReport* SetActive(ZyLoadReport* report);
+
+    // Adds an entry to the active report (if any) and records the error code
+    // in the library's error state, once.
+    static void Record(Kind kind, const std::string& text, int errorCode);
+    // Adds an entry to the active report (if any), recording no error code.
+    static void Note(Kind kind, const std::string& text);
+
+    // Where the readers are: the package path that generic entries name.
+    class Place
+    {
+    public:
+        explicit Place(const std::string& packageName);
+        ~Place();
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+
+    private:
+        std::size_t m_previousLength;
+    };
+    // "In package 'A/B': " while a package is being read, else empty.
+    static std::string PlacePrefix();
+
+    // Listens to the error state while the report is active: codes that the
+    // element readers record without an entry of their own become generic entries.
+    static void OnErrorRecorded(int code);
+
+private:
+    std::vector<Entry> m_vecEntries;
+
+    static ZyLoadReport* s_pActive;
+    static bool s_bRecording;
+    static std::string s_strPlace;
+};

@@ -1,0 +1,67 @@
+#include "ZyDocumentFile.h"
+
+#include <iostream>
+
+#include "ZyEnCrypt.h"
+#include "ZySafeFile.h"
+#include "ZyUserMessage.h"
+
+using namespace xercesc;
+
+int ZyDocumentFile::Write(const DOMDocument* doc, const std::string& path, std::optional<unsigned short> scrambleKey,
+                          std::string* error)
+{
+    if (path.empty() || !doc)
+        return 0;
+    std::string text;
+    if (!ZyXml::Serialize(doc, text))
+    {
+        std::cerr << path << ": the document cannot be written as XML\n";
+        return 0;
+    }
+    return WriteBytes(text, path, scrambleKey, error);
+}
+
+int ZyDocumentFile::WriteBytes(const std::string& bytes, const std::string& path,
+                               std::optional<unsigned short> scrambleKey, std::string* error)
+{
+    if (path.empty())
+        return 0;
+    ZySafeFile file(path);
+    if (!file.IsOpen())
+    {
+        std::cerr << file.GetError() << '\n';
+        if (error)
+            *error = file.GetError();
+        ZyUserMessage::Show(ZyUserMessage::kNoAuthorityText);
+        return kSaveFailedNoAuthority;
+    }
+    // Scrambled before anything is written: a file is never on disk in a
+    // form its reader cannot take.
+    const bool written = scrambleKey ? file.Write(ZyEnCrypt::EncryptBuffer(bytes, *scrambleKey)) : file.Write(bytes);
+    if (!written || !file.Commit())
+    {
+        std::cerr << file.GetError() << '\n';
+        if (error)
+            *error = file.GetError();
+        return kSaveFailedIO;
+    }
+    return 1;
+}
+
+bool ZyDocumentFile::ReadBytes(const std::string& path, std::optional<unsigned short> scrambleKey, std::string& plain)
+{
+    if (path.empty())
+        return false;
+    if (!scrambleKey)
+        return ZySafeFile::ReadWhole(path, plain);
+    return ZyEnCrypt::DecryptFileToMemory(path, *scrambleKey, plain);
+}
+
+ZyXml::DocumentPtr ZyDocumentFile::Read(const std::string& path, std::optional<unsigned short> scrambleKey)
+{
+    std::string plain;
+    if (!ReadBytes(path, scrambleKey, plain))
+        return nullptr;
+    return ZyXml::ParseMemory(plain, path);
+}

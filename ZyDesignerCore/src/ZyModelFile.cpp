@@ -1,0 +1,237 @@
+#include "ZyModelFile.h"
+
+#include <iostream>
+#include <memory>
+
+#include <xercesc/util/XMLException.hpp>
+
+#include "StrX.h"
+#include "XStr.h"
+#include "ZyCoreInfo.h"
+#include "ZyDocumentFile.h"
+#include "ZyElementIO.h"
+#include "ZyEnCrypt.h"
+#include "ZyErrorState.h"
+#include "ZyLoadReport.h"
+#include "ZyPackage.h"
+#include "ZyPackageXml.h"
+#include "ZyReadSession.h"
+#include "ZyvaneModel.h"
+
+using namespace xercesc;
+
+namespace {
+
+// A code-generation folder keeps at most 259 characters, as on the system
+// the files come from.
+constexpr std::size_t kMaxCodePath = 259;
+
+unsigned short Key()
+{
+    return static_cast<unsigned short>(ZyvaneModel::m_iZyEncryptKey & 0xFFFF);
+}
+
+// The XML library starts once for the whole process; a failure is told here.
+bool StartXml()
+{
+    try
+    {
+        ZyXml::EnsureInitialized();
+        return true;
+    }
+    catch (const XMLException& e)
+    {
+        std::cerr << "Error during Xerces-c Initialization.\n"
+                  << "  Exception message:" << StrX(e.getMessage()).str();
+    }
+    catch (...)
+    {
+        std::cerr << "Error during Xerces-c Initialization.\n";
+    }
+    return false;
+}
+
+void SetIfAny(DOMElement* root, const char* name, const std::string& value)
+{
+    if (!value.empty())
+        ZyXml::SetAttribute(root, name, value);
+}
+
+void ReadAttributes(ZyvaneModel& model, const DOMElement* root)
+{
+    std::string text;
+    if (ZyXml::GetAttribute(root, "Name", text))
+        model.ZyRoot::SetName(text);
+    if (ZyXml::GetAttribute(root, "CodeName", text))
+        model.SetCodeName(text);
+    if (ZyXml::GetAttribute(root, "Author", text))
+        model.SetAuthor(text);
+    if (ZyXml::GetAttribute(root, "Version", text))
+        model.SetVersion(text);
+    if (ZyXml::GetAttribute(root, "Language", text))
+        model.SetLanguage(text);
+    if (ZyXml::GetAttribute(root, "Comment", text))
+        model.ZyRoot::SetComment(text);
+    if (ZyXml::GetAttribute(root, "CodePath", text))
+        model.SetCodePath(ZyEnCrypt::ToWide(text).substr(0, kMaxCodePath).c_str());
+}
+
+void ReadTopPackage(ZyvaneModel& model, const DOMNode* node)
+{
+    ZyPackage* package = ZyPackageXml::Read(node);
+    if (!package)
+    {
+        ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild,
+                           "a \"Package\" element could not be read and was left out.");
+        return;
+    }
+    // The model may hand its default package's setting down; the file's own
+    // value is the one the code generator must see again.
+    const int useNamespace = package->GetUseNamespace();
+    ZyPackageXml::NoteCodeName(*package);
+    if (model.AddPackage(package, false))
+    {
+        package->SetUseNamespace(useNamespace);
+        ZyPackage::EnterReadObject(package);
+        return;
+    }
+    const std::string name = package->GetName();
+    // Deleting it also drops whatever it and its contents entered in the read maps.
+    delete package;
+    ZyLoadReport::Record(ZyLoadReport::Kind::RefusedChild,
+                         "the package '" + name + "' was left out: the model already holds one of that name.",
+                         ZyErrorChildRefused);
+}
+
+} // namespace
+
+ZyXml::DocumentPtr ZyModelFile::BuildDocument(ZyvaneModel& model)
+{
+    try
+    {
+        ZyXml::DocumentPtr doc = ZyXml::NewDocument(kRootName);
+        DOMElement* root = doc->getDocumentElement();
+        SetIfAny(root, "Name", model.GetName());
+        SetIfAny(root, "CodeName", model.GetStoredCodeName());
+        SetIfAny(root, "Author", model.GetAuthor());
+        SetIfAny(root, "Version", model.GetVersion());
+        SetIfAny(root, "Language", model.GetLanguage());
+        SetIfAny(root, "Comment", model.GetComment());
+        SetIfAny(root, "CodePath", ZyEnCrypt::ToUtf8(model.GetStoredCodePath()));
+        ZyvaneModel::SaveAppInfo(root);
+        ZyCoreInfo::Save(doc.get(), root);
+
+        // The default package comes last: the packages before it keep their
+        // own namespace setting when the file is read.
+        ZyPackage* defaultPackage = model.GetDefaultPkg();
+        for (ZyPackage* package : model.GetPackageList())
+            if (package != defaultPackage)
+                if (DOMElement* element = ZyPackageXml::SaveNested(*package, doc.get()))
+                    root->appendChild(element);
+        if (defaultPackage)
+            if (DOMElement* element = ZyPackageXml::Save(*defaultPackage, doc.get()))
+                root->appendChild(element);
+        return doc;
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+}
+
+int ZyModelFile::Save(ZyvaneModel& model)
+{
+    std::string path = model.GetFileNameUtf8();
+    if (path.empty())
+    {
+        // The narrow name stands in and stays the file name from now on.
+        path = model.GetFileName();
+        if (path.empty())
+            return 0;
+        model.SetFileNameUtf8(path);
+    }
+    if (!StartXml())
+        return 0;
+    ZyXml::DocumentPtr doc = BuildDocument(model);
+    if (!doc)
+    {
+        std::cerr << path << ": the model holds a text that cannot be written as XML\n";
+        return 0;
+    }
+    const int result = ZyDocumentFile::Write(doc.get(), path, Key());
+    // Only a file that is complete on disk makes the model unmodified.
+    if (result == 1)
+        model.SetModifyFlag(false);
+    return result;
+}
+
+int ZyModelFile::SaveAs(ZyvaneModel& model, const std::string& path)
+{
+    if (path.empty())
+        return 0;
+    // Both names: the wide one is where the model is saved from now on.
+    model.SetFileName(path);
+    model.SetFileNameUtf8(path);
+    return Save(model);
+}
+
+ZyvaneModel* ZyModelFile::ReadDocument(const DOMElement* root)
+{
+    std::unique_ptr<ZyvaneModel> model;
+    try
+    {
+        model = std::make_unique<ZyvaneModel>(0);
+        if (!root || !ZyXml::NameIs(root, kRootName))
+            throw 0;
+        const bool header = ZyCoreInfo::Read(root) == 1;
+        ReadAttributes(*model, root);
+        for (const DOMNode* child = root->getFirstChild(); child; child = child->getNextSibling())
+        {
+            if (child->getNodeType() != DOMNode::ELEMENT_NODE)
+                continue;
+            const std::string tag = ZyXml::NodeName(child);
+            if (tag == ZyPackage::kElementName)
+                ReadTopPackage(*model, child);
+            else if (tag == "PackageLibrary" || tag == "LibraryLink")
+                ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
+                                   "a \"" + tag + "\" element was skipped: this reader does not take it.");
+        }
+        // Raised even when the header turns out wrong: the counters only grow.
+        ZyvaneModel::ReadAppInfo(root);
+        if (!header)
+            return nullptr;
+        return model.release();
+    }
+    catch (const XMLException&)
+    {
+        ZyElementIO::ReportTranscoderError();
+    }
+    catch (...)
+    {
+    }
+    return nullptr;
+}
+
+ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report)
+{
+    std::string plain;
+    // Unscrambled in memory: no plain copy of the model ever reaches the disk.
+    if (!ZyDocumentFile::ReadBytes(path, Key(), plain))
+        return nullptr;
+    ZyLoadReport local;
+    ZyReadSession session(report ? report : &local);
+    if (!session.IsActive() || !StartXml())
+        return nullptr;
+    ZyXml::DocumentPtr doc = ZyXml::ParseMemory(plain, path);
+    // The document holds everything now; a large model needs the memory.
+    std::string().swap(plain);
+    if (!doc)
+        return nullptr;
+    std::unique_ptr<ZyvaneModel> model(ReadDocument(doc->getDocumentElement()));
+    if (!model)
+        return nullptr;
+    ZyvaneModel::AdjustRelation();
+    model->SetModifyFlag(false);
+    model->SetFileNameUtf8(path);
+    return model.release();
+}

@@ -1,0 +1,385 @@
+#include "ZyPackageXml.h"
+
+#include <array>
+#include <list>
+#include <string>
+#include <type_traits>
+#include <unordered_set>
+#include <vector>
+
+#include "ActivityDiagram.h"
+#include "ClassDiagram.h"
+#include "CollaboratoryDiagram.h"
+#include "ComponentDiagram.h"
+#include "DeploymentDiagram.h"
+#include "ObjectDiagram.h"
+#include "SequenceDiagram.h"
+#include "StatechartDiagram.h"
+#include "UseCaseDiagram.h"
+#include "ZyActivity.h"
+#include "ZyActor.h"
+#include "ZyAggregationRelation.h"
+#include "ZyAssociationRelation.h"
+#include "ZyClass.h"
+#include "ZyComponent.h"
+#include "ZyCompositionRelation.h"
+#include "ZyDecision.h"
+#include "ZyDependencyRelation.h"
+#include "ZyDevice.h"
+#include "ZyElementIO.h"
+#include "ZyEnd.h"
+#include "ZyErrorState.h"
+#include "ZyGeneralizationRelation.h"
+#include "ZyInterface.h"
+#include "ZyLoadReport.h"
+#include "ZyMessage.h"
+#include "ZyNode.h"
+#include "ZyNote.h"
+#include "ZyObject.h"
+#include "ZyPackage.h"
+#include "ZyRealizeRelation.h"
+#include "ZyRelationshipOfNode.h"
+#include "ZyRelationshipOfNoteWithTheObject.h"
+#include "ZyRelationshipOfUseCaseWithActor.h"
+#include "ZyStart.h"
+#include "ZyState.h"
+#include "ZySwimlane.h"
+#include "ZySynchronization.h"
+#include "ZyTransition.h"
+#include "ZyUseCase.h"
+#include "ZyXml.h"
+
+using namespace xercesc;
+
+namespace {
+
+// Tag-table indices (ZyPackage::m_strNodeNameList) with a meaning of their own.
+constexpr int kPackageIndex = 1;
+constexpr int kPackageLibraryIndex = 38;
+constexpr int kLibraryLinkIndex = 40;
+constexpr int kTableSize = 41;
+
+std::string Quoted(const std::string& text)
+{
+    return "'" + text + "'";
+}
+
+void NoteUnreadable(const char* tag)
+{
+    ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild,
+                       "a \"" + std::string(tag) + "\" element could not be read and was left out.");
+}
+
+void RecordRefused(const char* tag, const std::string& name)
+{
+    ZyLoadReport::Record(ZyLoadReport::Kind::RefusedChild,
+                         "the " + std::string(tag) + " " + Quoted(name) +
+                             " was left out: the package already holds one of that name.",
+                         ZyErrorChildRefused);
+}
+
+// Objects read with an empty code name. Checking code names against a
+// register fills empty ones from the names; the end of the read empties them
+// again, so that the file's empty code names keep following renames.
+std::vector<std::pair<ZyGuid, ZyObjectRoot*>>& EmptyCodeNames()
+{
+    static std::vector<std::pair<ZyGuid, ZyObjectRoot*>> objects;
+    return objects;
+}
+
+// One register of a package: how its children are read into it and how it
+// is written. Diagrams are never entered in the identifier map.
+template <class Kind, std::list<Kind*> ZyPackage::*List, int (ZyPackage::*Add)(Kind*, bool)>
+struct Register
+{
+    static constexpr bool kEnter = !std::is_base_of_v<ZyDiagram, Kind>;
+
+    static void Read(ZyPackage& package, const DOMNode* node)
+    {
+        Kind* child = Kind::Read(node);
+        if (!child)
+        {
+            NoteUnreadable(Kind::kElementName);
+            return;
+        }
+        if constexpr (kEnter)
+            ZyPackageXml::NoteCodeName(*child);
+        int added = 0;
+        if constexpr (std::is_same_v<Kind, ZyObject>)
+            added = package.AddObjectUnchecked(child);
+        else
+            added = (package.*Add)(child, false);
+        if (added)
+        {
+            if constexpr (kEnter)
+                ZyPackage::EnterReadObject(child);
+            return;
+        }
+        const std::string name = child->GetName();
+        // Deleting it also drops whatever it entered in the read maps.
+        delete child;
+        RecordRefused(Kind::kElementName, name);
+    }
+
+    static void Save(ZyPackage& package, DOMDocument* doc, DOMElement* element)
+    {
+        for (Kind* member : package.*List)
+            if (DOMElement* child = member->Save(doc))
+                element->appendChild(child);
+    }
+};
+
+using ReadChild = void (*)(ZyPackage&, const DOMNode*);
+using SaveRegister = void (*)(ZyPackage&, DOMDocument*, DOMElement*);
+
+struct Row
+{
+    int index;
+    ReadChild read;
+    SaveRegister save;
+};
+
+#define ZY_ROW(Index, Kind, Short)                                                                   \
+    Row                                                                                              \
+    {                                                                                                \
+        Index, &Register<Kind, &ZyPackage::m_list##Short, &ZyPackage::Add##Short>::Read,             \
+            &Register<Kind, &ZyPackage::m_list##Short, &ZyPackage::Add##Short>::Save                 \
+    }
+
+// In writing order: elements and relations by tag index 11 to 37, then the
+// diagrams by index 2 to 10.
+const std::array<Row, 36> kRegisters = {
+    ZY_ROW(11, ZyActor, Actor),
+    ZY_ROW(12, ZyUseCase, UseCase),
+    ZY_ROW(13, ZyClass, Class),
+    ZY_ROW(14, ZyInterface, Interface),
+    ZY_ROW(15, ZyObject, Object),
+    ZY_ROW(16, ZyState, State),
+    ZY_ROW(17, ZyActivity, Activity),
+    ZY_ROW(18, ZyDecision, Decision),
+    ZY_ROW(19, ZySwimlane, Swimlane),
+    ZY_ROW(20, ZyComponent, Component),
+    ZY_ROW(21, ZyDevice, Device),
+    ZY_ROW(22, ZyNode, Node),
+    ZY_ROW(23, ZyNote, Note),
+    ZY_ROW(24, ZyStart, Start),
+    ZY_ROW(25, ZyEnd, End),
+    ZY_ROW(26, ZySynchronization, Synchronization),
+    ZY_ROW(27, ZyAggregationRelation, AggregationRelation),
+    ZY_ROW(28, ZyAssociationRelation, AssociationRelation),
+    ZY_ROW(29, ZyCompositionRelation, CompositionRelation),
+    ZY_ROW(30, ZyDependencyRelation, DependencyRelation),
+    ZY_ROW(31, ZyGeneralizationRelation, GeneralizationRelation),
+    ZY_ROW(32, ZyRealizeRelation, RealizeRelation),
+    ZY_ROW(33, ZyMessage, Message),
+    ZY_ROW(34, ZyTransition, Transition),
+    ZY_ROW(35, ZyRelationshipOfNode, RelationshipOfNode),
+    ZY_ROW(36, ZyRelationshipOfNoteWithTheObject, RelationshipOfNoteWithTheObject),
+    ZY_ROW(37, ZyRelationshipOfUseCaseWithActor, RelationshipOfUseCaseWithActor),
+    ZY_ROW(2, UseCaseDiagram, UseCaseDiagram),
+    ZY_ROW(3, ClassDiagram, ClassDiagram),
+    ZY_ROW(4, ObjectDiagram, ObjectDiagram),
+    ZY_ROW(5, StatechartDiagram, StatechartDiagram),
+    ZY_ROW(6, ActivityDiagram, ActivityDiagram),
+    ZY_ROW(7, SequenceDiagram, SequenceDiagram),
+    ZY_ROW(8, CollaboratoryDiagram, CollaboratoryDiagram),
+    ZY_ROW(9, ComponentDiagram, ComponentDiagram),
+    ZY_ROW(10, DeploymentDiagram, DeploymentDiagram),
+};
+#undef ZY_ROW
+
+void ReadChildPackage(ZyPackage& parent, const DOMNode* node)
+{
+    ZyPackage* child = ZyPackageXml::Read(node);
+    if (!child)
+    {
+        NoteUnreadable(ZyPackage::kElementName);
+        return;
+    }
+    // Adding hands the parent's setting down; the file's own value is the
+    // one the code generator must see again.
+    const int useNamespace = child->GetUseNamespace();
+    ZyPackageXml::NoteCodeName(*child);
+    if (parent.AddChildPackage(child, false))
+    {
+        child->SetUseNamespace(useNamespace);
+        ZyPackage::EnterReadObject(child);
+        return;
+    }
+    const std::string name = child->GetName();
+    delete child;
+    RecordRefused(ZyPackage::kElementName, name);
+}
+
+void SkipLibraryElement(ZyPackage&, const DOMNode* node)
+{
+    ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
+                       "a \"" + ZyXml::NodeName(node) + "\" element was skipped: this reader does not take it.");
+}
+
+// The reader of each tag index; null means the child is skipped.
+const std::array<ReadChild, kTableSize>& Dispatch()
+{
+    static const std::array<ReadChild, kTableSize> table = [] {
+        std::array<ReadChild, kTableSize> built{};
+        for (const Row& row : kRegisters)
+            built[static_cast<std::size_t>(row.index)] = row.read;
+        built[kPackageIndex] = &ReadChildPackage;
+        built[kPackageLibraryIndex] = &SkipLibraryElement;
+        built[kLibraryLinkIndex] = &SkipLibraryElement;
+        return built;
+    }();
+    return table;
+}
+
+void CollectTop(ZyPackage* package, std::vector<ZyPackage*>& tops, std::unordered_set<ZyPackage*>& seen)
+{
+    if (!package)
+        return;
+    ZyPackage* top = package->GetTopPackage();
+    if (seen.insert(top).second)
+        tops.push_back(top);
+}
+
+std::string PackagePath(const ZyPackage& package)
+{
+    std::string path = package.GetName();
+    for (const ZyPackage* parent = package.GetParentPkg(); parent; parent = parent->GetParentPkg())
+        path = parent->GetName() + "/" + path;
+    return path;
+}
+
+void SettleObjectsOf(ZyPackage& package)
+{
+    std::unordered_set<std::string> keys;
+    const std::list<ZyObject*> objects = package.m_listObject;
+    for (ZyObject* object : objects)
+    {
+        if (keys.insert(object->GetRegisterName()).second)
+            continue;
+        const std::string name = object->GetRegisterName();
+        ZyLoadReport::Place place(PackagePath(package));
+        package.DelObject(object);
+        RecordRefused(ZyObject::kElementName, name);
+    }
+    for (ZyPackage* child : package.GetChildrenPackageList())
+        SettleObjectsOf(*child);
+}
+
+} // namespace
+
+DOMElement* ZyPackageXml::Save(ZyPackage& package, DOMDocument* doc)
+{
+    DOMElement* element = nullptr;
+    try
+    {
+        element = doc->createElement(XStr(ZyPackage::kElementName).unicodeForm());
+        package.ZyStaticObject::Save(element);
+        ZyXml::SetBoolAttribute(element, "UseNamespace", package.GetUseNamespace() != 0);
+        for (ZyPackage* child : package.GetChildrenPackageList())
+            if (DOMElement* childElement = SaveNested(*child, doc))
+                element->appendChild(childElement);
+        for (const Row& row : kRegisters)
+            row.save(package, doc, element);
+        return element;
+    }
+    catch (...)
+    {
+        if (element)
+            element->release();
+        return nullptr;
+    }
+}
+
+DOMElement* ZyPackageXml::SaveNested(ZyPackage& package, DOMDocument* doc)
+{
+    // Package libraries and library links are written by the library writer
+    // ("PackageLibrary", "LibraryLink"); until a package says it is one, it
+    // is a plain package, so nothing it holds is ever left out of the file.
+    return Save(package, doc);
+}
+
+ZyPackage* ZyPackageXml::Read(const DOMNode* node)
+{
+    ZyPackage* package = nullptr;
+    try
+    {
+        const DOMElement* element = ZyElementIO::AsElementNamed(node, ZyPackage::kElementName);
+        std::string name;
+        if (!ZyXml::GetAttribute(element, "Name", name))
+            throw 0;
+        package = new ZyPackage(name, nullptr, nullptr, 0);
+        ZyStaticObject::Read(package, element);
+        ZyElementIO::KeepTypeCode(package, ZyPackage::kTypeCode);
+        std::string text;
+        package->SetUseNamespace(ZyXml::GetAttribute(element, "UseNamespace", text) && text == "true" ? 1 : 0);
+        ReadChildren(*package, element);
+        return package;
+    }
+    catch (const XMLException&)
+    {
+        ZyElementIO::ReportTranscoderError();
+    }
+    catch (...)
+    {
+    }
+    delete package;
+    return nullptr;
+}
+
+void ZyPackageXml::ReadChildren(ZyPackage& package, const DOMElement* element)
+{
+    ZyLoadReport::Place place(package.GetName());
+    const auto& dispatch = Dispatch();
+    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
+    {
+        if (child->getNodeType() != DOMNode::ELEMENT_NODE)
+            continue;
+        const std::string tag = ZyXml::NodeName(child);
+        const int index = ZyPackage::GetNodeNameIndex(tag);
+        if (index >= 0 && index < kTableSize && dispatch[static_cast<std::size_t>(index)])
+            dispatch[static_cast<std::size_t>(index)](package, child);
+        else if (index < 0 && tag != "Guid")
+            ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
+                               "a \"" + tag + "\" element of an unknown kind was skipped.");
+    }
+}
+
+void ZyPackageXml::SettleReadObjects()
+{
+    std::vector<ZyPackage*> tops;
+    std::unordered_set<ZyPackage*> seen;
+    for (const auto& [guid, object] : ZyPackage::m_mapIDWithObject)
+    {
+        if (auto* package = dynamic_cast<ZyPackage*>(object))
+            CollectTop(package, tops, seen);
+        else if (auto* element = dynamic_cast<ZyObject*>(object))
+            CollectTop(element->GetParentPkg(), tops, seen);
+    }
+    for (ZyPackage* top : tops)
+        SettleObjectsOf(*top);
+    RestoreCodeNames();
+}
+
+void ZyPackageXml::NoteCodeName(ZyObjectRoot& object)
+{
+    if (object.GetStoredCodeName().empty())
+        EmptyCodeNames().emplace_back(object.GetGuid(), &object);
+}
+
+void ZyPackageXml::RestoreCodeNames()
+{
+    // Only objects the read still holds: their identifier still names them.
+    for (const auto& [guid, object] : EmptyCodeNames())
+    {
+        const auto found = ZyPackage::m_mapIDWithObject.find(guid);
+        if (found != ZyPackage::m_mapIDWithObject.end() && found->second == object)
+            object->SetCodeName(std::string());
+    }
+    EmptyCodeNames().clear();
+}
+
+void ZyPackageXml::ForgetReadState()
+{
+    EmptyCodeNames().clear();
+}

@@ -1,0 +1,642 @@
+// The code-generation templates that ship with the program: each one
+// generates source from one model, and that language's own compiler or
+// syntax checker accepts every file. The tools are started with an argument
+// list, never through a shell; a missing tool fails the test.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ForgeModelSupport.h"
+#include "ForgeTestSupport.h"
+#include "ZyEnd.h"
+#include "ZyGeneralizationRelation.h"
+#include "ZyRealizeRelation.h"
+#include "ZyStart.h"
+#include "ZyState.h"
+#include "ZyTransition.h"
+
+extern char** environ;
+
+using namespace fgctest;
+
+namespace {
+
+// Operation bodies as a model of that language stores them.
+struct Bodies
+{
+    const char* move;
+    const char* total;
+    const char* circleArea;
+    const char* squareArea;
+};
+
+const Bodies kBracedBodies{"x += dx;\r\ny += dy;\r\n", "return count;", "return 3.14159 * radius * radius;",
+                           "return side * side;"};
+
+int Flags(int visibility, int modifiers = 0)
+{
+    return visibility | modifiers;
+}
+
+// The fixture: model "Draw" by "Ann".
+//   Default:      interface Drawable { void draw() }
+//   geo:          (a namespace) abstract class Shape realizes Drawable;
+//                 interface Describable extends Drawable; the state machine
+//                 Begin -init-> Idle -start-> Busy -stop-> Idle,
+//                 Busy -finish-> Done
+//   geo/shapes:   class Circle extends Shape; final class Square extends
+//                 Shape realizes Describable
+struct ShapesModel
+{
+    ShapesModel(const std::string& codePath, const Bodies& bodies)
+    {
+        model.SetAuthor("Ann");
+        model.SetCodePath(ZyEnCrypt::ToWide(codePath).c_str());
+        ZyPackage* base = model.GetDefaultPkg();
+        geo = model.CreatePackage("geo");
+        geo->SetUseNamespace(1);
+        ZyPackage* shapes = geo->CreateChildPackage("shapes");
+
+        ZyInterface* drawable = base->CreateInterface("Drawable");
+        drawable->SetComment("Anything that can be drawn.");
+        drawable->AddMethod(NewMethod("void", "draw"));
+
+        ZyInterface* describable = geo->CreateInterface("Describable");
+        describable->AddMethod(NewMethod("void", "describe"));
+        geo->CreateGeneralizationRelation("g1")->SetRelationObject(describable, drawable);
+
+        ZyClass* shape = geo->CreateClass("Shape");
+        shape->SetAttr(shape->GetAttr() | Flags(VisibilityPublic, FlagAbstract));
+        shape->SetComment("A figure on the canvas.\r\nIt knows where it is.");
+        shape->AddAttribute(Attribute("int", "x", "0", VisibilityProtected));
+        shape->AddAttribute(Attribute("int", "y", "0", VisibilityProtected));
+        shape->AddAttribute(Attribute("int", "count", "0", Flags(VisibilityPrivate, FlagStatic)));
+        shape->AddMethod(Method("double", "area", Flags(VisibilityPublic, FlagAbstract)));
+        shape->AddMethod(Method("void", "move", VisibilityPublic, bodies.move, {NewPara("int", "dx"), NewPara("int", "dy")}));
+        shape->AddMethod(Method("int", "total", Flags(VisibilityPublic, FlagStatic), bodies.total));
+        shape->AddMethod(Method("void", "draw", Flags(VisibilityPublic, FlagVirtual)));
+        geo->CreateRealizeRelation("r1")->SetRelationObject(shape, drawable);
+
+        circle = shapes->CreateClass("Circle");
+        circle->SetAttr(circle->GetAttr() | VisibilityPublic);
+        circle->AddAttribute(Attribute("double", "radius", "1.0", VisibilityPrivate));
+        circle->AddMethod(Method("double", "area", Flags(VisibilityPublic, FlagVirtual), bodies.circleArea));
+        circle->AddMethod(Method("void", "scale", VisibilityPublic, "",
+                                 {NewPara("double", "factor"), NewPara("int", "times", "1")}));
+        circle->AddMethod(Method("void", "changed", VisibilityProtected));
+        shapes->CreateGeneralizationRelation("g2")->SetRelationObject(circle, shape);
+
+        ZyClass* square = shapes->CreateClass("Square");
+        square->SetAttr(square->GetAttr() | Flags(VisibilityPublic, FlagFinal));
+        square->AddAttribute(Attribute("double", "side", "1.0", VisibilityPrivate));
+        square->AddAttribute(Attribute("int", "corners", "4", Flags(VisibilityPublic, FlagStatic | FlagFinal)));
+        square->AddMethod(Method("double", "area", Flags(VisibilityPublic, FlagVirtual), bodies.squareArea));
+        square->AddMethod(Method("void", "describe", VisibilityPublic));
+        shapes->CreateGeneralizationRelation("g3")->SetRelationObject(square, shape);
+        shapes->CreateRealizeRelation("r2")->SetRelationObject(square, describable);
+
+        ZyStart* begin = geo->CreateStart("Begin");
+        ZyState* idle = geo->CreateState("Idle");
+        ZyState* busy = geo->CreateState("Busy");
+        ZyEnd* done = geo->CreateEnd("Done");
+        geo->CreateTransition("init")->SetRelationObject(begin, idle);
+        geo->CreateTransition("start")->SetRelationObject(idle, busy);
+        geo->CreateTransition("stop")->SetRelationObject(busy, idle);
+        geo->CreateTransition("finish")->SetRelationObject(busy, done);
+    }
+
+    static ZyAttribute* Attribute(const char* type, const char* name, const char* value, int flags)
+    {
+        ZyAttribute* attribute = NewAttribute(type, name, value);
+        attribute->SetAttr(flags);
+        return attribute;
+    }
+
+    static ZyMethod* Method(const char* returnType, const char* name, int flags, const char* body = "",
+                            std::initializer_list<ZyPara*> paras = {})
+    {
+        ZyMethod* method = NewMethod(returnType, name, paras);
+        method->SetAttr(flags);
+        method->SetContent(body);
+        return method;
+    }
+
+    ZyvaneModel model{"Draw"};
+    ZyPackage* geo = nullptr;
+    ZyClass* circle = nullptr;
+};
+
+struct ToolRun
+{
+    bool started = false;
+    int status = -1;
+    std::string output;
+};
+
+// Runs a program found on PATH with the given arguments; its standard
+// output and error go to `log`.
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& log)
+{
+    ToolRun run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int error = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+    {
+        run.output = "cannot start " + args[0] + ": " + std::strerror(error);
+        return run;
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    run.started = true;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.output = ReadText(log);
+    return run;
+}
+
+using Command = std::vector<std::string>;
+
+struct Folders
+{
+    std::string code;
+    std::string scratch;
+};
+
+// One language's tools: they check the generated files, then compile or run
+// a small program that uses the generated classes. Paths are full paths.
+struct Tool
+{
+    const char* debianPackage;
+    std::function<std::vector<Command>(const std::vector<std::string>& files, const Folders& folders)> check;
+    std::function<Command(const std::string& usage, const Folders& folders)> use;
+};
+
+Command Joined(Command command, const std::vector<std::string>& files)
+{
+    command.insert(command.end(), files.begin(), files.end());
+    return command;
+}
+
+// The checker applied to each file on its own.
+std::function<std::vector<Command>(const std::vector<std::string>&, const Folders&)> EachFile(Command checker)
+{
+    return [checker](const std::vector<std::string>& files, const Folders&) {
+        std::vector<Command> all;
+        for (const std::string& file : files)
+            all.push_back(Joined(checker, {file}));
+        return all;
+    };
+}
+
+const Tool kGxx{
+    "g++",
+    [](const std::vector<std::string>& files, const Folders& folders) {
+        std::vector<Command> all;
+        for (const std::string& file : files)
+            all.push_back({"g++", "-std=c++17", "-fsyntax-only", "-x", "c++", "-I", folders.code, file});
+        return all;
+    },
+    [](const std::string& usage, const Folders& folders) {
+        return Command{"g++", "-std=c++17", "-fsyntax-only", "-I", folders.code, usage};
+    }};
+
+// Compiled together, so that the classes of different packages meet.
+const Tool kJavac{"default-jdk-headless",
+                  [](const std::vector<std::string>& files, const Folders& folders) {
+                      return std::vector<Command>{
+                          Joined({"javac", "-encoding", "UTF-8", "-d", folders.scratch + "/classes"}, files)};
+                  },
+                  [](const std::string& usage, const Folders& folders) {
+                      const std::string classes = folders.scratch + "/classes";
+                      return Command{"javac", "-encoding", "UTF-8", "-cp", classes, "-d", classes, usage};
+                  }};
+
+const Tool kMcs{"mono-mcs",
+                [](const std::vector<std::string>& files, const Folders& folders) {
+                    return std::vector<Command>{
+                        Joined({"mcs", "-target:library", "-out:" + folders.scratch + "/Generated.dll"}, files)};
+                },
+                [](const std::string& usage, const Folders& folders) {
+                    return Command{"mcs", "-target:library", "-r:" + folders.scratch + "/Generated.dll",
+                                   "-out:" + folders.scratch + "/Usage.dll", usage};
+                }};
+
+const Tool kPython{"python3",
+                   [](const std::vector<std::string>& files, const Folders&) {
+                       return std::vector<Command>{Joined({"python3", "-m", "py_compile"}, files)};
+                   },
+                   [](const std::string& usage, const Folders& folders) {
+                       return Command{"python3", usage, folders.code};
+                   }};
+
+const Tool kPerl{"perl", EachFile({"perl", "-c"}), [](const std::string& usage, const Folders& folders) {
+                     return Command{"perl", "-I", folders.code, usage};
+                 }};
+
+const Tool kPhp{"php-cli", EachFile({"php", "-l"}), [](const std::string& usage, const Folders& folders) {
+                    return Command{"php", "-d", "include_path=" + folders.code, usage};
+                }};
+
+const Tool kRuby{"ruby", EachFile({"ruby", "-c"}), [](const std::string& usage, const Folders& folders) {
+                     return Command{"ruby", "-I", folders.code, usage};
+                 }};
+
+struct ShippedCase
+{
+    const char* testName;
+    const char* file;
+    const char* language;
+    Bodies bodies;
+    const char* lineComment;
+    Tool tool;
+    // A program that uses the generated classes (in fixtures/usage): the
+    // interfaces are met, the abstract members implemented, and the files
+    // find each other.
+    const char* usage;
+    // The generated files, relative to the code folder.
+    std::set<std::string> files;
+    // Texts that particular files must hold: relative path, then text.
+    std::vector<std::pair<std::string, std::string>> holds;
+};
+
+std::set<std::string> CppClassFiles()
+{
+    return {"Draw/Drawable.h",          "Draw/geo/Describable.h",     "Draw/geo/Shape.h",
+            "Draw/geo/Shape.cpp",       "Draw/geo/shapes/Circle.h",   "Draw/geo/shapes/Circle.cpp",
+            "Draw/geo/shapes/Square.h", "Draw/geo/shapes/Square.cpp"};
+}
+
+std::set<std::string> PerClass(const char* extension, std::set<std::string> extra = {})
+{
+    for (const char* stem : {"Draw/Drawable", "Draw/geo/Describable", "Draw/geo/Shape", "Draw/geo/shapes/Circle",
+                             "Draw/geo/shapes/Square"})
+        extra.insert(std::string(stem) + extension);
+    return extra;
+}
+
+std::set<std::string> With(std::set<std::string> files, std::initializer_list<const char*> more)
+{
+    files.insert(more.begin(), more.end());
+    return files;
+}
+
+const std::vector<ShippedCase>& Cases()
+{
+    static const std::vector<ShippedCase> cases = {
+        {"Cpp",
+         "c++.fgc",
+         "C++",
+         kBracedBodies,
+         "//",
+         kGxx,
+         "usage.cpp",
+         CppClassFiles(),
+         {{"Draw/geo/Shape.h", "#include \"Draw/Drawable.h\"\n\nnamespace Draw_geo {\n\nclass Shape : public virtual Drawable\n{\n"
+                               "public:\n\tvirtual double area() = 0;\n\tvoid move(int dx, int dy);\n"
+                               "\tstatic int total();\n\tvirtual void draw();\n\nprotected:\n\tint x = 0;\n\tint y = 0;\n"},
+          {"Draw/geo/Shape.h", "private:\n\tinline static int count = 0;\n};\n\n} // namespace Draw_geo\n"},
+          {"Draw/geo/Shape.cpp", "void Shape::move(int dx, int dy)\n{\n\tx += dx;\n\ty += dy;\n\n}\n"},
+          {"Draw/geo/Shape.cpp", "int Shape::total()\n{\n\treturn count;\n}\n"},
+          {"Draw/geo/shapes/Square.h", "class Square final : public Draw_geo::Shape, public virtual Draw_geo::Describable\n"},
+          {"Draw/geo/shapes/Square.h", "\tinline static const int corners = 4;\n"},
+          {"Draw/geo/shapes/Circle.h", "\tvoid scale(double factor, int times = 1);\n\nprotected:\n\tvoid changed();\n"},
+          {"Draw/geo/shapes/Circle.cpp", "void Circle::scale(double factor, int times)\n"},
+          {"Draw/geo/Describable.h", "class Describable : public virtual Drawable\n{\npublic:\n\tvirtual ~Describable() = default;\n"
+                                     "\n\tvirtual void describe() = 0;\n"}}},
+        {"StateMachineCpp",
+         "StateMachineForC++.fgc",
+         "CPP",
+         kBracedBodies,
+         "//",
+         kGxx,
+         "usage.cpp",
+         With(CppClassFiles(), {"Draw/DefaultStateMachine.h", "Draw/DefaultStateMachine.cpp",
+                                "Draw/geo/geoStateMachine.h", "Draw/geo/geoStateMachine.cpp",
+                                "Draw/geo/shapes/shapesStateMachine.h", "Draw/geo/shapes/shapesStateMachine.cpp"}),
+         {{"Draw/geo/geoStateMachine.h", "\tenum class State\n\t{\n\t\tBegin,\n\t\tIdle,\n\t\tBusy,\n\t\tDone,\n\t};\n"},
+          {"Draw/geo/geoStateMachine.cpp", "\tcase State::Begin:\n\t\tif (event == \"init\")\n"
+                                           "\t\t\treturn Take(State::Idle);\n\t\tbreak;\n"
+                                           "\tcase State::Idle:\n\t\tif (event == \"start\")\n"
+                                           "\t\t\treturn Take(State::Busy);\n\t\tbreak;\n"
+                                           "\tcase State::Busy:\n\t\tif (event == \"stop\")\n"
+                                           "\t\t\treturn Take(State::Idle);\n\t\tif (event == \"finish\")\n"
+                                           "\t\t\treturn Take(State::Done);\n\t\tbreak;\n"
+                                           "\tcase State::Done:\n\t\tbreak;\n\t}\n"},
+          {"Draw/geo/shapes/shapesStateMachine.h", "\tenum class State\n\t{\n\t};\n"},
+          {"Draw/geo/Shape.h", "class Shape : public virtual Drawable\n"}}},
+        {"Java",
+         "java.fgc",
+         "Java",
+         kBracedBodies,
+         "//",
+         kJavac,
+         "Usage.java",
+         PerClass(".java"),
+         {{"Draw/geo/Shape.java", "package Draw.geo;\n\nimport Draw.Drawable;\n"},
+          {"Draw/geo/Shape.java", "public abstract class Shape implements Drawable {\n"},
+          {"Draw/geo/Shape.java", "\tprivate static int count = 0;\n"},
+          {"Draw/geo/Shape.java", "\tpublic abstract double area();\n"},
+          {"Draw/geo/Shape.java", "\tpublic static int total() {\n\t\treturn count;\n\t}\n"},
+          {"Draw/geo/shapes/Square.java", "public final class Square extends Shape implements Describable {\n"},
+          {"Draw/geo/shapes/Square.java", "\tpublic static final int corners = 4;\n"},
+          {"Draw/geo/Describable.java", "public interface Describable extends Drawable {\n\tvoid describe();\n}\n"}}},
+        {"CSharp",
+         "csharp.fgc",
+         "C#",
+         kBracedBodies,
+         "//",
+         kMcs,
+         "Usage.cs",
+         PerClass(".cs"),
+         {{"Draw/geo/Shape.cs", "namespace Draw.geo\n{\n\tpublic abstract class Shape : global::Draw.Drawable\n\t{\n"},
+          {"Draw/geo/Shape.cs", "\t\tpublic abstract double area();\n"},
+          {"Draw/geo/Shape.cs", "\t\tpublic virtual void draw()\n"},
+          {"Draw/geo/Shape.cs", "\t\tprivate static int count = 0;\n"},
+          {"Draw/geo/shapes/Circle.cs", "\t\tpublic override double area()\n\t\t{\n\t\t\treturn 3.14159 * radius * radius;\n"},
+          {"Draw/geo/shapes/Circle.cs", "\t\tpublic void scale(double factor, int times = 1)\n"},
+          {"Draw/geo/shapes/Square.cs",
+           "\tpublic sealed class Square : global::Draw.geo.Shape, global::Draw.geo.Describable\n"},
+          {"Draw/geo/shapes/Square.cs", "\t\tpublic static readonly int corners = 4;\n"}}},
+        {"Python",
+         "Python.fgc",
+         "Python",
+         {"self.x += dx\nself.y += dy", "return Shape.count", "return 3.14159 * self.radius * self.radius",
+          "return self.side * self.side"},
+         "#",
+         kPython,
+         "usage.py",
+         PerClass(".py", {"Draw/__init__.py", "Draw/geo/__init__.py", "Draw/geo/shapes/__init__.py"}),
+         {{"Draw/geo/Shape.py", "import abc\nfrom Draw.Drawable import Drawable\n\n\nclass Shape(Drawable):\n"
+                                "\tcount = 0\n\n\tdef __init__(self):\n\t\tsuper().__init__()\n\t\tself.x = 0\n"
+                                "\t\tself.y = 0\n"},
+          {"Draw/geo/Shape.py", "\t@abc.abstractmethod\n\tdef area(self):\n\t\traise NotImplementedError\n"},
+          {"Draw/geo/Shape.py", "\tdef move(self, dx, dy):\n\t\tself.x += dx\n\t\tself.y += dy\n"},
+          {"Draw/geo/Shape.py", "\t@staticmethod\n\tdef total():\n\t\treturn Shape.count\n"},
+          {"Draw/geo/shapes/Circle.py", "\tdef scale(self, factor, times=1):\n"},
+          {"Draw/geo/shapes/Square.py", "class Square(Shape, Describable):\n"},
+          {"Draw/Drawable.py", "class Drawable(abc.ABC):\n"}}},
+        {"Perl",
+         "Perl.fgc",
+         "Perl",
+         {"$self->{x} += $dx;\n$self->{y} += $dy;", "return $count;", "return 3.14159 * $self->{radius} ** 2;",
+          "return $self->{side} ** 2;"},
+         "#",
+         kPerl,
+         "usage.pl",
+         PerClass(".pm"),
+         {{"Draw/geo/Shape.pm", "package Shape;\n\nuse strict;\nuse warnings;\n"},
+          {"Draw/geo/Shape.pm", "our $count = 0;\n"},
+          {"Draw/geo/Shape.pm", "sub move {\n\tmy ($self, $dx, $dy) = @_;\n\t$self->{x} += $dx;\n"},
+          {"Draw/geo/shapes/Square.pm", "use parent -norequire, 'Shape', 'Describable';\n"},
+          {"Draw/geo/shapes/Circle.pm", "\t$times = 1 unless defined $times;\n"}}},
+        {"Php",
+         "PHP5.fgc",
+         "PHP5",
+         {"$this->x += $dx;\n$this->y += $dy;", "return self::$count;",
+          "return 3.14159 * $this->radius * $this->radius;", "return $this->side * $this->side;"},
+         "//",
+         kPhp,
+         "usage.php",
+         PerClass(".php"),
+         {{"Draw/geo/Shape.php", "abstract class Draw_geo_Shape implements Draw_Drawable\n{\n"},
+          {"Draw/geo/Shape.php", "\tprivate static $count = 0;\n"},
+          {"Draw/geo/Shape.php", "\tabstract public function area();\n"},
+          {"Draw/geo/Shape.php", "\tpublic static function total()\n\t{\n\t\treturn self::$count;\n"},
+          {"Draw/geo/shapes/Square.php",
+           "final class Draw_geo_shapes_Square extends Draw_geo_Shape implements Draw_geo_Describable\n"},
+          {"Draw/geo/shapes/Circle.php", "\tpublic function scale($factor, $times = 1)\n"},
+          {"Draw/geo/shapes/Square.php", "\tconst corners = 4;\n"}}},
+        {"Ruby",
+         "Ruby.fgc",
+         "Ruby",
+         {"@x += dx\n@y += dy", "@@count", "3.14159 * @radius * @radius", "@side * @side"},
+         "#",
+         kRuby,
+         "usage.rb",
+         PerClass(".rb"),
+         {{"Draw/geo/Shape.rb", "require 'Draw/Drawable'\n\nclass Shape\n\tinclude Drawable\n"},
+          {"Draw/geo/Shape.rb", "\t@@count = 0\n"},
+          {"Draw/geo/Shape.rb", "\tdef self.total\n\t\t@@count\n"},
+          {"Draw/geo/shapes/Square.rb", "class Square < Shape\n\tinclude Describable\n"},
+          {"Draw/geo/shapes/Circle.rb", "\tdef scale(factor, times = 1)\n"},
+          {"Draw/geo/shapes/Circle.rb", "\tprotected def changed\n"}}},
+    };
+    return cases;
+}
+
+std::string Relative(const std::string& root, const std::string& path)
+{
+    return std::filesystem::path(path).lexically_relative(root).generic_string();
+}
+
+class ShippedTemplate : public ::testing::TestWithParam<ShippedCase>
+{
+protected:
+    ShippedTemplate()
+    {
+        UseUtc();
+    }
+
+    std::unique_ptr<ZyFgcTree> ReadTemplate()
+    {
+        const std::wstring path = ZyEnCrypt::ToWide(std::string(ZY_FGC_SHIPPED) + "/" + GetParam().file);
+        std::unique_ptr<ZyFgcTree> tree(ZyFgcTree::Read(path.c_str()));
+        EXPECT_TRUE(tree) << GetParam().file;
+        if (tree)
+        {
+            EXPECT_TRUE(tree->GetLoadReport().empty()) << ::testing::PrintToString(tree->GetLoadReport());
+        }
+        return tree;
+    }
+
+    // Generates for `bind` (the model when null) and returns the written
+    // files, relative to the code folder, with their texts.
+    std::map<std::string, std::string> Generate(ZyFgcTree* tree, ZyvaneModel* model, ZyStaticObject* element)
+    {
+        ZyFgcore core;
+        core.SetClock([] { return kFixedTime; });
+        core.SetFgcTree(tree);
+        if (model)
+            core.SetModel(model);
+        else
+            core.SetElem(element);
+        EXPECT_EQ(core.Run(), 0);
+        std::vector<std::string> failed;
+        for (const ZyFgcore::FailedFile& file : core.GetFailedFileList())
+            failed.push_back(file.m_strPath + ": " + file.m_strReason);
+        EXPECT_TRUE(failed.empty()) << ::testing::PrintToString(failed);
+        std::map<std::string, std::string> written;
+        for (const std::string& path : core.GetFileNameList())
+            written[Relative(out.Path(), path)] = ReadText(path);
+        return written;
+    }
+
+    TempDir out;
+    TempDir scratch;
+};
+
+TEST_P(ShippedTemplate, GeneratesCodeThatTheLanguagesOwnToolAccepts)
+{
+    const ShippedCase& c = GetParam();
+    ShapesModel shapes(out.Path(), c.bodies);
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> written = Generate(tree.get(), &shapes.model, nullptr);
+
+    std::set<std::string> names;
+    std::vector<std::string> paths;
+    for (const auto& [name, text] : written)
+    {
+        names.insert(name);
+        paths.push_back(out.File(name));
+    }
+    EXPECT_EQ(names, c.files);
+
+    for (const auto& [name, text] : c.holds)
+    {
+        auto found = written.find(name);
+        ASSERT_NE(found, written.end()) << name;
+        EXPECT_NE(found->second.find(text), std::string::npos) << name << " lacks\n" << text << "\nin\n" << found->second;
+    }
+    // The class's comment is the description in its file's banner.
+    const std::string& l = c.lineComment;
+    const std::string comment = l + "\tDescription: \n" + l + "\tA figure on the canvas.\n" + l + "\tIt knows where it is.\n";
+    for (const auto& [name, text] : written)
+    {
+        if (name.find("/Shape.") != std::string::npos)
+        {
+            EXPECT_NE(text.find(comment), std::string::npos) << name << "\n" << text;
+        }
+    }
+
+    const Folders folders{out.Path(), scratch.Path()};
+    std::vector<Command> commands = c.tool.check(paths, folders);
+    commands.push_back(c.tool.use(std::string(ZY_FGC_FIXTURES) + "/usage/" + c.usage, folders));
+    int number = 0;
+    for (const Command& command : commands)
+    {
+        const ToolRun run = RunTool(command, scratch.File("tool" + std::to_string(number++) + ".log"));
+        ASSERT_TRUE(run.started) << run.output << " (Debian package " << c.tool.debianPackage << ")";
+        EXPECT_EQ(run.status, 0) << ::testing::PrintToString(command) << "\n" << run.output;
+    }
+}
+
+// Generating for one package or one class writes the same files as the
+// whole model does for them.
+TEST_P(ShippedTemplate, APackageOrAClassAloneGivesTheSameFiles)
+{
+    const ShippedCase& c = GetParam();
+    ShapesModel shapes(out.Path(), c.bodies);
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> all = Generate(tree.get(), &shapes.model, nullptr);
+
+    auto part = [&all](const std::string& prefix) {
+        std::map<std::string, std::string> selected;
+        for (const auto& [name, text] : all)
+            if (name.rfind(prefix, 0) == 0)
+                selected.emplace(name, text);
+        return selected;
+    };
+    std::unique_ptr<ZyFgcTree> again = ReadTemplate();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Generate(again.get(), nullptr, shapes.geo), part("Draw/geo/"));
+    std::unique_ptr<ZyFgcTree> third = ReadTemplate();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(Generate(third.get(), nullptr, shapes.circle), part("Draw/geo/shapes/Circle."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedTemplate, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
+
+// The program lists every template by its key (name, language, author and
+// version joined by "-") and picks one by the language part.
+TEST(ShippedTemplates, TheListShowsOneEntryPerLanguage)
+{
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(ZY_FGC_SHIPPED))
+        found.insert(entry.path().filename().string());
+    std::set<std::string> expected;
+    for (const ShippedCase& c : Cases())
+        expected.insert(c.file);
+    EXPECT_EQ(found, expected);
+
+    std::set<std::string> keys;
+    std::set<std::string> languages;
+    for (const ShippedCase& c : Cases())
+    {
+        const std::wstring path = ZyEnCrypt::ToWide(std::string(ZY_FGC_SHIPPED) + "/" + c.file);
+        std::unique_ptr<ZyFgcTree> tree(ZyFgcTree::Read(path.c_str()));
+        ASSERT_TRUE(tree) << c.file;
+        EXPECT_EQ(tree->GetLanguage(), c.language) << c.file;
+        // A "-" in a field would make the key's language part wrong.
+        for (const std::string& field : {tree->GetName(), tree->GetLanguage(), tree->GetAuthor(), tree->GetVersion()})
+        {
+            EXPECT_FALSE(field.empty()) << c.file;
+            EXPECT_EQ(field.find('-'), std::string::npos) << c.file << ": " << field;
+        }
+        keys.insert(tree->GetName() + "-" + tree->GetLanguage() + "-" + tree->GetAuthor() + "-" + tree->GetVersion());
+        std::string lower = tree->GetLanguage();
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        languages.insert(lower);
+    }
+    EXPECT_EQ(keys.size(), Cases().size());
+    EXPECT_EQ(languages.size(), Cases().size());
+}
+
+// Links refer to nodes by identifier: in a hand-edited source two nodes
+// with one identifier would make a link reach the wrong one.
+TEST(ShippedTemplates, EveryNodeOfASourceHasAnIdentifierOfItsOwn)
+{
+    for (const ShippedCase& c : Cases())
+    {
+        const std::string file = c.file;
+        const std::string source = std::string(ZY_FGC_TEMPLATE_SOURCES) + "/" + file.substr(0, file.size() - 4) + ".xml";
+        ZyXml::DocumentPtr doc = zytest::Parse(ReadText(source));
+        ASSERT_TRUE(doc) << source;
+        xercesc::DOMNodeList* guids = doc->getElementsByTagName(XStr("Guid").unicodeForm());
+        std::set<std::vector<std::string>> seen;
+        for (XMLSize_t i = 0; i < guids->getLength(); ++i)
+        {
+            const auto* guid = static_cast<const xercesc::DOMElement*>(guids->item(i));
+            const auto* owner = static_cast<const xercesc::DOMElement*>(guid->getParentNode());
+            if (ZyXml::NameIs(owner, "ZyFgcNodeLink"))
+                continue;
+            std::vector<std::string> words;
+            // A word left out would be random, and no link could name the node.
+            for (const char* word : {"ID1", "ID2", "ID3", "ID4"})
+            {
+                words.push_back(zytest::Attr(guid, word));
+                EXPECT_FALSE(words.back().empty()) << source << ": " << word;
+            }
+            EXPECT_TRUE(seen.insert(words).second) << source << ": " << ::testing::PrintToString(words);
+        }
+        EXPECT_GT(seen.size(), 0u) << source;
+    }
+}
+
+} // namespace
