@@ -346,6 +346,9 @@ int ZyvaneModel::DelPackage(ZyPackage* package)
     ZyPackage* cut = CutPackage(package);
     if (!cut)
         return 0;
+    // Relations other packages hold towards its elements go with it: none may
+    // be left with a missing end.
+    cut->DropOutsideRelations();
     delete cut;
     SetModifyFlag(true);
     return 1;

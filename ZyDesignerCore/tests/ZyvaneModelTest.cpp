@@ -280,6 +280,20 @@ TEST(ZyvaneModel, CutHandsThePackageOverAndDeleteFreesIt)
     EXPECT_FALSE(model.GetModifyFlag());
 }
 
+TEST(ZyvaneModel, DeletingAPackageLeavesNoRelationWithAMissingEnd)
+{
+    ZyvaneModel model("M");
+    ZyPackage* shop = model.CreatePackage("Shop");
+    ZyClass* customer = model.GetDefaultPkg()->CreateClass("Customer");
+    ZyClass* order = shop->CreateClass("Order");
+    ZyAssociationRelation* places = model.GetDefaultPkg()->CreateAssociationRelation("places");
+    places->SetRelationObject(customer, order);
+
+    EXPECT_EQ(model.DelPackage("Shop"), 1);
+    EXPECT_TRUE(model.GetDefaultPkg()->m_listAssociationRelation.empty());
+    EXPECT_TRUE(customer->GetSourceRelationList().empty());
+}
+
 TEST(ZyvaneModel, SetModelNameAlwaysTellsTheMainProgram)
 {
     struct Case
