@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,7 +86,8 @@ struct ShapesModel
         shape->AddAttribute(Attribute("int", "y", "0", VisibilityProtected));
         shape->AddAttribute(Attribute("int", "count", "0", Flags(VisibilityPrivate, FlagStatic)));
         shape->AddMethod(Method("double", "area", Flags(VisibilityPublic, FlagAbstract)));
-        shape->AddMethod(Method("void", "move", VisibilityPublic, bodies.move, {NewPara("int", "dx"), NewPara("int", "dy")}));
+        shape->AddMethod(
+            Method("void", "move", VisibilityPublic, bodies.move, {NewPara("int", "dx"), NewPara("int", "dy")}));
         shape->AddMethod(Method("int", "total", Flags(VisibilityPublic, FlagStatic), bodies.total));
         shape->AddMethod(Method("void", "draw", Flags(VisibilityPublic, FlagVirtual)));
         geo->CreateRealizeRelation("r1")->SetRelationObject(shape, drawable);
@@ -283,6 +285,12 @@ struct ShippedCase
     std::vector<std::pair<std::string, std::string>> holds;
 };
 
+// The test list names a case by its template file.
+void PrintTo(const ShippedCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
 std::set<std::string> CppClassFiles()
 {
     return {"Draw/Drawable.h",          "Draw/geo/Describable.h",     "Draw/geo/Shape.h",
@@ -315,18 +323,21 @@ const std::vector<ShippedCase>& Cases()
          kGxx,
          "usage.cpp",
          CppClassFiles(),
-         {{"Draw/geo/Shape.h", "#include \"Draw/Drawable.h\"\n\nnamespace Draw_geo {\n\nclass Shape : public virtual Drawable\n{\n"
-                               "public:\n\tvirtual double area() = 0;\n\tvoid move(int dx, int dy);\n"
-                               "\tstatic int total();\n\tvirtual void draw();\n\nprotected:\n\tint x = 0;\n\tint y = 0;\n"},
+         {{"Draw/geo/Shape.h", "#include \"Draw/Drawable.h\"\n\nnamespace Draw_geo {\n\n"
+                               "class Shape : public virtual Drawable\n{\npublic:\n\tvirtual double area() = 0;\n"
+                               "\tvoid move(int dx, int dy);\n\tstatic int total();\n\tvirtual void draw();\n\n"
+                               "protected:\n\tint x = 0;\n\tint y = 0;\n"},
           {"Draw/geo/Shape.h", "private:\n\tinline static int count = 0;\n};\n\n} // namespace Draw_geo\n"},
           {"Draw/geo/Shape.cpp", "void Shape::move(int dx, int dy)\n{\n\tx += dx;\n\ty += dy;\n\n}\n"},
           {"Draw/geo/Shape.cpp", "int Shape::total()\n{\n\treturn count;\n}\n"},
-          {"Draw/geo/shapes/Square.h", "class Square final : public Draw_geo::Shape, public virtual Draw_geo::Describable\n"},
+          {"Draw/geo/shapes/Square.h",
+           "class Square final : public Draw_geo::Shape, public virtual Draw_geo::Describable\n"},
           {"Draw/geo/shapes/Square.h", "\tinline static const int corners = 4;\n"},
-          {"Draw/geo/shapes/Circle.h", "\tvoid scale(double factor, int times = 1);\n\nprotected:\n\tvoid changed();\n"},
+          {"Draw/geo/shapes/Circle.h",
+           "\tvoid scale(double factor, int times = 1);\n\nprotected:\n\tvoid changed();\n"},
           {"Draw/geo/shapes/Circle.cpp", "void Circle::scale(double factor, int times)\n"},
-          {"Draw/geo/Describable.h", "class Describable : public virtual Drawable\n{\npublic:\n\tvirtual ~Describable() = default;\n"
-                                     "\n\tvirtual void describe() = 0;\n"}}},
+          {"Draw/geo/Describable.h", "class Describable : public virtual Drawable\n{\npublic:\n"
+                                     "\tvirtual ~Describable() = default;\n\n\tvirtual void describe() = 0;\n"}}},
         {"StateMachineCpp",
          "StateMachineForC++.fgc",
          "CPP",
@@ -337,7 +348,8 @@ const std::vector<ShippedCase>& Cases()
          With(CppClassFiles(), {"Draw/DefaultStateMachine.h", "Draw/DefaultStateMachine.cpp",
                                 "Draw/geo/geoStateMachine.h", "Draw/geo/geoStateMachine.cpp",
                                 "Draw/geo/shapes/shapesStateMachine.h", "Draw/geo/shapes/shapesStateMachine.cpp"}),
-         {{"Draw/geo/geoStateMachine.h", "\tenum class State\n\t{\n\t\tBegin,\n\t\tIdle,\n\t\tBusy,\n\t\tDone,\n\t};\n"},
+         {{"Draw/geo/geoStateMachine.h",
+           "\tenum class State\n\t{\n\t\tBegin,\n\t\tIdle,\n\t\tBusy,\n\t\tDone,\n\t};\n"},
           {"Draw/geo/geoStateMachine.cpp", "\tcase State::Begin:\n\t\tif (event == \"init\")\n"
                                            "\t\t\treturn Take(State::Idle);\n\t\tbreak;\n"
                                            "\tcase State::Idle:\n\t\tif (event == \"start\")\n"
@@ -376,7 +388,8 @@ const std::vector<ShippedCase>& Cases()
           {"Draw/geo/Shape.cs", "\t\tpublic abstract double area();\n"},
           {"Draw/geo/Shape.cs", "\t\tpublic virtual void draw()\n"},
           {"Draw/geo/Shape.cs", "\t\tprivate static int count = 0;\n"},
-          {"Draw/geo/shapes/Circle.cs", "\t\tpublic override double area()\n\t\t{\n\t\t\treturn 3.14159 * radius * radius;\n"},
+          {"Draw/geo/shapes/Circle.cs",
+           "\t\tpublic override double area()\n\t\t{\n\t\t\treturn 3.14159 * radius * radius;\n"},
           {"Draw/geo/shapes/Circle.cs", "\t\tpublic void scale(double factor, int times = 1)\n"},
           {"Draw/geo/shapes/Square.cs",
            "\tpublic sealed class Square : global::Draw.geo.Shape, global::Draw.geo.Describable\n"},
@@ -473,8 +486,9 @@ protected:
         return tree;
     }
 
-    // Generates for `bind` (the model when null) and returns the written
-    // files, relative to the code folder, with their texts.
+    // Generates for the whole model, or for `element` when `model` is null,
+    // and returns the written files, relative to the code folder, with their
+    // texts. Every run must write every file in full.
     std::map<std::string, std::string> Generate(ZyFgcTree* tree, ZyvaneModel* model, ZyStaticObject* element)
     {
         ZyFgcore core;
@@ -520,11 +534,13 @@ TEST_P(ShippedTemplate, GeneratesCodeThatTheLanguagesOwnToolAccepts)
     {
         auto found = written.find(name);
         ASSERT_NE(found, written.end()) << name;
-        EXPECT_NE(found->second.find(text), std::string::npos) << name << " lacks\n" << text << "\nin\n" << found->second;
+        EXPECT_NE(found->second.find(text), std::string::npos)
+            << name << " lacks\n" << text << "\nin\n" << found->second;
     }
     // The class's comment is the description in its file's banner.
     const std::string& l = c.lineComment;
-    const std::string comment = l + "\tDescription: \n" + l + "\tA figure on the canvas.\n" + l + "\tIt knows where it is.\n";
+    const std::string comment =
+        l + "\tDescription: \n" + l + "\tA figure on the canvas.\n" + l + "\tIt knows where it is.\n";
     for (const auto& [name, text] : written)
     {
         if (name.find("/Shape.") != std::string::npos)
@@ -615,7 +631,8 @@ TEST(ShippedTemplates, EveryNodeOfASourceHasAnIdentifierOfItsOwn)
     for (const ShippedCase& c : Cases())
     {
         const std::string file = c.file;
-        const std::string source = std::string(ZY_FGC_TEMPLATE_SOURCES) + "/" + file.substr(0, file.size() - 4) + ".xml";
+        const std::string source =
+            std::string(ZY_FGC_TEMPLATE_SOURCES) + "/" + file.substr(0, file.size() - 4) + ".xml";
         ZyXml::DocumentPtr doc = zytest::Parse(ReadText(source));
         ASSERT_TRUE(doc) << source;
         xercesc::DOMNodeList* guids = doc->getElementsByTagName(XStr("Guid").unicodeForm());
