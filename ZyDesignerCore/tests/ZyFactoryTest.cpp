@@ -390,3 +390,36 @@ TEST(ZyFactory, ModelsPackagesAndGraphicObjects)
     EXPECT_EQ(graph, nullptr);
     factory.DestoryGraphObject(&graph);
 }
+
+// What the class tool does: a new class and its graphic object from the
+// factory, placed on a class diagram of a package.
+TEST(ZyFactoryDrawingFlow, DrawnClassesAreRegisteredInTheDiagramsPackage)
+{
+    ZyFactory factory;
+    ZyvaneModel model("M");
+    ZyPackage* package = model.GetDefaultPkg();
+    auto* diagram = new ClassDiagram("Main", nullptr);
+    ASSERT_EQ(package->AddClassDiagram(diagram, false), 1);
+
+    auto draw = [&](const char* name) {
+        ZyClass* cls = factory.ProduceClass();
+        cls->SetName(name);
+        ZyGraphObject* graph = factory.ProduceGraphObject();
+        graph->SetObject(cls);
+        EXPECT_EQ(diagram->AddGraphObject(graph, true), 1);
+        return std::make_pair(cls, graph);
+    };
+    auto [first, firstGraph] = draw("Order");
+    auto [second, secondGraph] = draw("Order");
+    EXPECT_EQ(first->GetName(), "Order");
+    EXPECT_EQ(second->GetName(), "Order_Copy");
+    EXPECT_EQ(first->GetParentPkg(), package);
+    EXPECT_EQ(second->GetParentPkg(), package);
+    EXPECT_EQ(package->SearchClass("Order_Copy"), second);
+
+    // Removing the last graphic object with the delete flag deletes the class.
+    EXPECT_EQ(diagram->DelGraphObject(secondGraph, true), 1);
+    EXPECT_EQ(package->SearchClass("Order_Copy"), nullptr);
+    EXPECT_EQ(package->SearchClass("Order"), first);
+    (void)firstGraph;
+}
