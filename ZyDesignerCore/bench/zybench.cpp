@@ -1,14 +1,18 @@
-// zybench N [FOLDER]
+// zybench N [FOLDER [PACKAGES]]
 // Builds a synthetic model of N classes (10 attributes and 10 operations
 // each), 2N relations and N/100 class diagrams with 100 placed classes each,
-// all in the default package; saves it, reads it back and prints the times,
-// the file size and the peak memory, beside the bare work on the same file:
-// reading and unscrambling it into memory and a plain DOM parse of it.
+// all in the default package or spread over PACKAGES packages; saves it,
+// reads it back and prints the times, the file size and the peak memory,
+// beside the bare work on the same file: reading and unscrambling it into
+// memory and a plain DOM parse of it.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -27,7 +31,6 @@
 #include "ZyLoadReport.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
-#include "ZySafeFile.h"
 #include "ZyXml.h"
 #include "ZyvaneModel.h"
 
@@ -67,14 +70,28 @@ long PeakKiB()
     return usage.ru_maxrss;
 }
 
-void Build(ZyvaneModel& model, long n)
+// The names are unique by construction, so the model goes straight into the
+// register lists: the build is not what is measured, and checking each name
+// against a register of N elements would make it quadratic.
+// Class i, its two relations and the diagram that shows it lie in package
+// i * packages / n: the default one, or "Part_0" ... for several.
+void Build(ZyvaneModel& model, long n, long packages)
 {
-    ZyPackage* root = model.GetDefaultPkg();
+    std::vector<ZyPackage*> parts;
+    if (packages <= 1)
+        parts.push_back(model.GetDefaultPkg());
+    for (long p = 0; packages > 1 && p < packages; ++p)
+        parts.push_back(model.CreatePackage("Part_" + std::to_string(p)));
+    const auto partOf = [&](long i) {
+        return parts[static_cast<std::size_t>(i * static_cast<long>(parts.size()) / n)];
+    };
     std::vector<ZyClass*> classes;
     classes.reserve(static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i)
     {
-        ZyClass* cls = root->CreateClass("Class_" + std::to_string(i));
+        ZyPackage* root = partOf(i);
+        auto* cls = new ZyClass("Class_" + std::to_string(i), root);
+        root->m_listClass.push_back(cls);
         for (int a = 0; a < 10; ++a)
         {
             auto* attribute = new ZyAttribute("attribute" + std::to_string(a));
@@ -87,14 +104,19 @@ void Build(ZyvaneModel& model, long n)
     }
     for (long i = 0; i < n; ++i)
     {
-        root->CreateAssociationRelation("association_" + std::to_string(i))
-            ->SetRelationObject(classes[static_cast<std::size_t>(i)], classes[static_cast<std::size_t>((i + 1) % n)]);
-        root->CreateDependencyRelation("dependency_" + std::to_string(i))
-            ->SetRelationObject(classes[static_cast<std::size_t>(i)],
-                                classes[static_cast<std::size_t>((i * 7 + 3) % n)]);
+        ZyPackage* root = partOf(i);
+        auto* association = new ZyAssociationRelation("association_" + std::to_string(i), root);
+        root->m_listAssociationRelation.push_back(association);
+        association->SetRelationObject(classes[static_cast<std::size_t>(i)],
+                                       classes[static_cast<std::size_t>((i + 1) % n)]);
+        auto* dependency = new ZyDependencyRelation("dependency_" + std::to_string(i), root);
+        root->m_listDependencyRelation.push_back(dependency);
+        dependency->SetRelationObject(classes[static_cast<std::size_t>(i)],
+                                      classes[static_cast<std::size_t>((i * 7 + 3) % n)]);
     }
     for (long d = 0; d < n / 100; ++d)
     {
+        ZyPackage* root = partOf(d * 100);
         auto* diagram = new ClassDiagram("Diagram_" + std::to_string(d), root);
         root->AddClassDiagram(diagram, false);
         for (long g = 0; g < 100; ++g)
@@ -110,19 +132,20 @@ void Build(ZyvaneModel& model, long n)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3 || std::atol(argv[1]) < 100)
+    if (argc < 2 || argc > 4 || std::atol(argv[1]) < 100)
     {
-        std::fprintf(stderr, "usage: zybench N [FOLDER]   (N >= 100)\n");
+        std::fprintf(stderr, "usage: zybench N [FOLDER [PACKAGES]]   (N >= 100)\n");
         return 2;
     }
     const long n = std::atol(argv[1]);
-    const std::string folder = argc == 3 ? argv[2] : "/tmp";
+    const std::string folder = argc >= 3 ? argv[2] : "/tmp";
+    const long packages = argc == 4 ? std::max(1L, std::atol(argv[3])) : 1;
     const std::string path = folder + "/zybench-" + std::to_string(n) + "-" + std::to_string(::getpid()) + ".zvo";
     const unsigned short key = static_cast<unsigned short>(ZyvaneModel::m_iZyEncryptKey);
 
     auto model = std::make_unique<ZyvaneModel>("Bench");
     Phase build;
-    Build(*model, n);
+    Build(*model, n, packages);
     build.Stop();
     const long peakBuilt = PeakKiB();
 
@@ -135,11 +158,7 @@ int main(int argc, char** argv)
         return 1;
     }
     model.reset();
-    std::string bytes;
-    ZySafeFile::ReadWhole(path, bytes);
-    const std::size_t size = bytes.size();
-    bytes.clear();
-    bytes.shrink_to_fit();
+    const auto size = std::filesystem::file_size(path);
 
     // The bare work: the file into memory, unscrambled, and a plain DOM parse.
     Phase bareRead;
@@ -185,8 +204,8 @@ int main(int argc, char** argv)
     release.Stop();
     ::unlink(path.c_str());
 
-    std::printf("N=%ld classes=%ld relations=%ld diagrams=%ld file=%.1f MB\n", n, n, 2 * n, n / 100,
-                static_cast<double>(size) / 1e6);
+    std::printf("N=%ld classes=%ld relations=%ld diagrams=%ld packages=%ld file=%.1f MB\n", n, n, 2 * n, n / 100,
+                packages, static_cast<double>(size) / 1e6);
     std::printf("  times in seconds, wall / processor\n");
     std::printf("  build            %7.2f / %7.2f\n", build.wall, build.cpu);
     std::printf("  save             %7.2f / %7.2f\n", save.wall, save.cpu);
@@ -197,8 +216,9 @@ int main(int argc, char** argv)
                 bareRead.wall + bareParse.wall, bareRead.cpu + bareParse.cpu, bareRead.wall, bareRead.cpu,
                 bareParse.wall, bareParse.cpu);
     std::printf("  destroy loaded   %7.2f / %7.2f\n", release.wall, release.cpu);
-    std::printf("  ratios (processor time): save/bare %.2f, load/bare %.2f\n", save.cpu / bareSave.cpu,
-                load.cpu / (bareRead.cpu + bareParse.cpu));
+    const double bareLoad = bareRead.cpu + bareParse.cpu;
+    std::printf("  ratios (processor time): load/bare load %.2f, save/bare load %.2f, save/bare save %.2f\n",
+                load.cpu / bareLoad, save.cpu / bareLoad, save.cpu / bareSave.cpu);
     std::printf("  peak memory: %.0f MB after building, %.0f MB after loading\n", peakBuilt / 1024.0,
                 peakLoaded / 1024.0);
     return 0;

@@ -293,9 +293,9 @@ DOMElement* ZyPackageXml::Save(ZyPackage& package, DOMDocument* doc)
 
 DOMElement* ZyPackageXml::SaveNested(ZyPackage& package, DOMDocument* doc)
 {
-    // Package libraries and library links are written by the library writer
-    // ("PackageLibrary", "LibraryLink"); until a package says it is one, it
-    // is a plain package, so nothing it holds is ever left out of the file.
+    // Package libraries and library links have elements of their own
+    // ("PackageLibrary", "LibraryLink") that the library writer makes; here a
+    // package is written whole, so nothing it holds is left out of the file.
     return Save(package, doc);
 }
 
@@ -373,7 +373,8 @@ void ZyPackageXml::RestoreCodeNames()
     for (const auto& [guid, object] : EmptyCodeNames())
     {
         const auto found = ZyPackage::m_mapIDWithObject.find(guid);
-        if (found != ZyPackage::m_mapIDWithObject.end() && found->second == object)
+        if (found != ZyPackage::m_mapIDWithObject.end() && found->second == object &&
+            !object->GetStoredCodeName().empty())
             object->SetCodeName(std::string());
     }
     EmptyCodeNames().clear();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLString.hpp>
 
@@ -14,7 +15,20 @@ XStr::XStr(const char* text)
 {
     ZyXml::EnsureInitialized();
     const char* source = text ? text : "";
-    TranscodeFromStr transcoded(reinterpret_cast<const XMLByte*>(source), std::strlen(source), "UTF-8");
+    const std::size_t length = std::strlen(source);
+    // Plain ASCII, which nearly every name and number is, needs no
+    // transcoder: making one per text dominated writing large models.
+    bool ascii = true;
+    for (std::size_t i = 0; i < length && ascii; ++i)
+        ascii = static_cast<unsigned char>(source[i]) < 0x80;
+    if (ascii)
+    {
+        m_unicodeForm = static_cast<XMLCh*>(XMLPlatformUtils::fgMemoryManager->allocate((length + 1) * sizeof(XMLCh)));
+        for (std::size_t i = 0; i <= length; ++i)
+            m_unicodeForm[i] = static_cast<XMLCh>(source[i]);
+        return;
+    }
+    TranscodeFromStr transcoded(reinterpret_cast<const XMLByte*>(source), length, "UTF-8");
     m_unicodeForm = XMLString::replicate(transcoded.str());
 }
 
