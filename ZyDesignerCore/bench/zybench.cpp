@@ -70,9 +70,6 @@ long PeakKiB()
     return usage.ru_maxrss;
 }
 
-// The names are unique by construction, so the model goes straight into the
-// register lists: the build is not what is measured, and checking each name
-// against a register of N elements would make it quadratic.
 // Class i, its two relations and the diagram that shows it lie in package
 // i * packages / n: the default one, or "Part_0" ... for several.
 void Build(ZyvaneModel& model, long n, long packages)
@@ -90,8 +87,7 @@ void Build(ZyvaneModel& model, long n, long packages)
     for (long i = 0; i < n; ++i)
     {
         ZyPackage* root = partOf(i);
-        auto* cls = new ZyClass("Class_" + std::to_string(i), root);
-        root->m_listClass.push_back(cls);
+        ZyClass* cls = root->CreateClass("Class_" + std::to_string(i));
         for (int a = 0; a < 10; ++a)
         {
             auto* attribute = new ZyAttribute("attribute" + std::to_string(a));
@@ -105,13 +101,11 @@ void Build(ZyvaneModel& model, long n, long packages)
     for (long i = 0; i < n; ++i)
     {
         ZyPackage* root = partOf(i);
-        auto* association = new ZyAssociationRelation("association_" + std::to_string(i), root);
-        root->m_listAssociationRelation.push_back(association);
-        association->SetRelationObject(classes[static_cast<std::size_t>(i)],
+        root->CreateAssociationRelation("association_" + std::to_string(i))
+            ->SetRelationObject(classes[static_cast<std::size_t>(i)],
                                        classes[static_cast<std::size_t>((i + 1) % n)]);
-        auto* dependency = new ZyDependencyRelation("dependency_" + std::to_string(i), root);
-        root->m_listDependencyRelation.push_back(dependency);
-        dependency->SetRelationObject(classes[static_cast<std::size_t>(i)],
+        root->CreateDependencyRelation("dependency_" + std::to_string(i))
+            ->SetRelationObject(classes[static_cast<std::size_t>(i)],
                                       classes[static_cast<std::size_t>((i * 7 + 3) % n)]);
     }
     for (long d = 0; d < n / 100; ++d)

@@ -73,6 +73,7 @@
 #include "ZyReadSession.h"
 #include "ZyRealizeRelation.h"
 #include "ZyRectangle.h"
+#include "ZyRegisterIndex.h"
 #include "ZyRelation.h"
 #include "ZyRelationKind.h"
 #include "ZyRelationshipOfNode.h"

@@ -39,6 +39,11 @@ public:
 
     // The name under which a package register keys this object.
     virtual std::string GetRegisterName() const { return GetName(); }
+    // Raised whenever a name that a package register may key an element by
+    // changes (its register name, or a classifier's code name); lookup
+    // tables a package built before are stale then.
+    static std::uint64_t GetRegisterNameEpoch() { return s_ulRegisterNameEpoch; }
+    static void NoteRegisterNameChange() { ++s_ulRegisterNameEpoch; }
 
     const std::string& GetStereoType() const { return m_strStereoType; }
     bool HasStereoType() const { return m_bHasStereoType; }
@@ -87,6 +92,7 @@ protected:
     bool m_bDestroying = false;
 
 private:
+    static std::uint64_t s_ulRegisterNameEpoch;
     std::string BuildFullName(const std::string& separator) const;
     std::string BuildFullCodeName(const std::string& separator);
 

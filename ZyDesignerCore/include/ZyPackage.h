@@ -3,11 +3,13 @@
 #include <list>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "ElementTypeCode.h"
 #include "RelationObjectIDPair.h"
 #include "ZyDoc.h"
 #include "ZyGuid.h"
+#include "ZyRegisterIndex.h"
 #include "ZyStaticObject.h"
 #include "ZyTempNamed.h"
 
@@ -356,9 +358,16 @@ private:
     template <class Kind>
     int DelFrom(std::list<Kind*>& list, Kind* object);
     template <class Kind>
-    static Kind* SearchIn(const std::list<Kind*>& list, const std::string& name);
+    Kind* SearchIn(const std::list<Kind*>& list, const std::string& name) const;
     template <class Kind>
-    static Kind* SearchIn(const std::list<Kind*>& list, const Kind* object);
+    Kind* SearchIn(const std::list<Kind*>& list, const Kind* object) const;
+    // The lookup tables of a register list, current.
+    template <class Kind>
+    const ZyRegisterIndex& IndexOf(const std::list<Kind*>& list) const;
+    template <class Kind>
+    void NoteAppended(const std::list<Kind*>& list, Kind* object);
+    template <class Kind>
+    void NoteRemoved(const std::list<Kind*>& list, Kind* object);
     template <class Kind>
     static void DeleteAll(std::list<Kind*>& list);
     // Whether the object's owner is another package that actually lists it
@@ -384,6 +393,8 @@ private:
     bool HoldsPackage(const ZyPackage* package) const;
 
     ZyvaneModel* m_pModel = nullptr;
+    // Per register list, keyed by the list.
+    mutable std::unordered_map<const void*, ZyRegisterIndex> m_mapRegisterIndex;
     int m_iUseNamespace = 0;
     std::list<ZyPackage*> m_listChildPackage;
     int m_iPackageLibrary = 0;

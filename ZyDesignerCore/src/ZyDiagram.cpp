@@ -76,6 +76,8 @@ ZyDiagram::ZyDiagram(const std::string& name, ZyPackage* package, int diagramTyp
 int ZyDiagram::CreateDiagram(const std::string& name, ZyPackage* package, int diagramTypeCode)
 {
     // Stored as given, the empty name too; entering a register is the package's business.
+    if (GetParentPkg())
+        NoteRegisterNameChange();
     m_strName = name;
     SetParentPkgDirect(package);
     m_iType = diagramTypeCode;

@@ -36,6 +36,7 @@ ZyObject& ZyObject::operator=(const ZyObject& other)
         if (m_pClassifier)
             m_pClassifier->RemoveReferObject(this);
         m_pClassifier = other.m_pClassifier;
+        NoteRegisterNameChange();
         if (m_pClassifier)
             m_pClassifier->AddReferObject(this);
     }
@@ -81,6 +82,9 @@ ZyStaticObject* ZyObject::SetClassifier(ZyStaticObject* classifier)
 {
     ZyStaticObject* old = m_pClassifier;
     m_pClassifier = classifier;
+    // The classifier's name is part of the register name.
+    if (old != classifier && GetParentPkg())
+        NoteRegisterNameChange();
     if (old)
         old->RemoveReferObject(this);
     if (classifier)

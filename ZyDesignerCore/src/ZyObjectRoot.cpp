@@ -19,6 +19,8 @@ ZyObjectRoot* AsRoot(ZyPackage* package)
 }
 }
 
+std::uint64_t ZyObjectRoot::s_ulRegisterNameEpoch = 0;
+
 ZyObjectRoot::ZyObjectRoot()
 {
     ZyObjectRoot::Init();
@@ -46,6 +48,7 @@ ZyObjectRoot& ZyObjectRoot::operator=(const ZyObjectRoot& other)
     m_strCodeName = other.m_strCodeName;
     m_bHasStereoType = other.m_bHasStereoType;
     m_strStereoType = other.m_strStereoType;
+    NoteRegisterNameChange();
     SetModifyFlag(true);
     return *this;
 }
@@ -65,6 +68,10 @@ int ZyObjectRoot::SetName(const std::string& name)
 {
     if (!ZyRoot::SetName(name))
         return 0;
+    // Elements being read belong to no package yet: no register to tell.
+    // A classifier's name is part of its objects' register names.
+    if (m_pParentPkg || m_iType == TypeClass || m_iType == TypeInterface)
+        NoteRegisterNameChange();
     SetModifyFlag(true);
     return 1;
 }
@@ -72,6 +79,8 @@ int ZyObjectRoot::SetName(const std::string& name)
 int ZyObjectRoot::SetCodeName(const std::string& codeName)
 {
     ZyRoot::SetCodeName(codeName);
+    if (m_pParentPkg)
+        NoteRegisterNameChange();
     SetModifyFlag(true);
     return 1;
 }

@@ -581,21 +581,34 @@ int ZyPackage::TraverseObjectRoot(void (*visit)(ZyObjectRoot*, void*), void* dat
 // Registers
 
 template <class Kind>
-Kind* ZyPackage::SearchIn(const std::list<Kind*>& list, const std::string& name)
+const ZyRegisterIndex& ZyPackage::IndexOf(const std::list<Kind*>& list) const
 {
-    for (Kind* member : list)
-        if (member->GetRegisterName() == name)
-            return member;
-    return nullptr;
+    constexpr bool codeNames = std::is_same_v<Kind, ZyClass> || std::is_same_v<Kind, ZyInterface>;
+    return m_mapRegisterIndex[&list].For(list, codeNames);
 }
 
 template <class Kind>
-Kind* ZyPackage::SearchIn(const std::list<Kind*>& list, const Kind* object)
+void ZyPackage::NoteAppended(const std::list<Kind*>& list, Kind* object)
 {
-    for (Kind* member : list)
-        if (member == object)
-            return member;
-    return nullptr;
+    m_mapRegisterIndex[&list].Appended(list, object);
+}
+
+template <class Kind>
+void ZyPackage::NoteRemoved(const std::list<Kind*>& list, Kind* object)
+{
+    m_mapRegisterIndex[&list].Removed(list, object);
+}
+
+template <class Kind>
+Kind* ZyPackage::SearchIn(const std::list<Kind*>& list, const std::string& name) const
+{
+    return static_cast<Kind*>(IndexOf(list).ByName(name));
+}
+
+template <class Kind>
+Kind* ZyPackage::SearchIn(const std::list<Kind*>& list, const Kind* object) const
+{
+    return object && IndexOf(list).Holds(object) ? const_cast<Kind*>(object) : nullptr;
 }
 
 bool ZyPackage::ListedElsewhere(ZyObjectRoot* object) const
@@ -624,6 +637,7 @@ int ZyPackage::AddTo(std::list<Kind*>& list, Kind* object, bool rename)
             object->SetName(object->GetCopyName());
     }
     list.push_back(object);
+    NoteAppended(list, object);
     object->SetParentPkg(this);
     SetModifyFlag(true);
     return 1;
@@ -636,6 +650,7 @@ Kind* ZyPackage::CreateIn(std::list<Kind*>& list, const std::string& name)
         return nullptr;
     auto* object = new Kind(name, this);
     list.push_back(object);
+    NoteAppended(list, object);
     SetModifyFlag(true);
     return object;
 }
@@ -687,6 +702,7 @@ Kind* ZyPackage::CutFrom(std::list<Kind*>& list, Kind* object)
         if (*it == object)
         {
             list.erase(it);
+            NoteRemoved(list, object);
             DropGraphObjectsOf(object);
             // Nodes take their relations with them; a cut relation keeps its ends.
             if constexpr (std::is_base_of_v<ZyStaticObject, Kind>)
@@ -796,6 +812,7 @@ int ZyPackage::AddObjectUnchecked(ZyObject* object)
     if (!object || object->GetParentPkg())
         return 0;
     m_listObject.push_back(object);
+    NoteAppended(m_listObject, object);
     object->SetParentPkg(this);
     SetModifyFlag(true);
     return 1;
@@ -814,10 +831,7 @@ int ZyPackage::AddObjectUnchecked(ZyObject* object)
     int ZyPackage::Del##Short(const std::string& name) { return DelFrom(List, SearchIn(List, name)); } \
     Kind* ZyPackage::Search##Short##ByCodeName(const std::string& codeName) const                    \
     {                                                                                                \
-        for (Kind* member : List)                                                                    \
-            if (member->GetCodeName() == codeName)                                                   \
-                return member;                                                                       \
-        return nullptr;                                                                              \
+        return static_cast<Kind*>(IndexOf(List).ByCodeName(codeName));                               \
     }
 ZY_CLASSIFIER_REGISTER_IMPL(ZyClass, Class, m_listClass)
 ZY_CLASSIFIER_REGISTER_IMPL(ZyInterface, Interface, m_listInterface)
@@ -859,6 +873,7 @@ int ZyPackage::AddClassifierTo(std::list<Kind*>& list, Kind* object, bool rename
             object->SetCodeName(object->GetCopyCodeName());
     }
     list.push_back(object);
+    NoteAppended(list, object);
     object->SetParentPkg(this);
     SetModifyFlag(true);
     return 1;
@@ -1104,6 +1119,7 @@ Kind* ZyPackage::CutDiagramFrom(std::list<Kind*>& list, Kind* diagram, bool dele
     if (!diagram || it == list.end())
         return nullptr;
     list.erase(it);
+    NoteRemoved(list, diagram);
     diagram->SetParentPkg(nullptr);
     // Deleting an element also deletes its relations, and with them their
     // graphic objects on this diagram: those are passed over.

@@ -347,6 +347,56 @@ TEST(ZyPackageRegisters, ObjectsAreKeyedByFullObjectNameAndCutByFullCodeName)
     EXPECT_EQ(DefaultOf(model)->DelObject("M.x"), 1);
 }
 
+TEST(ZyPackageRegisters, SearchesFollowRenamesAndListsChangedDirectly)
+{
+    ZyvaneModel model("M");
+    ZyPackage* package = model.CreatePackage("P");
+    ZyClass* c = package->CreateClass("C");
+    ZyActor* actor = package->CreateActor("User");
+    ZyObject* a = package->CreateObject("a");
+    a->SetClassifier(c);
+    ASSERT_EQ(package->SearchObject("a:C"), a);
+    ASSERT_EQ(package->SearchClassByCodeName("C"), c);
+
+    // Renaming a registered element, or the classifier its object's key holds.
+    actor->SetName("Admin");
+    c->SetName("Customer");
+    EXPECT_EQ(package->SearchActor("User"), nullptr);
+    EXPECT_EQ(package->SearchActor("Admin"), actor);
+    EXPECT_EQ(package->SearchObject("a:C"), nullptr);
+    EXPECT_EQ(package->SearchObject("a:Customer"), a);
+    c->SetCodeName("Cust");
+    EXPECT_EQ(package->SearchClassByCodeName("C"), nullptr);
+    EXPECT_EQ(package->SearchClassByCodeName("Cust"), c);
+    EXPECT_EQ(package->CreateActor("User")->GetName(), "User") << "the old name is free again";
+    EXPECT_EQ(package->CreateActor("Admin"), nullptr);
+    // A classifier outside every package still names its objects.
+    ZyClass* cut = package->CutClass(c);
+    cut->SetName("Gone");
+    EXPECT_EQ(package->SearchObject("a:Gone"), a);
+    delete cut;
+    EXPECT_EQ(package->SearchObject("a"), a);
+
+    // Lists changed behind the registers' back: searches still see the list.
+    auto* direct = new ZyActor("Direct", package);
+    package->m_listActor.push_back(direct);
+    EXPECT_EQ(package->SearchActor("Direct"), direct);
+    EXPECT_EQ(package->SearchActor(direct), direct);
+    package->m_listActor.remove(direct);
+    EXPECT_EQ(package->SearchActor("Direct"), nullptr);
+    EXPECT_EQ(package->SearchActor(direct), nullptr);
+    delete direct;
+    // Two members of one name (only a direct change makes them): the first
+    // answers, and after it leaves, the second.
+    auto* twin1 = new ZyActor("Twin", package);
+    auto* twin2 = new ZyActor("Twin", package);
+    package->m_listActor.push_back(twin1);
+    package->m_listActor.push_back(twin2);
+    EXPECT_EQ(package->SearchActor("Twin"), twin1);
+    EXPECT_EQ(package->DelActor(twin1), 1);
+    EXPECT_EQ(package->SearchActor("Twin"), twin2);
+}
+
 TEST(ZyPackageRegisters, CuttingAnElementDeletesItsGraphicObjectsAndRelationsEverywhere)
 {
     ZyvaneModel model("M");
