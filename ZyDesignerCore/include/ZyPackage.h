@@ -14,6 +14,7 @@
 #include "ZyTempNamed.h"
 
 class ZyvaneModel;
+class ZyLoadReport;
 class ZyRelation;
 class ZyGraphObjectRoot;
 class ZyObjectLink;
@@ -128,6 +129,50 @@ public:
     int GetIsLibraryLink() const { return m_iLibraryLink; }
     int SetLibraryLink(int flag);
     int CanTransToPackageLibrary() const;
+
+    // Package library files and library links (bodies in ZyPackageLibrary.cpp).
+    // The "PackageLibrary" element: only the library kinds, child packages as
+    // "PackageLibrary" or "LibraryLink".
+    xercesc::DOMElement* SaveAsPackageLibrary(xercesc::DOMDocument* doc);
+    static ZyPackage* ReadAsPackageLibrary(const xercesc::DOMNode* node);
+    // The library file (".zvk") at the wide file name: 1, 0 without a file
+    // name, ZyDocumentFile::kSaveFailedNoAuthority or kSaveFailedIO. Only a
+    // library root's own modify flag is cleared by a successful save.
+    int SaveLibrary();
+    int SaveLibraryAs(const wchar_t* path);
+    // A library root read from a file, or null. `nested` is non-zero for a
+    // link read inside another read (no lock, shared read maps).
+    static ZyPackage* ReadLibrary(const wchar_t* path, int nested, ZyLoadReport* report = nullptr);
+    // Deletes the members a library cannot hold (relations that end at them
+    // go too, wherever they are listed); not undoable. Always 1.
+    int TransToPackageLibrary();
+    // This package and every child that is not a link become plain packages.
+    int TransToPackage();
+    // Writes this package as a library file at `path` and returns the
+    // write's result; the tree and the model's modify flag stay as they were.
+    int SaveAsLibrary(const wchar_t* path);
+    void SaveIsLibraryToBak();
+    void RestroreIsLibraryFromBak();
+    // The "LibraryLink" element; null without a wide file name.
+    virtual xercesc::DOMElement* SaveAsLink(xercesc::DOMDocument* doc);
+    // The library a "LibraryLink" element names, as a link; a file that
+    // cannot be read (or that is already being read) gives a placeholder.
+    static ZyPackage* ReadAsLink(const xercesc::DOMNode* node);
+    // Attaches the library file at `path` as a child package; a
+    // UsingLibraryResult code.
+    int UsingLibrary(const wchar_t* path, ZyPackage** out, int asLink);
+    // Writes this package as a model file at `path`: the model takes the
+    // package's name and properties, the package's own contents become its
+    // "Default" package and the child packages its top-level packages.
+    // Returns the write's result (see ZyvaneModel::SaveModel); the package
+    // tree and the modify flags stay exactly as they were (body in
+    // ZyPackageSaveAsModel.cpp).
+    int SaveAsModel(const wchar_t* path);
+    // A link whose library file could not be read: it keeps the file name
+    // and is written back as it was; its contents only stand in for the
+    // library's elements that the rest of the model refers to.
+    bool IsLibraryPlaceholder() const { return m_bLibraryPlaceholder; }
+    void SetLibraryPlaceholder(bool placeholder) { m_bLibraryPlaceholder = placeholder; }
 
     // Element registers.
     ZyActor* CreateActor(const std::string& name);
@@ -400,6 +445,7 @@ private:
     int m_iPackageLibrary = 0;
     int m_iPackageLibraryBak = 0;
     int m_iLibraryLink = 0;
+    bool m_bLibraryPlaceholder = false;
 };
 
 extern template class ZyTempNamed<ZyPackage>;

@@ -72,6 +72,15 @@ public:
     // identifier that this model already uses.
     bool FindAllGuidsOfPkgInPkg(ZyPackage* package);
 
+    // Package library files (bodies in ZyvaneModelLibrary.cpp). UsingLibrary
+    // attaches the library file at `path` as a top-level package and returns
+    // a UsingLibraryResult code. SaveAsLibrary writes the whole model as one
+    // library file and returns the write's result; the model stays exactly
+    // as it was, modify flag included.
+    int UsingLibrary(const wchar_t* path, ZyPackage** out, int asLink);
+    int CanTransToLibrary();
+    int SaveAsLibrary(const wchar_t* path);
+
     // XMI is not supported: no model is imported and nothing is exported.
     static ZyvaneModel* ImportXMI(const wchar_t* path, int mode);
     int ExportXMI(const wchar_t* path, int mode);

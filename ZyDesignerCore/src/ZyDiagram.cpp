@@ -9,6 +9,7 @@
 #include "ZyErrorState.h"
 #include "ZyGraphObject.h"
 #include "ZyLine.h"
+#include "ZyLoadReport.h"
 #include "ZyObjectLink.h"
 #include "ZyPackage.h"
 #include "ZyPolyLine.h"
@@ -55,9 +56,21 @@ bool OwnedByNoOne(const ZyObjectRoot* element)
     return true;
 }
 
-void AddReadShape(ZyDiagram* diagram, ZyGraphObjectRoot* shape)
+template <class Kind>
+void AddReadShape(ZyDiagram* diagram, const DOMNode* child)
 {
-    if (shape && !diagram->AddOtherGraphObject(shape))
+    const int errorsBefore = GetZyErrorCount();
+    Kind* shape = Kind::Read(child);
+    // A record the reader gives up on without saying why (an object link
+    // without both ends, a shape without an identifier) is gone after the
+    // next save: the load report must say so.
+    if (!shape)
+    {
+        if (GetZyErrorCount() == errorsBefore)
+            ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild,
+                               std::string("a \"") + Kind::kElementName + "\" record that could not be read was left out.");
+    }
+    else if (!diagram->AddOtherGraphObject(shape))
     {
         delete shape;
         SetZyLastError(ZyErrorChildRefused);
@@ -273,37 +286,37 @@ void ZyDiagram::Read(ZyDiagram* diagram, const DOMElement* element)
             diagram->SetPageSize(ZySize::Read(child));
             break;
         case LineChild:
-            AddReadShape(diagram, ZyLine::Read(child));
+            AddReadShape<ZyLine>(diagram, child);
             break;
         case TextChild:
-            AddReadShape(diagram, ZyText::Read(child));
+            AddReadShape<ZyText>(diagram, child);
             break;
         case ArcChild:
-            AddReadShape(diagram, ZyArc::Read(child));
+            AddReadShape<ZyArc>(diagram, child);
             break;
         case EllipseChild:
-            AddReadShape(diagram, ZyEllipse::Read(child));
+            AddReadShape<ZyEllipse>(diagram, child);
             break;
         case PolyLineChild:
-            AddReadShape(diagram, ZyPolyLine::Read(child));
+            AddReadShape<ZyPolyLine>(diagram, child);
             break;
         case PolygonChild:
-            AddReadShape(diagram, ZyPolygon::Read(child));
+            AddReadShape<ZyPolygon>(diagram, child);
             break;
         case RectangleChild:
-            AddReadShape(diagram, ZyRectangle::Read(child));
+            AddReadShape<ZyRectangle>(diagram, child);
             break;
         case RoundedRectangleChild:
-            AddReadShape(diagram, ZyRoundedRectangle::Read(child));
+            AddReadShape<ZyRoundedRectangle>(diagram, child);
             break;
         case ActivationChild:
-            AddReadShape(diagram, ZyActivation::Read(child));
+            AddReadShape<ZyActivation>(diagram, child);
             break;
         case DestructionMarkerChild:
-            AddReadShape(diagram, ZyDestructionMarker::Read(child));
+            AddReadShape<ZyDestructionMarker>(diagram, child);
             break;
         case ObjectLinkChild:
-            AddReadShape(diagram, ZyObjectLink::Read(child));
+            AddReadShape<ZyObjectLink>(diagram, child);
             break;
         default:
             SetZyLastError(ZyErrorUnknownChild);

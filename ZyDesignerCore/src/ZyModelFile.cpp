@@ -14,6 +14,7 @@
 #include "ZyErrorState.h"
 #include "ZyLoadReport.h"
 #include "ZyPackage.h"
+#include "ZyPackageLibrary.h"
 #include "ZyPackageXml.h"
 #include "ZyReadSession.h"
 #include "ZyvaneModel.h"
@@ -76,20 +77,21 @@ void ReadAttributes(ZyvaneModel& model, const DOMElement* root)
         model.SetCodePath(ZyEnCrypt::ToWide(text).substr(0, kMaxCodePath).c_str());
 }
 
-void ReadTopPackage(ZyvaneModel& model, const DOMNode* node)
+void AddTopPackage(ZyvaneModel& model, ZyPackage* package, const std::string& tag)
 {
-    ZyPackage* package = ZyPackageXml::Read(node);
     if (!package)
     {
         ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild,
-                           "a \"Package\" element could not be read and was left out.");
+                           "a \"" + tag + "\" element could not be read and was left out.");
         return;
     }
     // The model may hand its default package's setting down; the file's own
     // value is the one the code generator must see again.
     const int useNamespace = package->GetUseNamespace();
     ZyPackageXml::NoteCodeName(*package);
-    if (model.AddPackage(package, false))
+    // A placeholder's name is made up and never written: a clash must not
+    // cost the link.
+    if (model.AddPackage(package, package->IsLibraryPlaceholder()))
     {
         package->SetUseNamespace(useNamespace);
         ZyPackage::EnterReadObject(package);
@@ -191,10 +193,11 @@ ZyvaneModel* ZyModelFile::ReadDocument(const DOMElement* root)
                 continue;
             const std::string tag = ZyXml::NodeName(child);
             if (tag == ZyPackage::kElementName)
-                ReadTopPackage(*model, child);
-            else if (tag == "PackageLibrary" || tag == "LibraryLink")
-                ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
-                                   "a \"" + tag + "\" element was skipped: this reader does not take it.");
+                AddTopPackage(*model, ZyPackageXml::Read(child), tag);
+            else if (tag == ZyPackageLibrary::kPackageLibraryName)
+                AddTopPackage(*model, ZyPackageXml::ReadPackageLibrary(child), tag);
+            else if (tag == ZyPackageLibrary::kLibraryLinkName)
+                AddTopPackage(*model, ZyPackageLibrary::ReadLink(child), tag);
         }
         // Raised even when the header turns out wrong: the counters only grow.
         ZyvaneModel::ReadAppInfo(root);
@@ -230,6 +233,7 @@ ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report)
     std::unique_ptr<ZyvaneModel> model(ReadDocument(doc->getDocumentElement()));
     if (!model)
         return nullptr;
+    ZyPackageLibrary::KeepReferencesIntoPlaceholders();
     ZyvaneModel::AdjustRelation();
     model->SetModifyFlag(false);
     model->SetFileNameUtf8(path);

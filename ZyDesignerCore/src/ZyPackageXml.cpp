@@ -37,6 +37,7 @@
 #include "ZyNote.h"
 #include "ZyObject.h"
 #include "ZyPackage.h"
+#include "ZyPackageLibrary.h"
 #include "ZyRealizeRelation.h"
 #include "ZyRelationshipOfNode.h"
 #include "ZyRelationshipOfNoteWithTheObject.h"
@@ -188,19 +189,20 @@ const std::array<Row, 36> kRegisters = {
 };
 #undef ZY_ROW
 
-void ReadChildPackage(ZyPackage& parent, const DOMNode* node)
+void AddReadChildPackage(ZyPackage& parent, ZyPackage* child, const char* tag)
 {
-    ZyPackage* child = ZyPackageXml::Read(node);
     if (!child)
     {
-        NoteUnreadable(ZyPackage::kElementName);
+        NoteUnreadable(tag);
         return;
     }
     // Adding hands the parent's setting down; the file's own value is the
     // one the code generator must see again.
     const int useNamespace = child->GetUseNamespace();
     ZyPackageXml::NoteCodeName(*child);
-    if (parent.AddChildPackage(child, false))
+    // A placeholder's name is made up and never written: a clash with a
+    // sibling must not cost the link.
+    if (parent.AddChildPackage(child, child->IsLibraryPlaceholder()))
     {
         child->SetUseNamespace(useNamespace);
         ZyPackage::EnterReadObject(child);
@@ -208,13 +210,74 @@ void ReadChildPackage(ZyPackage& parent, const DOMNode* node)
     }
     const std::string name = child->GetName();
     delete child;
-    RecordRefused(ZyPackage::kElementName, name);
+    RecordRefused(tag, name);
 }
 
-void SkipLibraryElement(ZyPackage&, const DOMNode* node)
+// Child packages are read by recursion: a file that nests them deeper than
+// any model does (linked libraries included) must not exhaust the stack.
+int g_iPackageDepth = 0;
+
+class PackageNesting
 {
-    ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
-                       "a \"" + ZyXml::NodeName(node) + "\" element was skipped: this reader does not take it.");
+public:
+    PackageNesting() { ++g_iPackageDepth; }
+    ~PackageNesting() { --g_iPackageDepth; }
+    PackageNesting(const PackageNesting&) = delete;
+    PackageNesting& operator=(const PackageNesting&) = delete;
+
+    bool TooDeep(const char* tag) const
+    {
+        if (g_iPackageDepth <= ZyPackageXml::kMaxPackageDepth)
+            return false;
+        ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild,
+                           "a \"" + std::string(tag) + "\" element nested deeper than " +
+                               std::to_string(ZyPackageXml::kMaxPackageDepth) +
+                               " packages was left out with everything in it.");
+        return true;
+    }
+};
+
+void ReadChildPackage(ZyPackage& parent, const DOMNode* node)
+{
+    PackageNesting nesting;
+    if (!nesting.TooDeep(ZyPackage::kElementName))
+        AddReadChildPackage(parent, ZyPackageXml::Read(node), ZyPackage::kElementName);
+}
+
+void ReadChildPackageLibrary(ZyPackage& parent, const DOMNode* node)
+{
+    PackageNesting nesting;
+    if (!nesting.TooDeep(ZyPackageLibrary::kPackageLibraryName))
+        AddReadChildPackage(parent, ZyPackageXml::ReadPackageLibrary(node), ZyPackageLibrary::kPackageLibraryName);
+}
+
+void ReadChildLink(ZyPackage& parent, const DOMNode* node)
+{
+    AddReadChildPackage(parent, ZyPackageLibrary::ReadLink(node), ZyPackageLibrary::kLibraryLinkName);
+}
+
+// Tag indices of the kinds a package library holds.
+bool IsLibraryKind(int index)
+{
+    switch (index)
+    {
+    case 3:  // ClassDiagram
+    case 9:  // ComponentDiagram
+    case 13: // Class
+    case 14: // Interface
+    case 20: // Component
+    case 23: // Note
+    case 27: // AggregationRelation
+    case 28: // AssociationRelation
+    case 29: // CompositionRelation
+    case 30: // DependencyRelation
+    case 31: // GeneralizationRelation
+    case 32: // RealizeRelation
+    case 36: // AnchorNoteToItem
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The reader of each tag index; null means the child is skipped.
@@ -225,8 +288,24 @@ const std::array<ReadChild, kTableSize>& Dispatch()
         for (const Row& row : kRegisters)
             built[static_cast<std::size_t>(row.index)] = row.read;
         built[kPackageIndex] = &ReadChildPackage;
-        built[kPackageLibraryIndex] = &SkipLibraryElement;
-        built[kLibraryLinkIndex] = &SkipLibraryElement;
+        built[kPackageLibraryIndex] = &ReadChildPackageLibrary;
+        built[kLibraryLinkIndex] = &ReadChildLink;
+        return built;
+    }();
+    return table;
+}
+
+// The same for the children of a library: the library kinds, package
+// libraries and links only.
+const std::array<ReadChild, kTableSize>& LibraryDispatch()
+{
+    static const std::array<ReadChild, kTableSize> table = [] {
+        std::array<ReadChild, kTableSize> built{};
+        for (const Row& row : kRegisters)
+            if (IsLibraryKind(row.index))
+                built[static_cast<std::size_t>(row.index)] = row.read;
+        built[kPackageLibraryIndex] = &ReadChildPackageLibrary;
+        built[kLibraryLinkIndex] = &ReadChildLink;
         return built;
     }();
     return table;
@@ -293,10 +372,115 @@ DOMElement* ZyPackageXml::Save(ZyPackage& package, DOMDocument* doc)
 
 DOMElement* ZyPackageXml::SaveNested(ZyPackage& package, DOMDocument* doc)
 {
-    // Package libraries and library links have elements of their own
-    // ("PackageLibrary", "LibraryLink") that the library writer makes; here a
-    // package is written whole, so nothing it holds is left out of the file.
+    if (package.IsPackageLibrary())
+        return ZyPackageLibrary::SaveChild(package, doc);
     return Save(package, doc);
+}
+
+DOMElement* ZyPackageXml::SavePackageLibrary(ZyPackage& package, DOMDocument* doc)
+{
+    DOMElement* element = nullptr;
+    try
+    {
+        element = doc->createElement(XStr(ZyPackageLibrary::kPackageLibraryName).unicodeForm());
+        package.ZyStaticObject::Save(element);
+        SaveLibraryAttributes(element, package.GetUseNamespace(), package.GetAuthor(), package.GetVersion(),
+                              package.GetLanguage());
+        ZyXml::SetAttribute(element, "PackageLibrary", "true");
+        SaveLibraryChildren(package, doc, element);
+        SaveLibraryMembers(package, doc, element);
+        return element;
+    }
+    catch (...)
+    {
+        if (element)
+            element->release();
+        return nullptr;
+    }
+}
+
+void ZyPackageXml::SaveLibraryChildren(ZyPackage& package, DOMDocument* doc, DOMElement* element)
+{
+    for (ZyPackage* child : package.GetChildrenPackageList())
+        if (DOMElement* childElement = ZyPackageLibrary::SaveChild(*child, doc))
+            element->appendChild(childElement);
+}
+
+void ZyPackageXml::SaveLibraryMembers(ZyPackage& package, DOMDocument* doc, DOMElement* element)
+{
+    for (const Row& row : kRegisters)
+        if (IsLibraryKind(row.index))
+            row.save(package, doc, element);
+}
+
+void ZyPackageXml::SaveLibraryAttributes(DOMElement* element, int useNamespace, const std::string& author,
+                                         const std::string& version, const std::string& language)
+{
+    ZyXml::SetBoolAttribute(element, "UseNamespace", useNamespace != 0);
+    if (!author.empty())
+        ZyXml::SetAttribute(element, "Author", author);
+    if (!version.empty())
+        ZyXml::SetAttribute(element, "Version", version);
+    if (!language.empty())
+        ZyXml::SetAttribute(element, "Language", language);
+}
+
+void ZyPackageXml::ReadLibraryAttributes(ZyPackage& package, const DOMElement* element)
+{
+    std::string text;
+    package.SetUseNamespace(ZyXml::GetAttribute(element, "UseNamespace", text) && text == "true" ? 1 : 0);
+    if (ZyXml::GetAttribute(element, "Author", text))
+        package.SetAuthor(text);
+    if (ZyXml::GetAttribute(element, "Version", text))
+        package.SetVersion(text);
+    if (ZyXml::GetAttribute(element, "Language", text))
+        package.SetLanguage(text);
+    package.SetPackageLibrary(1);
+}
+
+ZyPackage* ZyPackageXml::ReadPackageLibrary(const DOMNode* node)
+{
+    ZyPackage* package = nullptr;
+    try
+    {
+        const DOMElement* element = ZyElementIO::AsElementNamed(node, ZyPackageLibrary::kPackageLibraryName);
+        std::string name;
+        if (!ZyXml::GetAttribute(element, "Name", name))
+            throw 0;
+        package = new ZyPackage(name, nullptr, nullptr, 0);
+        ZyStaticObject::Read(package, element);
+        ZyElementIO::KeepTypeCode(package, ZyPackage::kTypeCode);
+        ReadLibraryAttributes(*package, element);
+        ReadLibraryChildren(*package, element);
+        return package;
+    }
+    catch (const XMLException&)
+    {
+        ZyElementIO::ReportTranscoderError();
+    }
+    catch (...)
+    {
+    }
+    delete package;
+    return nullptr;
+}
+
+void ZyPackageXml::ReadLibraryChildren(ZyPackage& package, const DOMElement* element)
+{
+    ZyLoadReport::Place place(package.GetName());
+    const auto& dispatch = LibraryDispatch();
+    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
+    {
+        if (child->getNodeType() != DOMNode::ELEMENT_NODE)
+            continue;
+        const std::string tag = ZyXml::NodeName(child);
+        const int index = ZyPackage::GetNodeNameIndex(tag);
+        if (index >= 0 && index < kTableSize && dispatch[static_cast<std::size_t>(index)])
+            dispatch[static_cast<std::size_t>(index)](package, child);
+        else if (tag != "Guid" && tag != "GenerateBy" && tag != "Warning" && tag != "VersionInfo")
+            ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
+                               "a \"" + tag + "\" element was skipped: a package library does not hold it.");
+    }
 }
 
 ZyPackage* ZyPackageXml::Read(const DOMNode* node)

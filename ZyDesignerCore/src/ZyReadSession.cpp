@@ -2,6 +2,7 @@
 
 #include "ZyLoadReport.h"
 #include "ZyPackage.h"
+#include "ZyPackageLibrary.h"
 #include "ZyPackageXml.h"
 #include "ZyvaneModel.h"
 
@@ -13,6 +14,7 @@ ZyReadSession::ZyReadSession(ZyLoadReport* report)
     m_bActive = true;
     ZyPackage::ClearReadMaps();
     ZyPackageXml::ForgetReadState();
+    ZyPackageLibrary::ForgetReadState();
     m_pPreviousReport = ZyLoadReport::SetActive(report);
 }
 
@@ -23,6 +25,7 @@ ZyReadSession::~ZyReadSession()
     ZyLoadReport::SetActive(m_pPreviousReport);
     ZyPackage::ClearReadMaps();
     ZyPackageXml::ForgetReadState();
+    ZyPackageLibrary::ForgetReadState();
     ZyvaneModel::m_iReadLock = 0;
 }
 

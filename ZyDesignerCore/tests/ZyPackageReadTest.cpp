@@ -9,7 +9,9 @@
 #include "ZyCoreInfo.h"
 #include "ZyEnCrypt.h"
 #include "ZyErrorState.h"
+#include "ZyLoadReport.h"
 #include "ZyPackage.h"
+#include "ZyPackageXml.h"
 #include "ZyvaneModel.h"
 
 using namespace xercesc;
@@ -112,6 +114,38 @@ TEST(ZyPackageRead, PackageWritesWhatItReads)
     ZyPackage::ClearReadMaps();
     element->release();
     nested->release();
+}
+
+TEST(ZyPackageRead, PackagesNestedBeyondTheLimitAreLeftOutAndReported)
+{
+    // Children of the outermost package count from one.
+    const int levels = ZyPackageXml::kMaxPackageDepth + 40;
+    std::string xml;
+    for (int i = 0; i <= levels; ++i)
+        xml += "<Package Name=\"P" + std::to_string(i) + "\"><Guid ID1=\"" + std::to_string(1000 + i) +
+               "\" ID2=\"1\" ID3=\"1\" ID4=\"1\"/>";
+    for (int i = 0; i <= levels; ++i)
+        xml += "</Package>";
+    auto doc = zytest::Parse(xml);
+    ZyPackage::ClearReadMaps();
+    ZyLoadReport report;
+    ZyLoadReport* previous = ZyLoadReport::SetActive(&report);
+    std::unique_ptr<ZyPackage> outer(ZyPackage::Read(zytest::Root(doc)));
+    ZyLoadReport::SetActive(previous);
+    ZyPackage::ClearReadMaps();
+    ASSERT_NE(outer, nullptr);
+    int depth = 0;
+    for (ZyPackage* p = outer.get(); !p->GetChildrenPackageList().empty(); p = p->GetChildrenPackageList().front())
+        ++depth;
+    EXPECT_EQ(depth, ZyPackageXml::kMaxPackageDepth);
+    ASSERT_EQ(report.GetEntries().size(), 1u);
+    EXPECT_NE(report.GetEntries().front().text.find("nested deeper than"), std::string::npos);
+
+    // Reading again starts from the top: the count went back down.
+    std::unique_ptr<ZyPackage> again(ZyPackage::Read(zytest::Root(doc)));
+    ZyPackage::ClearReadMaps();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetChildrenPackageList().size(), 1u);
 }
 
 TEST(ZyPackageRegisters, AddRenamesOnlyWhenAsked)

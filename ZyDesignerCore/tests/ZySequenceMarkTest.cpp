@@ -12,6 +12,7 @@
 #include "ZyDestructionMarker.h"
 #include "ZyErrorState.h"
 #include "ZyGraphObject.h"
+#include "ZyLoadReport.h"
 #include "ZyObject.h"
 #include "ZyObjectLink.h"
 #include "ZyPackage.h"
@@ -175,6 +176,28 @@ TEST_F(ZySequenceMarkTest, ObjectLinksJoinObjectsAndActors)
         }
     }
     EXPECT_TRUE(ZyPackage::m_mapOfRequestObjectIDForObjectLinkGraph.empty());
+}
+
+TEST_F(ZySequenceMarkTest, ADiagramSaysWhichRecordsItLeftOut)
+{
+    // One entry per dropped record: the link without a second end says so
+    // itself; the link to a class already leaves a generic entry.
+    const std::string noSecondEnd = "<ObjectLink Type=\"12\">" + Wrapped("Object1Guid", m_actor.GetGuid()) +
+                                    GuidXml(ZyGuid(901, 1, 1, 1)) + "</ObjectLink>";
+    const std::string toAClass = "<ObjectLink Type=\"12\">" + Wrapped("Object1Guid", m_class.GetGuid()) +
+                                 Wrapped("Object2Guid", m_object.GetGuid()) + GuidXml(ZyGuid(902, 1, 1, 1)) +
+                                 "</ObjectLink>";
+    auto doc = zytest::Parse("<SequenceDiagram Name=\"S\">" + GuidXml(ZyGuid(900, 1, 1, 1)) + noSecondEnd + toAClass +
+                             "</SequenceDiagram>");
+    ZyLoadReport report;
+    ZyLoadReport* previous = ZyLoadReport::SetActive(&report);
+    std::unique_ptr<SequenceDiagram> diagram(SequenceDiagram::Read(zytest::Root(doc)));
+    ZyLoadReport::SetActive(previous);
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_TRUE(diagram->m_listOtherGraphObject.empty());
+    ASSERT_EQ(report.GetEntries().size(), 2u);
+    EXPECT_EQ(report.GetEntries()[0].kind, ZyLoadReport::Kind::UnreadableChild);
+    EXPECT_NE(report.GetEntries()[0].text.find("\"ObjectLink\""), std::string::npos) << report.GetEntries()[0].text;
 }
 
 TEST_F(ZySequenceMarkTest, CopiesStartUnboundAndSettersReturnThePrevious)

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "ZyTempNamed.h"
+
+class ZyPackage;
+class ZyvaneModel;
+
+// The models and package libraries the user has open together. Owns them,
+// keeps them in the order of adding and writes a plain file (".zvx") that
+// records each member's name and file path; the members keep their contents
+// in files of their own.
+class ZyWorkspace : public ZyTempNamed<ZyWorkspace>
+{
+public:
+    static constexpr const char* kTempPrefix = "WORKSPACE";
+    static constexpr const char* kRootName = "ZyDesignerWorkspace";
+
+    using ModifyCallback = void (*)(ZyWorkspace*);
+
+    // A member listed in a workspace file that did not join the workspace.
+    struct UnreadMember
+    {
+        enum class Reason
+        {
+            Unreadable, // the file is missing or cannot be read as a model or library
+            NameTaken,  // it was read, but a member of that name was listed earlier
+        };
+        bool library = false;
+        std::string name;
+        std::wstring fileName;
+        Reason reason = Reason::Unreadable;
+    };
+
+    // How ReadWorkspace opens its members; each returns a new object the
+    // caller owns, or null.
+    struct MemberReaders
+    {
+        std::function<ZyvaneModel*(const std::wstring&)> model;
+        std::function<ZyPackage*(const std::wstring&)> library;
+    };
+    // ZyvaneModel::ReadModel and ReadLibraryMember.
+    static MemberReaders DefaultMemberReaders();
+    // A package library file read on its own (not nested in another read).
+    static ZyPackage* ReadLibraryMember(const std::wstring& path);
+
+    // Empty, with the next temporary name.
+    ZyWorkspace();
+    ZyWorkspace(const std::string& name, const std::string& fileName);
+    // A copy would share the members that both copies delete.
+    ZyWorkspace(const ZyWorkspace&) = delete;
+    ZyWorkspace& operator=(const ZyWorkspace&) = delete;
+    // Destroys the models in list order, then the libraries.
+    virtual ~ZyWorkspace();
+
+    const std::string& GetName() const { return m_strName; }
+    // 0 for an empty or unchanged name. A new name always reaches the
+    // callback, also when the workspace was already modified.
+    int SetName(const std::string& name);
+    // The narrow file name is used only while no wide one is set.
+    const std::string& GetFileName() const { return m_strFileName; }
+    int SetFileName(const std::string& fileName);
+    const wchar_t* GetUnicodeFileName() const { return m_wstrFileName.c_str(); }
+    int SetUnicodeFileName(const wchar_t* fileName);
+
+    bool GetModifyFlag() const { return m_bModified; }
+    void SetModifyFlag(bool modified);
+    // Returns the previous callback; null removes it.
+    ModifyCallback SetFunOfModify(ModifyCallback callback);
+
+    int GetModelCount() const { return static_cast<int>(m_listModel.size()); }
+    int GetLibraryCount() const { return static_cast<int>(m_listLibrary.size()); }
+
+    // Models, by exact name (ZyvaneModel::GetModelName) or by pointer. Adding
+    // refuses null, a model already listed and, without rename, a taken name;
+    // with rename "_Copy" is appended until the name is free. Cut hands the
+    // model back to the caller; delete destroys it.
+    ZyvaneModel* SearchUMLModel(const std::string& name) const;
+    ZyvaneModel* SearchUMLModel(const ZyvaneModel* model) const;
+    ZyvaneModel* CreateModel(const std::string& name, const std::string& fileName);
+    int AddModel(ZyvaneModel* model, bool rename);
+    ZyvaneModel* CutModel(ZyvaneModel* model);
+    ZyvaneModel* CutModel(const std::string& name);
+    int DelModel(ZyvaneModel* model);
+    int DelModel(const std::string& name);
+    // The visitor must not add or remove models.
+    int TraverseModel(void (*visit)(ZyvaneModel*, void*), void* data);
+
+    // Package libraries, the same way with the package's own name. Adding
+    // also refuses a package that a model or a parent package holds.
+    ZyPackage* SearchLibrary(const std::string& name) const;
+    ZyPackage* SearchLibrary(const ZyPackage* library) const;
+    ZyPackage* CreateLibrary(const std::string& name, const wchar_t* fileName);
+    int AddLibrary(ZyPackage* library, bool rename);
+    ZyPackage* CutLibrary(ZyPackage* library);
+    ZyPackage* CutLibrary(const std::string& name);
+    int DelLibrary(ZyPackage* library);
+    int DelLibrary(const std::string& name);
+    int TraverseLibrary(void (*visit)(ZyPackage*, void*), void* data);
+
+    // A new workspace read from a file, or null. Members whose files cannot
+    // be read, or whose name an earlier member took, are left out and listed
+    // in `unread` when it is given. The narrow form reads no libraries.
+    static ZyWorkspace* ReadWorkspace(const std::wstring& path, std::vector<UnreadMember>* unread = nullptr);
+    static ZyWorkspace* ReadWorkspace(const std::wstring& path, std::vector<UnreadMember>* unread,
+                                      const MemberReaders& readers);
+    static ZyWorkspace* ReadWorkspace(const std::string& path, std::vector<UnreadMember>* unread = nullptr);
+    static ZyWorkspace* ReadWorkspace(const std::string& path, std::vector<UnreadMember>* unread,
+                                      const MemberReaders& readers);
+
+    // Writes to the wide file name, else the narrow one: 1; 0 without a file
+    // name or when a name cannot be written as XML;
+    // ZyDocumentFile::kSaveFailedNoAuthority when the folder cannot be
+    // written; ZyDocumentFile::kSaveFailedIO when writing failed. On failure
+    // the old file and the modify flag stay as they were.
+    int SaveWorkspace();
+    // Both forms make the new name the one the workspace is saved to.
+    int SaveWorkspaceAs(const std::string& fileName);
+    int SaveWorkspaceAs(const wchar_t* fileName);
+
+private:
+    static ZyWorkspace* Read(const std::string& path, bool wide, std::vector<UnreadMember>* unread,
+                             const MemberReaders& readers);
+
+    ModifyCallback m_pFunOfModify = nullptr;
+    std::list<ZyvaneModel*> m_listModel;
+    std::list<ZyPackage*> m_listLibrary;
+    std::string m_strName;
+    std::wstring m_wstrFileName;
+    std::string m_strFileName;
+    bool m_bModified = true;
+};
+
+extern template class ZyTempNamed<ZyWorkspace>;

@@ -1,0 +1,477 @@
+#include "ZyWorkspace.h"
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include <xercesc/util/XMLException.hpp>
+
+#include "StrX.h"
+#include "ZyCoreInfo.h"
+#include "ZyDocumentFile.h"
+#include "ZyElementIO.h"
+#include "ZyEnCrypt.h"
+#include "ZyErrorState.h"
+#include "ZyPackage.h"
+#include "ZyXml.h"
+#include "ZyvaneModel.h"
+
+using namespace xercesc;
+
+template class ZyTempNamed<ZyWorkspace>;
+
+namespace {
+
+constexpr const char* kModelElement = "UMLModel";
+constexpr const char* kLibraryElement = "UMLLibrary";
+
+// The XML library starts once for the whole process; a failure is told here.
+bool StartXml()
+{
+    try
+    {
+        ZyXml::EnsureInitialized();
+        return true;
+    }
+    catch (const XMLException& e)
+    {
+        std::cerr << "Error during Xerces-c Initialization.\n"
+                  << "  Exception message:" << StrX(e.getMessage()).str();
+    }
+    catch (...)
+    {
+        std::cerr << "Error during Xerces-c Initialization.\n";
+    }
+    return false;
+}
+
+template <class Member>
+Member* Find(const std::list<Member*>& list, const Member* member)
+{
+    if (!member)
+        return nullptr;
+    const auto found = std::find(list.begin(), list.end(), member);
+    return found != list.end() ? *found : nullptr;
+}
+
+void AppendMember(DOMElement* root, const char* tag, const std::string& name, const std::wstring& fileName)
+{
+    DOMElement* element = ZyXml::AppendElement(root, tag);
+    ZyXml::SetAttribute(element, "Name", name);
+    ZyXml::SetAttribute(element, "UnicodeFileName", ZyEnCrypt::ToUtf8(fileName));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Member readers
+
+ZyWorkspace::MemberReaders ZyWorkspace::DefaultMemberReaders()
+{
+    MemberReaders readers;
+    readers.model = [](const std::wstring& path) { return ZyvaneModel::ReadModel(path); };
+    readers.library = &ZyWorkspace::ReadLibraryMember;
+    return readers;
+}
+
+ZyPackage* ZyWorkspace::ReadLibraryMember(const std::wstring& path)
+{
+    return ZyPackage::ReadLibrary(path.c_str(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Construction and naming
+
+ZyWorkspace::ZyWorkspace() : m_strName(GetTempName())
+{
+}
+
+ZyWorkspace::ZyWorkspace(const std::string& name, const std::string& fileName)
+    : m_strName(name), m_strFileName(fileName)
+{
+}
+
+ZyWorkspace::~ZyWorkspace()
+{
+    for (ZyvaneModel* model : m_listModel)
+        delete model;
+    m_listModel.clear();
+    for (ZyPackage* library : m_listLibrary)
+        delete library;
+    m_listLibrary.clear();
+}
+
+int ZyWorkspace::SetName(const std::string& name)
+{
+    if (name.empty() || name == m_strName)
+        return 0;
+    m_strName = name;
+    m_bModified = true;
+    // The main program shows the new name at once, modified before or not.
+    if (m_pFunOfModify)
+        m_pFunOfModify(this);
+    return 1;
+}
+
+int ZyWorkspace::SetFileName(const std::string& fileName)
+{
+    if (fileName.empty())
+        return 0;
+    m_strFileName = fileName;
+    return 1;
+}
+
+int ZyWorkspace::SetUnicodeFileName(const wchar_t* fileName)
+{
+    m_wstrFileName = fileName ? fileName : L"";
+    return 1;
+}
+
+void ZyWorkspace::SetModifyFlag(bool modified)
+{
+    if (modified == m_bModified)
+        return;
+    m_bModified = modified;
+    if (m_pFunOfModify)
+        m_pFunOfModify(this);
+}
+
+ZyWorkspace::ModifyCallback ZyWorkspace::SetFunOfModify(ModifyCallback callback)
+{
+    const ModifyCallback previous = m_pFunOfModify;
+    m_pFunOfModify = callback;
+    return previous;
+}
+
+// ---------------------------------------------------------------------------
+// Models
+
+ZyvaneModel* ZyWorkspace::SearchUMLModel(const std::string& name) const
+{
+    for (ZyvaneModel* model : m_listModel)
+        if (model->GetModelName() == name)
+            return model;
+    return nullptr;
+}
+
+ZyvaneModel* ZyWorkspace::SearchUMLModel(const ZyvaneModel* model) const
+{
+    return Find(m_listModel, model);
+}
+
+ZyvaneModel* ZyWorkspace::CreateModel(const std::string& name, const std::string& fileName)
+{
+    if (SearchUMLModel(name))
+        return nullptr;
+    auto* model = new ZyvaneModel(name, fileName);
+    m_listModel.push_back(model);
+    SetModifyFlag(true);
+    return model;
+}
+
+int ZyWorkspace::AddModel(ZyvaneModel* model, bool rename)
+{
+    // Listed twice, the model would be destroyed twice.
+    if (!model || SearchUMLModel(model))
+        return 0;
+    while (SearchUMLModel(model->GetModelName()))
+        if (!rename || !model->SetModelName(model->GetCopyName()))
+            return 0;
+    m_listModel.push_back(model);
+    SetModifyFlag(true);
+    return 1;
+}
+
+ZyvaneModel* ZyWorkspace::CutModel(ZyvaneModel* model)
+{
+    const auto found = std::find(m_listModel.begin(), m_listModel.end(), model);
+    if (!model || found == m_listModel.end())
+        return nullptr;
+    m_listModel.erase(found);
+    SetModifyFlag(true);
+    return model;
+}
+
+ZyvaneModel* ZyWorkspace::CutModel(const std::string& name)
+{
+    return name.empty() ? nullptr : CutModel(SearchUMLModel(name));
+}
+
+int ZyWorkspace::DelModel(ZyvaneModel* model)
+{
+    ZyvaneModel* cut = CutModel(model);
+    delete cut;
+    return cut ? 1 : 0;
+}
+
+int ZyWorkspace::DelModel(const std::string& name)
+{
+    ZyvaneModel* cut = CutModel(name);
+    delete cut;
+    return cut ? 1 : 0;
+}
+
+int ZyWorkspace::TraverseModel(void (*visit)(ZyvaneModel*, void*), void* data)
+{
+    if (visit)
+        for (ZyvaneModel* model : m_listModel)
+            visit(model, data);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Libraries
+
+ZyPackage* ZyWorkspace::SearchLibrary(const std::string& name) const
+{
+    for (ZyPackage* library : m_listLibrary)
+        if (library->GetName() == name)
+            return library;
+    return nullptr;
+}
+
+ZyPackage* ZyWorkspace::SearchLibrary(const ZyPackage* library) const
+{
+    return Find(m_listLibrary, library);
+}
+
+ZyPackage* ZyWorkspace::CreateLibrary(const std::string& name, const wchar_t* fileName)
+{
+    if (SearchLibrary(name))
+        return nullptr;
+    auto* library = new ZyPackage(name, nullptr, nullptr, 1);
+    library->SetUnicodeFileName(fileName ? fileName : L"");
+    m_listLibrary.push_back(library);
+    SetModifyFlag(true);
+    return library;
+}
+
+int ZyWorkspace::AddLibrary(ZyPackage* library, bool rename)
+{
+    // Listed twice, or also held in a package tree, the package would be
+    // destroyed twice.
+    if (!library || SearchLibrary(library))
+        return 0;
+    if (ZyPackage* parent = library->GetParentPkg(); parent && parent->SearchChildPackage(library))
+        return 0;
+    if (ZyvaneModel* model = library->GetModel(); model && model->SearchPackage(library))
+        return 0;
+    while (SearchLibrary(library->GetName()))
+        if (!rename || !library->SetName(library->GetCopyName()))
+            return 0;
+    m_listLibrary.push_back(library);
+    SetModifyFlag(true);
+    return 1;
+}
+
+ZyPackage* ZyWorkspace::CutLibrary(ZyPackage* library)
+{
+    const auto found = std::find(m_listLibrary.begin(), m_listLibrary.end(), library);
+    if (!library || found == m_listLibrary.end())
+        return nullptr;
+    m_listLibrary.erase(found);
+    SetModifyFlag(true);
+    return library;
+}
+
+ZyPackage* ZyWorkspace::CutLibrary(const std::string& name)
+{
+    return name.empty() ? nullptr : CutLibrary(SearchLibrary(name));
+}
+
+int ZyWorkspace::DelLibrary(ZyPackage* library)
+{
+    ZyPackage* cut = CutLibrary(library);
+    delete cut;
+    return cut ? 1 : 0;
+}
+
+int ZyWorkspace::DelLibrary(const std::string& name)
+{
+    ZyPackage* cut = CutLibrary(name);
+    delete cut;
+    return cut ? 1 : 0;
+}
+
+int ZyWorkspace::TraverseLibrary(void (*visit)(ZyPackage*, void*), void* data)
+{
+    if (visit)
+        for (ZyPackage* library : m_listLibrary)
+            visit(library, data);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// File
+
+ZyWorkspace* ZyWorkspace::ReadWorkspace(const std::wstring& path, std::vector<UnreadMember>* unread)
+{
+    return ReadWorkspace(path, unread, DefaultMemberReaders());
+}
+
+ZyWorkspace* ZyWorkspace::ReadWorkspace(const std::wstring& path, std::vector<UnreadMember>* unread,
+                                        const MemberReaders& readers)
+{
+    ZyWorkspace* workspace = Read(ZyEnCrypt::ToUtf8(path), true, unread, readers);
+    if (workspace)
+        workspace->m_wstrFileName = path;
+    return workspace;
+}
+
+ZyWorkspace* ZyWorkspace::ReadWorkspace(const std::string& path, std::vector<UnreadMember>* unread)
+{
+    return ReadWorkspace(path, unread, DefaultMemberReaders());
+}
+
+ZyWorkspace* ZyWorkspace::ReadWorkspace(const std::string& path, std::vector<UnreadMember>* unread,
+                                        const MemberReaders& readers)
+{
+    ZyWorkspace* workspace = Read(path, false, unread, readers);
+    if (workspace)
+        workspace->m_strFileName = path;
+    return workspace;
+}
+
+ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<UnreadMember>* unread,
+                               const MemberReaders& readers)
+{
+    if (path.empty() || !StartXml())
+        return nullptr;
+    ZyXml::DocumentPtr doc = ZyDocumentFile::Read(path, std::nullopt);
+    if (!doc)
+        return nullptr;
+    std::vector<UnreadMember> missing;
+    std::unique_ptr<ZyWorkspace> workspace;
+    try
+    {
+        // The narrow form takes its temporary name before it looks at the root.
+        if (!wide)
+            workspace = std::make_unique<ZyWorkspace>();
+        const DOMElement* root = doc->getDocumentElement();
+        if (!root || !ZyXml::NameIs(root, kRootName))
+            return nullptr;
+        // Files written with an empty name carry no "Name": they take a
+        // temporary name instead of failing to open.
+        std::string name;
+        const bool named = ZyXml::GetAttribute(root, "Name", name);
+        if (!wide && named)
+            workspace->m_strName = name;
+        else if (wide)
+            workspace = named ? std::make_unique<ZyWorkspace>(name, std::string()) : std::make_unique<ZyWorkspace>();
+
+        for (const DOMNode* child = root->getFirstChild(); child; child = child->getNextSibling())
+        {
+            if (child->getNodeType() != DOMNode::ELEMENT_NODE)
+                continue;
+            const bool isModel = ZyXml::NameIs(child, kModelElement);
+            const bool isLibrary = wide && ZyXml::NameIs(child, kLibraryElement);
+            if (!isModel && !isLibrary)
+                continue;
+            const auto* element = static_cast<const DOMElement*>(child);
+            UnreadMember member;
+            member.library = isLibrary;
+            ZyXml::GetAttribute(element, "Name", member.name);
+            std::string fileName;
+            const bool hasFile = ZyXml::GetAttribute(element, "UnicodeFileName", fileName);
+            member.fileName = ZyEnCrypt::ToWide(fileName);
+
+            if (isModel)
+            {
+                ZyvaneModel* model = hasFile && readers.model ? readers.model(member.fileName) : nullptr;
+                if (model && !workspace->AddModel(model, false))
+                {
+                    member.name = model->GetModelName();
+                    delete model;
+                    SetZyLastError(ZyErrorChildRefused);
+                    member.reason = UnreadMember::Reason::NameTaken;
+                    missing.push_back(member);
+                }
+                else if (!model)
+                    missing.push_back(member);
+            }
+            else
+            {
+                ZyPackage* library = hasFile && readers.library ? readers.library(member.fileName) : nullptr;
+                if (library && !workspace->AddLibrary(library, false))
+                {
+                    member.name = library->GetName();
+                    delete library;
+                    SetZyLastError(ZyErrorChildRefused);
+                    member.reason = UnreadMember::Reason::NameTaken;
+                    missing.push_back(member);
+                }
+                else if (!library)
+                    missing.push_back(member);
+            }
+        }
+    }
+    catch (const XMLException&)
+    {
+        ZyElementIO::ReportTranscoderError();
+        return nullptr;
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+    workspace->m_bModified = false;
+    if (unread)
+        *unread = std::move(missing);
+    return workspace.release();
+}
+
+int ZyWorkspace::SaveWorkspace()
+{
+    const std::string path = !m_wstrFileName.empty() ? ZyEnCrypt::ToUtf8(m_wstrFileName) : m_strFileName;
+    if (path.empty() || !StartXml())
+        return 0;
+    std::string text;
+    try
+    {
+        ZyXml::DocumentPtr doc = ZyXml::NewDocument(kRootName);
+        DOMElement* root = doc->getDocumentElement();
+        // Written also when empty: the reader needs it to tell an empty name
+        // from a file of the older form.
+        ZyXml::SetAttribute(root, "Name", m_strName);
+        ZyCoreInfo::Save(doc.get(), root);
+        for (ZyvaneModel* model : m_listModel)
+            AppendMember(root, kModelElement, model->GetModelName(), model->GetUnicodeFileName());
+        for (ZyPackage* library : m_listLibrary)
+            AppendMember(root, kLibraryElement, library->GetName(), library->GetUnicodeFileName());
+        if (!ZyXml::Serialize(doc.get(), text))
+            text.clear();
+    }
+    catch (...)
+    {
+        text.clear();
+    }
+    if (text.empty())
+    {
+        std::cerr << path << ": the workspace holds a name that cannot be written as XML\n";
+        return 0;
+    }
+    const int result = ZyDocumentFile::WriteBytes(text, path, std::nullopt);
+    // Only a file that is complete on disk makes the workspace unmodified.
+    if (result == 1)
+        SetModifyFlag(false);
+    return result;
+}
+
+int ZyWorkspace::SaveWorkspaceAs(const std::string& fileName)
+{
+    if (fileName.empty())
+        return 0;
+    // The wide name wins when both are set, so it must follow the new name.
+    SetFileName(fileName);
+    m_wstrFileName = ZyEnCrypt::ToWide(fileName);
+    return SaveWorkspace();
+}
+
+int ZyWorkspace::SaveWorkspaceAs(const wchar_t* fileName)
+{
+    if (!fileName || !*fileName)
+        return 0;
+    SetUnicodeFileName(fileName);
+    return SaveWorkspace();
+}
