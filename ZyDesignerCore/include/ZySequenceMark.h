@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "ZyGraphObjectRoot.h"
 
@@ -17,6 +18,8 @@ class ZySequenceMark : public ZyGraphObjectRoot
 public:
     // Clears every mark pointer to the element; called as the element goes.
     static void ReleaseElement(const ZyObjectRoot* element);
+    // The marks that point at the element.
+    static std::vector<ZySequenceMark*> MarksOn(const ZyObjectRoot* element);
 
 protected:
     explicit ZySequenceMark(ZyDiagram* diagram) : ZyGraphObjectRoot(diagram) {}

@@ -1,5 +1,6 @@
 #include "ZyPackageXml.h"
 
+#include <algorithm>
 #include <array>
 #include <list>
 #include <string>
@@ -39,6 +40,7 @@
 #include "ZyPackage.h"
 #include "ZyPackageLibrary.h"
 #include "ZyRealizeRelation.h"
+#include "ZySequenceMark.h"
 #include "ZyRelationshipOfNode.h"
 #include "ZyRelationshipOfNoteWithTheObject.h"
 #include "ZyRelationshipOfUseCaseWithActor.h"
@@ -338,6 +340,19 @@ void SettleObjectsOf(ZyPackage& package)
             continue;
         const std::string name = object->GetRegisterName();
         ZyLoadReport::Place place(PackagePath(package));
+        // Its placements go with it; its marks were bound before it was
+        // refused and would stay on their diagrams unbound, to vanish
+        // unreported at the next save.
+        std::vector<ZySequenceMark*> marks = ZySequenceMark::MarksOn(object);
+        // An object link on the object twice is one mark.
+        std::sort(marks.begin(), marks.end());
+        marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+        for (ZySequenceMark* mark : marks)
+            if (ZyDiagram* diagram = mark->GetDiagram(); diagram && diagram->DelOtherGraphObject(mark))
+                ZyLoadReport::Record(ZyLoadReport::Kind::RemovedGraphic,
+                                     "a mark on the refused object '" + name + "' on diagram '" +
+                                         diagram->GetName() + "' was removed with it.",
+                                     ZyErrorNullElementId);
         package.DelObject(object);
         RecordRefused(ZyObject::kElementName, name);
     }

@@ -25,6 +25,15 @@ void ZySequenceMark::Rebind(const ZyObjectRoot* previous, const ZyObjectRoot* ne
         m_mapBindings.emplace(next, this);
 }
 
+std::vector<ZySequenceMark*> ZySequenceMark::MarksOn(const ZyObjectRoot* element)
+{
+    std::vector<ZySequenceMark*> marks;
+    auto [first, last] = m_mapBindings.equal_range(element);
+    for (auto it = first; it != last; ++it)
+        marks.push_back(it->second);
+    return marks;
+}
+
 void ZySequenceMark::ReleaseElement(const ZyObjectRoot* element)
 {
     auto [first, last] = m_mapBindings.equal_range(element);

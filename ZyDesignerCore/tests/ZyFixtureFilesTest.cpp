@@ -458,10 +458,9 @@ const FixtureCase kFixtures[] = {
     {"every-kind", 0, ZyErrorNone, ""},
     {"forged-types", 0, ZyErrorNone, ""},
     // Eight refused children (code 2), then two placements of the refused
-    // class removed by the adjusting pass (code 4). The marks of the object
-    // refused once classifiers are bound were bound before it went: they
-    // are cleared, not removed, and the next save leaves them out.
-    {"duplicate-items", 10, ZyErrorNullElementId, "activation on Talk, object link on Talk"},
+    // class removed by the adjusting pass (code 4). The object refused once
+    // classifiers are bound (code 2) takes its two marks with it (code 4).
+    {"duplicate-items", 12, ZyErrorNullElementId, ""},
     // Three marks dropped while read, seven placements and marks removed by
     // the adjusting pass (code 4). The relations, message and transition with
     // a wrong end, and the placement of that message, go without a code.
