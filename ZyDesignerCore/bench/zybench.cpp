@@ -193,6 +193,13 @@ int main(int argc, char** argv)
         return 1;
     }
     const long peakLoaded = PeakKiB();
+    // The first save of a process also pays for touching fresh memory (the
+    // bare load reuses what the save freed): a second save shows the rest.
+    Phase saveAgain;
+    if (loaded->SaveModelAs(path + ".again") != 1)
+        return 1;
+    saveAgain.Stop();
+    ::unlink((path + ".again").c_str());
     Phase release;
     loaded.reset();
     release.Stop();
@@ -203,6 +210,7 @@ int main(int argc, char** argv)
     std::printf("  times in seconds, wall / processor\n");
     std::printf("  build            %7.2f / %7.2f\n", build.wall, build.cpu);
     std::printf("  save             %7.2f / %7.2f\n", save.wall, save.cpu);
+    std::printf("  save again       %7.2f / %7.2f   (the loaded model)\n", saveAgain.wall, saveAgain.cpu);
     std::printf("  bare save        %7.2f / %7.2f   (serialize a DOM, scramble, write safely)\n", bareSave.wall,
                 bareSave.cpu);
     std::printf("  load             %7.2f / %7.2f\n", load.wall, load.cpu);
@@ -211,8 +219,9 @@ int main(int argc, char** argv)
                 bareParse.wall, bareParse.cpu);
     std::printf("  destroy loaded   %7.2f / %7.2f\n", release.wall, release.cpu);
     const double bareLoad = bareRead.cpu + bareParse.cpu;
-    std::printf("  ratios (processor time): load/bare load %.2f, save/bare load %.2f, save/bare save %.2f\n",
-                load.cpu / bareLoad, save.cpu / bareLoad, save.cpu / bareSave.cpu);
+    std::printf("  ratios (processor time): load/bare load %.2f, save/bare load %.2f, save again/bare load %.2f, "
+                "save/bare save %.2f\n",
+                load.cpu / bareLoad, save.cpu / bareLoad, saveAgain.cpu / bareLoad, save.cpu / bareSave.cpu);
     std::printf("  peak memory: %.0f MB after building, %.0f MB after loading\n", peakBuilt / 1024.0,
                 peakLoaded / 1024.0);
     return 0;

@@ -33,6 +33,10 @@ public:
     static int WriteBytes(const std::string& bytes, const std::string& path,
                           std::optional<unsigned short> scrambleKey, std::string* error = nullptr);
 
+    // Starts the XML library (once for the whole process); false after
+    // telling the standard error stream why it could not start.
+    static bool StartXml();
+
     // The parsed document, or null when the file cannot be read, is not a
     // scrambled file although it should be, or does not parse (the reasons
     // go to the standard error stream).

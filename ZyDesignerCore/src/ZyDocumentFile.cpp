@@ -2,11 +2,33 @@
 
 #include <iostream>
 
+#include <xercesc/util/XMLException.hpp>
+
+#include "StrX.h"
 #include "ZyEnCrypt.h"
 #include "ZySafeFile.h"
 #include "ZyUserMessage.h"
 
 using namespace xercesc;
+
+bool ZyDocumentFile::StartXml()
+{
+    try
+    {
+        ZyXml::EnsureInitialized();
+        return true;
+    }
+    catch (const XMLException& e)
+    {
+        std::cerr << "Error during Xerces-c Initialization.\n"
+                  << "  Exception message:" << StrX(e.getMessage()).str();
+    }
+    catch (...)
+    {
+        std::cerr << "Error during Xerces-c Initialization.\n";
+    }
+    return false;
+}
 
 int ZyDocumentFile::Write(const DOMDocument* doc, const std::string& path, std::optional<unsigned short> scrambleKey,
                           std::string* error)

@@ -5,7 +5,6 @@
 
 #include <xercesc/util/XMLException.hpp>
 
-#include "StrX.h"
 #include "XStr.h"
 #include "ZyCoreInfo.h"
 #include "ZyDocumentFile.h"
@@ -30,26 +29,6 @@ constexpr std::size_t kMaxCodePath = 259;
 unsigned short Key()
 {
     return static_cast<unsigned short>(ZyvaneModel::m_iZyEncryptKey & 0xFFFF);
-}
-
-// The XML library starts once for the whole process; a failure is told here.
-bool StartXml()
-{
-    try
-    {
-        ZyXml::EnsureInitialized();
-        return true;
-    }
-    catch (const XMLException& e)
-    {
-        std::cerr << "Error during Xerces-c Initialization.\n"
-                  << "  Exception message:" << StrX(e.getMessage()).str();
-    }
-    catch (...)
-    {
-        std::cerr << "Error during Xerces-c Initialization.\n";
-    }
-    return false;
 }
 
 void SetIfAny(DOMElement* root, const char* name, const std::string& value)
@@ -152,7 +131,7 @@ int ZyModelFile::Save(ZyvaneModel& model)
             return 0;
         model.SetFileNameUtf8(path);
     }
-    if (!StartXml())
+    if (!ZyDocumentFile::StartXml())
         return 0;
     ZyXml::DocumentPtr doc = BuildDocument(model);
     if (!doc)
@@ -223,7 +202,7 @@ ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report)
         return nullptr;
     ZyLoadReport local;
     ZyReadSession session(report ? report : &local);
-    if (!session.IsActive() || !StartXml())
+    if (!session.IsActive() || !ZyDocumentFile::StartXml())
         return nullptr;
     ZyXml::DocumentPtr doc = ZyXml::ParseMemory(plain, path);
     // The document holds everything now; a large model needs the memory.

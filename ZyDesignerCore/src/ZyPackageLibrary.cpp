@@ -10,7 +10,6 @@
 
 #include <xercesc/util/XMLException.hpp>
 
-#include "StrX.h"
 #include "UsingLibraryResult.h"
 #include "XStr.h"
 #include "ZyClass.h"
@@ -32,26 +31,6 @@ namespace {
 unsigned short Key()
 {
     return static_cast<unsigned short>(ZyvaneModel::m_iZyEncryptKey & 0xFFFF);
-}
-
-// The XML library starts once for the whole process; a failure is told here.
-bool StartXml()
-{
-    try
-    {
-        ZyXml::EnsureInitialized();
-        return true;
-    }
-    catch (const XMLException& e)
-    {
-        std::cerr << "Error during Xerces-c Initialization.\n"
-                  << "  Exception message:" << StrX(e.getMessage()).str();
-    }
-    catch (...)
-    {
-        std::cerr << "Error during Xerces-c Initialization.\n";
-    }
-    return false;
 }
 
 // The library files being read, outermost first, and the placeholders the
@@ -177,7 +156,7 @@ ZyXml::DocumentPtr BuildDocument(ZyPackage& package, const RootText& text, const
 int WriteDocument(ZyPackage& package, const RootText& text, const std::list<ZyPackage*>& extras,
                   const std::string& path)
 {
-    if (path.empty() || !StartXml())
+    if (path.empty() || !ZyDocumentFile::StartXml())
         return 0;
     ZyXml::DocumentPtr doc = BuildDocument(package, text, extras);
     if (!doc)
@@ -226,7 +205,7 @@ ZyPackage* ReadRoot(const DOMElement* root)
 
 ZyPackage* ReadPlain(const std::string& plain, const std::string& path)
 {
-    if (!StartXml())
+    if (!ZyDocumentFile::StartXml())
         return nullptr;
     ReadingPath reading(path);
     ZyXml::DocumentPtr doc = ZyXml::ParseMemory(plain, path);

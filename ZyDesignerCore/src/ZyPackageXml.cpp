@@ -453,20 +453,24 @@ void ZyPackageXml::ReadLibraryAttributes(ZyPackage& package, const DOMElement* e
     package.SetPackageLibrary(1);
 }
 
-ZyPackage* ZyPackageXml::ReadPackageLibrary(const DOMNode* node)
+namespace {
+
+// A "Package" or "PackageLibrary" element: the name (required), the common
+// part, then what `readRest` takes from the element; null when unreadable.
+template <class ReadRest>
+ZyPackage* ReadPackageElement(const DOMNode* node, const char* tag, ReadRest readRest)
 {
     ZyPackage* package = nullptr;
     try
     {
-        const DOMElement* element = ZyElementIO::AsElementNamed(node, ZyPackageLibrary::kPackageLibraryName);
+        const DOMElement* element = ZyElementIO::AsElementNamed(node, tag);
         std::string name;
         if (!ZyXml::GetAttribute(element, "Name", name))
             throw 0;
         package = new ZyPackage(name, nullptr, nullptr, 0);
         ZyStaticObject::Read(package, element);
         ZyElementIO::KeepTypeCode(package, ZyPackage::kTypeCode);
-        ReadLibraryAttributes(*package, element);
-        ReadLibraryChildren(*package, element);
+        readRest(*package, element);
         return package;
     }
     catch (const XMLException&)
@@ -478,6 +482,17 @@ ZyPackage* ZyPackageXml::ReadPackageLibrary(const DOMNode* node)
     }
     delete package;
     return nullptr;
+}
+
+} // namespace
+
+ZyPackage* ZyPackageXml::ReadPackageLibrary(const DOMNode* node)
+{
+    return ReadPackageElement(node, ZyPackageLibrary::kPackageLibraryName,
+                              [](ZyPackage& package, const DOMElement* element) {
+                                  ReadLibraryAttributes(package, element);
+                                  ReadLibraryChildren(package, element);
+                              });
 }
 
 void ZyPackageXml::ReadLibraryChildren(ZyPackage& package, const DOMElement* element)
@@ -500,30 +515,11 @@ void ZyPackageXml::ReadLibraryChildren(ZyPackage& package, const DOMElement* ele
 
 ZyPackage* ZyPackageXml::Read(const DOMNode* node)
 {
-    ZyPackage* package = nullptr;
-    try
-    {
-        const DOMElement* element = ZyElementIO::AsElementNamed(node, ZyPackage::kElementName);
-        std::string name;
-        if (!ZyXml::GetAttribute(element, "Name", name))
-            throw 0;
-        package = new ZyPackage(name, nullptr, nullptr, 0);
-        ZyStaticObject::Read(package, element);
-        ZyElementIO::KeepTypeCode(package, ZyPackage::kTypeCode);
+    return ReadPackageElement(node, ZyPackage::kElementName, [](ZyPackage& package, const DOMElement* element) {
         std::string text;
-        package->SetUseNamespace(ZyXml::GetAttribute(element, "UseNamespace", text) && text == "true" ? 1 : 0);
-        ReadChildren(*package, element);
-        return package;
-    }
-    catch (const XMLException&)
-    {
-        ZyElementIO::ReportTranscoderError();
-    }
-    catch (...)
-    {
-    }
-    delete package;
-    return nullptr;
+        package.SetUseNamespace(ZyXml::GetAttribute(element, "UseNamespace", text) && text == "true" ? 1 : 0);
+        ReadChildren(package, element);
+    });
 }
 
 void ZyPackageXml::ReadChildren(ZyPackage& package, const DOMElement* element)

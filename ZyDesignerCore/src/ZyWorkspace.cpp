@@ -7,7 +7,6 @@
 
 #include <xercesc/util/XMLException.hpp>
 
-#include "StrX.h"
 #include "ZyCoreInfo.h"
 #include "ZyDocumentFile.h"
 #include "ZyElementIO.h"
@@ -25,26 +24,6 @@ namespace {
 
 constexpr const char* kModelElement = "UMLModel";
 constexpr const char* kLibraryElement = "UMLLibrary";
-
-// The XML library starts once for the whole process; a failure is told here.
-bool StartXml()
-{
-    try
-    {
-        ZyXml::EnsureInitialized();
-        return true;
-    }
-    catch (const XMLException& e)
-    {
-        std::cerr << "Error during Xerces-c Initialization.\n"
-                  << "  Exception message:" << StrX(e.getMessage()).str();
-    }
-    catch (...)
-    {
-        std::cerr << "Error during Xerces-c Initialization.\n";
-    }
-    return false;
-}
 
 template <class Member>
 Member* Find(const std::list<Member*>& list, const Member* member)
@@ -336,7 +315,7 @@ ZyWorkspace* ZyWorkspace::ReadWorkspace(const std::string& path, std::vector<Unr
 ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<UnreadMember>* unread,
                                const MemberReaders& readers)
 {
-    if (path.empty() || !StartXml())
+    if (path.empty() || !ZyDocumentFile::StartXml())
         return nullptr;
     ZyXml::DocumentPtr doc = ZyDocumentFile::Read(path, std::nullopt);
     if (!doc)
@@ -424,7 +403,7 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
 int ZyWorkspace::SaveWorkspace()
 {
     const std::string path = !m_wstrFileName.empty() ? ZyEnCrypt::ToUtf8(m_wstrFileName) : m_strFileName;
-    if (path.empty() || !StartXml())
+    if (path.empty() || !ZyDocumentFile::StartXml())
         return 0;
     std::string text;
     try
