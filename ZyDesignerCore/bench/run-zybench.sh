@@ -2,12 +2,13 @@
 # Builds zybench and runs it for 1,000, 10,000 and 100,000 classes, each in a
 # process of its own so that every peak-memory figure is that size's own.
 # Usage: ZyDesignerCore/bench/run-zybench.sh [BUILD_FOLDER] [SIZES...]
+# (a release build in BUILD_FOLDER, build-bench by default)
 set -e
-build=${1:-build}
+build=${1:-build-bench}
 [ $# -gt 0 ] && shift
 sizes=${*:-"1000 10000 100000"}
 here=$(cd "$(dirname "$0")/../.." && pwd)
-cmake -S "$here" -B "$build" >/dev/null
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target zybench -j"$(nproc)" >/dev/null
 for n in $sizes; do
     "$build/bin/zybench" "$n" "${TMPDIR:-/tmp}"
