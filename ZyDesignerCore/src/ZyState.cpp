@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "ZyClassifier.h"
 #include "ZyErrorState.h"
 #include "ZyPackage.h"
 #include "ZyXml.h"
@@ -66,9 +67,8 @@ void ZyState::ForgetClassifier(ZyStaticObject* classifier)
 
 ZyStaticObject* ZyState::AsClassifier(ZyObjectRoot* element)
 {
-    if (!element || (element->GetType() != TypeClass && element->GetType() != TypeInterface))
-        return nullptr;
-    return dynamic_cast<ZyStaticObject*>(element);
+    // The real kind decides, as for objects: only a class or an interface.
+    return dynamic_cast<ZyClassifier*>(element);
 }
 
 void ZyState::SetCompositeStatus(int status)

@@ -200,7 +200,7 @@ TEST_F(NodePackageRead, RefusedStateLeavesNoQueuedClassifier)
     EXPECT_EQ(ZyPackage::m_mapOfRequestObjectID.begin()->first, kept);
     EXPECT_EQ(package->SearchNote("N")->GetContent(), "Default note");
 
-    zytest::FakeClassifier classifier("Invoice", TypeClass);
+    ZyClass classifier("Invoice", nullptr);
     classifier.SetGuid(later);
     ZyPackage::EnterReadObject(&classifier);
     ZyvaneModel::AdjustRelation();

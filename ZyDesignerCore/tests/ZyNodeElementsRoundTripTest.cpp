@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeClassifier.h"
 #include "XmlTestSupport.h"
+#include "ZyClass.h"
 #include "ZyActionOfActivity.h"
 #include "ZyActionOfState.h"
 #include "ZyActivity.h"
@@ -80,7 +80,7 @@ protected:
     }
     void TearDown() override { ZyPackage::ClearReadMaps(); }
 
-    zytest::FakeClassifier m_classifier;
+    ZyClass m_classifier{"Invoice", nullptr};
 };
 
 } // namespace

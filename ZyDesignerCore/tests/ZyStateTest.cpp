@@ -10,9 +10,12 @@
 #include "XmlTestSupport.h"
 #include "ZyActivity.h"
 #include "ZyAssociationRelation.h"
+#include "ZyClass.h"
 #include "ZyDependencyRelation.h"
 #include "ZyEnd.h"
 #include "ZyErrorState.h"
+#include "ZyInterface.h"
+#include "ZyNode.h"
 #include "ZyPackage.h"
 #include "ZyStart.h"
 #include "ZyState.h"
@@ -270,13 +273,16 @@ TEST(ZyState, DeletingTheClassifierClearsTheStateAndItsCopies)
 
 TEST_F(StateClassifierRead, ClassifierIsBoundNowLaterOrNever)
 {
-    zytest::FakeClassifier early("Early");
-    zytest::FakeClassifier late("Late", TypeInterface);
-    zytest::FakeClassifier notClassifier("Node", TypeNode);
+    ZyClass early("Early", nullptr);
+    ZyInterface late("Late", nullptr);
+    ZyNode notClassifier("Node", nullptr);
+    // Something with a class's type code that is no class.
+    zytest::FakeClassifier forged("Forged", TypeClass);
     ZyDependencyRelation relation("R", nullptr);
     const ZyGuid missing(77, 1, 2, 3);
     ZyPackage::EnterReadObject(&early);
     ZyPackage::EnterReadObject(&notClassifier);
+    ZyPackage::EnterReadObject(&forged);
     ZyPackage::EnterReadObject(&relation);
 
     auto refer = [](const ZyGuid& guid) {
@@ -288,10 +294,11 @@ TEST_F(StateClassifierRead, ClassifierIsBoundNowLaterOrNever)
     std::unique_ptr<ZyState> never = refer(missing);
     std::unique_ptr<ZyState> wrongKind = refer(notClassifier.GetGuid());
     std::unique_ptr<ZyState> aRelation = refer(relation.GetGuid());
-    ASSERT_TRUE(now && later && never && wrongKind && aRelation);
+    std::unique_ptr<ZyState> aForgery = refer(forged.GetGuid());
+    ASSERT_TRUE(now && later && never && wrongKind && aRelation && aForgery);
     EXPECT_EQ(now->GetClassifier(), &early);
     EXPECT_EQ(later->GetClassifier(), nullptr);
-    EXPECT_EQ(ZyPackage::m_mapOfRequestObjectID.size(), 4u);
+    EXPECT_EQ(ZyPackage::m_mapOfRequestObjectID.size(), 5u);
 
     ZyPackage::EnterReadObject(&late);
     ZyvaneModel::AdjustRelation();
@@ -301,6 +308,7 @@ TEST_F(StateClassifierRead, ClassifierIsBoundNowLaterOrNever)
     EXPECT_EQ(wrongKind->GetClassifier(), nullptr);
     EXPECT_TRUE(notClassifier.GetReferObjects().empty());
     EXPECT_EQ(aRelation->GetClassifier(), nullptr);
+    EXPECT_EQ(aForgery->GetClassifier(), nullptr);
     EXPECT_EQ(never->GetName(), "S");
     EXPECT_TRUE(ZyPackage::m_mapOfRequestObjectID.empty());
 }
