@@ -484,6 +484,26 @@ ZyPackage* ReadPackageElement(const DOMNode* node, const char* tag, ReadRest rea
     return nullptr;
 }
 
+// Hands each child element to the reader its tag has in `dispatch`; the
+// others go to `skipped` with their tag and table index (-1: unknown tag).
+template <class Skipped>
+void ReadChildElements(ZyPackage& package, const DOMElement* element,
+                       const std::array<ReadChild, kTableSize>& dispatch, Skipped skipped)
+{
+    ZyLoadReport::Place place(package.GetName());
+    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
+    {
+        if (child->getNodeType() != DOMNode::ELEMENT_NODE)
+            continue;
+        const std::string tag = ZyXml::NodeName(child);
+        const int index = ZyPackage::GetNodeNameIndex(tag);
+        if (index >= 0 && index < kTableSize && dispatch[static_cast<std::size_t>(index)])
+            dispatch[static_cast<std::size_t>(index)](package, child);
+        else
+            skipped(tag, index);
+    }
+}
+
 } // namespace
 
 ZyPackage* ZyPackageXml::ReadPackageLibrary(const DOMNode* node)
@@ -497,20 +517,12 @@ ZyPackage* ZyPackageXml::ReadPackageLibrary(const DOMNode* node)
 
 void ZyPackageXml::ReadLibraryChildren(ZyPackage& package, const DOMElement* element)
 {
-    ZyLoadReport::Place place(package.GetName());
-    const auto& dispatch = LibraryDispatch();
-    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
-    {
-        if (child->getNodeType() != DOMNode::ELEMENT_NODE)
-            continue;
-        const std::string tag = ZyXml::NodeName(child);
-        const int index = ZyPackage::GetNodeNameIndex(tag);
-        if (index >= 0 && index < kTableSize && dispatch[static_cast<std::size_t>(index)])
-            dispatch[static_cast<std::size_t>(index)](package, child);
-        else if (tag != "Guid" && tag != "GenerateBy" && tag != "Warning" && tag != "VersionInfo")
+    ReadChildElements(package, element, LibraryDispatch(), [](const std::string& tag, int) {
+        // A library file's root carries the header block besides its members.
+        if (tag != "Guid" && tag != "GenerateBy" && tag != "Warning" && tag != "VersionInfo")
             ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
                                "a \"" + tag + "\" element was skipped: a package library does not hold it.");
-    }
+    });
 }
 
 ZyPackage* ZyPackageXml::Read(const DOMNode* node)
@@ -524,20 +536,11 @@ ZyPackage* ZyPackageXml::Read(const DOMNode* node)
 
 void ZyPackageXml::ReadChildren(ZyPackage& package, const DOMElement* element)
 {
-    ZyLoadReport::Place place(package.GetName());
-    const auto& dispatch = Dispatch();
-    for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
-    {
-        if (child->getNodeType() != DOMNode::ELEMENT_NODE)
-            continue;
-        const std::string tag = ZyXml::NodeName(child);
-        const int index = ZyPackage::GetNodeNameIndex(tag);
-        if (index >= 0 && index < kTableSize && dispatch[static_cast<std::size_t>(index)])
-            dispatch[static_cast<std::size_t>(index)](package, child);
-        else if (index < 0 && tag != "Guid")
+    ReadChildElements(package, element, Dispatch(), [](const std::string& tag, int index) {
+        if (index < 0 && tag != "Guid")
             ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
                                "a \"" + tag + "\" element of an unknown kind was skipped.");
-    }
+    });
 }
 
 void ZyPackageXml::SettleReadObjects()
