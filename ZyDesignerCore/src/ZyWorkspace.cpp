@@ -34,6 +34,33 @@ Member* Find(const std::list<Member*>& list, const Member* member)
     return found != list.end() ? *found : nullptr;
 }
 
+// The member taken out of the list, or null when it is not listed.
+template <class Member>
+Member* TakeFrom(std::list<Member*>& list, Member* member)
+{
+    const auto found = std::find(list.begin(), list.end(), member);
+    if (!member || found == list.end())
+        return nullptr;
+    list.erase(found);
+    return member;
+}
+
+template <class Member>
+int Destroy(Member* cut)
+{
+    delete cut;
+    return cut ? 1 : 0;
+}
+
+template <class Member>
+int Visit(const std::list<Member*>& list, void (*visit)(Member*, void*), void* data)
+{
+    if (visit)
+        for (Member* member : list)
+            visit(member, data);
+    return 1;
+}
+
 void AppendMember(DOMElement* root, const char* tag, const std::string& name, const std::wstring& fileName)
 {
     DOMElement* element = ZyXml::AppendElement(root, tag);
@@ -164,12 +191,10 @@ int ZyWorkspace::AddModel(ZyvaneModel* model, bool rename)
 
 ZyvaneModel* ZyWorkspace::CutModel(ZyvaneModel* model)
 {
-    const auto found = std::find(m_listModel.begin(), m_listModel.end(), model);
-    if (!model || found == m_listModel.end())
-        return nullptr;
-    m_listModel.erase(found);
-    SetModifyFlag(true);
-    return model;
+    ZyvaneModel* cut = TakeFrom(m_listModel, model);
+    if (cut)
+        SetModifyFlag(true);
+    return cut;
 }
 
 ZyvaneModel* ZyWorkspace::CutModel(const std::string& name)
@@ -179,24 +204,17 @@ ZyvaneModel* ZyWorkspace::CutModel(const std::string& name)
 
 int ZyWorkspace::DelModel(ZyvaneModel* model)
 {
-    ZyvaneModel* cut = CutModel(model);
-    delete cut;
-    return cut ? 1 : 0;
+    return Destroy(CutModel(model));
 }
 
 int ZyWorkspace::DelModel(const std::string& name)
 {
-    ZyvaneModel* cut = CutModel(name);
-    delete cut;
-    return cut ? 1 : 0;
+    return Destroy(CutModel(name));
 }
 
 int ZyWorkspace::TraverseModel(void (*visit)(ZyvaneModel*, void*), void* data)
 {
-    if (visit)
-        for (ZyvaneModel* model : m_listModel)
-            visit(model, data);
-    return 1;
+    return Visit(m_listModel, visit, data);
 }
 
 // ---------------------------------------------------------------------------
@@ -246,12 +264,10 @@ int ZyWorkspace::AddLibrary(ZyPackage* library, bool rename)
 
 ZyPackage* ZyWorkspace::CutLibrary(ZyPackage* library)
 {
-    const auto found = std::find(m_listLibrary.begin(), m_listLibrary.end(), library);
-    if (!library || found == m_listLibrary.end())
-        return nullptr;
-    m_listLibrary.erase(found);
-    SetModifyFlag(true);
-    return library;
+    ZyPackage* cut = TakeFrom(m_listLibrary, library);
+    if (cut)
+        SetModifyFlag(true);
+    return cut;
 }
 
 ZyPackage* ZyWorkspace::CutLibrary(const std::string& name)
@@ -261,24 +277,17 @@ ZyPackage* ZyWorkspace::CutLibrary(const std::string& name)
 
 int ZyWorkspace::DelLibrary(ZyPackage* library)
 {
-    ZyPackage* cut = CutLibrary(library);
-    delete cut;
-    return cut ? 1 : 0;
+    return Destroy(CutLibrary(library));
 }
 
 int ZyWorkspace::DelLibrary(const std::string& name)
 {
-    ZyPackage* cut = CutLibrary(name);
-    delete cut;
-    return cut ? 1 : 0;
+    return Destroy(CutLibrary(name));
 }
 
 int ZyWorkspace::TraverseLibrary(void (*visit)(ZyPackage*, void*), void* data)
 {
-    if (visit)
-        for (ZyPackage* library : m_listLibrary)
-            visit(library, data);
-    return 1;
+    return Visit(m_listLibrary, visit, data);
 }
 
 // ---------------------------------------------------------------------------
