@@ -5,6 +5,8 @@
 
 #include <xercesc/dom/DOM.hpp>
 
+#include "XStr.h"
+#include "ZyElementIO.h"
 #include "ZyXml.h"
 
 // Attribute and child helpers shared by the value classes and graphic
@@ -62,6 +64,45 @@ public:
     static void WriteWord(xercesc::DOMElement* element, const char* name, std::uint32_t value)
     {
         ZyXml::SetIntAttribute(element, name, static_cast<std::int32_t>(value));
+    }
+
+    // Runs `read` on the node when it is an element of that name. A failure
+    // part way keeps what was read so far: a value record never stops the
+    // reading of the element around it.
+    template <class Read>
+    static void ReadGuarded(const xercesc::DOMNode* node, const char* name, Read read)
+    {
+        try
+        {
+            if (const xercesc::DOMElement* element = ElementNamed(node, name))
+                read(element);
+        }
+        catch (const xercesc::XMLException&)
+        {
+            ZyElementIO::ReportTranscoderError();
+        }
+        catch (...)
+        {
+        }
+    }
+
+    // A new element of that name filled by `write`; null when building it failed.
+    template <class Write>
+    static xercesc::DOMElement* BuildGuarded(xercesc::DOMDocument* doc, const char* name, Write write)
+    {
+        xercesc::DOMElement* element = nullptr;
+        try
+        {
+            element = doc->createElement(XStr(name).unicodeForm());
+            write(element);
+            return element;
+        }
+        catch (...)
+        {
+            if (element)
+                element->release();
+            return nullptr;
+        }
     }
 
     static void AppendIfAny(xercesc::DOMElement* parent, xercesc::DOMElement* child)

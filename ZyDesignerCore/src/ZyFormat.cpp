@@ -1,20 +1,12 @@
 #include "ZyFormat.h"
 
-#include <xercesc/util/XMLException.hpp>
-
-#include "XStr.h"
-#include "ZyElementIO.h"
 #include "ZyValueIO.h"
 
 using namespace xercesc;
 
 void ZyFormat::Read(const DOMNode* node, ZyFormat& into)
 {
-    try
-    {
-        const DOMElement* element = ZyValueIO::ElementNamed(node, "Format");
-        if (!element)
-            return;
+    ZyValueIO::ReadGuarded(node, "Format", [&](const DOMElement* element) {
         // Each part reads only its exactly named element and catches its own
         // failures, so one bad part does not stop the others.
         for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
@@ -23,31 +15,14 @@ void ZyFormat::Read(const DOMNode* node, ZyFormat& into)
             ZyLineFormat::Read(child, into.m_LineFormat);
             ZyFontFormat::Read(child, into.m_FontFormat);
         }
-    }
-    catch (const XMLException&)
-    {
-        ZyElementIO::ReportTranscoderError();
-    }
-    catch (...)
-    {
-    }
+    });
 }
 
 DOMElement* ZyFormat::Save(DOMDocument* doc) const
 {
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr("Format").unicodeForm());
+    return ZyValueIO::BuildGuarded(doc, "Format", [&](DOMElement* element) {
         ZyValueIO::AppendIfAny(element, m_FillFormat.Save(doc));
         ZyValueIO::AppendIfAny(element, m_FontFormat.Save(doc));
         ZyValueIO::AppendIfAny(element, m_LineFormat.Save(doc));
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
+    });
 }

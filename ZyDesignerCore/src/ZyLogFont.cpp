@@ -3,10 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include <xercesc/util/XMLException.hpp>
-
-#include "XStr.h"
-#include "ZyElementIO.h"
 #include "ZyValueIO.h"
 
 using namespace xercesc;
@@ -85,11 +81,7 @@ ZyLogFont& ZyLogFont::operator=(const ZyLogFont& other)
 
 void ZyLogFont::Read(const DOMNode* node, ZyLogFont& into)
 {
-    try
-    {
-        const DOMElement* element = ZyValueIO::ElementNamed(node, "LOGFONT");
-        if (!element)
-            return;
+    ZyValueIO::ReadGuarded(node, "LOGFONT", [&](const DOMElement* element) {
         for (const IntField& f : kIntFields)
             ZyValueIO::ReadInt(element, f.name, into.*f.field);
         for (const ByteField& f : kByteFields)
@@ -97,34 +89,17 @@ void ZyLogFont::Read(const DOMNode* node, ZyLogFont& into)
         std::string faceName;
         if (ZyXml::GetAttribute(element, "lfFaceName", faceName))
             StoreFaceName(faceName, into.lfFaceName);
-    }
-    catch (const XMLException&)
-    {
-        ZyElementIO::ReportTranscoderError();
-    }
-    catch (...)
-    {
-    }
+    });
 }
 
 DOMElement* ZyLogFont::Save(DOMDocument* doc) const
 {
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr("LOGFONT").unicodeForm());
+    return ZyValueIO::BuildGuarded(doc, "LOGFONT", [&](DOMElement* element) {
         for (const IntField& f : kIntFields)
             ZyXml::SetIntAttribute(element, f.name, this->*f.field);
         for (const ByteField& f : kByteFields)
             ZyXml::SetIntAttribute(element, f.name, this->*f.field);
         // Bounded by the array: the drawing side writes the field directly.
         ZyXml::SetAttribute(element, "lfFaceName", std::string(lfFaceName, strnlen(lfFaceName, sizeof lfFaceName)));
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
+    });
 }

@@ -1,9 +1,5 @@
 #include "ZyPoint.h"
 
-#include <xercesc/util/XMLException.hpp>
-
-#include "XStr.h"
-#include "ZyElementIO.h"
 #include "ZySize.h"
 #include "ZyValueIO.h"
 
@@ -46,37 +42,16 @@ ZyPoint ZyPoint::Read(const DOMNode* node)
 
 void ZyPoint::Read(const DOMNode* node, ZyPoint& into)
 {
-    try
-    {
-        const DOMElement* element = ZyValueIO::ElementNamed(node, "Point");
-        if (!element)
-            return;
+    ZyValueIO::ReadGuarded(node, "Point", [&](const DOMElement* element) {
         ZyValueIO::ReadInt(element, "X", into.x);
         ZyValueIO::ReadInt(element, "Y", into.y);
-    }
-    catch (const XMLException&)
-    {
-        ZyElementIO::ReportTranscoderError();
-    }
-    catch (...)
-    {
-    }
+    });
 }
 
 DOMElement* ZyPoint::Save(DOMDocument* doc) const
 {
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr("Point").unicodeForm());
+    return ZyValueIO::BuildGuarded(doc, "Point", [&](DOMElement* element) {
         ZyXml::SetIntAttribute(element, "X", x);
         ZyXml::SetIntAttribute(element, "Y", y);
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
+    });
 }

@@ -1,9 +1,5 @@
 #include "ZySize.h"
 
-#include <xercesc/util/XMLException.hpp>
-
-#include "XStr.h"
-#include "ZyElementIO.h"
 #include "ZyValueIO.h"
 
 using namespace xercesc;
@@ -45,37 +41,16 @@ ZySize ZySize::Read(const DOMNode* node)
 
 void ZySize::Read(const DOMNode* node, ZySize& into)
 {
-    try
-    {
-        const DOMElement* element = ZyValueIO::ElementNamed(node, "Size");
-        if (!element)
-            return;
+    ZyValueIO::ReadGuarded(node, "Size", [&](const DOMElement* element) {
         ZyValueIO::ReadInt(element, "CX", into.cx);
         ZyValueIO::ReadInt(element, "CY", into.cy);
-    }
-    catch (const XMLException&)
-    {
-        ZyElementIO::ReportTranscoderError();
-    }
-    catch (...)
-    {
-    }
+    });
 }
 
 DOMElement* ZySize::Save(DOMDocument* doc) const
 {
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr("Size").unicodeForm());
+    return ZyValueIO::BuildGuarded(doc, "Size", [&](DOMElement* element) {
         ZyXml::SetIntAttribute(element, "CX", cx);
         ZyXml::SetIntAttribute(element, "CY", cy);
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
+    });
 }

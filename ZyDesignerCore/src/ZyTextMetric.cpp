@@ -1,9 +1,5 @@
 #include "ZyTextMetric.h"
 
-#include <xercesc/util/XMLException.hpp>
-
-#include "XStr.h"
-#include "ZyElementIO.h"
 #include "ZyValueIO.h"
 
 using namespace xercesc;
@@ -53,42 +49,21 @@ constexpr ByteField kByteFields[] = {
 
 void ZyTextMetric::Read(const DOMNode* node, ZyTextMetric& into)
 {
-    try
-    {
-        const DOMElement* element = ZyValueIO::ElementNamed(node, "TEXTMETRIC");
-        if (!element)
-            return;
+    ZyValueIO::ReadGuarded(node, "TEXTMETRIC", [&](const DOMElement* element) {
         for (const IntField& f : kIntFields)
             ZyValueIO::ReadInt(element, f.name, into.*f.field);
         for (const ByteField& f : kByteFields)
             ZyValueIO::ReadByte(element, f.name, into.*f.field);
-    }
-    catch (const XMLException&)
-    {
-        ZyElementIO::ReportTranscoderError();
-    }
-    catch (...)
-    {
-    }
+    });
 }
 
 DOMElement* ZyTextMetric::Save(DOMDocument* doc) const
 {
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr("TEXTMETRIC").unicodeForm());
+    return ZyValueIO::BuildGuarded(doc, "TEXTMETRIC", [&](DOMElement* element) {
         for (const IntField& f : kIntFields)
             ZyXml::SetIntAttribute(element, f.name, this->*f.field);
         // Character codes are written as 0 to 255, never negative.
         for (const ByteField& f : kByteFields)
             ZyXml::SetIntAttribute(element, f.name, this->*f.field);
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
+    });
 }
