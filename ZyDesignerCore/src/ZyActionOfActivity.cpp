@@ -1,31 +1,21 @@
 #include "ZyActionOfActivity.h"
 
-#include "XStr.h"
 #include "ZyElementIO.h"
+#include "ZyValueIO.h"
 #include "ZyXml.h"
 
 using namespace xercesc;
 
 DOMElement* ZyActionOfActivity::Save(DOMDocument* doc) const
 {
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr("Action").unicodeForm());
+    return ZyValueIO::BuildGuarded(doc, "Action", [&](DOMElement* element) {
         ZyXml::SetIntAttribute(element, "Duration", m_iDuration);
         ZyXml::SetIntAttribute(element, "TimeOut", m_iTimeOut);
         if (!m_strComment.empty())
             ZyXml::SetAttribute(element, "Comment", m_strComment);
         if (!m_strActionType.empty())
             ZyXml::SetAttribute(element, "ActionType", m_strActionType);
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
+    });
 }
 
 DOMElement* ZyActionOfActivity::ExportXMI(DOMDocument*, int) const

@@ -1,7 +1,7 @@
 #include "ZyActionOfState.h"
 
-#include "XStr.h"
 #include "ZyElementIO.h"
+#include "ZyValueIO.h"
 #include "ZyXml.h"
 
 using namespace xercesc;
@@ -23,23 +23,13 @@ const char* ZyActionOfState::GetTriggerWord(int trigger)
 
 DOMElement* ZyActionOfState::Save(DOMDocument* doc) const
 {
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr("Action").unicodeForm());
+    return ZyValueIO::BuildGuarded(doc, "Action", [&](DOMElement* element) {
         ZyXml::SetIntAttribute(element, "TriggerEvent", m_iTriggerEvent);
         if (!m_strName.empty())
             ZyXml::SetAttribute(element, "Name", m_strName);
         if (!m_strCodeName.empty())
             ZyXml::SetAttribute(element, "CodeName", m_strCodeName);
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
+    });
 }
 
 DOMElement* ZyActionOfState::ExportXMI(DOMDocument*, int) const

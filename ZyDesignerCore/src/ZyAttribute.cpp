@@ -1,6 +1,7 @@
 #include "ZyAttribute.h"
 
 #include "ZyElementIO.h"
+#include "ZyValueIO.h"
 #include "ZyXml.h"
 
 using namespace xercesc;
@@ -131,10 +132,7 @@ unsigned long ZyAttribute::SetTempNumber(unsigned long number)
 
 DOMElement* ZyAttribute::Save(DOMDocument* doc)
 {
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr("Attribute").unicodeForm());
+    return ZyValueIO::BuildGuarded(doc, "Attribute", [&](DOMElement* element) {
         // "Name" and "Type" are always written: the reader requires "Name",
         // and a missing "Type" reads back as "int", which would turn an
         // enumeration item (empty type) into an int member.
@@ -145,14 +143,7 @@ DOMElement* ZyAttribute::Save(DOMDocument* doc)
         ZyXml::SetAttribute(element, "Type", m_strType);
         if (!m_strInitialValue.empty())
             ZyXml::SetAttribute(element, "InitialValue", m_strInitialValue);
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
+    });
 }
 
 DOMElement* ZyAttribute::ExportXMI(DOMDocument*, int)

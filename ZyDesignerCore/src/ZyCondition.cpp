@@ -1,29 +1,19 @@
 #include "ZyCondition.h"
 
-#include "XStr.h"
 #include "ZyElementIO.h"
+#include "ZyValueIO.h"
 #include "ZyXml.h"
 
 using namespace xercesc;
 
 DOMElement* ZyCondition::Save(DOMDocument* doc) const
 {
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr("Condition").unicodeForm());
+    return ZyValueIO::BuildGuarded(doc, "Condition", [&](DOMElement* element) {
         if (!m_strCondition.empty())
             ZyXml::SetAttribute(element, "strCondition", m_strCondition);
         if (!m_strComment.empty())
             ZyXml::SetAttribute(element, "Comment", m_strComment);
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
+    });
 }
 
 DOMElement* ZyCondition::ExportXMI(DOMDocument*, int) const

@@ -1,6 +1,7 @@
 #include "ZyPara.h"
 
 #include "ZyElementIO.h"
+#include "ZyValueIO.h"
 #include "ZyXml.h"
 
 using namespace xercesc;
@@ -107,10 +108,7 @@ unsigned long ZyPara::SetTempNumber(unsigned long number)
 
 DOMElement* ZyPara::Save(DOMDocument* doc)
 {
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr("Parameter").unicodeForm());
+    return ZyValueIO::BuildGuarded(doc, "Parameter", [&](DOMElement* element) {
         // "Name" and "Type" are always written: the reader requires "Name"
         // (a nameless macro parameter would vanish), and a missing "Type"
         // reads back as "int", which would change a macro's parameters.
@@ -125,14 +123,7 @@ DOMElement* ZyPara::Save(DOMDocument* doc)
             ZyXml::SetAttribute(element, "HasValue", "true");
             ZyXml::SetAttribute(element, "Value", m_strDefaultValue);
         }
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
+    });
 }
 
 DOMElement* ZyPara::ExportXMI(DOMDocument*, int)
