@@ -2,13 +2,11 @@
 
 #include <xercesc/dom/DOM.hpp>
 
+#include "ZyLifelineMark.h"
 #include "ZyPoint.h"
-#include "ZySequenceMark.h"
-
-class ZyObject;
 
 // An activation bar on the lifeline of an object of a sequence diagram.
-class ZyActivation final : public ZySequenceMark
+class ZyActivation final : public ZyLifelineMark
 {
 public:
     static constexpr int kTypeCode = 10;
@@ -18,16 +16,11 @@ public:
     // Points and formats; the copy is unbound and on no diagram.
     ZyActivation(const ZyActivation& other);
     ZyActivation& operator=(const ZyActivation& other);
-    ~ZyActivation() override;
 
     ZyGraphObjectRoot* Copy() override;
     using ZyGraphObjectRoot::Save;
     // Null for an activation on no object: such a record could not be read back.
     xercesc::DOMElement* Save(xercesc::DOMDocument* doc) override;
-
-    ZyObject* GetObject() const { return m_pObject; }
-    // Returns the previous object.
-    ZyObject* SetObject(ZyObject* object);
 
     // A new activation bound to an object read earlier, or queued for the
     // adjusting pass; null (error 4) when the identifier is missing or names
@@ -35,12 +28,8 @@ public:
     static ZyActivation* Read(const xercesc::DOMNode* node);
     using ZyGraphObjectRoot::Read;
 
-    ZyPoint m_BeginPoint;
     ZyPoint m_EndPoint;
 
 private:
     int CreateActivation(ZyDiagram* diagram);
-    void ForgetElement(const ZyObjectRoot* element) override;
-
-    ZyObject* m_pObject = nullptr;
 };

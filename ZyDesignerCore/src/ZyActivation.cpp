@@ -1,27 +1,22 @@
 #include "ZyActivation.h"
 
-#include <iostream>
-
 #include <xercesc/util/XMLException.hpp>
 
-#include "XStr.h"
 #include "ZyElementIO.h"
 #include "ZyGuid.h"
 #include "ZyObject.h"
-#include "ZyValueIO.h"
 #include "ZyXml.h"
 
 using namespace xercesc;
 
 ZyActivation::ZyActivation(ZyDiagram* diagram)
-    : ZySequenceMark(diagram)
+    : ZyLifelineMark(diagram)
 {
     CreateActivation(diagram);
 }
 
 ZyActivation::ZyActivation(const ZyActivation& other)
-    : ZySequenceMark(other)
-    , m_BeginPoint(other.m_BeginPoint)
+    : ZyLifelineMark(other)
     , m_EndPoint(other.m_EndPoint)
 {
 }
@@ -30,16 +25,10 @@ ZyActivation& ZyActivation::operator=(const ZyActivation& other)
 {
     if (this != &other)
     {
-        ZySequenceMark::operator=(other);
-        m_BeginPoint = other.m_BeginPoint;
+        ZyLifelineMark::operator=(other);
         m_EndPoint = other.m_EndPoint;
     }
     return *this;
-}
-
-ZyActivation::~ZyActivation()
-{
-    SetObject(nullptr);
 }
 
 int ZyActivation::CreateActivation(ZyDiagram* diagram)
@@ -56,43 +45,9 @@ ZyGraphObjectRoot* ZyActivation::Copy()
     return copy;
 }
 
-ZyObject* ZyActivation::SetObject(ZyObject* object)
-{
-    ZyObject* previous = m_pObject;
-    m_pObject = object;
-    Rebind(previous, object);
-    return previous;
-}
-
-void ZyActivation::ForgetElement(const ZyObjectRoot* element)
-{
-    if (m_pObject == element)
-        m_pObject = nullptr;
-}
-
 DOMElement* ZyActivation::Save(DOMDocument* doc)
 {
-    if (!m_pObject)
-    {
-        std::cerr << "Zyvane: an activation lies on no object and is not saved\n";
-        return nullptr;
-    }
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr(kElementName).unicodeForm());
-        ZyGraphObjectRoot::Save(element);
-        ZyValueIO::AppendWrapped(element, "ObjectGuid", m_pObject->GetGuid());
-        ZyValueIO::AppendWrapped(element, "Begin", m_BeginPoint);
-        ZyValueIO::AppendWrapped(element, "End", m_EndPoint);
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
+    return SaveMark(doc, kElementName, "an activation", &m_EndPoint);
 }
 
 ZyActivation* ZyActivation::Read(const DOMNode* node)
@@ -131,17 +86,5 @@ ZyActivation* ZyActivation::Read(const DOMNode* node)
     // so a "Type" from the file never replaces it.
     mark->m_iType = kTypeCode;
 
-    ZyObject* object = nullptr;
-    switch (FindReadObject(mark, objectGuid, object))
-    {
-    case ReadBinding::Drop:
-        delete mark;
-        return nullptr;
-    case ReadBinding::Bind:
-        mark->SetObject(object);
-        break;
-    case ReadBinding::Queued:
-        break;
-    }
-    return mark;
+    return BindRead(mark, objectGuid);
 }

@@ -1,28 +1,23 @@
 #include "ZyDestructionMarker.h"
 
-#include <iostream>
-
 #include <xercesc/util/XMLException.hpp>
 
-#include "XStr.h"
 #include "ZyElementIO.h"
 #include "ZyErrorState.h"
 #include "ZyGuid.h"
 #include "ZyObject.h"
-#include "ZyValueIO.h"
 #include "ZyXml.h"
 
 using namespace xercesc;
 
 ZyDestructionMarker::ZyDestructionMarker(ZyDiagram* diagram)
-    : ZySequenceMark(diagram)
+    : ZyLifelineMark(diagram)
 {
     CreateDestructionMarker(diagram);
 }
 
 ZyDestructionMarker::ZyDestructionMarker(const ZyDestructionMarker& other)
-    : ZySequenceMark(other)
-    , m_BeginPoint(other.m_BeginPoint)
+    : ZyLifelineMark(other)
 {
 }
 
@@ -30,15 +25,9 @@ ZyDestructionMarker& ZyDestructionMarker::operator=(const ZyDestructionMarker& o
 {
     if (this != &other)
     {
-        ZySequenceMark::operator=(other);
-        m_BeginPoint = other.m_BeginPoint;
+        ZyLifelineMark::operator=(other);
     }
     return *this;
-}
-
-ZyDestructionMarker::~ZyDestructionMarker()
-{
-    SetObject(nullptr);
 }
 
 int ZyDestructionMarker::CreateDestructionMarker(ZyDiagram* diagram)
@@ -55,42 +44,9 @@ ZyGraphObjectRoot* ZyDestructionMarker::Copy()
     return copy;
 }
 
-ZyObject* ZyDestructionMarker::SetObject(ZyObject* object)
-{
-    ZyObject* previous = m_pObject;
-    m_pObject = object;
-    Rebind(previous, object);
-    return previous;
-}
-
-void ZyDestructionMarker::ForgetElement(const ZyObjectRoot* element)
-{
-    if (m_pObject == element)
-        m_pObject = nullptr;
-}
-
 DOMElement* ZyDestructionMarker::Save(DOMDocument* doc)
 {
-    if (!m_pObject)
-    {
-        std::cerr << "Zyvane: a destruction marker lies on no object and is not saved\n";
-        return nullptr;
-    }
-    DOMElement* element = nullptr;
-    try
-    {
-        element = doc->createElement(XStr(kElementName).unicodeForm());
-        ZyGraphObjectRoot::Save(element);
-        ZyValueIO::AppendWrapped(element, "ObjectGuid", m_pObject->GetGuid());
-        ZyValueIO::AppendWrapped(element, "Begin", m_BeginPoint);
-        return element;
-    }
-    catch (...)
-    {
-        if (element)
-            element->release();
-        return nullptr;
-    }
+    return SaveMark(doc, kElementName, "a destruction marker");
 }
 
 ZyDestructionMarker* ZyDestructionMarker::Read(const DOMNode* node)
@@ -130,17 +86,5 @@ ZyDestructionMarker* ZyDestructionMarker::Read(const DOMNode* node)
     }
     mark->m_iType = kTypeCode;
 
-    ZyObject* object = nullptr;
-    switch (FindReadObject(mark, objectGuid, object))
-    {
-    case ReadBinding::Drop:
-        delete mark;
-        return nullptr;
-    case ReadBinding::Bind:
-        mark->SetObject(object);
-        break;
-    case ReadBinding::Queued:
-        break;
-    }
-    return mark;
+    return BindRead(mark, objectGuid);
 }
