@@ -120,6 +120,14 @@ public:
     bool SetCtrlPointAt(int index, const ZyDrawPoint& point);
 
 protected:
+    // What every graph writes to and reads from the model's graphic record:
+    // layer, kind code, line and fill formats, shadow, centre and control
+    // points. Reading makes the control-point count follow the points read:
+    // a count that disagrees with them (a damaged or forged file) would make
+    // later drawing read past the list.
+    void SaveCommonTo(ZyGraphObjectRoot& record) const;
+    void ReadCommonFrom(const ZyGraphObjectRoot& record);
+
     // The pen of the anti-aliased connector drawing for the line format:
     // opaque line colour, the width as it is, styles 1 to 4 dashed, any other solid.
     ZySmoothPen GetPen() const;

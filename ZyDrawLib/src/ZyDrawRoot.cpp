@@ -5,6 +5,7 @@
 #include "ZyDrawContext.h"
 #include "ZyFontFormat.h"
 #include "ZyFormat.h"
+#include "ZyGraphObjectRoot.h"
 #include "ZyTools.h"
 
 ZyDrawRoot::ZyDrawRoot()
@@ -270,4 +271,32 @@ void ZyDrawRoot::DrawHandleOutline(ZyDrawContext* dc, bool closed)
         dc->LineTo(points.front().x, points.front().y);
     }
     dc->RestoreState();
+}
+
+void ZyDrawRoot::SaveCommonTo(ZyGraphObjectRoot& record) const
+{
+    record.m_iLayer = m_iLayer;
+    record.m_iType = m_iType;
+    record.m_LineFormat = m_fmtLine;
+    record.m_FillFormat = m_fmtFill;
+    record.m_iShadowType = m_iShadowType;
+    record.m_iCtrlPointCount = m_iCtrlPointCount;
+    CPointToZyPoint(record.m_CenterPoint, m_ptCenter);
+    record.m_vecCtrlPoint.resize(m_vecCtrlPoint.size());
+    for (std::size_t i = 0; i < m_vecCtrlPoint.size(); ++i)
+        CPointToZyPoint(record.m_vecCtrlPoint[i], m_vecCtrlPoint[i]);
+}
+
+void ZyDrawRoot::ReadCommonFrom(const ZyGraphObjectRoot& record)
+{
+    m_iLayer = record.m_iLayer;
+    m_iType = record.m_iType;
+    m_fmtLine = record.m_LineFormat;
+    m_fmtFill = record.m_FillFormat;
+    m_iShadowType = record.m_iShadowType;
+    ZyPointToCPoint(m_ptCenter, record.m_CenterPoint);
+    m_vecCtrlPoint.resize(record.m_vecCtrlPoint.size());
+    for (std::size_t i = 0; i < m_vecCtrlPoint.size(); ++i)
+        ZyPointToCPoint(m_vecCtrlPoint[i], record.m_vecCtrlPoint[i]);
+    m_iCtrlPointCount = static_cast<std::int32_t>(m_vecCtrlPoint.size());
 }

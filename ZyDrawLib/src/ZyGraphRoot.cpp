@@ -82,18 +82,9 @@ int ZyGraphRoot::SaveToUMLGraphObj()
     ZyGraphObject* g = m_pGraphObj;
     if (g == nullptr)
         return 0;
-    g->m_iLayer = m_iLayer;
-    g->m_iType = m_iType;
-    g->m_LineFormat = m_fmtLine;
-    g->m_FillFormat = m_fmtFill;
+    SaveCommonTo(*g);
     g->m_FontFormat = m_fmtFont;
-    g->m_iShadowType = m_iShadowType;
     g->m_TextMetric = m_tmFont;
-    g->m_iCtrlPointCount = m_iCtrlPointCount;
-    CPointToZyPoint(g->m_CenterPoint, m_ptCenter);
-    g->m_vecCtrlPoint.resize(m_vecCtrlPoint.size());
-    for (std::size_t i = 0; i < m_vecCtrlPoint.size(); ++i)
-        CPointToZyPoint(g->m_vecCtrlPoint[i], m_vecCtrlPoint[i]);
     g->m_bAutoAdjust = m_iAutoAdjust;
     g->SetShortcut(m_iShortcut);
     return 1;
@@ -104,20 +95,9 @@ int ZyGraphRoot::ReadFromUMLGraphObj()
     const ZyGraphObject* g = m_pGraphObj;
     if (g == nullptr)
         return 0;
-    m_iLayer = g->m_iLayer;
-    m_iType = g->m_iType;
-    m_fmtLine = g->m_LineFormat;
-    m_fmtFill = g->m_FillFormat;
+    ReadCommonFrom(*g);
     m_fmtFont = g->m_FontFormat;
-    m_iShadowType = g->m_iShadowType;
-    ZyPointToCPoint(m_ptCenter, g->m_CenterPoint);
     m_tmFont = g->m_TextMetric;
-    m_vecCtrlPoint.resize(g->m_vecCtrlPoint.size());
-    for (std::size_t i = 0; i < m_vecCtrlPoint.size(); ++i)
-        ZyPointToCPoint(m_vecCtrlPoint[i], g->m_vecCtrlPoint[i]);
-    // The stored count can disagree with the stored points in a damaged or
-    // forged file; the points are what the graph has, so the count follows them.
-    m_iCtrlPointCount = static_cast<std::int32_t>(m_vecCtrlPoint.size());
     m_iAutoAdjust = g->m_bAutoAdjust;
     m_iShortcut = g->GetShortcut();
     return 1;
