@@ -57,6 +57,45 @@ class ZyActivation;
 class ZyDestructionMarker;
 class ZyObjectLink;
 
+// The kinds that have ProduceX(), ProduceX(name, package) and DestoryX(&p).
+#define ZY_FACTORY_NAMED_KINDS(X) \
+    X(ClassDiagram, ClassDiagram) \
+    X(ActivityDiagram, ActivityDiagram) \
+    X(CollaboratoryDiagram, CollaboratoryDiagram) \
+    X(ComponentDiagram, ComponentDiagram) \
+    X(DeploymentDiagram, DeploymentDiagram) \
+    X(ObjectDiagram, ObjectDiagram) \
+    X(SequenceDiagram, SequenceDiagram) \
+    X(StatechartDiagram, StatechartDiagram) \
+    X(UseCaseDiagram, UseCaseDiagram) \
+    X(ZyObject, Object) \
+    X(ZyActivity, Activity) \
+    X(ZyComponent, Component) \
+    X(ZyDecision, Decision) \
+    X(ZyDevice, Device) \
+    X(ZyInterface, Interface) \
+    X(ZyNode, Node) \
+    X(ZyState, State) \
+    X(ZySwimlane, Swimlane) \
+    X(ZyStart, Start) \
+    X(ZyEnd, End) \
+    X(ZySynchronization, Synchronization) \
+    X(ZyClass, Class) \
+    X(ZyActor, Actor) \
+    X(ZyUseCase, UseCase) \
+    X(ZyNote, Note) \
+    X(ZyRelationshipOfNoteWithTheObject, RelationshipOfNoteWithTheObject) \
+    X(ZyAggregationRelation, AggregationRelation) \
+    X(ZyAssociationRelation, AssociationRelation) \
+    X(ZyCompositionRelation, CompositionRelation) \
+    X(ZyDependencyRelation, DependencyRelation) \
+    X(ZyGeneralizationRelation, GeneralizationRelation) \
+    X(ZyRealizeRelation, RealizeRelation) \
+    X(ZyRelationshipOfNode, RelationshipOfNode) \
+    X(ZyRelationshipOfUseCaseWithActor, RelationshipOfUseCaseWithActor) \
+    X(ZyMessage, Message) \
+    X(ZyTransition, Transition)
+
 // The one door through which the program and the drawing library make and
 // free model objects. It registers nothing: a produced object belongs to the
 // caller until an owner (a package register, a diagram, a class or an
@@ -86,31 +125,12 @@ public:
     ZyPackage* ProducePackage(const std::string& name, ZyvaneModel* model, ZyPackage* parent, int libraryFlag);
     void DestoryPackage(ZyPackage** package);
 
-#define ZY_FACTORY_NAMED_KIND(Class, Kind)                                     \
+#define ZY_FACTORY_DECLARE_NAMED_KIND(Class, Kind)                             \
     Class* Produce##Kind();                                                    \
     Class* Produce##Kind(const std::string& name, ZyPackage* package);         \
     void Destory##Kind(Class** object);
-    ZY_FACTORY_NAMED_KIND(ClassDiagram, ClassDiagram)
-    ZY_FACTORY_NAMED_KIND(ActivityDiagram, ActivityDiagram)
-    ZY_FACTORY_NAMED_KIND(CollaboratoryDiagram, CollaboratoryDiagram)
-    ZY_FACTORY_NAMED_KIND(ComponentDiagram, ComponentDiagram)
-    ZY_FACTORY_NAMED_KIND(DeploymentDiagram, DeploymentDiagram)
-    ZY_FACTORY_NAMED_KIND(ObjectDiagram, ObjectDiagram)
-    ZY_FACTORY_NAMED_KIND(SequenceDiagram, SequenceDiagram)
-    ZY_FACTORY_NAMED_KIND(StatechartDiagram, StatechartDiagram)
-    ZY_FACTORY_NAMED_KIND(UseCaseDiagram, UseCaseDiagram)
-    ZY_FACTORY_NAMED_KIND(ZyObject, Object)
-    ZY_FACTORY_NAMED_KIND(ZyActivity, Activity)
-    ZY_FACTORY_NAMED_KIND(ZyComponent, Component)
-    ZY_FACTORY_NAMED_KIND(ZyDecision, Decision)
-    ZY_FACTORY_NAMED_KIND(ZyDevice, Device)
-    ZY_FACTORY_NAMED_KIND(ZyInterface, Interface)
-    ZY_FACTORY_NAMED_KIND(ZyNode, Node)
-    ZY_FACTORY_NAMED_KIND(ZyState, State)
-    ZY_FACTORY_NAMED_KIND(ZySwimlane, Swimlane)
-    ZY_FACTORY_NAMED_KIND(ZyStart, Start)
-    ZY_FACTORY_NAMED_KIND(ZyEnd, End)
-    ZY_FACTORY_NAMED_KIND(ZySynchronization, Synchronization)
+    ZY_FACTORY_NAMED_KINDS(ZY_FACTORY_DECLARE_NAMED_KIND)
+#undef ZY_FACTORY_DECLARE_NAMED_KIND
 
     // Frees a diagram of any of the nine kinds.
     void DestoryDiagram(ZyDiagram** diagram);
@@ -118,23 +138,6 @@ public:
     // On no diagram and showing no element.
     ZyGraphObject* ProduceGraphObject();
     void DestoryGraphObject(ZyGraphObject** graph);
-
-    ZY_FACTORY_NAMED_KIND(ZyClass, Class)
-    ZY_FACTORY_NAMED_KIND(ZyActor, Actor)
-    ZY_FACTORY_NAMED_KIND(ZyUseCase, UseCase)
-    ZY_FACTORY_NAMED_KIND(ZyNote, Note)
-    ZY_FACTORY_NAMED_KIND(ZyRelationshipOfNoteWithTheObject, RelationshipOfNoteWithTheObject)
-    ZY_FACTORY_NAMED_KIND(ZyAggregationRelation, AggregationRelation)
-    ZY_FACTORY_NAMED_KIND(ZyAssociationRelation, AssociationRelation)
-    ZY_FACTORY_NAMED_KIND(ZyCompositionRelation, CompositionRelation)
-    ZY_FACTORY_NAMED_KIND(ZyDependencyRelation, DependencyRelation)
-    ZY_FACTORY_NAMED_KIND(ZyGeneralizationRelation, GeneralizationRelation)
-    ZY_FACTORY_NAMED_KIND(ZyRealizeRelation, RealizeRelation)
-    ZY_FACTORY_NAMED_KIND(ZyRelationshipOfNode, RelationshipOfNode)
-    ZY_FACTORY_NAMED_KIND(ZyRelationshipOfUseCaseWithActor, RelationshipOfUseCaseWithActor)
-    ZY_FACTORY_NAMED_KIND(ZyMessage, Message)
-    ZY_FACTORY_NAMED_KIND(ZyTransition, Transition)
-#undef ZY_FACTORY_NAMED_KIND
 
     // Members belong to a class, an interface, an operation or a message,
     // never to a package. The kind picks the temporary-name pattern.

@@ -101,50 +101,15 @@ void ZyFactory::DestoryPackage(ZyPackage** package)
     Free(package);
 }
 
-#define ZY_FACTORY_NAMED_KIND(Class, Kind)                                     \
+#define ZY_FACTORY_DEFINE_NAMED_KIND(Class, Kind)                              \
     Class* ZyFactory::Produce##Kind() { return new Class(); }                  \
     Class* ZyFactory::Produce##Kind(const std::string& name, ZyPackage* package) \
     {                                                                          \
         return new Class(name, package);                                       \
     }                                                                          \
     void ZyFactory::Destory##Kind(Class** object) { Free(object); }
-ZY_FACTORY_NAMED_KIND(ClassDiagram, ClassDiagram)
-ZY_FACTORY_NAMED_KIND(ActivityDiagram, ActivityDiagram)
-ZY_FACTORY_NAMED_KIND(CollaboratoryDiagram, CollaboratoryDiagram)
-ZY_FACTORY_NAMED_KIND(ComponentDiagram, ComponentDiagram)
-ZY_FACTORY_NAMED_KIND(DeploymentDiagram, DeploymentDiagram)
-ZY_FACTORY_NAMED_KIND(ObjectDiagram, ObjectDiagram)
-ZY_FACTORY_NAMED_KIND(SequenceDiagram, SequenceDiagram)
-ZY_FACTORY_NAMED_KIND(StatechartDiagram, StatechartDiagram)
-ZY_FACTORY_NAMED_KIND(UseCaseDiagram, UseCaseDiagram)
-ZY_FACTORY_NAMED_KIND(ZyObject, Object)
-ZY_FACTORY_NAMED_KIND(ZyActivity, Activity)
-ZY_FACTORY_NAMED_KIND(ZyComponent, Component)
-ZY_FACTORY_NAMED_KIND(ZyDecision, Decision)
-ZY_FACTORY_NAMED_KIND(ZyDevice, Device)
-ZY_FACTORY_NAMED_KIND(ZyInterface, Interface)
-ZY_FACTORY_NAMED_KIND(ZyNode, Node)
-ZY_FACTORY_NAMED_KIND(ZyState, State)
-ZY_FACTORY_NAMED_KIND(ZySwimlane, Swimlane)
-ZY_FACTORY_NAMED_KIND(ZyStart, Start)
-ZY_FACTORY_NAMED_KIND(ZyEnd, End)
-ZY_FACTORY_NAMED_KIND(ZySynchronization, Synchronization)
-ZY_FACTORY_NAMED_KIND(ZyClass, Class)
-ZY_FACTORY_NAMED_KIND(ZyActor, Actor)
-ZY_FACTORY_NAMED_KIND(ZyUseCase, UseCase)
-ZY_FACTORY_NAMED_KIND(ZyNote, Note)
-ZY_FACTORY_NAMED_KIND(ZyRelationshipOfNoteWithTheObject, RelationshipOfNoteWithTheObject)
-ZY_FACTORY_NAMED_KIND(ZyAggregationRelation, AggregationRelation)
-ZY_FACTORY_NAMED_KIND(ZyAssociationRelation, AssociationRelation)
-ZY_FACTORY_NAMED_KIND(ZyCompositionRelation, CompositionRelation)
-ZY_FACTORY_NAMED_KIND(ZyDependencyRelation, DependencyRelation)
-ZY_FACTORY_NAMED_KIND(ZyGeneralizationRelation, GeneralizationRelation)
-ZY_FACTORY_NAMED_KIND(ZyRealizeRelation, RealizeRelation)
-ZY_FACTORY_NAMED_KIND(ZyRelationshipOfNode, RelationshipOfNode)
-ZY_FACTORY_NAMED_KIND(ZyRelationshipOfUseCaseWithActor, RelationshipOfUseCaseWithActor)
-ZY_FACTORY_NAMED_KIND(ZyMessage, Message)
-ZY_FACTORY_NAMED_KIND(ZyTransition, Transition)
-#undef ZY_FACTORY_NAMED_KIND
+ZY_FACTORY_NAMED_KINDS(ZY_FACTORY_DEFINE_NAMED_KIND)
+#undef ZY_FACTORY_DEFINE_NAMED_KIND
 
 void ZyFactory::DestoryDiagram(ZyDiagram** diagram)
 {

@@ -2,7 +2,10 @@
 
 // Small helpers for tests that write and read XML elements.
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <xercesc/dom/DOM.hpp>
@@ -58,6 +61,40 @@ inline std::string ChildNames(const xercesc::DOMElement* element)
             names += ZyXml::NodeName(child);
         }
     return names;
+}
+
+// The element's attribute names, sorted (the DOM keeps no written order).
+inline std::vector<std::string> AttributeNameList(const xercesc::DOMElement* element)
+{
+    std::vector<std::string> names;
+    const xercesc::DOMNamedNodeMap* attributes = element->getAttributes();
+    for (XMLSize_t i = 0; i < attributes->getLength(); ++i)
+        names.push_back(ZyXml::NodeName(attributes->item(i)));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Space-separated names, sorted.
+inline std::string SortedNames(const std::string& names)
+{
+    std::istringstream in(names);
+    std::vector<std::string> list;
+    for (std::string name; in >> name;)
+        list.push_back(name);
+    std::sort(list.begin(), list.end());
+    std::string joined;
+    for (const std::string& name : list)
+        joined += (joined.empty() ? "" : " ") + name;
+    return joined;
+}
+
+// The element's attribute names, sorted and joined by spaces.
+inline std::string AttributeNames(const xercesc::DOMElement* element)
+{
+    std::string joined;
+    for (const std::string& name : AttributeNameList(element))
+        joined += (joined.empty() ? "" : " ") + name;
+    return joined;
 }
 
 inline std::string Attr(const xercesc::DOMElement* element, const char* name)

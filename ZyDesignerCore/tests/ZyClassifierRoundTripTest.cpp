@@ -42,16 +42,6 @@ std::function<DOMElement*(const DOMElement*, DOMDocument*)> ReadThenWrite(Reader
     };
 }
 
-std::vector<std::string> AttributeNames(const DOMElement* element)
-{
-    std::vector<std::string> names;
-    const DOMNamedNodeMap* attributes = element->getAttributes();
-    for (XMLSize_t i = 0; i < attributes->getLength(); ++i)
-        names.push_back(ZyXml::NodeName(attributes->item(i)));
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 ZyPara* Para(const std::string& name, const std::string& type, const std::string& value = "")
 {
     auto* para = new ZyPara(name);
@@ -181,7 +171,7 @@ TEST(ZyClassifierRoundTrip, EveryKindWritesItsElementAndReadsBackEqual)
         DOMElement* written = c.write(doc.get());
         ASSERT_NE(written, nullptr) << c.what;
         EXPECT_EQ(ZyXml::NodeName(written), c.elementName) << c.what;
-        EXPECT_EQ(AttributeNames(written), c.attributes) << c.what;
+        EXPECT_EQ(zytest::AttributeNameList(written), c.attributes) << c.what;
         EXPECT_EQ(zytest::ChildNames(written), c.children) << c.what;
         DOMElement* rewritten = c.rewrite(written, doc.get());
         ASSERT_NE(rewritten, nullptr) << c.what;

@@ -50,28 +50,6 @@ struct XmlCase
     std::string children;
 };
 
-std::string Sorted(const std::string& names)
-{
-    std::istringstream in(names);
-    std::vector<std::string> list;
-    for (std::string name; in >> name;)
-        list.push_back(name);
-    std::sort(list.begin(), list.end());
-    std::string joined;
-    for (const std::string& name : list)
-        joined += (joined.empty() ? "" : " ") + name;
-    return joined;
-}
-
-std::string AttributeNames(const DOMElement* element)
-{
-    std::string names;
-    const DOMNamedNodeMap* attributes = element->getAttributes();
-    for (XMLSize_t i = 0; i < attributes->getLength(); ++i)
-        names += (i ? " " : "") + ZyXml::NodeName(attributes->item(i));
-    return Sorted(names);
-}
-
 template <class T>
 XmlCase Case(const char* element, std::function<T*()> make, std::string attributes, std::string children)
 {
@@ -272,7 +250,7 @@ TEST_F(ZyDiagramXmlRoundTrip, EveryKindWritesReadsAndWritesTheSame)
         DOMElement* saved = c.write(doc.get());
         ASSERT_NE(saved, nullptr);
         EXPECT_EQ(ZyXml::NodeName(saved), c.element);
-        EXPECT_EQ(AttributeNames(saved), Sorted(c.attributes));
+        EXPECT_EQ(zytest::AttributeNames(saved), zytest::SortedNames(c.attributes));
         EXPECT_EQ(zytest::ChildNames(saved), c.children);
 
         DOMElement* again = c.rewrite(doc.get(), saved);

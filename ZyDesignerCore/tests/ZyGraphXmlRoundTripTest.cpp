@@ -44,28 +44,6 @@ const std::string kCommonAttributes = "Type Color ColorFill Layer ShadowType Lin
                                       "CtrlPointCount Hollow";
 const std::string kCommonChildren = "CenterPoint CtrlPoint";
 
-std::string Sorted(const std::string& names)
-{
-    std::istringstream in(names);
-    std::vector<std::string> list;
-    for (std::string name; in >> name;)
-        list.push_back(name);
-    std::sort(list.begin(), list.end());
-    std::string joined;
-    for (const std::string& name : list)
-        joined += (joined.empty() ? "" : " ") + name;
-    return joined;
-}
-
-std::string AttributeNames(const DOMElement* element)
-{
-    std::string names;
-    const DOMNamedNodeMap* attributes = element->getAttributes();
-    for (XMLSize_t i = 0; i < attributes->getLength(); ++i)
-        names += (i ? " " : "") + ZyXml::NodeName(attributes->item(i));
-    return Sorted(names);
-}
-
 // Values that differ from every default, so a field the reader drops shows.
 void Populate(ZyGraphObjectRoot& shape)
 {
@@ -198,7 +176,7 @@ TEST_F(ZyGraphXmlRoundTrip, EveryKindWritesReadsAndWritesTheSame)
         DOMElement* saved = original->Save(doc.get());
         ASSERT_NE(saved, nullptr);
         EXPECT_EQ(ZyXml::NodeName(saved), c.element);
-        EXPECT_EQ(AttributeNames(saved), Sorted(c.attributes));
+        EXPECT_EQ(zytest::AttributeNames(saved), zytest::SortedNames(c.attributes));
         EXPECT_EQ(zytest::ChildNames(saved), c.children);
 
         std::unique_ptr<ZyGraphObjectRoot> back(c.read(saved));

@@ -82,16 +82,6 @@ std::string WithoutCounters(const std::string& plain)
     return text;
 }
 
-std::vector<std::string> AttributeNames(const DOMElement* element)
-{
-    std::vector<std::string> names;
-    const DOMNamedNodeMap* attributes = element->getAttributes();
-    for (XMLSize_t i = 0; i < attributes->getLength(); ++i)
-        names.push_back(ZyXml::NodeName(attributes->item(i)));
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 } // namespace
 
 TEST_F(ModelFileTest, NewModelHoldsNameVersionCountersHeaderAndTheDefaultPackage)
@@ -126,7 +116,7 @@ TEST_F(ModelFileTest, NewModelHoldsNameVersionCountersHeaderAndTheDefaultPackage
         expected.push_back(counter);
     ASSERT_EQ(expected.size(), 36u);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(AttributeNames(root), expected);
+    EXPECT_EQ(zytest::AttributeNameList(root), expected);
     EXPECT_EQ(zytest::Attr(root, "Name"), model.GetName());
     EXPECT_EQ(zytest::Attr(root, "Version"), "0.01");
 }
