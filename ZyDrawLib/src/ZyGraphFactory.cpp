@@ -1,6 +1,7 @@
 #include "ZyGraphFactory.h"
 
 #include "GraphTypeCode.h"
+#include "ZyLineGraph.h"
 #include "ZyMessageGraph.h"
 #include "ZyObjectLinkGraph.h"
 #include "ZyRelationGraph.h"
@@ -9,6 +10,8 @@ ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
 {
     switch (graphTypeCode)
     {
+    case GraphTypeLine:
+        return new ZyLineGraph();
     case GraphTypeObjectLink:
         return new ZyObjectLinkGraph(0);
     case GraphTypeMessage:
