@@ -1,10 +1,13 @@
 #include "ZyGraphFactory.h"
 
 #include "GraphTypeCode.h"
+#include "ZyEllipseGraph.h"
 #include "ZyLineGraph.h"
 #include "ZyMessageGraph.h"
 #include "ZyObjectLinkGraph.h"
+#include "ZyRectangleGraph.h"
 #include "ZyRelationGraph.h"
+#include "ZyRoundedRectangleGraph.h"
 
 ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
 {
@@ -12,6 +15,12 @@ ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
     {
     case GraphTypeLine:
         return new ZyLineGraph();
+    case GraphTypeRectangle:
+        return new ZyRectangleGraph();
+    case GraphTypeEllipse:
+        return new ZyEllipseGraph(0);
+    case GraphTypeRoundedRectangle:
+        return new ZyRoundedRectangleGraph();
     case GraphTypeObjectLink:
         return new ZyObjectLinkGraph(0);
     case GraphTypeMessage:
