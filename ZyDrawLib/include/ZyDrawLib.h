@@ -3,6 +3,7 @@
 // Everything the drawing library offers.
 #include "DrawModeCode.h"
 #include "GraphTypeCode.h"
+#include "ZyArcGraph.h"
 #include "ZyBoxGraph.h"
 #include "ZyBrush.h"
 #include "ZyDrawContext.h"

@@ -1,6 +1,7 @@
 #include "ZyGraphFactory.h"
 
 #include "GraphTypeCode.h"
+#include "ZyArcGraph.h"
 #include "ZyEllipseGraph.h"
 #include "ZyLineGraph.h"
 #include "ZyMessageGraph.h"
@@ -15,6 +16,8 @@ ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
     {
     case GraphTypeLine:
         return new ZyLineGraph();
+    case GraphTypeArc:
+        return new ZyArcGraph();
     case GraphTypeRectangle:
         return new ZyRectangleGraph();
     case GraphTypeEllipse:
