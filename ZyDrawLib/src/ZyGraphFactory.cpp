@@ -6,6 +6,8 @@
 #include "ZyLineGraph.h"
 #include "ZyMessageGraph.h"
 #include "ZyObjectLinkGraph.h"
+#include "ZyPolyLineGraph.h"
+#include "ZyPolygonGraph.h"
 #include "ZyRectangleGraph.h"
 #include "ZyRelationGraph.h"
 #include "ZyRoundedRectangleGraph.h"
@@ -24,6 +26,10 @@ ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
         return new ZyEllipseGraph(0);
     case GraphTypeRoundedRectangle:
         return new ZyRoundedRectangleGraph();
+    case GraphTypePolyLine:
+        return new ZyPolyLineGraph();
+    case GraphTypePolygon:
+        return new ZyPolygonGraph();
     case GraphTypeObjectLink:
         return new ZyObjectLinkGraph(0);
     case GraphTypeMessage:
