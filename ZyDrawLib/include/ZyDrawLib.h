@@ -31,5 +31,6 @@
 #include "ZyRoundedRectangleGraph.h"
 #include "ZySmoothPen.h"
 #include "ZyStaticObjectGraph.h"
+#include "ZyTextGraph.h"
 #include "ZyTools.h"
 #include "ZyTwoPointGraph.h"

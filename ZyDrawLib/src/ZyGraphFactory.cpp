@@ -11,6 +11,7 @@
 #include "ZyRectangleGraph.h"
 #include "ZyRelationGraph.h"
 #include "ZyRoundedRectangleGraph.h"
+#include "ZyTextGraph.h"
 
 ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
 {
@@ -30,6 +31,8 @@ ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
         return new ZyPolyLineGraph();
     case GraphTypePolygon:
         return new ZyPolygonGraph();
+    case GraphTypeText:
+        return new ZyTextGraph();
     case GraphTypeObjectLink:
         return new ZyObjectLinkGraph(0);
     case GraphTypeMessage:
