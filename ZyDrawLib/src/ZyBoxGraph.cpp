@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "ZyDrawContext.h"
 #include "ZyPen.h"
@@ -99,30 +100,19 @@ bool ZyBoxGraph::ResizeBox(int index, const ZyDrawPoint& point)
         (sx == 0 && dy == 0) || (sy == 0 && dx == 0))
         return false;
 
-    std::int64_t nbx = bx;
-    std::int64_t nw = w;
-    if (sx < 0)
-    {
-        nbx = std::min(bx + dx, ex);
-        nw = std::llabs(w - dx);
-    }
-    else if (sx > 0)
-    {
-        nbx = std::min(bx, ex + dx);
-        nw = std::llabs(w + dx);
-    }
-    std::int64_t nby = by;
-    std::int64_t nh = h;
-    if (sy < 0)
-    {
-        nby = std::min(by + dy, ey);
-        nh = std::llabs(h - dy);
-    }
-    else if (sy > 0)
-    {
-        nby = std::min(by, ey + dy);
-        nh = std::llabs(h + dy);
-    }
+    // The new start and extent along one axis. A moved side may pass the
+    // other one: the start is then the smaller edge and the extent positive.
+    // An axis the handle does not move keeps its start and signed extent.
+    using Span = std::pair<std::int64_t, std::int64_t>;
+    const auto axis = [](int side, std::int64_t begin, std::int64_t end, std::int64_t extent, std::int64_t d) {
+        if (side < 0)
+            return Span(std::min(begin + d, end), std::abs(extent - d));
+        if (side > 0)
+            return Span(std::min(begin, end + d), std::abs(extent + d));
+        return Span(begin, extent);
+    };
+    const auto [nbx, nw] = axis(sx, bx, ex, w, dx);
+    const auto [nby, nh] = axis(sy, by, ey, h, dy);
     m_ptBegin = ZyDrawPoint(Clamp(nbx), Clamp(nby));
     m_ptEnd = ZyDrawPoint(Clamp(nbx + nw), Clamp(nby + nh));
     return true;
