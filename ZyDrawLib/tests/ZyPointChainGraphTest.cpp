@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <gtest/gtest.h>
 
+#include "ZyPainterDrawContext.h"
 #include "ZyPolyLine.h"
 #include "ZyPolyLineGraph.h"
 #include "ZyPolygon.h"
@@ -168,4 +170,26 @@ TEST(ZyPointChainGraph, DrawAndEcho)
     ZyRecordingDrawContext dc;
     empty.DrawCtrlLine(&dc, true);
     EXPECT_TRUE(dc.CallsNamed({"MoveTo", "LineTo"}).empty());
+}
+
+TEST(ZyPointChainGraph, OneOrNoPointDrawsNothing)
+{
+    for (const Points& points : {Points{}, Points{P(20, 20)}})
+    {
+        ZyPolyLineGraph line;
+        ZyPolygonGraph polygon;
+        line.SetCtrlPoints(points);
+        polygon.SetCtrlPoints(points);
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QImage blank = image;
+        {
+            ZyPainterDrawContext dc(&image);
+            line.Draw(&dc, DrawModeNormal, 0);
+            polygon.Draw(&dc, DrawModeNormal, 0);
+            polygon.DrawCtrlLine(&dc, true);
+        }
+        EXPECT_EQ(image, blank) << points.size();
+        EXPECT_EQ(polygon.Pick(P(20, 20), 3.0), 0);
+    }
 }
