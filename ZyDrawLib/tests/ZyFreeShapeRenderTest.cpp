@@ -145,3 +145,35 @@ TEST(ZyFreeShapeRender, EveryShapeReadFromTheModelIsDrawnInItsBox)
     EXPECT_GT(InkIn(image, QRect(310, 110, 80, 16)), 0);
     EXPECT_EQ(InkIn(image, QRect(391, 105, 9, 95)), 0);
 }
+
+TEST(ZyFreeShapeRender, EchoOfEveryFigureDrawnTwiceRestoresTheImage)
+{
+    // The create tools echo a shape being dragged out in the echo mode; the
+    // text is drawn as it is even then, so only the figures take part.
+    QImage original(400, 200, QImage::Format_RGB32);
+    for (int y = 0; y < original.height(); ++y)
+        for (int x = 0; x < original.width(); ++x)
+            original.setPixel(x, y, qRgb((x * 37 + y * 11) & 0xFF, (x * 5 + y * 53) & 0xFF, (x * y + 91) & 0xFF));
+    for (Shape& shape : Shapes())
+    {
+        if (shape.object->GetType() == 9)
+            continue;
+        for (const int hollow : {0, 1})
+        {
+            std::unique_ptr<ZyDrawRoot> graph(ZyGraphFactory::Create(shape.object->GetType()));
+            graph->SetUMLOtherGraphObj(shape.object.get());
+            ASSERT_EQ(graph->ReadFromUMLGraphObj(), 1);
+            graph->SetHollow(hollow);
+            graph->SetLineWidth(3);
+            graph->SetOffsetPoint(P(4, -3));
+            QImage image = original;
+            {
+                ZyPainterDrawContext dc(&image);
+                graph->Draw(&dc, DrawModeEcho, UseOffsetScrolled);
+                ASSERT_NE(image, original) << shape.name;
+                graph->Draw(&dc, DrawModeEcho, UseOffsetScrolled);
+            }
+            EXPECT_EQ(image, original) << shape.name << " hollow " << hollow;
+        }
+    }
+}
