@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds zybench and runs it for 1,000, 10,000 and 100,000 classes, each in a
-# process of its own so that every peak-memory figure is that size's own.
-# Usage: ZyDesignerCore/bench/run-zybench.sh [BUILD_FOLDER] [SIZES...]
+# Builds zybench and runs it for 1,000, 10,000 and 100,000 classes. zybench
+# itself measures every run in fresh processes and prints the median and the
+# spread over RUNS runs (5 by default; fewer are quicker for 100,000).
+# Usage: [RUNS=N] [JOBS=N] ZyDesignerCore/bench/run-zybench.sh [BUILD_FOLDER] [SIZES...]
 # (a release build in BUILD_FOLDER, build-bench by default)
 set -e
 build=${1:-build-bench}
@@ -9,7 +10,7 @@ build=${1:-build-bench}
 sizes=${*:-"1000 10000 100000"}
 here=$(cd "$(dirname "$0")/../.." && pwd)
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target zybench -j"$(nproc)" >/dev/null
+cmake --build "$build" --target zybench -j"${JOBS:-$(nproc)}" >/dev/null
 for n in $sizes; do
-    "$build/bin/zybench" "$n" "${TMPDIR:-/tmp}"
+    "$build/bin/zybench" "$n" "${TMPDIR:-/tmp}" 1 "${RUNS:-5}"
 done

@@ -1,20 +1,34 @@
-// zybench N [FOLDER [PACKAGES]]
+// zybench N [FOLDER [PACKAGES [RUNS]]]
 // Builds a synthetic model of N classes (10 attributes and 10 operations
 // each), 2N relations and N/100 class diagrams with 100 placed classes each,
 // all in the default package or spread over PACKAGES packages; saves it,
 // reads it back and prints the times, the file size and the peak memory,
 // beside the bare work on the same file: reading and unscrambling it into
-// memory and a plain DOM parse of it.
+// memory and a plain DOM parse of it ("bare load"), and serializing,
+// scrambling and writing a DOM of it ("bare save").
+//
+// Each run measures in three processes of their own, so that every measure
+// pays for fresh memory alike (a process that has freed memory hands it out
+// again far more cheaply, which once made the bare load look faster than it
+// is): one builds and saves the model and then does the bare save; one loads
+// the file and saves the loaded model again; one does the bare load. The load
+// and the bare load take turns at going first. The figures printed are the
+// median and the spread (lowest to highest) over RUNS runs, 5 by default.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -49,7 +63,8 @@ double CpuSeconds()
 
 // Wall-clock and processor time of one phase: on a busy machine the
 // processor time is the steadier figure; the difference is mostly waiting
-// for the disk (the save flushes the file before it replaces the old one).
+// for the processor or the disk (the save flushes the file before it
+// replaces the old one).
 struct Phase
 {
     Clock::time_point wallStart = Clock::now();
@@ -63,11 +78,27 @@ struct Phase
     }
 };
 
-long PeakKiB()
+double PeakMB()
 {
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A measuring process reports "name value" lines on its standard output.
+void Report(const char* name, double value)
+{
+    std::printf("%s %.6f\n", name, value);
+}
+
+void Report(const char* name, const Phase& phase)
+{
+    std::printf("%s %.6f\n%s_wall %.6f\n", name, phase.cpu, name, phase.wall);
+}
+
+unsigned short Key()
+{
+    return static_cast<unsigned short>(ZyvaneModel::m_iZyEncryptKey);
 }
 
 // Class i, its two relations and the diagram that shows it lie in package
@@ -122,27 +153,16 @@ void Build(ZyvaneModel& model, long n, long packages)
     }
 }
 
-} // namespace
 
-int main(int argc, char** argv)
+// Builds and saves the model (the first save of a fresh process), then the
+// bare save on the same file: a DOM serialized, scrambled and written safely.
+int MeasureSave(long n, long packages, const std::string& path)
 {
-    if (argc < 2 || argc > 4 || std::atol(argv[1]) < 100)
-    {
-        std::fprintf(stderr, "usage: zybench N [FOLDER [PACKAGES]]   (N >= 100)\n");
-        return 2;
-    }
-    const long n = std::atol(argv[1]);
-    const std::string folder = argc >= 3 ? argv[2] : "/tmp";
-    const long packages = argc == 4 ? std::max(1L, std::atol(argv[3])) : 1;
-    const std::string path = folder + "/zybench-" + std::to_string(n) + "-" + std::to_string(::getpid()) + ".zvo";
-    const unsigned short key = static_cast<unsigned short>(ZyvaneModel::m_iZyEncryptKey);
-
     auto model = std::make_unique<ZyvaneModel>("Bench");
     Phase build;
     Build(*model, n, packages);
     build.Stop();
-    const long peakBuilt = PeakKiB();
-
+    const double peakBuilt = PeakMB();
     Phase save;
     const int saved = model->SaveModelAs(path);
     save.Stop();
@@ -152,37 +172,28 @@ int main(int argc, char** argv)
         return 1;
     }
     model.reset();
-    const auto size = std::filesystem::file_size(path);
-
-    // The bare work: the file into memory, unscrambled, and a plain DOM parse.
-    Phase bareRead;
     std::string plain;
-    if (!ZyDocumentFile::ReadBytes(path, key, plain))
+    if (!ZyDocumentFile::ReadBytes(path, Key(), plain))
         return 1;
-    bareRead.Stop();
-    ZyXml::EnsureInitialized();
-    Phase bareParse;
-    {
-        XercesDOMParser parser;
-        MemBufInputSource source(reinterpret_cast<const XMLByte*>(plain.data()), plain.size(), "bench", false);
-        parser.parse(source);
-        if (parser.getErrorCount() != 0)
-            return 1;
-    }
-    bareParse.Stop();
-    // The bare work of a save: a DOM serialized, scrambled and written safely.
+    auto doc = ZyXml::ParseMemory(plain, "bench");
+    if (!doc)
+        return 1;
     Phase bareSave;
-    {
-        auto doc = ZyXml::ParseMemory(plain, "bench");
-        bareSave = Phase();
-        if (ZyDocumentFile::Write(doc.get(), path + ".bare", key) != 1)
-            return 1;
-        bareSave.Stop();
-        ::unlink((path + ".bare").c_str());
-    }
-    plain.clear();
-    plain.shrink_to_fit();
+    if (ZyDocumentFile::Write(doc.get(), path + ".bare", Key()) != 1)
+        return 1;
+    bareSave.Stop();
+    ::unlink((path + ".bare").c_str());
+    Report("build", build);
+    Report("save", save);
+    Report("bare_save", bareSave);
+    Report("peak_built", peakBuilt);
+    Report("file", static_cast<double>(std::filesystem::file_size(path)) / 1e6);
+    return 0;
+}
 
+// Reads the file back as a user's open does, then saves the loaded model again.
+int MeasureLoad(const std::string& path)
+{
     ZyLoadReport report;
     Phase load;
     std::unique_ptr<ZyvaneModel> loaded(ZyvaneModel::ReadModel(path, &report));
@@ -192,9 +203,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zybench: the model did not read back whole\n");
         return 1;
     }
-    const long peakLoaded = PeakKiB();
-    // The first save of a process also pays for touching fresh memory (the
-    // bare load reuses what the save freed): a second save shows the rest.
+    const double peakLoaded = PeakMB();
     Phase saveAgain;
     if (loaded->SaveModelAs(path + ".again") != 1)
         return 1;
@@ -203,26 +212,194 @@ int main(int argc, char** argv)
     Phase release;
     loaded.reset();
     release.Stop();
-    ::unlink(path.c_str());
+    Report("load", load);
+    Report("save_again", saveAgain);
+    Report("destroy", release);
+    Report("peak_loaded", peakLoaded);
+    return 0;
+}
 
-    std::printf("N=%ld classes=%ld relations=%ld diagrams=%ld packages=%ld file=%.1f MB\n", n, n, 2 * n, n / 100,
-                packages, static_cast<double>(size) / 1e6);
-    std::printf("  times in seconds, wall / processor\n");
-    std::printf("  build            %7.2f / %7.2f\n", build.wall, build.cpu);
-    std::printf("  save             %7.2f / %7.2f\n", save.wall, save.cpu);
-    std::printf("  save again       %7.2f / %7.2f   (the loaded model)\n", saveAgain.wall, saveAgain.cpu);
-    std::printf("  bare save        %7.2f / %7.2f   (serialize a DOM, scramble, write safely)\n", bareSave.wall,
-                bareSave.cpu);
-    std::printf("  load             %7.2f / %7.2f\n", load.wall, load.cpu);
-    std::printf("  bare load        %7.2f / %7.2f   (read+unscramble %.2f / %.2f, DOM parse %.2f / %.2f)\n",
-                bareRead.wall + bareParse.wall, bareRead.cpu + bareParse.cpu, bareRead.wall, bareRead.cpu,
-                bareParse.wall, bareParse.cpu);
-    std::printf("  destroy loaded   %7.2f / %7.2f\n", release.wall, release.cpu);
-    const double bareLoad = bareRead.cpu + bareParse.cpu;
-    std::printf("  ratios (processor time): load/bare load %.2f, save/bare load %.2f, save again/bare load %.2f, "
-                "save/bare save %.2f\n",
-                load.cpu / bareLoad, save.cpu / bareLoad, saveAgain.cpu / bareLoad, save.cpu / bareSave.cpu);
-    std::printf("  peak memory: %.0f MB after building, %.0f MB after loading\n", peakBuilt / 1024.0,
-                peakLoaded / 1024.0);
+// The bare work of a load: the file into memory, unscrambled, and a plain DOM
+// parse of it (the document released, as a load releases its own).
+int MeasureBareLoad(const std::string& path)
+{
+    Phase read;
+    std::string plain;
+    if (!ZyDocumentFile::ReadBytes(path, Key(), plain))
+        return 1;
+    read.Stop();
+    ZyXml::EnsureInitialized();
+    Phase parse;
+    double peakParsed = 0;
+    {
+        XercesDOMParser parser;
+        MemBufInputSource source(reinterpret_cast<const XMLByte*>(plain.data()), plain.size(), "bench", false);
+        parser.parse(source);
+        if (parser.getErrorCount() != 0)
+            return 1;
+        peakParsed = PeakMB();
+    }
+    parse.Stop();
+    Report("read", read);
+    Report("parse", parse);
+    Report("peak_parsed", peakParsed);
+    Report("text", static_cast<double>(plain.size()) / 1e6);
+    return 0;
+}
+
+int MeasureChild(int argc, char** argv)
+{
+    const std::string what = argv[2];
+    if (what == "save" && argc == 6)
+        return MeasureSave(std::atol(argv[3]), std::atol(argv[4]), argv[5]);
+    if (what == "load" && argc == 4)
+        return MeasureLoad(argv[3]);
+    if (what == "bare" && argc == 4)
+        return MeasureBareLoad(argv[3]);
+    return 2;
+}
+
+using Figures = std::map<std::string, double>;
+
+// Runs this program again with the arguments and gathers what it reports.
+bool RunChild(const std::vector<std::string>& args, Figures& figures)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0)
+    {
+        ::dup2(channel[1], STDOUT_FILENO);
+        ::close(channel[0]);
+        ::close(channel[1]);
+        std::vector<char*> argv;
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv("/proc/self/exe", argv.data());
+        std::_Exit(127);
+    }
+    ::close(channel[1]);
+    std::string output;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
+        if (got > 0)
+            output.append(buffer, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    std::istringstream lines(output);
+    std::string name;
+    double value;
+    while (lines >> name >> value)
+        figures[name] = value;
+    return true;
+}
+
+struct Spread
+{
+    double median;
+    double low;
+    double high;
+};
+
+Spread SpreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t count = values.size();
+    const double median = count % 2 ? values[count / 2] : (values[count / 2 - 1] + values[count / 2]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--measure") == 0)
+        return MeasureChild(argc, argv);
+    if (argc < 2 || argc > 5 || std::atol(argv[1]) < 100)
+    {
+        std::fprintf(stderr, "usage: zybench N [FOLDER [PACKAGES [RUNS]]]   (N >= 100)\n");
+        return 2;
+    }
+    const long n = std::atol(argv[1]);
+    const std::string folder = argc >= 3 ? argv[2] : "/tmp";
+    const long packages = argc >= 4 ? std::max(1L, std::atol(argv[3])) : 1;
+    const long runs = argc == 5 ? std::max(1L, std::atol(argv[4])) : 5;
+    const std::string path = folder + "/zybench-" + std::to_string(n) + "-" + std::to_string(::getpid()) + ".zvo";
+    const std::string self = argv[0];
+
+    std::vector<Figures> results;
+    for (long run = 0; run < runs; ++run)
+    {
+        Figures figures;
+        const std::vector<std::string> load = {self, "--measure", "load", path};
+        const std::vector<std::string> bare = {self, "--measure", "bare", path};
+        const bool ok = RunChild({self, "--measure", "save", std::to_string(n), std::to_string(packages), path},
+                                 figures) &&
+                        RunChild(run % 2 ? load : bare, figures) && RunChild(run % 2 ? bare : load, figures);
+        ::unlink(path.c_str());
+        if (!ok)
+        {
+            std::fprintf(stderr, "zybench: run %ld failed\n", run + 1);
+            return 1;
+        }
+        figures["bare_load"] = figures["read"] + figures["parse"];
+        figures["bare_load_wall"] = figures["read_wall"] + figures["parse_wall"];
+        results.push_back(figures);
+    }
+    const auto spread = [&](const auto& value) {
+        std::vector<double> values;
+        for (const Figures& figures : results)
+            values.push_back(value(figures));
+        return SpreadOf(values);
+    };
+    const auto of = [](const std::string& name) { return [name](const Figures& f) { return f.at(name); }; };
+    const auto ratio = [](const char* over, const char* under) {
+        return [over, under](const Figures& f) { return f.at(over) / f.at(under); };
+    };
+
+    const Figures& first = results.front();
+    std::printf("N=%ld classes=%ld relations=%ld diagrams=%ld packages=%ld file=%.1f MB, %ld run%s\n", n, n, 2 * n,
+                n / 100, packages, first.at("file"), runs, runs == 1 ? "" : "s");
+    std::printf("  processor seconds: median (lowest - highest); wall-clock median\n");
+    const auto line = [&](const char* label, const char* name, const char* note) {
+        const Spread cpu = spread(of(name));
+        const Spread wall = spread(of(std::string(name) + "_wall"));
+        std::printf("  %-16s %7.2f (%7.2f - %7.2f); wall %7.2f%s\n", label, cpu.median, cpu.low, cpu.high, wall.median,
+                    note);
+    };
+    line("build", "build", "");
+    line("save", "save", "");
+    line("save again", "save_again", "   (the loaded model)");
+    line("bare save", "bare_save", "   (serialize a DOM, scramble, write safely)");
+    line("load", "load", "");
+    line("bare load", "bare_load", "   (read+unscramble, plain DOM parse)");
+    line("  read", "read", "");
+    line("  parse", "parse", "");
+    line("destroy loaded", "destroy", "");
+    std::printf("  ratios of processor time, per run: median (lowest - highest)\n");
+    const auto ratioLine = [&](const char* label, const char* over, const char* under) {
+        const Spread r = spread(ratio(over, under));
+        std::printf("  %-26s %5.2f (%5.2f - %5.2f)\n", label, r.median, r.low, r.high);
+    };
+    ratioLine("load / bare load", "load", "bare_load");
+    ratioLine("save / bare load", "save", "bare_load");
+    ratioLine("save again / bare load", "save_again", "bare_load");
+    ratioLine("save / bare save", "save", "bare_save");
+    const Spread loaded = spread(of("peak_loaded"));
+    const Spread parsed = spread(of("peak_parsed"));
+    std::printf("  peak memory (median): %.0f MB after building, %.0f MB after loading (%.1f times the %.1f MB of "
+                "unscrambled text), %.0f MB in the bare parse\n",
+                spread(of("peak_built")).median, loaded.median, loaded.median / first.at("text"), first.at("text"),
+                parsed.median);
     return 0;
 }
