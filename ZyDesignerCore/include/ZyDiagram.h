@@ -59,6 +59,7 @@ public:
     // Reads the body into a diagram that a kind has made.
     static void Read(ZyDiagram* diagram, const xercesc::DOMElement* element);
     static int GetNodeNameIndex(const std::string& name);
+    static int GetNodeNameIndex(const XMLCh* name);
 
     static const char* const m_strNodeNameList[15];
 

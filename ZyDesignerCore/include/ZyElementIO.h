@@ -27,7 +27,7 @@ public:
         {
             const xercesc::DOMElement* element = AsElementNamed(node, Kind::kElementName);
             std::string name;
-            if (!ZyXml::GetAttribute(element, "Name", name))
+            if (!ZyXml::GetAttribute(element, u"Name", name))
                 throw 0;
             object = new Kind(name, nullptr);
             Kind::Read(object, element);
@@ -88,7 +88,8 @@ public:
     }
 
     // The element itself when it is an element with exactly that name; throws int 0 otherwise.
-    static const xercesc::DOMElement* AsElementNamed(const xercesc::DOMNode* node, const char* name)
+    template <class Name>
+    static const xercesc::DOMElement* AsElementNamed(const xercesc::DOMNode* node, const Name& name)
     {
         if (!node || node->getNodeType() != xercesc::DOMNode::ELEMENT_NODE || !ZyXml::NameIs(node, name))
             throw 0;

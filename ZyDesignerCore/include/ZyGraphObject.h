@@ -69,6 +69,7 @@ public:
     void SetObjectName(const std::string& name) { m_strObjectName = name; }
 
     static int GetNodeNameIndex(const std::string& name);
+    static int GetNodeNameIndex(const XMLCh* name);
     static ZyGraphObject* Read(const xercesc::DOMNode* node);
     using ZyGraphObjectRoot::Read;
 

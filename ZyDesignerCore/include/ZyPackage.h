@@ -329,6 +329,7 @@ public:
     // XML.
     static ZyPackage* Read(const xercesc::DOMNode* node);
     static int GetNodeNameIndex(const std::string& tag);
+    static int GetNodeNameIndex(const XMLCh* tag);
 
     // Read state: what the readers of one file have read so far and what
     // waits for the adjusting pass. Entries of an object disappear when the

@@ -48,7 +48,7 @@ public:
             {
                 std::string name;
                 if (node && node->getNodeType() == xercesc::DOMNode::ELEMENT_NODE &&
-                    ZyXml::GetAttribute(static_cast<const xercesc::DOMElement*>(node), "Name", name))
+                    ZyXml::GetAttribute(static_cast<const xercesc::DOMElement*>(node), u"Name", name))
                     relation->m_strName = name;
             }
             catch (...)

@@ -10,13 +10,15 @@
 #include "ZyXml.h"
 
 // Attribute and child helpers shared by the value classes and graphic
-// objects of diagrams. A reader leaves a field as it was when its attribute
+// objects of diagrams. Names are `u"..."` literals (or narrow ones), as
+// ZyXml takes them. A reader leaves a field as it was when its attribute
 // is missing, so every helper stores only what the element carries.
 class ZyValueIO
 {
 public:
     // The node as an element when it is one with exactly that name, else null.
-    static const xercesc::DOMElement* ElementNamed(const xercesc::DOMNode* node, const char* name)
+    template <class Name>
+    static const xercesc::DOMElement* ElementNamed(const xercesc::DOMNode* node, const Name& name)
     {
         if (!node || node->getNodeType() != xercesc::DOMNode::ELEMENT_NODE || !ZyXml::NameIs(node, name))
             return nullptr;
@@ -24,7 +26,8 @@ public:
     }
 
     // Signed 32-bit numbers, parsed as atoi does.
-    static bool ReadInt(const xercesc::DOMElement* element, const char* name, std::int32_t& field)
+    template <class Name>
+    static bool ReadInt(const xercesc::DOMElement* element, const Name& name, std::int32_t& field)
     {
         std::string text;
         if (!ZyXml::GetAttribute(element, name, text))
@@ -35,7 +38,8 @@ public:
 
     // Unsigned 32-bit words (colours, styles, identifiers): written signed,
     // so "-5" reads back as 4294967291.
-    static bool ReadWord(const xercesc::DOMElement* element, const char* name, std::uint32_t& field)
+    template <class Name>
+    static bool ReadWord(const xercesc::DOMElement* element, const Name& name, std::uint32_t& field)
     {
         std::string text;
         if (!ZyXml::GetAttribute(element, name, text))
@@ -45,7 +49,8 @@ public:
     }
 
     // 8-bit fields keep the low 8 bits of the number.
-    static bool ReadByte(const xercesc::DOMElement* element, const char* name, std::uint8_t& field)
+    template <class Name>
+    static bool ReadByte(const xercesc::DOMElement* element, const Name& name, std::uint8_t& field)
     {
         std::string text;
         if (!ZyXml::GetAttribute(element, name, text))
@@ -55,13 +60,15 @@ public:
     }
 
     // "true" and "false" flags: only the exact text "true" is true.
-    static bool IsTrue(const xercesc::DOMElement* element, const char* name)
+    template <class Name>
+    static bool IsTrue(const xercesc::DOMElement* element, const Name& name)
     {
         std::string text;
         return ZyXml::GetAttribute(element, name, text) && text == "true";
     }
 
-    static void WriteWord(xercesc::DOMElement* element, const char* name, std::uint32_t value)
+    template <class Name>
+    static void WriteWord(xercesc::DOMElement* element, const Name& name, std::uint32_t value)
     {
         ZyXml::SetIntAttribute(element, name, static_cast<std::int32_t>(value));
     }
@@ -69,8 +76,8 @@ public:
     // Runs `read` on the node when it is an element of that name. A failure
     // part way keeps what was read so far: a value record never stops the
     // reading of the element around it.
-    template <class Read>
-    static void ReadGuarded(const xercesc::DOMNode* node, const char* name, Read read)
+    template <class Name, class Read>
+    static void ReadGuarded(const xercesc::DOMNode* node, const Name& name, Read read)
     {
         try
         {

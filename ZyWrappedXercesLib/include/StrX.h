@@ -11,6 +11,9 @@ public:
     StrX(const StrX&) = delete;
     StrX& operator=(const StrX&) = delete;
 
+    // The same conversion into an existing string, reusing its storage.
+    static void Assign(const XMLCh* text, std::string& out);
+
     const char* localForm() const { return m_localForm.c_str(); }
     const std::string& str() const { return m_localForm; }
 

@@ -4,8 +4,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <xercesc/dom/DOM.hpp>
+
+// `u"..."` literals are the library's strings only when its character is char16_t.
+static_assert(std::is_same_v<XMLCh, char16_t>, "Xerces-C built with another XMLCh");
 
 // Small DOM helpers shared by every reader and writer of the system.
 class ZyXml
@@ -33,17 +37,34 @@ public:
     static bool Serialize(const xercesc::DOMNode* node, std::string& out);
 
     static std::string NodeName(const xercesc::DOMNode* node);
+    // Names are compared as they stand, never converted: `u"Name"` literals
+    // are the library's own strings, made once by the compiler, and a narrow
+    // name is compared character by character (names are plain ASCII).
+    static bool Equals(const XMLCh* text, const char* ascii);
+    static bool NameIs(const xercesc::DOMNode* node, const XMLCh* name);
+    // Index of `name` among the first `count` names of a table that may end
+    // early with an empty name; -1 when absent.
+    static int IndexOf(const XMLCh* name, const char* const* table, int count);
     static bool NameIs(const xercesc::DOMNode* node, const char* name);
+    static bool HasAttribute(const xercesc::DOMElement* element, const XMLCh* name);
     static bool HasAttribute(const xercesc::DOMElement* element, const char* name);
-    // True and the value when the attribute exists.
+    // True and the value when the attribute exists; one lookup each.
+    static bool GetAttribute(const xercesc::DOMElement* element, const XMLCh* name, std::string& value);
     static bool GetAttribute(const xercesc::DOMElement* element, const char* name, std::string& value);
+    // The attribute's value without the library's generic path, which pays
+    // for two run-time type checks per value read.
+    static const XMLCh* AttributeValue(const xercesc::DOMAttr* attribute);
+    static void SetAttribute(xercesc::DOMElement* element, const XMLCh* name, const std::string& value);
     static void SetAttribute(xercesc::DOMElement* element, const char* name, const std::string& value);
+    static void SetIntAttribute(xercesc::DOMElement* element, const XMLCh* name, std::int32_t value);
     static void SetIntAttribute(xercesc::DOMElement* element, const char* name, std::int32_t value);
+    static void SetBoolAttribute(xercesc::DOMElement* element, const XMLCh* name, bool value);
     static void SetBoolAttribute(xercesc::DOMElement* element, const char* name, bool value);
     // Creates an element in the element's document and appends it.
     static xercesc::DOMElement* AppendElement(xercesc::DOMElement* parent, const char* name);
     static xercesc::DOMElement* AppendTextElement(xercesc::DOMElement* parent, const char* name, const std::string& text);
     // The first direct child element with that name, or null.
+    static xercesc::DOMElement* FirstChildElement(const xercesc::DOMNode* parent, const XMLCh* name);
     static xercesc::DOMElement* FirstChildElement(const xercesc::DOMNode* parent, const char* name);
     // The text of an element's first child when that child is a text node.
     static bool GetFirstText(const xercesc::DOMNode* element, std::string& text);

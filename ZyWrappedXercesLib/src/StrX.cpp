@@ -8,8 +8,16 @@ using namespace xercesc;
 
 StrX::StrX(const XMLCh* text)
 {
+    Assign(text, m_localForm);
+}
+
+void StrX::Assign(const XMLCh* text, std::string& out)
+{
     if (!text || !*text)
+    {
+        out.clear();
         return;
+    }
     // Plain ASCII needs no transcoder (see XStr).
     const XMLCh* end = text;
     bool ascii = true;
@@ -17,12 +25,12 @@ StrX::StrX(const XMLCh* text)
         ascii = *end < 0x80;
     if (ascii)
     {
-        m_localForm.assign(static_cast<std::size_t>(end - text), '\0');
+        out.resize(static_cast<std::size_t>(end - text));
         for (std::size_t i = 0; text[i]; ++i)
-            m_localForm[i] = static_cast<char>(text[i]);
+            out[i] = static_cast<char>(text[i]);
         return;
     }
     ZyXml::EnsureInitialized();
     TranscodeToStr transcoded(text, "UTF-8");
-    m_localForm.assign(reinterpret_cast<const char*>(transcoded.str()), transcoded.length());
+    out.assign(reinterpret_cast<const char*>(transcoded.str()), transcoded.length());
 }

@@ -13,6 +13,9 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUniDefs.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "DOMTreeErrorReporter.h"
 #include "StrX.h"
@@ -161,38 +164,116 @@ std::string ZyXml::NodeName(const DOMNode* node)
     return node ? StrX(node->getNodeName()).str() : std::string();
 }
 
+bool ZyXml::Equals(const XMLCh* text, const char* ascii)
+{
+    if (!text || !ascii)
+        return false;
+    for (; *ascii; ++text, ++ascii)
+        if (*text != static_cast<unsigned char>(*ascii))
+            return false;
+    return *text == 0;
+}
+
+int ZyXml::IndexOf(const XMLCh* name, const char* const* table, int count)
+{
+    for (int i = 0; i < count && table[i][0]; ++i)
+        if (Equals(name, table[i]))
+            return i;
+    return -1;
+}
+
+bool ZyXml::NameIs(const DOMNode* node, const XMLCh* name)
+{
+    return node && XMLString::equals(node->getNodeName(), name);
+}
+
 bool ZyXml::NameIs(const DOMNode* node, const char* name)
 {
-    return node && NodeName(node) == name;
+    return node && Equals(node->getNodeName(), name);
+}
+
+namespace {
+
+const DOMAttr* FindAttribute(const DOMElement* element, const char* name)
+{
+    const DOMNamedNodeMap* attributes = element ? element->getAttributes() : nullptr;
+    if (!attributes)
+        return nullptr;
+    const XMLSize_t count = attributes->getLength();
+    for (XMLSize_t i = 0; i < count; ++i)
+    {
+        const DOMNode* attribute = attributes->item(i);
+        if (ZyXml::Equals(attribute->getNodeName(), name))
+            return static_cast<const DOMAttr*>(attribute);
+    }
+    return nullptr;
+}
+
+bool TakeValue(const DOMAttr* attribute, std::string& value)
+{
+    if (!attribute)
+        return false;
+    StrX::Assign(ZyXml::AttributeValue(attribute), value);
+    return true;
+}
+
+} // namespace
+
+bool ZyXml::HasAttribute(const DOMElement* element, const XMLCh* name)
+{
+    return element && element->getAttributeNode(name);
 }
 
 bool ZyXml::HasAttribute(const DOMElement* element, const char* name)
 {
-    return element && element->hasAttribute(XStr(name).unicodeForm());
+    return FindAttribute(element, name) != nullptr;
+}
+
+bool ZyXml::GetAttribute(const DOMElement* element, const XMLCh* name, std::string& value)
+{
+    return element && TakeValue(element->getAttributeNode(name), value);
 }
 
 bool ZyXml::GetAttribute(const DOMElement* element, const char* name, std::string& value)
 {
-    if (!element)
-        return false;
-    XStr key(name);
-    if (!element->hasAttribute(key.unicodeForm()))
-        return false;
-    const XMLCh* text = element->getAttribute(key.unicodeForm());
-    if (!text)
-        return false;
-    value = StrX(text).str();
-    return true;
+    return TakeValue(FindAttribute(element, name), value);
+}
+
+const XMLCh* ZyXml::AttributeValue(const DOMAttr* attribute)
+{
+    // A parsed attribute holds its value as one text child, or none when it
+    // is empty; anything else takes the library's general path.
+    const DOMNode* first = attribute->getFirstChild();
+    if (!first)
+        return XMLUni::fgZeroLenString;
+    if (first->getNodeType() == DOMNode::TEXT_NODE && !first->getNextSibling())
+        return first->getNodeValue();
+    return attribute->getValue();
+}
+
+void ZyXml::SetAttribute(DOMElement* element, const XMLCh* name, const std::string& value)
+{
+    element->setAttribute(name, XStr(value.c_str()).unicodeForm());
 }
 
 void ZyXml::SetAttribute(DOMElement* element, const char* name, const std::string& value)
 {
-    element->setAttribute(XStr(name).unicodeForm(), XStr(value.c_str()).unicodeForm());
+    SetAttribute(element, XStr(name).unicodeForm(), value);
+}
+
+void ZyXml::SetIntAttribute(DOMElement* element, const XMLCh* name, std::int32_t value)
+{
+    SetAttribute(element, name, FormatInt(value));
 }
 
 void ZyXml::SetIntAttribute(DOMElement* element, const char* name, std::int32_t value)
 {
     SetAttribute(element, name, FormatInt(value));
+}
+
+void ZyXml::SetBoolAttribute(DOMElement* element, const XMLCh* name, bool value)
+{
+    SetAttribute(element, name, value ? "true" : "false");
 }
 
 void ZyXml::SetBoolAttribute(DOMElement* element, const char* name, bool value)
@@ -214,6 +295,16 @@ DOMElement* ZyXml::AppendTextElement(DOMElement* parent, const char* name, const
     return child;
 }
 
+DOMElement* ZyXml::FirstChildElement(const DOMNode* parent, const XMLCh* name)
+{
+    if (!parent)
+        return nullptr;
+    for (DOMNode* child = parent->getFirstChild(); child; child = child->getNextSibling())
+        if (child->getNodeType() == DOMNode::ELEMENT_NODE && NameIs(child, name))
+            return static_cast<DOMElement*>(child);
+    return nullptr;
+}
+
 DOMElement* ZyXml::FirstChildElement(const DOMNode* parent, const char* name)
 {
     if (!parent)
@@ -231,7 +322,7 @@ bool ZyXml::GetFirstText(const DOMNode* element, std::string& text)
     const DOMNode* first = element->getFirstChild();
     if (!first || first->getNodeType() != DOMNode::TEXT_NODE)
         return false;
-    text = StrX(first->getNodeValue()).str();
+    StrX::Assign(first->getNodeValue(), text);
     return true;
 }
 

@@ -24,11 +24,11 @@ const char* ZyActionOfState::GetTriggerWord(int trigger)
 DOMElement* ZyActionOfState::Save(DOMDocument* doc) const
 {
     return ZyValueIO::BuildGuarded(doc, "Action", [&](DOMElement* element) {
-        ZyXml::SetIntAttribute(element, "TriggerEvent", m_iTriggerEvent);
+        ZyXml::SetIntAttribute(element, u"TriggerEvent", m_iTriggerEvent);
         if (!m_strName.empty())
-            ZyXml::SetAttribute(element, "Name", m_strName);
+            ZyXml::SetAttribute(element, u"Name", m_strName);
         if (!m_strCodeName.empty())
-            ZyXml::SetAttribute(element, "CodeName", m_strCodeName);
+            ZyXml::SetAttribute(element, u"CodeName", m_strCodeName);
     });
 }
 
@@ -42,14 +42,14 @@ void ZyActionOfState::Read(const DOMNode* node, ZyActionOfState& action)
     action = ZyActionOfState();
     try
     {
-        if (!node || node->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(node, "Action"))
+        if (!node || node->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(node, u"Action"))
             return;
         const auto* element = static_cast<const DOMElement*>(node);
         std::string text;
-        if (ZyXml::GetAttribute(element, "TriggerEvent", text))
+        if (ZyXml::GetAttribute(element, u"TriggerEvent", text))
             action.m_iTriggerEvent = ZyXml::ParseAtoi(text);
-        ZyXml::GetAttribute(element, "Name", action.m_strName);
-        ZyXml::GetAttribute(element, "CodeName", action.m_strCodeName);
+        ZyXml::GetAttribute(element, u"Name", action.m_strName);
+        ZyXml::GetAttribute(element, u"CodeName", action.m_strCodeName);
     }
     catch (const XMLException&)
     {

@@ -22,7 +22,7 @@ void ZyActivity::SetAction(const ZyActionOfActivity& action)
 void ZyActivity::Save(DOMElement* element)
 {
     ZyStaticObject::Save(element);
-    ZyXml::SetIntAttribute(element, "CompositeStatus", m_iCompositeStatus);
+    ZyXml::SetIntAttribute(element, u"CompositeStatus", m_iCompositeStatus);
     if (DOMElement* action = m_action.Save(element->getOwnerDocument()))
         element->appendChild(action);
 }
@@ -32,10 +32,10 @@ void ZyActivity::Read(ZyObjectRoot* object, const DOMElement* element)
     ZyStaticObject::Read(object, element);
     auto* activity = static_cast<ZyActivity*>(object);
     std::string text;
-    if (ZyXml::GetAttribute(element, "CompositeStatus", text))
+    if (ZyXml::GetAttribute(element, u"CompositeStatus", text))
         activity->SetCompositeStatus(ZyXml::ParseAtoi(text));
     // Each "Action" is read over the previous one, so the last one wins.
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
-        if (child->getNodeType() == DOMNode::ELEMENT_NODE && ZyXml::NameIs(child, "Action"))
+        if (child->getNodeType() == DOMNode::ELEMENT_NODE && ZyXml::NameIs(child, u"Action"))
             ZyActionOfActivity::Read(child, activity->m_action);
 }

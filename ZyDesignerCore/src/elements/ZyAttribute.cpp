@@ -136,13 +136,13 @@ DOMElement* ZyAttribute::Save(DOMDocument* doc)
         // "Name" and "Type" are always written: the reader requires "Name",
         // and a missing "Type" reads back as "int", which would turn an
         // enumeration item (empty type) into an int member.
-        ZyXml::SetAttribute(element, "Name", m_strName);
+        ZyXml::SetAttribute(element, u"Name", m_strName);
         if (!m_strCodeName.empty())
-            ZyXml::SetAttribute(element, "CodeName", m_strCodeName);
-        ZyXml::SetIntAttribute(element, "Visual", m_iVisual);
-        ZyXml::SetAttribute(element, "Type", m_strType);
+            ZyXml::SetAttribute(element, u"CodeName", m_strCodeName);
+        ZyXml::SetIntAttribute(element, u"Visual", m_iVisual);
+        ZyXml::SetAttribute(element, u"Type", m_strType);
         if (!m_strInitialValue.empty())
-            ZyXml::SetAttribute(element, "InitialValue", m_strInitialValue);
+            ZyXml::SetAttribute(element, u"InitialValue", m_strInitialValue);
     });
 }
 
@@ -156,18 +156,18 @@ ZyAttribute* ZyAttribute::Read(const DOMNode* node)
     ZyAttribute* attribute = nullptr;
     try
     {
-        const DOMElement* element = ZyElementIO::AsElementNamed(node, "Attribute");
+        const DOMElement* element = ZyElementIO::AsElementNamed(node, u"Attribute");
         std::string text;
-        if (!ZyXml::GetAttribute(element, "Name", text))
+        if (!ZyXml::GetAttribute(element, u"Name", text))
             throw 0;
         attribute = new ZyAttribute(text);
-        if (ZyXml::GetAttribute(element, "Visual", text))
+        if (ZyXml::GetAttribute(element, u"Visual", text))
             attribute->SetAttr(ZyXml::ParseAtoi(text));
-        if (ZyXml::GetAttribute(element, "CodeName", text))
+        if (ZyXml::GetAttribute(element, u"CodeName", text))
             attribute->SetCodeName(text);
-        if (ZyXml::GetAttribute(element, "Type", text))
+        if (ZyXml::GetAttribute(element, u"Type", text))
             attribute->SetType(text);
-        if (ZyXml::GetAttribute(element, "InitialValue", text))
+        if (ZyXml::GetAttribute(element, u"InitialValue", text))
             attribute->SetInitialValue(text);
         return attribute;
     }

@@ -210,7 +210,7 @@ void ZyClass::Save(DOMElement* element)
 {
     ZyClassifier::Save(element);
     DOMDocument* doc = element->getOwnerDocument();
-    ZyXml::SetIntAttribute(element, "Visual", m_iVisual);
+    ZyXml::SetIntAttribute(element, u"Visual", m_iVisual);
     for (ZyAttribute* attribute : m_vecAttributes)
         if (DOMElement* child = attribute->Save(doc))
             element->appendChild(child);
@@ -229,13 +229,13 @@ void ZyClass::Read(ZyObjectRoot* object, const DOMElement* element)
         throw 0;
     ZyClassifier::Read(cls, element);
     std::string text;
-    if (ZyXml::GetAttribute(element, "Visual", text))
+    if (ZyXml::GetAttribute(element, u"Visual", text))
         cls->SetAttr(ZyXml::ParseAtoi(text));
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
         if (child->getNodeType() != DOMNode::ELEMENT_NODE)
             continue;
-        if (ZyXml::NameIs(child, "Attribute"))
+        if (ZyXml::NameIs(child, u"Attribute"))
         {
             if (ZyAttribute* attribute = ZyAttribute::Read(child); attribute && !cls->AddAttribute(attribute))
             {
@@ -243,7 +243,7 @@ void ZyClass::Read(ZyObjectRoot* object, const DOMElement* element)
                 SetZyLastError(ZyErrorChildRefused);
             }
         }
-        else if (ZyXml::NameIs(child, "Method"))
+        else if (ZyXml::NameIs(child, u"Method"))
         {
             if (ZyMethod* method = ZyMethod::Read(child); method && !cls->AddMethod(method))
             {
@@ -251,7 +251,7 @@ void ZyClass::Read(ZyObjectRoot* object, const DOMElement* element)
                 SetZyLastError(ZyErrorChildRefused);
             }
         }
-        else if (ZyXml::NameIs(child, "Parameter"))
+        else if (ZyXml::NameIs(child, u"Parameter"))
         {
             if (ZyPara* para = ZyPara::ReadAsTPara(child); para && !cls->AddTPara(para))
             {

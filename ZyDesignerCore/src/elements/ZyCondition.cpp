@@ -10,9 +10,9 @@ DOMElement* ZyCondition::Save(DOMDocument* doc) const
 {
     return ZyValueIO::BuildGuarded(doc, "Condition", [&](DOMElement* element) {
         if (!m_strCondition.empty())
-            ZyXml::SetAttribute(element, "strCondition", m_strCondition);
+            ZyXml::SetAttribute(element, u"strCondition", m_strCondition);
         if (!m_strComment.empty())
-            ZyXml::SetAttribute(element, "Comment", m_strComment);
+            ZyXml::SetAttribute(element, u"Comment", m_strComment);
     });
 }
 
@@ -27,11 +27,11 @@ void ZyCondition::Read(const DOMNode* node, ZyCondition& condition)
     condition.m_strComment.clear();
     try
     {
-        if (!node || node->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(node, "Condition"))
+        if (!node || node->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(node, u"Condition"))
             return;
         const auto* element = static_cast<const DOMElement*>(node);
-        ZyXml::GetAttribute(element, "strCondition", condition.m_strCondition);
-        ZyXml::GetAttribute(element, "Comment", condition.m_strComment);
+        ZyXml::GetAttribute(element, u"strCondition", condition.m_strCondition);
+        ZyXml::GetAttribute(element, u"Comment", condition.m_strComment);
     }
     catch (const XMLException&)
     {

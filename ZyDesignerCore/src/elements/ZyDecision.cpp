@@ -26,6 +26,6 @@ void ZyDecision::Read(ZyObjectRoot* object, const DOMElement* element)
     auto* decision = static_cast<ZyDecision*>(object);
     // Each "Condition" is read over the previous one, so the last one wins.
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
-        if (child->getNodeType() == DOMNode::ELEMENT_NODE && ZyXml::NameIs(child, "Condition"))
+        if (child->getNodeType() == DOMNode::ELEMENT_NODE && ZyXml::NameIs(child, u"Condition"))
             ZyCondition::Read(child, decision->m_condition);
 }

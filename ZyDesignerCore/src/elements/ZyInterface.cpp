@@ -55,7 +55,7 @@ int ZyInterface::CanGeneralizationOrRealizeFromTheOtherInterface(ZyInterface* ot
 void ZyInterface::Save(DOMElement* element)
 {
     ZyClassifier::Save(element);
-    ZyXml::SetIntAttribute(element, "Visual", m_iVisual);
+    ZyXml::SetIntAttribute(element, u"Visual", m_iVisual);
     DOMDocument* doc = element->getOwnerDocument();
     for (ZyMethod* method : m_vecMethods)
         if (DOMElement* child = method->Save(doc))
@@ -69,15 +69,15 @@ void ZyInterface::Read(ZyObjectRoot* object, const DOMElement* element)
         throw 0;
     ZyClassifier::Read(face, element);
     std::string text;
-    if (ZyXml::GetAttribute(element, "Visual", text))
+    if (ZyXml::GetAttribute(element, u"Visual", text))
         face->SetAttr(ZyXml::ParseAtoi(text));
     // An interface is made with the stereotype "interface"; one whose
     // stereotype the user removed must not get it back from the file.
-    if (ZyXml::GetAttribute(element, "HasStereoType", text) && text == "false")
+    if (ZyXml::GetAttribute(element, u"HasStereoType", text) && text == "false")
         face->SetStereoType("");
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
-        if (child->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(child, "Method"))
+        if (child->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(child, u"Method"))
             continue;
         if (ZyMethod* method = ZyMethod::Read(child); method && !face->AddMethod(method))
         {

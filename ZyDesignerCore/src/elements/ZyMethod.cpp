@@ -213,13 +213,13 @@ DOMElement* ZyMethod::Save(DOMDocument* doc)
         // "Name" and "ReturnType" are always written: the reader requires
         // "Name", and a missing "ReturnType" reads back as "void", which
         // would give macros and type definitions a return type.
-        ZyXml::SetAttribute(element, "Name", m_strName);
+        ZyXml::SetAttribute(element, u"Name", m_strName);
         if (!m_strCodeName.empty())
-            ZyXml::SetAttribute(element, "CodeName", m_strCodeName);
-        ZyXml::SetIntAttribute(element, "Visual", m_iVisual);
-        ZyXml::SetAttribute(element, "ReturnType", m_strReturnType);
+            ZyXml::SetAttribute(element, u"CodeName", m_strCodeName);
+        ZyXml::SetIntAttribute(element, u"Visual", m_iVisual);
+        ZyXml::SetAttribute(element, u"ReturnType", m_strReturnType);
         if (!m_strContent.empty())
-            ZyXml::SetAttribute(element, "Content", m_strContent);
+            ZyXml::SetAttribute(element, u"Content", m_strContent);
         for (ZyPara* para : m_vecParas)
             if (DOMElement* child = para->Save(doc))
                 element->appendChild(child);
@@ -243,23 +243,23 @@ ZyMethod* ZyMethod::Read(const DOMNode* node)
     ZyMethod* method = nullptr;
     try
     {
-        const DOMElement* element = ZyElementIO::AsElementNamed(node, "Method");
+        const DOMElement* element = ZyElementIO::AsElementNamed(node, u"Method");
         std::string text;
-        if (!ZyXml::GetAttribute(element, "Name", text))
+        if (!ZyXml::GetAttribute(element, u"Name", text))
             throw 0;
         method = new ZyMethod(text, "void");
-        if (ZyXml::GetAttribute(element, "Visual", text))
+        if (ZyXml::GetAttribute(element, u"Visual", text))
             method->SetAttr(ZyXml::ParseAtoi(text));
-        if (ZyXml::GetAttribute(element, "CodeName", text))
+        if (ZyXml::GetAttribute(element, u"CodeName", text))
             method->SetCodeName(text);
-        if (ZyXml::GetAttribute(element, "ReturnType", text))
+        if (ZyXml::GetAttribute(element, u"ReturnType", text))
             method->SetReturnType(text);
-        if (ZyXml::GetAttribute(element, "Content", text))
+        if (ZyXml::GetAttribute(element, u"Content", text))
             method->SetContent(text);
         int position = 1;
         for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
         {
-            if (child->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(child, "Parameter"))
+            if (child->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(child, u"Parameter"))
                 continue;
             ZyPara* para = ZyPara::Read(child);
             if (!para)

@@ -24,9 +24,9 @@ void ZyNode::Save(DOMElement* element)
     ZyStaticObject::Save(element);
     // An empty text is left out; a missing attribute reads back empty.
     if (!m_strNetworkAddress.empty())
-        ZyXml::SetAttribute(element, "NetworkAddress", m_strNetworkAddress);
+        ZyXml::SetAttribute(element, u"NetworkAddress", m_strNetworkAddress);
     if (!m_strCardinality.empty())
-        ZyXml::SetAttribute(element, "Cardinality", m_strCardinality);
+        ZyXml::SetAttribute(element, u"Cardinality", m_strCardinality);
 }
 
 void ZyNode::Read(ZyObjectRoot* object, const DOMElement* element)
@@ -34,8 +34,8 @@ void ZyNode::Read(ZyObjectRoot* object, const DOMElement* element)
     ZyStaticObject::Read(object, element);
     auto* node = static_cast<ZyNode*>(object);
     std::string text;
-    if (ZyXml::GetAttribute(element, "NetworkAddress", text))
+    if (ZyXml::GetAttribute(element, u"NetworkAddress", text))
         node->SetNetworkAddress(text);
-    if (ZyXml::GetAttribute(element, "Cardinality", text))
+    if (ZyXml::GetAttribute(element, u"Cardinality", text))
         node->SetCardinality(text);
 }

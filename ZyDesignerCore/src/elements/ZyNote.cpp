@@ -33,13 +33,13 @@ void ZyNote::Save(DOMElement* element)
     ZyStaticObject::Save(element);
     // Written even when empty: a missing "Content" reads back as the text
     // of a new note, which would replace what the user cleared.
-    ZyXml::SetAttribute(element, "Content", m_strContent);
+    ZyXml::SetAttribute(element, u"Content", m_strContent);
 }
 
 void ZyNote::Read(ZyObjectRoot* object, const DOMElement* element)
 {
     ZyStaticObject::Read(object, element);
     std::string text;
-    if (ZyXml::GetAttribute(element, "Content", text))
+    if (ZyXml::GetAttribute(element, u"Content", text))
         static_cast<ZyNote*>(object)->SetContent(text);
 }

@@ -181,8 +181,8 @@ int ZyObject::ClearAttribute()
 void ZyObject::Save(DOMElement* element)
 {
     ZyStaticObject::Save(element);
-    ZyXml::SetIntAttribute(element, "ObjectAttr", m_iObjectAttr);
-    ZyXml::SetIntAttribute(element, "Multiple", m_iMultiple);
+    ZyXml::SetIntAttribute(element, u"ObjectAttr", m_iObjectAttr);
+    ZyXml::SetIntAttribute(element, u"Multiple", m_iMultiple);
     DOMDocument* doc = element->getOwnerDocument();
     if (m_pClassifier)
     {
@@ -201,7 +201,7 @@ ZyObject* ZyObject::Read(const DOMNode* node)
     try
     {
         const DOMElement* element = ZyElementIO::AsElementNamed(node, kElementName);
-        ZyXml::GetAttribute(element, "Name", name);
+        ZyXml::GetAttribute(element, u"Name", name);
     }
     catch (const XMLException&)
     {
@@ -222,9 +222,9 @@ void ZyObject::Read(ZyObjectRoot* root, const DOMElement* element)
         throw 0;
     ZyStaticObject::Read(object, element);
     std::string text;
-    if (ZyXml::GetAttribute(element, "ObjectAttr", text))
+    if (ZyXml::GetAttribute(element, u"ObjectAttr", text))
         object->SetAttr(ZyXml::ParseAtoi(text));
-    if (ZyXml::GetAttribute(element, "Multiple", text))
+    if (ZyXml::GetAttribute(element, u"Multiple", text))
         object->SetMultiple(ZyXml::ParseAtoi(text));
 
     ZyGuid classifierId;
@@ -232,7 +232,7 @@ void ZyObject::Read(ZyObjectRoot* root, const DOMElement* element)
     {
         if (child->getNodeType() != DOMNode::ELEMENT_NODE)
             continue;
-        if (ZyXml::NameIs(child, "Attribute"))
+        if (ZyXml::NameIs(child, u"Attribute"))
         {
             if (ZyAttribute* attribute = ZyAttribute::Read(child); attribute && !object->AddAttribute(attribute))
             {
@@ -240,7 +240,7 @@ void ZyObject::Read(ZyObjectRoot* root, const DOMElement* element)
                 SetZyLastError(ZyErrorChildRefused);
             }
         }
-        else if (ZyXml::NameIs(child, "ClassifierGuid"))
+        else if (ZyXml::NameIs(child, u"ClassifierGuid"))
         {
             if (!child->getFirstChild())
                 continue;
@@ -248,7 +248,7 @@ void ZyObject::Read(ZyObjectRoot* root, const DOMElement* element)
             ZyGuid::Read(child->getFirstChild(), id);
             classifierId = id;
         }
-        else if (!ZyXml::NameIs(child, "Guid"))
+        else if (!ZyXml::NameIs(child, u"Guid"))
             SetZyLastError(ZyErrorUnknownChild);
     }
 

@@ -112,16 +112,16 @@ DOMElement* ZyPara::Save(DOMDocument* doc)
         // "Name" and "Type" are always written: the reader requires "Name"
         // (a nameless macro parameter would vanish), and a missing "Type"
         // reads back as "int", which would change a macro's parameters.
-        ZyXml::SetAttribute(element, "Name", m_strName);
+        ZyXml::SetAttribute(element, u"Name", m_strName);
         if (!m_strCodeName.empty())
-            ZyXml::SetAttribute(element, "CodeName", m_strCodeName);
-        ZyXml::SetAttribute(element, "Type", m_strType);
+            ZyXml::SetAttribute(element, u"CodeName", m_strCodeName);
+        ZyXml::SetAttribute(element, u"Type", m_strType);
         if (m_strDefaultValue.empty())
-            ZyXml::SetAttribute(element, "HasValue", "false");
+            ZyXml::SetAttribute(element, u"HasValue", "false");
         else
         {
-            ZyXml::SetAttribute(element, "HasValue", "true");
-            ZyXml::SetAttribute(element, "Value", m_strDefaultValue);
+            ZyXml::SetAttribute(element, u"HasValue", "true");
+            ZyXml::SetAttribute(element, u"Value", m_strDefaultValue);
         }
     });
 }
@@ -138,21 +138,21 @@ ZyPara* ZyPara::ReadParameter(const DOMNode* node, bool templateParameter)
     ZyPara* para = nullptr;
     try
     {
-        const DOMElement* element = ZyElementIO::AsElementNamed(node, "Parameter");
+        const DOMElement* element = ZyElementIO::AsElementNamed(node, u"Parameter");
         std::string text;
-        if (!ZyXml::GetAttribute(element, "Name", text))
+        if (!ZyXml::GetAttribute(element, u"Name", text))
             throw 0;
         para = new ZyPara(text);
         if (templateParameter)
             para->m_strType.clear();
-        if (ZyXml::GetAttribute(element, "CodeName", text))
+        if (ZyXml::GetAttribute(element, u"CodeName", text))
             para->SetCodeName(text);
-        if (ZyXml::GetAttribute(element, "Type", text))
+        if (ZyXml::GetAttribute(element, u"Type", text))
             para->SetType(text);
-        if (ZyXml::GetAttribute(element, "HasValue", text) && text == "true")
+        if (ZyXml::GetAttribute(element, u"HasValue", text) && text == "true")
         {
             para->SetHasValue(true);
-            if (ZyXml::GetAttribute(element, "Value", text))
+            if (ZyXml::GetAttribute(element, u"Value", text))
                 para->SetDefaultValue(text);
         }
         else

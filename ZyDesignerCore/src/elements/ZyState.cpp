@@ -153,7 +153,7 @@ int ZyState::GetMaxLengthOfActions() const
 void ZyState::Save(DOMElement* element)
 {
     ZyStateBase::Save(element);
-    ZyXml::SetIntAttribute(element, "CompositeStatus", m_iCompositeStatus);
+    ZyXml::SetIntAttribute(element, u"CompositeStatus", m_iCompositeStatus);
     DOMDocument* doc = element->getOwnerDocument();
     for (const ZyActionOfState& action : m_vecActions)
         if (DOMElement* child = action.Save(doc))
@@ -171,25 +171,25 @@ void ZyState::Read(ZyObjectRoot* object, const DOMElement* element)
     ZyStateBase::Read(object, element);
     auto* state = static_cast<ZyState*>(object);
     std::string text;
-    if (ZyXml::GetAttribute(element, "CompositeStatus", text))
+    if (ZyXml::GetAttribute(element, u"CompositeStatus", text))
         state->SetCompositeStatus(ZyXml::ParseAtoi(text));
     ZyGuid classifier;
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
         // Text between elements and the state's own identifier are expected.
-        if (child->getNodeType() != DOMNode::ELEMENT_NODE || ZyXml::NameIs(child, "Guid"))
+        if (child->getNodeType() != DOMNode::ELEMENT_NODE || ZyXml::NameIs(child, u"Guid"))
             continue;
-        if (ZyXml::NameIs(child, "Action"))
+        if (ZyXml::NameIs(child, u"Action"))
         {
             ZyActionOfState action;
             ZyActionOfState::Read(child, action);
             if (!state->AddAction(action))
                 SetZyLastError(ZyErrorChildRefused);
         }
-        else if (ZyXml::NameIs(child, "ClassifierGuid"))
+        else if (ZyXml::NameIs(child, u"ClassifierGuid"))
         {
             // A later reference replaces an earlier one.
-            if (const DOMElement* guid = ZyXml::FirstChildElement(child, "Guid"))
+            if (const DOMElement* guid = ZyXml::FirstChildElement(child, u"Guid"))
             {
                 ZyGuid read;
                 ZyGuid::Read(guid, read);

@@ -16,13 +16,13 @@ void ZySynchronization::SetTimeOut(int timeOut)
 void ZySynchronization::Save(DOMElement* element)
 {
     ZyStaticObject::Save(element);
-    ZyXml::SetIntAttribute(element, "TimeOut", m_iTimeOut);
+    ZyXml::SetIntAttribute(element, u"TimeOut", m_iTimeOut);
 }
 
 void ZySynchronization::Read(ZyObjectRoot* object, const DOMElement* element)
 {
     ZyStaticObject::Read(object, element);
     std::string text;
-    if (ZyXml::GetAttribute(element, "TimeOut", text))
+    if (ZyXml::GetAttribute(element, u"TimeOut", text))
         static_cast<ZySynchronization*>(object)->SetTimeOut(ZyXml::ParseAtoi(text));
 }

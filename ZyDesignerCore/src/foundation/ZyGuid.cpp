@@ -16,7 +16,7 @@ using namespace xercesc;
 namespace {
 
 constexpr int kTextLength = 34;
-const char* const kWordAttributes[4] = {"ID1", "ID2", "ID3", "ID4"};
+const XMLCh* const kWordAttributes[4] = {u"ID1", u"ID2", u"ID3", u"ID4"};
 
 std::mutex& SharedLock()
 {
@@ -186,7 +186,7 @@ void ZyGuid::Read(const DOMNode* node, ZyGuid& into)
 {
     try
     {
-        if (!node || node->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(node, "Guid"))
+        if (!node || node->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(node, u"Guid"))
             return;
         const auto* element = static_cast<const DOMElement*>(node);
         for (int i = 0; i < 4; ++i)

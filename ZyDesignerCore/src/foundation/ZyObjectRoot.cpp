@@ -113,15 +113,15 @@ void ZyObjectRoot::Save(DOMElement* element)
 {
     // "Name" is always written, even when empty: the readers require it, and
     // an element written without it would vanish at the next load.
-    ZyXml::SetAttribute(element, "Name", m_strName);
+    ZyXml::SetAttribute(element, u"Name", m_strName);
     if (!m_strCodeName.empty())
-        ZyXml::SetAttribute(element, "CodeName", m_strCodeName);
+        ZyXml::SetAttribute(element, u"CodeName", m_strCodeName);
     if (!m_strComment.empty())
-        ZyXml::SetAttribute(element, "Comment", m_strComment);
-    ZyXml::SetBoolAttribute(element, "HasStereoType", m_bHasStereoType);
+        ZyXml::SetAttribute(element, u"Comment", m_strComment);
+    ZyXml::SetBoolAttribute(element, u"HasStereoType", m_bHasStereoType);
     if (m_bHasStereoType)
-        ZyXml::SetAttribute(element, "StereoType", m_strStereoType);
-    ZyXml::SetIntAttribute(element, "Type", m_iType);
+        ZyXml::SetAttribute(element, u"StereoType", m_strStereoType);
+    ZyXml::SetIntAttribute(element, u"Type", m_iType);
     if (DOMElement* guid = m_guid.Save(element->getOwnerDocument()))
         element->appendChild(guid);
 }
@@ -363,17 +363,17 @@ bool ZyObjectRoot::CanBeModify() const
 void ZyObjectRoot::Read(ZyObjectRoot* object, const DOMElement* element)
 {
     std::string text;
-    if (ZyXml::GetAttribute(element, "CodeName", text))
+    if (ZyXml::GetAttribute(element, u"CodeName", text))
         object->SetCodeName(text);
-    if (ZyXml::GetAttribute(element, "Comment", text))
+    if (ZyXml::GetAttribute(element, u"Comment", text))
         object->SetComment(text);
-    if (ZyXml::GetAttribute(element, "Type", text))
+    if (ZyXml::GetAttribute(element, u"Type", text))
         object->SetType(ZyXml::ParseAtoi(text));
-    if (ZyXml::GetAttribute(element, "StereoType", text))
+    if (ZyXml::GetAttribute(element, u"StereoType", text))
         object->SetStereoType(text);
     // Only the element's own "Guid" child: a deeper one is the identifier of
     // something it refers to.
-    if (const DOMElement* guid = ZyXml::FirstChildElement(element, "Guid"))
+    if (const DOMElement* guid = ZyXml::FirstChildElement(element, u"Guid"))
     {
         ZyGuid id = object->GetGuid();
         ZyGuid::Read(guid, id);

@@ -63,12 +63,11 @@ ZyActivation* ZyActivation::Read(const DOMNode* node)
             const DOMNode* first = child->getFirstChild();
             if (!first)
                 continue;
-            const std::string name = ZyXml::NodeName(child);
-            if (name == "Begin")
+            if (ZyXml::NameIs(child, u"Begin"))
                 mark->m_BeginPoint = ZyPoint::Read(first);
-            else if (name == "End")
+            else if (ZyXml::NameIs(child, u"End"))
                 mark->m_EndPoint = ZyPoint::Read(first);
-            else if (name == "ObjectGuid")
+            else if (ZyXml::NameIs(child, u"ObjectGuid"))
                 ZyGuid::Read(first, objectGuid);
         }
     }

@@ -59,20 +59,19 @@ ZyDestructionMarker* ZyDestructionMarker::Read(const DOMNode* node)
         ZyGraphObjectRoot::Read(mark, element);
         for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
         {
-            const std::string name = ZyXml::NodeName(child);
             const DOMNode* first = child->getFirstChild();
-            if (name == "Begin")
+            if (ZyXml::NameIs(child, u"Begin"))
             {
                 if (first)
                     mark->m_BeginPoint = ZyPoint::Read(first);
             }
-            else if (name == "ObjectGuid")
+            else if (ZyXml::NameIs(child, u"ObjectGuid"))
             {
                 if (first)
                     ZyGuid::Read(first, objectGuid);
             }
             // The common part's own children are known, not strays to report.
-            else if (name != "CenterPoint" && name != "CtrlPoint")
+            else if (!ZyXml::NameIs(child, u"CenterPoint") && !ZyXml::NameIs(child, u"CtrlPoint"))
                 SetZyLastError(ZyErrorUnknownChild);
         }
     }

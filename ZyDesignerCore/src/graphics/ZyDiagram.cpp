@@ -242,6 +242,11 @@ ZyGraphObject* ZyDiagram::GetGraphObjectFromObjectRoot(ZyObjectRoot* element) co
     return nullptr;
 }
 
+int ZyDiagram::GetNodeNameIndex(const XMLCh* name)
+{
+    return ZyXml::IndexOf(name, m_strNodeNameList, 15);
+}
+
 int ZyDiagram::GetNodeNameIndex(const std::string& name)
 {
     for (int i = 0; i < 15 && m_strNodeNameList[i][0]; ++i)
@@ -266,12 +271,12 @@ void ZyDiagram::Read(ZyDiagram* diagram, const DOMElement* element)
     ZyObjectRoot::Read(diagram, element);
     // The identifier the common part has read is no stray: reporting it
     // would put a drop in the load report of every diagram of every file.
-    const DOMElement* ownGuid = ZyXml::FirstChildElement(element, "Guid");
+    const DOMElement* ownGuid = ZyXml::FirstChildElement(element, u"Guid");
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
         if (child == ownGuid)
             continue;
-        switch (GetNodeNameIndex(ZyXml::NodeName(child)))
+        switch (GetNodeNameIndex(child->getNodeName()))
         {
         case GraphObjectChild:
             if (ZyGraphObject* graph = ZyGraphObject::Read(child))

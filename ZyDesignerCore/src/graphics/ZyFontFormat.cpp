@@ -7,8 +7,8 @@ using namespace xercesc;
 
 void ZyFontFormat::Read(const DOMNode* node, ZyFontFormat& into)
 {
-    ZyValueIO::ReadGuarded(node, "FontFormat", [&](const DOMElement* element) {
-        ZyValueIO::ReadWord(element, "Color", into.m_ulColor);
+    ZyValueIO::ReadGuarded(node, u"FontFormat", [&](const DOMElement* element) {
+        ZyValueIO::ReadWord(element, u"Color", into.m_ulColor);
         DOMNodeList* fonts = element->getElementsByTagName(XStr("LOGFONT").unicodeForm());
         for (XMLSize_t i = 0; fonts && i < fonts->getLength(); ++i)
             ZyLogFont::Read(fonts->item(i), into.m_LogFont);
@@ -18,7 +18,7 @@ void ZyFontFormat::Read(const DOMNode* node, ZyFontFormat& into)
 DOMElement* ZyFontFormat::Save(DOMDocument* doc) const
 {
     return ZyValueIO::BuildGuarded(doc, "FontFormat", [&](DOMElement* element) {
-        ZyValueIO::WriteWord(element, "Color", m_ulColor);
+        ZyValueIO::WriteWord(element, u"Color", m_ulColor);
         ZyValueIO::AppendIfAny(element, m_LogFont.Save(doc));
     });
 }

@@ -6,7 +6,7 @@ using namespace xercesc;
 
 void ZyFormat::Read(const DOMNode* node, ZyFormat& into)
 {
-    ZyValueIO::ReadGuarded(node, "Format", [&](const DOMElement* element) {
+    ZyValueIO::ReadGuarded(node, u"Format", [&](const DOMElement* element) {
         // Each part reads only its exactly named element and catches its own
         // failures, so one bad part does not stop the others.
         for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())

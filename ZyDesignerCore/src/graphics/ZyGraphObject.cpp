@@ -35,7 +35,7 @@ enum ChildIndex
     ObjectGuidChild = 6,
 };
 
-const char* const kHeightLayerNames[3] = {"HeightLayer_0", "HeightLayer_1", "HeightLayer_2"};
+const XMLCh* const kHeightLayerNames[3] = {u"HeightLayer_0", u"HeightLayer_1", u"HeightLayer_2"};
 
 } // namespace
 
@@ -155,6 +155,11 @@ void ZyGraphObject::GetFormat(ZyFormat& format)
     format.m_FontFormat = m_FontFormat;
 }
 
+int ZyGraphObject::GetNodeNameIndex(const XMLCh* name)
+{
+    return ZyXml::IndexOf(name, m_strNodeNameList, 10);
+}
+
 int ZyGraphObject::GetNodeNameIndex(const std::string& name)
 {
     for (int i = 0; i < 10 && m_strNodeNameList[i][0]; ++i)
@@ -174,22 +179,22 @@ DOMElement* ZyGraphObject::Save(DOMDocument* doc)
     try
     {
         element = doc->createElement(XStr("GraphObject").unicodeForm());
-        ZyValueIO::WriteWord(element, "ID", m_lID);
-        ZyXml::SetIntAttribute(element, "Layer", m_iLayer);
-        ZyXml::SetIntAttribute(element, "metaType", m_iType);
-        ZyValueIO::WriteWord(element, "Color", m_LineFormat.m_ulColor);
-        ZyValueIO::WriteWord(element, "ColorFill", m_FillFormat.m_ulColor);
-        ZyValueIO::WriteWord(element, "ColorFont", m_FontFormat.m_ulColor);
-        ZyXml::SetIntAttribute(element, "CtrlPointCount", m_iCtrlPointCount);
-        ZyXml::SetIntAttribute(element, "Height", m_iHeight);
-        ZyXml::SetIntAttribute(element, "Width", m_iWidth);
-        ZyXml::SetIntAttribute(element, "ShadowType", m_iShadowType);
-        ZyValueIO::WriteWord(element, "LineStyle", m_LineFormat.m_uiStyle);
-        ZyValueIO::WriteWord(element, "FillStyle", m_FillFormat.m_uiStyle);
-        ZyXml::SetIntAttribute(element, "LineWidth", m_LineFormat.m_iWidth);
-        ZyXml::SetBoolAttribute(element, "AutoAdjust", m_bAutoAdjust != 0);
-        ZyXml::SetBoolAttribute(element, "Hollow", m_FillFormat.m_iHollow != 0);
-        ZyXml::SetBoolAttribute(element, "Shortcut", m_bShortcut != 0);
+        ZyValueIO::WriteWord(element, u"ID", m_lID);
+        ZyXml::SetIntAttribute(element, u"Layer", m_iLayer);
+        ZyXml::SetIntAttribute(element, u"metaType", m_iType);
+        ZyValueIO::WriteWord(element, u"Color", m_LineFormat.m_ulColor);
+        ZyValueIO::WriteWord(element, u"ColorFill", m_FillFormat.m_ulColor);
+        ZyValueIO::WriteWord(element, u"ColorFont", m_FontFormat.m_ulColor);
+        ZyXml::SetIntAttribute(element, u"CtrlPointCount", m_iCtrlPointCount);
+        ZyXml::SetIntAttribute(element, u"Height", m_iHeight);
+        ZyXml::SetIntAttribute(element, u"Width", m_iWidth);
+        ZyXml::SetIntAttribute(element, u"ShadowType", m_iShadowType);
+        ZyValueIO::WriteWord(element, u"LineStyle", m_LineFormat.m_uiStyle);
+        ZyValueIO::WriteWord(element, u"FillStyle", m_FillFormat.m_uiStyle);
+        ZyXml::SetIntAttribute(element, u"LineWidth", m_LineFormat.m_iWidth);
+        ZyXml::SetBoolAttribute(element, u"AutoAdjust", m_bAutoAdjust != 0);
+        ZyXml::SetBoolAttribute(element, u"Hollow", m_FillFormat.m_iHollow != 0);
+        ZyXml::SetBoolAttribute(element, u"Shortcut", m_bShortcut != 0);
 
         ZyValueIO::AppendIfAny(element, m_TextMetric.Save(doc));
         // The font goes out twice; readers take it from "ColorFont" and the
@@ -219,7 +224,7 @@ void ZyGraphObject::ReadChildren(const DOMElement* element, ZyGuid& objectGuid)
 {
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
-        switch (GetNodeNameIndex(ZyXml::NodeName(child)))
+        switch (GetNodeNameIndex(child->getNodeName()))
         {
         case TextMetricChild:
             ZyTextMetric::Read(child, m_TextMetric);
@@ -239,7 +244,7 @@ void ZyGraphObject::ReadChildren(const DOMElement* element, ZyGuid& objectGuid)
             // Appended to what the object holds; the count is kept as read.
             for (const DOMNode* point = child->getFirstChild(); point; point = point->getNextSibling())
             {
-                if (ZyXml::NameIs(point, "Point"))
+                if (ZyXml::NameIs(point, u"Point"))
                     m_vecCtrlPoint.push_back(ZyPoint::Read(point));
                 else
                     SetZyLastError(ZyErrorUnknownChild);
@@ -257,7 +262,7 @@ void ZyGraphObject::ReadChildren(const DOMElement* element, ZyGuid& objectGuid)
         default:
             // "FontFormat" is written beside "LOGFONT" and carries nothing
             // more; it is no unknown child of our own files.
-            if (!ZyXml::NameIs(child, "FontFormat"))
+            if (!ZyXml::NameIs(child, u"FontFormat"))
                 SetZyLastError(ZyErrorUnknownChild);
             break;
         }
@@ -269,29 +274,29 @@ ZyGraphObject* ZyGraphObject::Read(const DOMNode* node)
     auto* graph = new ZyGraphObject();
     try
     {
-        const DOMElement* element = ZyElementIO::AsElementNamed(node, "GraphObject");
+        const DOMElement* element = ZyElementIO::AsElementNamed(node, u"GraphObject");
         std::uint32_t id = graph->m_lID;
-        if (ZyValueIO::ReadWord(element, "ID", id))
+        if (ZyValueIO::ReadWord(element, u"ID", id))
             graph->SetID(id);
         std::int32_t layer = graph->m_iLayer;
-        if (ZyValueIO::ReadInt(element, "Layer", layer))
+        if (ZyValueIO::ReadInt(element, u"Layer", layer))
             graph->SetLayer(layer);
-        ZyValueIO::ReadInt(element, "metaType", graph->m_iType);
-        ZyValueIO::ReadWord(element, "Color", graph->m_LineFormat.m_ulColor);
-        ZyValueIO::ReadWord(element, "ColorFill", graph->m_FillFormat.m_ulColor);
-        ZyValueIO::ReadWord(element, "ColorFont", graph->m_FontFormat.m_ulColor);
-        ZyValueIO::ReadInt(element, "CtrlPointCount", graph->m_iCtrlPointCount);
-        ZyValueIO::ReadInt(element, "Height", graph->m_iHeight);
-        ZyValueIO::ReadInt(element, "Width", graph->m_iWidth);
-        ZyValueIO::ReadInt(element, "ShadowType", graph->m_iShadowType);
-        ZyValueIO::ReadWord(element, "LineStyle", graph->m_LineFormat.m_uiStyle);
-        ZyValueIO::ReadWord(element, "FillStyle", graph->m_FillFormat.m_uiStyle);
-        ZyValueIO::ReadInt(element, "LineWidth", graph->m_LineFormat.m_iWidth);
+        ZyValueIO::ReadInt(element, u"metaType", graph->m_iType);
+        ZyValueIO::ReadWord(element, u"Color", graph->m_LineFormat.m_ulColor);
+        ZyValueIO::ReadWord(element, u"ColorFill", graph->m_FillFormat.m_ulColor);
+        ZyValueIO::ReadWord(element, u"ColorFont", graph->m_FontFormat.m_ulColor);
+        ZyValueIO::ReadInt(element, u"CtrlPointCount", graph->m_iCtrlPointCount);
+        ZyValueIO::ReadInt(element, u"Height", graph->m_iHeight);
+        ZyValueIO::ReadInt(element, u"Width", graph->m_iWidth);
+        ZyValueIO::ReadInt(element, u"ShadowType", graph->m_iShadowType);
+        ZyValueIO::ReadWord(element, u"LineStyle", graph->m_LineFormat.m_uiStyle);
+        ZyValueIO::ReadWord(element, u"FillStyle", graph->m_FillFormat.m_uiStyle);
+        ZyValueIO::ReadInt(element, u"LineWidth", graph->m_LineFormat.m_iWidth);
         // Only an explicit "false" clears auto-adjust; anything else keeps it on.
         std::string autoAdjust;
-        graph->m_bAutoAdjust = ZyXml::GetAttribute(element, "AutoAdjust", autoAdjust) && autoAdjust == "false" ? 0 : 1;
-        graph->m_FillFormat.m_iHollow = ZyValueIO::IsTrue(element, "Hollow") ? 1 : 0;
-        graph->SetShortcut(ZyValueIO::IsTrue(element, "Shortcut") ? 1 : 0);
+        graph->m_bAutoAdjust = ZyXml::GetAttribute(element, u"AutoAdjust", autoAdjust) && autoAdjust == "false" ? 0 : 1;
+        graph->m_FillFormat.m_iHollow = ZyValueIO::IsTrue(element, u"Hollow") ? 1 : 0;
+        graph->SetShortcut(ZyValueIO::IsTrue(element, u"Shortcut") ? 1 : 0);
 
         ZyGuid objectGuid;
         graph->ReadChildren(element, objectGuid);

@@ -88,16 +88,16 @@ void ZyGraphObjectRoot::SetModifyFlag(bool modified)
 
 void ZyGraphObjectRoot::Save(DOMElement* element)
 {
-    ZyXml::SetIntAttribute(element, "Type", m_iType);
-    ZyValueIO::WriteWord(element, "Color", m_LineFormat.m_ulColor);
-    ZyValueIO::WriteWord(element, "ColorFill", m_FillFormat.m_ulColor);
-    ZyXml::SetIntAttribute(element, "Layer", m_iLayer);
-    ZyXml::SetIntAttribute(element, "ShadowType", m_iShadowType);
-    ZyValueIO::WriteWord(element, "LineStyle", m_LineFormat.m_uiStyle);
-    ZyValueIO::WriteWord(element, "FillStyle", m_FillFormat.m_uiStyle);
-    ZyXml::SetIntAttribute(element, "LineWidth", m_LineFormat.m_iWidth);
-    ZyXml::SetIntAttribute(element, "CtrlPointCount", m_iCtrlPointCount);
-    ZyXml::SetBoolAttribute(element, "Hollow", m_FillFormat.m_iHollow != 0);
+    ZyXml::SetIntAttribute(element, u"Type", m_iType);
+    ZyValueIO::WriteWord(element, u"Color", m_LineFormat.m_ulColor);
+    ZyValueIO::WriteWord(element, u"ColorFill", m_FillFormat.m_ulColor);
+    ZyXml::SetIntAttribute(element, u"Layer", m_iLayer);
+    ZyXml::SetIntAttribute(element, u"ShadowType", m_iShadowType);
+    ZyValueIO::WriteWord(element, u"LineStyle", m_LineFormat.m_uiStyle);
+    ZyValueIO::WriteWord(element, u"FillStyle", m_FillFormat.m_uiStyle);
+    ZyXml::SetIntAttribute(element, u"LineWidth", m_LineFormat.m_iWidth);
+    ZyXml::SetIntAttribute(element, u"CtrlPointCount", m_iCtrlPointCount);
+    ZyXml::SetBoolAttribute(element, u"Hollow", m_FillFormat.m_iHollow != 0);
 
     ZyValueIO::AppendWrapped(element, "CenterPoint", m_CenterPoint);
     // Written also without points, so a reader always finds the list.
@@ -108,32 +108,31 @@ void ZyGraphObjectRoot::Save(DOMElement* element)
 
 void ZyGraphObjectRoot::Read(ZyGraphObjectRoot* shape, const DOMElement* element)
 {
-    ZyValueIO::ReadInt(element, "Type", shape->m_iType);
-    ZyValueIO::ReadWord(element, "Color", shape->m_LineFormat.m_ulColor);
-    ZyValueIO::ReadWord(element, "ColorFill", shape->m_FillFormat.m_ulColor);
-    ZyValueIO::ReadInt(element, "Layer", shape->m_iLayer);
-    ZyValueIO::ReadInt(element, "ShadowType", shape->m_iShadowType);
-    ZyValueIO::ReadWord(element, "LineStyle", shape->m_LineFormat.m_uiStyle);
-    ZyValueIO::ReadWord(element, "FillStyle", shape->m_FillFormat.m_uiStyle);
-    ZyValueIO::ReadInt(element, "LineWidth", shape->m_LineFormat.m_iWidth);
-    ZyValueIO::ReadInt(element, "CtrlPointCount", shape->m_iCtrlPointCount);
+    ZyValueIO::ReadInt(element, u"Type", shape->m_iType);
+    ZyValueIO::ReadWord(element, u"Color", shape->m_LineFormat.m_ulColor);
+    ZyValueIO::ReadWord(element, u"ColorFill", shape->m_FillFormat.m_ulColor);
+    ZyValueIO::ReadInt(element, u"Layer", shape->m_iLayer);
+    ZyValueIO::ReadInt(element, u"ShadowType", shape->m_iShadowType);
+    ZyValueIO::ReadWord(element, u"LineStyle", shape->m_LineFormat.m_uiStyle);
+    ZyValueIO::ReadWord(element, u"FillStyle", shape->m_FillFormat.m_uiStyle);
+    ZyValueIO::ReadInt(element, u"LineWidth", shape->m_LineFormat.m_iWidth);
+    ZyValueIO::ReadInt(element, u"CtrlPointCount", shape->m_iCtrlPointCount);
     // Missing counts as "false" here, whatever the shape held before.
-    shape->m_FillFormat.m_iHollow = ZyValueIO::IsTrue(element, "Hollow") ? 1 : 0;
+    shape->m_FillFormat.m_iHollow = ZyValueIO::IsTrue(element, u"Hollow") ? 1 : 0;
 
     shape->m_vecCtrlPoint.clear();
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
-        const std::string name = ZyXml::NodeName(child);
-        if (name == "CenterPoint")
+        if (ZyXml::NameIs(child, u"CenterPoint"))
         {
             if (const DOMNode* first = child->getFirstChild())
                 shape->m_CenterPoint = ZyPoint::Read(first);
         }
-        else if (name == "CtrlPoint")
+        else if (ZyXml::NameIs(child, u"CtrlPoint"))
         {
             for (const DOMNode* point = child->getFirstChild(); point; point = point->getNextSibling())
             {
-                if (ZyXml::NameIs(point, "Point"))
+                if (ZyXml::NameIs(point, u"Point"))
                     shape->m_vecCtrlPoint.push_back(ZyPoint::Read(point));
                 else
                     SetZyLastError(ZyErrorUnknownChild);

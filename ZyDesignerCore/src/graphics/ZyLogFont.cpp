@@ -81,13 +81,13 @@ ZyLogFont& ZyLogFont::operator=(const ZyLogFont& other)
 
 void ZyLogFont::Read(const DOMNode* node, ZyLogFont& into)
 {
-    ZyValueIO::ReadGuarded(node, "LOGFONT", [&](const DOMElement* element) {
+    ZyValueIO::ReadGuarded(node, u"LOGFONT", [&](const DOMElement* element) {
         for (const IntField& f : kIntFields)
             ZyValueIO::ReadInt(element, f.name, into.*f.field);
         for (const ByteField& f : kByteFields)
             ZyValueIO::ReadByte(element, f.name, into.*f.field);
         std::string faceName;
-        if (ZyXml::GetAttribute(element, "lfFaceName", faceName))
+        if (ZyXml::GetAttribute(element, u"lfFaceName", faceName))
             StoreFaceName(faceName, into.lfFaceName);
     });
 }
@@ -100,6 +100,6 @@ DOMElement* ZyLogFont::Save(DOMDocument* doc) const
         for (const ByteField& f : kByteFields)
             ZyXml::SetIntAttribute(element, f.name, this->*f.field);
         // Bounded by the array: the drawing side writes the field directly.
-        ZyXml::SetAttribute(element, "lfFaceName", std::string(lfFaceName, strnlen(lfFaceName, sizeof lfFaceName)));
+        ZyXml::SetAttribute(element, u"lfFaceName", std::string(lfFaceName, strnlen(lfFaceName, sizeof lfFaceName)));
     });
 }

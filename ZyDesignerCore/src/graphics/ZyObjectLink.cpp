@@ -126,10 +126,9 @@ ZyObjectLink* ZyObjectLink::Read(const DOMNode* node)
             const DOMNode* first = child->getFirstChild();
             if (!first)
                 continue;
-            const std::string name = ZyXml::NodeName(child);
-            if (name == "Object1Guid")
+            if (ZyXml::NameIs(child, u"Object1Guid"))
                 ZyGuid::Read(first, ends.m_SourceID);
-            else if (name == "Object2Guid")
+            else if (ZyXml::NameIs(child, u"Object2Guid"))
                 ZyGuid::Read(first, ends.m_DestID);
         }
         ZyGraphObjectRoot::Read(link, element);

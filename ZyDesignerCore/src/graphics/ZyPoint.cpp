@@ -42,16 +42,16 @@ ZyPoint ZyPoint::Read(const DOMNode* node)
 
 void ZyPoint::Read(const DOMNode* node, ZyPoint& into)
 {
-    ZyValueIO::ReadGuarded(node, "Point", [&](const DOMElement* element) {
-        ZyValueIO::ReadInt(element, "X", into.x);
-        ZyValueIO::ReadInt(element, "Y", into.y);
+    ZyValueIO::ReadGuarded(node, u"Point", [&](const DOMElement* element) {
+        ZyValueIO::ReadInt(element, u"X", into.x);
+        ZyValueIO::ReadInt(element, u"Y", into.y);
     });
 }
 
 DOMElement* ZyPoint::Save(DOMDocument* doc) const
 {
     return ZyValueIO::BuildGuarded(doc, "Point", [&](DOMElement* element) {
-        ZyXml::SetIntAttribute(element, "X", x);
-        ZyXml::SetIntAttribute(element, "Y", y);
+        ZyXml::SetIntAttribute(element, u"X", x);
+        ZyXml::SetIntAttribute(element, u"Y", y);
     });
 }

@@ -41,16 +41,16 @@ ZySize ZySize::Read(const DOMNode* node)
 
 void ZySize::Read(const DOMNode* node, ZySize& into)
 {
-    ZyValueIO::ReadGuarded(node, "Size", [&](const DOMElement* element) {
-        ZyValueIO::ReadInt(element, "CX", into.cx);
-        ZyValueIO::ReadInt(element, "CY", into.cy);
+    ZyValueIO::ReadGuarded(node, u"Size", [&](const DOMElement* element) {
+        ZyValueIO::ReadInt(element, u"CX", into.cx);
+        ZyValueIO::ReadInt(element, u"CY", into.cy);
     });
 }
 
 DOMElement* ZySize::Save(DOMDocument* doc) const
 {
     return ZyValueIO::BuildGuarded(doc, "Size", [&](DOMElement* element) {
-        ZyXml::SetIntAttribute(element, "CX", cx);
-        ZyXml::SetIntAttribute(element, "CY", cy);
+        ZyXml::SetIntAttribute(element, u"CX", cx);
+        ZyXml::SetIntAttribute(element, u"CY", cy);
     });
 }

@@ -19,8 +19,8 @@ void ZyText::GetFormat(ZyFormat& format)
 void ZyText::SaveFigure(DOMElement* element) const
 {
     DOMDocument* doc = element->getOwnerDocument();
-    ZyValueIO::WriteWord(element, "ColorFont", m_FontFormat.m_ulColor);
-    ZyXml::SetBoolAttribute(element, "AutoAdjust", m_bAutoAdjust != 0);
+    ZyValueIO::WriteWord(element, u"ColorFont", m_FontFormat.m_ulColor);
+    ZyXml::SetBoolAttribute(element, u"AutoAdjust", m_bAutoAdjust != 0);
     ZyValueIO::AppendIfAny(element, m_TextMetric.Save(doc));
     ZyValueIO::AppendIfAny(element, m_FontFormat.m_LogFont.Save(doc));
     SavePoint(element, "Begin", m_BeginPoint);
@@ -30,10 +30,10 @@ void ZyText::SaveFigure(DOMElement* element) const
 
 void ZyText::ReadFigureAttributes(const DOMElement* element)
 {
-    ZyValueIO::ReadWord(element, "ColorFont", m_FontFormat.m_ulColor);
+    ZyValueIO::ReadWord(element, u"ColorFont", m_FontFormat.m_ulColor);
     // Only an explicit "false" clears auto-adjust.
     std::string autoAdjust;
-    m_bAutoAdjust = ZyXml::GetAttribute(element, "AutoAdjust", autoAdjust) && autoAdjust == "false" ? 0 : 1;
+    m_bAutoAdjust = ZyXml::GetAttribute(element, u"AutoAdjust", autoAdjust) && autoAdjust == "false" ? 0 : 1;
 }
 
 void ZyText::ReadFigureChild(const std::string& name, const DOMNode* child)

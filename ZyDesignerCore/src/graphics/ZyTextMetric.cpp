@@ -49,7 +49,7 @@ constexpr ByteField kByteFields[] = {
 
 void ZyTextMetric::Read(const DOMNode* node, ZyTextMetric& into)
 {
-    ZyValueIO::ReadGuarded(node, "TEXTMETRIC", [&](const DOMElement* element) {
+    ZyValueIO::ReadGuarded(node, u"TEXTMETRIC", [&](const DOMElement* element) {
         for (const IntField& f : kIntFields)
             ZyValueIO::ReadInt(element, f.name, into.*f.field);
         for (const ByteField& f : kByteFields)

@@ -2,6 +2,7 @@
 
 #include "ZyClassifier.h"
 #include "ZyPackageXml.h"
+#include "ZyXml.h"
 #include "ZySequenceMark.h"
 
 // The read maps a file read fills and resolves, and the package's XML entry
@@ -91,6 +92,11 @@ void ZyPackage::ForgetReadReferences(ZyObjectLink* link)
 
 // ---------------------------------------------------------------------------
 // XML
+
+int ZyPackage::GetNodeNameIndex(const XMLCh* tag)
+{
+    return ZyXml::IndexOf(tag, m_strNodeNameList, 50);
+}
 
 int ZyPackage::GetNodeNameIndex(const std::string& tag)
 {

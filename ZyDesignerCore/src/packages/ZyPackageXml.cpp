@@ -369,7 +369,7 @@ DOMElement* ZyPackageXml::Save(ZyPackage& package, DOMDocument* doc)
     {
         element = doc->createElement(XStr(ZyPackage::kElementName).unicodeForm());
         package.ZyStaticObject::Save(element);
-        ZyXml::SetBoolAttribute(element, "UseNamespace", package.GetUseNamespace() != 0);
+        ZyXml::SetBoolAttribute(element, u"UseNamespace", package.GetUseNamespace() != 0);
         for (ZyPackage* child : package.GetChildrenPackageList())
             if (DOMElement* childElement = SaveNested(*child, doc))
                 element->appendChild(childElement);
@@ -401,7 +401,7 @@ DOMElement* ZyPackageXml::SavePackageLibrary(ZyPackage& package, DOMDocument* do
         package.ZyStaticObject::Save(element);
         SaveLibraryAttributes(element, package.GetUseNamespace(), package.GetAuthor(), package.GetVersion(),
                               package.GetLanguage());
-        ZyXml::SetAttribute(element, "PackageLibrary", "true");
+        ZyXml::SetAttribute(element, u"PackageLibrary", "true");
         SaveLibraryChildren(package, doc, element);
         SaveLibraryMembers(package, doc, element);
         return element;
@@ -431,24 +431,24 @@ void ZyPackageXml::SaveLibraryMembers(ZyPackage& package, DOMDocument* doc, DOME
 void ZyPackageXml::SaveLibraryAttributes(DOMElement* element, int useNamespace, const std::string& author,
                                          const std::string& version, const std::string& language)
 {
-    ZyXml::SetBoolAttribute(element, "UseNamespace", useNamespace != 0);
+    ZyXml::SetBoolAttribute(element, u"UseNamespace", useNamespace != 0);
     if (!author.empty())
-        ZyXml::SetAttribute(element, "Author", author);
+        ZyXml::SetAttribute(element, u"Author", author);
     if (!version.empty())
-        ZyXml::SetAttribute(element, "Version", version);
+        ZyXml::SetAttribute(element, u"Version", version);
     if (!language.empty())
-        ZyXml::SetAttribute(element, "Language", language);
+        ZyXml::SetAttribute(element, u"Language", language);
 }
 
 void ZyPackageXml::ReadLibraryAttributes(ZyPackage& package, const DOMElement* element)
 {
     std::string text;
-    package.SetUseNamespace(ZyXml::GetAttribute(element, "UseNamespace", text) && text == "true" ? 1 : 0);
-    if (ZyXml::GetAttribute(element, "Author", text))
+    package.SetUseNamespace(ZyXml::GetAttribute(element, u"UseNamespace", text) && text == "true" ? 1 : 0);
+    if (ZyXml::GetAttribute(element, u"Author", text))
         package.SetAuthor(text);
-    if (ZyXml::GetAttribute(element, "Version", text))
+    if (ZyXml::GetAttribute(element, u"Version", text))
         package.SetVersion(text);
-    if (ZyXml::GetAttribute(element, "Language", text))
+    if (ZyXml::GetAttribute(element, u"Language", text))
         package.SetLanguage(text);
     package.SetPackageLibrary(1);
 }
@@ -465,7 +465,7 @@ ZyPackage* ReadPackageElement(const DOMNode* node, const char* tag, ReadRest rea
     {
         const DOMElement* element = ZyElementIO::AsElementNamed(node, tag);
         std::string name;
-        if (!ZyXml::GetAttribute(element, "Name", name))
+        if (!ZyXml::GetAttribute(element, u"Name", name))
             throw 0;
         package = new ZyPackage(name, nullptr, nullptr, 0);
         ZyStaticObject::Read(package, element);
@@ -495,12 +495,11 @@ void ReadChildElements(ZyPackage& package, const DOMElement* element,
     {
         if (child->getNodeType() != DOMNode::ELEMENT_NODE)
             continue;
-        const std::string tag = ZyXml::NodeName(child);
-        const int index = ZyPackage::GetNodeNameIndex(tag);
+        const int index = ZyPackage::GetNodeNameIndex(child->getNodeName());
         if (index >= 0 && index < kTableSize && dispatch[static_cast<std::size_t>(index)])
             dispatch[static_cast<std::size_t>(index)](package, child);
         else
-            skipped(tag, index);
+            skipped(ZyXml::NodeName(child), index);
     }
 }
 
@@ -529,7 +528,7 @@ ZyPackage* ZyPackageXml::Read(const DOMNode* node)
 {
     return ReadPackageElement(node, ZyPackage::kElementName, [](ZyPackage& package, const DOMElement* element) {
         std::string text;
-        package.SetUseNamespace(ZyXml::GetAttribute(element, "UseNamespace", text) && text == "true" ? 1 : 0);
+        package.SetUseNamespace(ZyXml::GetAttribute(element, u"UseNamespace", text) && text == "true" ? 1 : 0);
         ReadChildren(package, element);
     });
 }

@@ -133,11 +133,11 @@ void ZyMessage::SetArguments(const std::vector<ZyPara*>& arguments)
 void ZyMessage::Save(DOMElement* element)
 {
     ZyRelation::Save(element);
-    ZyXml::SetIntAttribute(element, "ActionType", m_iActionType);
-    ZyXml::SetIntAttribute(element, "ControlFlow", m_iControlFlowType);
-    ZyXml::SetIntAttribute(element, "SequenceNumber", m_iSequenceNumber);
-    ZyXml::SetIntAttribute(element, "BeginTime", m_iBeginTime);
-    ZyXml::SetIntAttribute(element, "EndTime", m_iEndTime);
+    ZyXml::SetIntAttribute(element, u"ActionType", m_iActionType);
+    ZyXml::SetIntAttribute(element, u"ControlFlow", m_iControlFlowType);
+    ZyXml::SetIntAttribute(element, u"SequenceNumber", m_iSequenceNumber);
+    ZyXml::SetIntAttribute(element, u"BeginTime", m_iBeginTime);
+    ZyXml::SetIntAttribute(element, u"EndTime", m_iEndTime);
 
     DOMDocument* doc = element->getOwnerDocument();
     ZyValueIO::AppendIfAny(element, m_condition.Save(doc));
@@ -156,15 +156,15 @@ void ZyMessage::Read(ZyObjectRoot* object, const DOMElement* element)
     auto* message = static_cast<ZyMessage*>(object);
 
     std::int32_t value = 0;
-    if (ZyValueIO::ReadInt(element, "ActionType", value))
+    if (ZyValueIO::ReadInt(element, u"ActionType", value))
         message->SetActionType(value);
-    if (ZyValueIO::ReadInt(element, "SequenceNumber", value))
+    if (ZyValueIO::ReadInt(element, u"SequenceNumber", value))
         message->SetSequenceNumber(value);
-    if (ZyValueIO::ReadInt(element, "ControlFlow", value))
+    if (ZyValueIO::ReadInt(element, u"ControlFlow", value))
         message->SetControlFlowType(value);
-    if (ZyValueIO::ReadInt(element, "BeginTime", value))
+    if (ZyValueIO::ReadInt(element, u"BeginTime", value))
         message->SetBeginTime(value);
-    if (ZyValueIO::ReadInt(element, "EndTime", value))
+    if (ZyValueIO::ReadInt(element, u"EndTime", value))
         message->SetEndTime(value);
 
     std::vector<ZyPara*> arguments;
@@ -174,25 +174,24 @@ void ZyMessage::Read(ZyObjectRoot* object, const DOMElement* element)
         {
             if (child->getNodeType() != DOMNode::ELEMENT_NODE)
                 continue;
-            const std::string name = ZyXml::NodeName(child);
-            if (name == "Method")
+            if (ZyXml::NameIs(child, u"Method"))
             {
                 if (ZyMethod* operation = ZyMethod::Read(child))
                     message->SetOperation(operation);
             }
-            else if (name == "Parameter")
+            else if (ZyXml::NameIs(child, u"Parameter"))
             {
                 if (ZyPara* argument = ZyPara::Read(child))
                     arguments.push_back(argument);
             }
-            else if (name == "Condition")
+            else if (ZyXml::NameIs(child, u"Condition"))
             {
                 ZyCondition::Read(child, message->m_condition);
             }
-            else if (name == "ReturnValue")
+            else if (ZyXml::NameIs(child, u"ReturnValue"))
             {
                 const DOMNode* first = child->getFirstChild();
-                if (first && ZyXml::NameIs(first, "Parameter"))
+                if (first && ZyXml::NameIs(first, u"Parameter"))
                     message->SetReturnValue(ZyPara::Read(first));
             }
         }

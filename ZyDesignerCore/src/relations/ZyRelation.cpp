@@ -140,15 +140,15 @@ void ZyRelation::Save(DOMElement* element)
     DOMElement* source = ZyXml::AppendElement(element, "SourceObjectGuid");
     if (DOMElement* guid = m_pSource->GetGuid().Save(doc))
         source->appendChild(guid);
-    ZyXml::SetIntAttribute(element, "RelationVisibility", m_iVisibility);
+    ZyXml::SetIntAttribute(element, u"RelationVisibility", m_iVisibility);
     if (!m_strSourceMultiplicity.empty())
-        ZyXml::SetAttribute(element, "SourceMultiplicity", m_strSourceMultiplicity);
+        ZyXml::SetAttribute(element, u"SourceMultiplicity", m_strSourceMultiplicity);
     if (!m_strDestMultiplicity.empty())
-        ZyXml::SetAttribute(element, "DestMultiplicity", m_strDestMultiplicity);
+        ZyXml::SetAttribute(element, u"DestMultiplicity", m_strDestMultiplicity);
     if (!m_strSourceRole.empty())
-        ZyXml::SetAttribute(element, "SourceRole", m_strSourceRole);
+        ZyXml::SetAttribute(element, u"SourceRole", m_strSourceRole);
     if (!m_strDestRole.empty())
-        ZyXml::SetAttribute(element, "DestRole", m_strDestRole);
+        ZyXml::SetAttribute(element, u"DestRole", m_strDestRole);
 }
 
 void ZyRelation::ExportXMI(DOMElement*, int)
@@ -161,15 +161,15 @@ void ZyRelation::Read(ZyObjectRoot* object, const DOMElement* element)
     auto* relation = static_cast<ZyRelation*>(object);
 
     std::string text;
-    if (ZyXml::GetAttribute(element, "RelationVisibility", text))
+    if (ZyXml::GetAttribute(element, u"RelationVisibility", text))
         relation->m_iVisibility = ZyXml::ParseAtoi(text);
-    if (ZyXml::GetAttribute(element, "SourceMultiplicity", text))
+    if (ZyXml::GetAttribute(element, u"SourceMultiplicity", text))
         relation->m_strSourceMultiplicity = text;
-    if (ZyXml::GetAttribute(element, "DestMultiplicity", text))
+    if (ZyXml::GetAttribute(element, u"DestMultiplicity", text))
         relation->m_strDestMultiplicity = text;
-    if (ZyXml::GetAttribute(element, "SourceRole", text))
+    if (ZyXml::GetAttribute(element, u"SourceRole", text))
         relation->m_strSourceRole = text;
-    if (ZyXml::GetAttribute(element, "DestRole", text))
+    if (ZyXml::GetAttribute(element, u"DestRole", text))
         relation->m_strDestRole = text;
 
     RelationObjectIDPair ends;
@@ -177,9 +177,9 @@ void ZyRelation::Read(ZyObjectRoot* object, const DOMElement* element)
     {
         if (child->getNodeType() != DOMNode::ELEMENT_NODE)
             continue;
-        if (ZyXml::NameIs(child, "SourceObjectGuid"))
+        if (ZyXml::NameIs(child, u"SourceObjectGuid"))
             ZyGuid::Read(child->getFirstChild(), ends.m_SourceID);
-        else if (ZyXml::NameIs(child, "DestinationObjectGuid"))
+        else if (ZyXml::NameIs(child, u"DestinationObjectGuid"))
             ZyGuid::Read(child->getFirstChild(), ends.m_DestID);
     }
     if (ends.m_SourceID.IsNull() || ends.m_DestID.IsNull())

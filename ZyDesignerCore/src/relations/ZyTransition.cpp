@@ -83,9 +83,9 @@ int ZyTransition::IsSignalOfState() const
 void ZyTransition::Save(DOMElement* element)
 {
     if (!m_strDesc.empty())
-        ZyXml::SetAttribute(element, "Desc", m_strDesc);
+        ZyXml::SetAttribute(element, u"Desc", m_strDesc);
     ZyRelation::Save(element);
-    ZyXml::SetIntAttribute(element, "FlowType", m_iFlowType);
+    ZyXml::SetIntAttribute(element, u"FlowType", m_iFlowType);
     DOMDocument* doc = element->getOwnerDocument();
     ZyValueIO::AppendIfAny(element, m_condition.Save(doc));
     ZyValueIO::AppendIfAny(element, m_trigger.Save(doc));
@@ -97,19 +97,19 @@ void ZyTransition::Read(ZyObjectRoot* object, const DOMElement* element)
     auto* transition = static_cast<ZyTransition*>(object);
 
     std::string desc;
-    if (ZyXml::GetAttribute(element, "Desc", desc))
+    if (ZyXml::GetAttribute(element, u"Desc", desc))
         transition->m_strDesc = desc;
     std::int32_t flowType = 0;
-    if (ZyValueIO::ReadInt(element, "FlowType", flowType))
+    if (ZyValueIO::ReadInt(element, u"FlowType", flowType))
         transition->SetFlowType(flowType);
 
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
         if (child->getNodeType() != DOMNode::ELEMENT_NODE)
             continue;
-        if (ZyXml::NameIs(child, "Condition"))
+        if (ZyXml::NameIs(child, u"Condition"))
             ZyCondition::Read(child, transition->m_condition);
-        else if (ZyXml::NameIs(child, "Trigger"))
+        else if (ZyXml::NameIs(child, u"Trigger"))
             ZyTrigger::Read(child, transition->m_trigger);
     }
 }

@@ -23,7 +23,7 @@ void ZyTrigger::Read(const DOMNode* node, ZyTrigger&)
     try
     {
         // Only the name is checked: a trigger holds nothing to read.
-        if (!node || !ZyXml::NameIs(node, "Trigger"))
+        if (!node || !ZyXml::NameIs(node, u"Trigger"))
             return;
     }
     catch (const XMLException&)
