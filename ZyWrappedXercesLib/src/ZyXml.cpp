@@ -295,24 +295,29 @@ DOMElement* ZyXml::AppendTextElement(DOMElement* parent, const char* name, const
     return child;
 }
 
-DOMElement* ZyXml::FirstChildElement(const DOMNode* parent, const XMLCh* name)
+namespace {
+
+template <class Name>
+DOMElement* FirstChildNamed(const DOMNode* parent, const Name& name)
 {
     if (!parent)
         return nullptr;
     for (DOMNode* child = parent->getFirstChild(); child; child = child->getNextSibling())
-        if (child->getNodeType() == DOMNode::ELEMENT_NODE && NameIs(child, name))
+        if (child->getNodeType() == DOMNode::ELEMENT_NODE && ZyXml::NameIs(child, name))
             return static_cast<DOMElement*>(child);
     return nullptr;
 }
 
+} // namespace
+
+DOMElement* ZyXml::FirstChildElement(const DOMNode* parent, const XMLCh* name)
+{
+    return FirstChildNamed(parent, name);
+}
+
 DOMElement* ZyXml::FirstChildElement(const DOMNode* parent, const char* name)
 {
-    if (!parent)
-        return nullptr;
-    for (DOMNode* child = parent->getFirstChild(); child; child = child->getNextSibling())
-        if (child->getNodeType() == DOMNode::ELEMENT_NODE && NameIs(child, name))
-            return static_cast<DOMElement*>(child);
-    return nullptr;
+    return FirstChildNamed(parent, name);
 }
 
 bool ZyXml::GetFirstText(const DOMNode* element, std::string& text)
