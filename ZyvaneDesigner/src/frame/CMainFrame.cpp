@@ -181,6 +181,9 @@ bool CMainFrame::Create()
     m_wndUMLBar = MakeToolBar(QStringLiteral("UMLBar"), QStringLiteral("UML Bar"), Qt::LeftToolBarArea);
     LoadUmlPalette(140);
 
+    // Keys whose commands no menu or toolbar shows work all the same.
+    for (const CommandTable::Accelerator& accelerator : CommandTable::Accelerators())
+        m_pRegistry->Action(accelerator.id);
     BuildMenuBar(128);
     setAcceptDrops(true);
     ApplyToolBarShowBits(m_app.m_pConfig->m_iStatusOfToolBarShow);
