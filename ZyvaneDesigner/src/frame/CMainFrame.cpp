@@ -1,6 +1,7 @@
 #include "CMainFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -88,6 +89,9 @@ CMainFrame::CMainFrame(CZyvaneDesignerApp& app)
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(StringTable::Text(StringTable::kAppTitle));
     m_pRegistry = new CommandRegistry(this, [this]() { return m_app.CommandTargets(); });
+    // Which commands may run follows the focus (Edit routing) as well as
+    // the open menus.
+    connect(qApp, &QApplication::focusChanged, m_pRegistry, [this]() { m_pRegistry->UpdateAll(); });
 }
 
 CMainFrame::~CMainFrame()
@@ -161,6 +165,7 @@ bool CMainFrame::Create()
     m_wndWorkspace->setObjectName(QStringLiteral("WorkspaceBar"));
     auto* tabs = new QTabWidget(m_wndWorkspace);
     m_pModelTree = new CZyvaneModelTreeView(*m_switchboard, tabs);
+    connect(m_pModelTree, &QTreeWidget::itemSelectionChanged, m_pRegistry, &CommandRegistry::UpdateAll);
     tabs->addTab(m_pModelTree, StringTable::Text(StringTable::kWorkspaceTab));
     m_wndWorkspace->setWidget(tabs);
     addDockWidget(Qt::LeftDockWidgetArea, m_wndWorkspace);
