@@ -96,12 +96,11 @@ CMainFrame::CMainFrame(CZyvaneDesignerApp& app)
 
 CMainFrame::~CMainFrame()
 {
-    // Diagram windows and sheets tell the switchboard when they go: they go
-    // while it still exists.
-    if (m_pMdiArea)
-        qDeleteAll(m_pMdiArea->subWindowList());
-    for (IPropertySheet* sheet : std::vector<IPropertySheet*>(m_switchboard->PropertySheets()))
-        delete dynamic_cast<QObject*>(sheet);
+    // Diagram windows, sheets and the tree tell the switchboard when they go:
+    // they go while it still exists, also those closed and waiting to be
+    // deleted.
+    qDeleteAll(findChildren<CZyDiagramWnd*>());
+    qDeleteAll(findChildren<CPropertiesSettingPropertySheet*>());
     delete m_pModelTree;
     m_pModelTree = nullptr;
 }

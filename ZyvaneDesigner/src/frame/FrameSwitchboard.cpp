@@ -146,23 +146,31 @@ IPropertySheet* FrameSwitchboard::FirstSheet(const ZyRoot* object, int kind) con
     return nullptr;
 }
 
-std::vector<IDiagramWindow*> FrameSwitchboard::WindowsWhere(const std::function<bool(const ZyDiagram*)>& test) const
+void FrameSwitchboard::EachWindow(const std::function<bool(const ZyDiagram*)>& inScope,
+                                  const std::function<void(IDiagramWindow*)>& act)
 {
     std::vector<IDiagramWindow*> matches;
     for (IDiagramWindow* window : m_listDiagramWnd)
-        if (test(window->GetDiagram()))
+        if (inScope(window->GetDiagram()))
             matches.push_back(window);
-    return matches;
+    for (IDiagramWindow* window : matches)
+        act(window);
 }
 
-std::vector<IPropertySheet*> FrameSwitchboard::SheetsWhere(
-    const std::function<bool(const IPropertySheet*)>& test) const
+void FrameSwitchboard::CloseSheetsWhere(const std::function<bool(const IPropertySheet*)>& inScope)
 {
     std::vector<IPropertySheet*> matches;
     for (IPropertySheet* sheet : m_listPropertySheet)
-        if (test(sheet))
+        if (inScope(sheet))
             matches.push_back(sheet);
-    return matches;
+    for (IPropertySheet* sheet : matches)
+        sheet->CloseSheet();
+}
+
+void FrameSwitchboard::SaveGraphsOf(IDiagramWindow* window)
+{
+    if (IDiagramView* view = window->GetView())
+        view->SaveGraphsToModel();
 }
 
 int FrameSwitchboard::OpenDiagram(int diagramType, ZyDiagram* diagram)
@@ -194,22 +202,19 @@ int FrameSwitchboard::DiagramWndClosed(IDiagramWindow* window)
 
 int FrameSwitchboard::CloseDiagramsOfModel(ZyvaneModel* model)
 {
-    for (IDiagramWindow* window : WindowsWhere([&](const ZyDiagram* d) { return DiagramOfModel(d, model); }))
-        window->CloseWindow();
+    EachWindow([&](const ZyDiagram* d) { return DiagramOfModel(d, model); }, [](IDiagramWindow* w) { w->CloseWindow(); });
     return 0;
 }
 
 int FrameSwitchboard::CloseDiagramsOfPackage(ZyPackage* package)
 {
-    for (IDiagramWindow* window : WindowsWhere([&](const ZyDiagram* d) { return DiagramOfPackage(d, package); }))
-        window->CloseWindow();
+    EachWindow([&](const ZyDiagram* d) { return DiagramOfPackage(d, package); }, [](IDiagramWindow* w) { w->CloseWindow(); });
     return 0;
 }
 
 int FrameSwitchboard::CloseDiagramsOfLibrary(ZyPackage* library)
 {
-    for (IDiagramWindow* window : WindowsWhere([&](const ZyDiagram* d) { return DiagramOfLibrary(d, library); }))
-        window->CloseWindow();
+    EachWindow([&](const ZyDiagram* d) { return DiagramOfLibrary(d, library); }, [](IDiagramWindow* w) { w->CloseWindow(); });
     return 0;
 }
 
@@ -250,22 +255,19 @@ int FrameSwitchboard::RebuildDiagram(ZyDiagram* diagram)
 
 int FrameSwitchboard::RetitleDiagramsOfPackage(ZyPackage* package)
 {
-    for (IDiagramWindow* window : WindowsWhere([&](const ZyDiagram* d) { return DiagramOfPackage(d, package); }))
-        window->RefreshContent();
+    EachWindow([&](const ZyDiagram* d) { return DiagramOfPackage(d, package); }, [](IDiagramWindow* w) { w->RefreshContent(); });
     return 0;
 }
 
 int FrameSwitchboard::RetitleDiagramsOfModel(ZyvaneModel* model)
 {
-    for (IDiagramWindow* window : WindowsWhere([&](const ZyDiagram* d) { return DiagramOfModel(d, model); }))
-        window->RefreshContent();
+    EachWindow([&](const ZyDiagram* d) { return DiagramOfModel(d, model); }, [](IDiagramWindow* w) { w->RefreshContent(); });
     return 0;
 }
 
 int FrameSwitchboard::RetitleDiagramsOfLibrary(ZyPackage* library)
 {
-    for (IDiagramWindow* window : WindowsWhere([&](const ZyDiagram* d) { return DiagramOfLibrary(d, library); }))
-        window->RefreshContent();
+    EachWindow([&](const ZyDiagram* d) { return DiagramOfLibrary(d, library); }, [](IDiagramWindow* w) { w->RefreshContent(); });
     return 0;
 }
 
@@ -285,25 +287,19 @@ int FrameSwitchboard::RemoveGraphOfObject(ZyDiagram* diagram, ZyGraphObject* gra
 
 int FrameSwitchboard::SaveGraphsOfModel(ZyvaneModel* model)
 {
-    for (IDiagramWindow* window : WindowsWhere([&](const ZyDiagram* d) { return DiagramOfModel(d, model); }))
-        if (IDiagramView* view = window->GetView())
-            view->SaveGraphsToModel();
+    EachWindow([&](const ZyDiagram* d) { return DiagramOfModel(d, model); }, &SaveGraphsOf);
     return 0;
 }
 
 int FrameSwitchboard::SaveGraphsOfLibrary(ZyPackage* library)
 {
-    for (IDiagramWindow* window : WindowsWhere([&](const ZyDiagram* d) { return DiagramOfLibrary(d, library); }))
-        if (IDiagramView* view = window->GetView())
-            view->SaveGraphsToModel();
+    EachWindow([&](const ZyDiagram* d) { return DiagramOfLibrary(d, library); }, &SaveGraphsOf);
     return 0;
 }
 
 int FrameSwitchboard::SaveGraphsOfPackage(ZyPackage* package)
 {
-    for (IDiagramWindow* window : WindowsWhere([&](const ZyDiagram* d) { return DiagramOfPackage(d, package); }))
-        if (IDiagramView* view = window->GetView())
-            view->SaveGraphsToModel();
+    EachWindow([&](const ZyDiagram* d) { return DiagramOfPackage(d, package); }, &SaveGraphsOf);
     return 0;
 }
 
@@ -337,8 +333,7 @@ int FrameSwitchboard::ClosePropertiesOfModel(ZyvaneModel* model)
 {
     if (!model)
         return -1;
-    for (IPropertySheet* sheet : SheetsWhere([&](const IPropertySheet* s) { return SheetOfModel(s, model); }))
-        sheet->CloseSheet();
+    CloseSheetsWhere([&](const IPropertySheet* s) { return SheetOfModel(s, model); });
     return 0;
 }
 
@@ -346,8 +341,7 @@ int FrameSwitchboard::ClosePropertiesOfPackage(ZyPackage* package)
 {
     if (!package)
         return -1;
-    for (IPropertySheet* sheet : SheetsWhere([&](const IPropertySheet* s) { return SheetOfPackage(s, package); }))
-        sheet->CloseSheet();
+    CloseSheetsWhere([&](const IPropertySheet* s) { return SheetOfPackage(s, package); });
     return 0;
 }
 
@@ -355,8 +349,7 @@ int FrameSwitchboard::ClosePropertiesOfLibrary(ZyPackage* library)
 {
     if (!library)
         return -1;
-    for (IPropertySheet* sheet : SheetsWhere([&](const IPropertySheet* s) { return SheetOfLibrary(s, library); }))
-        sheet->CloseSheet();
+    CloseSheetsWhere([&](const IPropertySheet* s) { return SheetOfLibrary(s, library); });
     return 0;
 }
 

@@ -88,8 +88,10 @@ public:
 private:
     // Closing re-enters DiagramWndClosed and PropertiesClosed, which edit
     // the lists: the matches are copied first, then acted on in order.
-    std::vector<IDiagramWindow*> WindowsWhere(const std::function<bool(const ZyDiagram*)>& test) const;
-    std::vector<IPropertySheet*> SheetsWhere(const std::function<bool(const IPropertySheet*)>& test) const;
+    void EachWindow(const std::function<bool(const ZyDiagram*)>& inScope,
+                    const std::function<void(IDiagramWindow*)>& act);
+    void CloseSheetsWhere(const std::function<bool(const IPropertySheet*)>& inScope);
+    static void SaveGraphsOf(IDiagramWindow* window);
     IPropertySheet* FirstSheet(const ZyRoot* object, int kind) const;
 
     IFrameHost& m_host;

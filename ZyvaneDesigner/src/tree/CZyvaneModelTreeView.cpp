@@ -41,28 +41,26 @@ void CZyvaneModelTreeView::ShowWorkspace(ZyWorkspace* workspace)
         this);
 }
 
+void CZyvaneModelTreeView::AddTopItem(const std::string& name, bool modified, const QString& kind)
+{
+    QString text = QString::fromStdString(name);
+    if (modified)
+        text += u'*';
+    auto* item = new QTreeWidgetItem(WorkspaceItem(), QStringList(text));
+    item->setData(0, Qt::UserRole, kind);
+    WorkspaceItem()->setExpanded(true);
+}
+
 void CZyvaneModelTreeView::AddModelItem(ZyvaneModel* model)
 {
-    if (!model)
-        return;
-    QString name = QString::fromStdString(model->GetModelName());
-    if (model->GetModifyFlag())
-        name += u'*';
-    auto* item = new QTreeWidgetItem(WorkspaceItem(), QStringList(name));
-    item->setData(0, Qt::UserRole, QStringLiteral("model"));
-    WorkspaceItem()->setExpanded(true);
+    if (model)
+        AddTopItem(model->GetModelName(), model->GetModifyFlag(), QStringLiteral("model"));
 }
 
 void CZyvaneModelTreeView::AddLibraryItem(ZyPackage* library)
 {
-    if (!library)
-        return;
-    QString name = QString::fromStdString(library->GetName());
-    if (library->GetModifyFlag())
-        name += u'*';
-    auto* item = new QTreeWidgetItem(WorkspaceItem(), QStringList(name));
-    item->setData(0, Qt::UserRole, QStringLiteral("library"));
-    WorkspaceItem()->setExpanded(true);
+    if (library)
+        AddTopItem(library->GetName(), library->GetModifyFlag(), QStringLiteral("library"));
 }
 
 void CZyvaneModelTreeView::focusInEvent(QFocusEvent* event)

@@ -41,6 +41,7 @@ protected:
 
 private:
     QTreeWidgetItem* WorkspaceItem();
+    void AddTopItem(const std::string& name, bool modified, const QString& kind);
 
     FrameSwitchboard& m_switchboard;
 };

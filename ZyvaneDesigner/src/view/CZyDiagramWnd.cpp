@@ -77,6 +77,8 @@ CZyDiagramWnd::CZyDiagramWnd(FrameSwitchboard& switchboard, ZyApplicationConfig*
 
 CZyDiagramWnd::~CZyDiagramWnd()
 {
+    // The base class still reports state changes while it is destroyed.
+    disconnect(this, &QMdiSubWindow::windowStateChanged, this, nullptr);
     NotifyClosed();
 }
 
