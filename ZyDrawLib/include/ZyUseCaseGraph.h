@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ZyLabelledNodeGraph.h"
+
+// A use case: an ellipse on its box with the stereotype and name inside.
+class ZyUseCaseGraph : public ZyLabelledNodeGraph
+{
+public:
+    ZyUseCaseGraph();
+    explicit ZyUseCaseGraph(const ZyDrawPoint& start);
+    ZyUseCaseGraph(const ZyUseCaseGraph& other) = default;
+    ZyUseCaseGraph& operator=(const ZyUseCaseGraph& other) = default;
+    ~ZyUseCaseGraph() override;
+
+    ZyDrawSize GetNormalSize() override;
+    void SetNormalSize(const ZyDrawSize& size) override;
+    ZyDrawRoot* Copy() override;
+    void Init() override;
+
+    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+
+    static std::int32_t m_iNormalWidth;
+    static std::int32_t m_iNormalHeight;
+
+protected:
+    int GetElementType() const override;
+    int BindNewElement() override;
+    void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
+
+private:
+    static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
+};
