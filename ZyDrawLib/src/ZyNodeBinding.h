@@ -14,13 +14,13 @@ public:
     // left behind when the factory cannot make one of the two: the graph then
     // stays unbound rather than carrying half a binding. The kind copies its
     // state into the new graphic object afterwards.
-    template <class Element>
-    static int BindNew(ZyStaticObjectGraph& graph, Element* (ZyFactory::*produce)(),
-                       void (ZyFactory::*destroy)(Element**))
+    template <class Element, class Factory = ZyFactory>
+    static int BindNew(ZyStaticObjectGraph& graph, Element* (Factory::*produce)(),
+                       void (Factory::*destroy)(Element**))
     {
         if (graph.GetUMLGraphObj() != nullptr)
             return 0;
-        ZyFactory factory;
+        Factory factory;
         ZyGraphObject* object = factory.ProduceGraphObject();
         Element* element = (factory.*produce)();
         if (object == nullptr || element == nullptr)

@@ -27,6 +27,7 @@
 #include "ZyEndGraph.h"
 #include "ZyFactory.h"
 #include "ZyGraphFactory.h"
+#include "../src/ZyNodeBinding.h"
 #include "ZyInterface.h"
 #include "ZyInterfaceGraph.h"
 #include "ZyNode.h"
@@ -384,4 +385,42 @@ TEST(ZyNodeKinds, RefusedDragsChangeNothing)
         EXPECT_EQ(graph->GetStartPoint(), P(10, 10));
         EXPECT_EQ(graph->GetAutoAdjust(), 1);
     }
+}
+
+namespace
+{
+// A factory that runs out of memory for one of the two objects.
+struct NoElementFactory : ZyFactory
+{
+    ZyClass* ProduceNothing() { return nullptr; }
+    void Destroy(ZyClass** cls) { DestoryClass(cls); }
+};
+
+struct NoGraphObjectFactory : ZyFactory
+{
+    ZyGraphObject* ProduceGraphObject() { return nullptr; }
+    ZyClass* ProduceIt() { return ProduceClass(); }
+    void Destroy(ZyClass** cls)
+    {
+        ++destroyed;
+        DestoryClass(cls);
+    }
+    static inline int destroyed = 0;
+};
+} // namespace
+
+TEST(ZyNodeKinds, AFactoryFailureLeavesTheGraphUnbound)
+{
+    ZyClassGraph graph;
+    EXPECT_EQ((ZyNodeBinding::BindNew<ZyClass, NoElementFactory>(graph, &NoElementFactory::ProduceNothing,
+                                                                 &NoElementFactory::Destroy)),
+              0);
+    EXPECT_EQ(graph.GetUMLGraphObj(), nullptr);
+    EXPECT_EQ((ZyNodeBinding::BindNew<ZyClass, NoGraphObjectFactory>(graph, &NoGraphObjectFactory::ProduceIt,
+                                                                     &NoGraphObjectFactory::Destroy)),
+              0);
+    EXPECT_EQ(graph.GetUMLGraphObj(), nullptr);
+    // The class made for nothing is freed again (the sanitizer build sees any leak).
+    EXPECT_EQ(NoGraphObjectFactory::destroyed, 1);
+    EXPECT_EQ(graph.SaveToUMLGraphObj(), 0);
 }
