@@ -183,11 +183,7 @@ void ZyActorGraph::DrawCtrlLine(ZyDrawContext* dc, bool)
         return;
     GenerateCtrlPoint();
     const ZyDrawPoint p = m_vecCtrlPoint[0] - m_ptOffset;
-    dc->SaveState();
-    dc->SetROP2(ZyDrawContext::RopXor);
-    dc->SetBkMode(ZyDrawContext::Opaque);
-    dc->SelectPen(ZyPen::Make(ZyPen::Solid, 1, 0x0000C0C0));
-    dc->SelectBrush(ZyBrush::Null());
+    const ZyNodeDrawing::EchoScope echo(*dc);
     dc->Rectangle(p.x, p.y, p.x + m_iWidth, p.y + m_iHeight);
     if (OnSequenceDiagram())
     {
@@ -195,7 +191,6 @@ void ZyActorGraph::DrawCtrlLine(ZyDrawContext* dc, bool)
         dc->MoveTo(top.x, top.y);
         dc->LineTo(top.x, top.y + m_iLifeLineLength);
     }
-    dc->RestoreState();
 }
 
 int ZyActorGraph::Pick(const ZyDrawPoint& point, double tolerance)

@@ -23,11 +23,6 @@ const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_ClassDefFormat;
 }
-
-int Saturated(long long v)
-{
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2));
-}
 } // namespace
 
 ZyClassGraph::ZyClassGraph()
@@ -107,8 +102,8 @@ void ZyClassGraph::GenerateCtrlPoint()
     GenerateBoxCtrlPoints();
     ResizeCtrlPoints(10);
     m_vecCtrlPoint[8] = m_ptStart + ZyDrawPoint(m_iWidth / 2, m_iNameHeight);
-    m_vecCtrlPoint[9] = m_ptStart + ZyDrawPoint(m_iWidth / 2, Saturated(static_cast<long long>(m_iNameHeight) +
-                                                                         m_iAttributeHeight));
+    const int nameAndAttributes = ZyNodeDrawing::ClampSize(static_cast<long long>(m_iNameHeight) + m_iAttributeHeight);
+    m_vecCtrlPoint[9] = m_ptStart + ZyDrawPoint(m_iWidth / 2, nameAndAttributes);
 }
 
 void ZyClassGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
@@ -125,7 +120,7 @@ void ZyClassGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
     const int w = m_iWidth;
     const int h = m_iHeight;
     const int n = m_iNameHeight;
-    const int nameAndAttributes = Saturated(static_cast<long long>(n) + m_iAttributeHeight);
+    const int nameAndAttributes = ZyNodeDrawing::ClampSize(static_cast<long long>(n) + m_iAttributeHeight);
     dc->Rectangle(x, y, x + w, y + h);
     if (n < h)
     {
@@ -164,18 +159,13 @@ void ZyClassGraph::DrawCtrlLine(ZyDrawContext* dc, bool)
         return;
     GenerateCtrlPoint();
     const ZyDrawPoint p = m_vecCtrlPoint[0] - m_ptOffset;
-    const int nameAndAttributes = Saturated(static_cast<long long>(m_iNameHeight) + m_iAttributeHeight);
-    dc->SaveState();
-    dc->SetROP2(ZyDrawContext::RopXor);
-    dc->SetBkMode(ZyDrawContext::Opaque);
-    dc->SelectPen(ZyPen::Make(ZyPen::Solid, 1, 0x0000C0C0));
-    dc->SelectBrush(ZyBrush::Null());
+    const int nameAndAttributes = ZyNodeDrawing::ClampSize(static_cast<long long>(m_iNameHeight) + m_iAttributeHeight);
+    const ZyNodeDrawing::EchoScope echo(*dc);
     dc->Rectangle(p.x, p.y, p.x + m_iWidth, p.y + m_iHeight);
     dc->MoveTo(p.x, p.y + m_iNameHeight);
     dc->LineTo(p.x + m_iWidth, p.y + m_iNameHeight);
     dc->MoveTo(p.x, p.y + nameAndAttributes);
     dc->LineTo(p.x + m_iWidth, p.y + nameAndAttributes);
-    dc->RestoreState();
 }
 
 void ZyClassGraph::ChangeSize(int index, const ZyDrawPoint& point)
@@ -234,11 +224,11 @@ void ZyClassGraph::AutoAdjust()
     longest = std::max<long long>(longest, cls->GetMaxLengthOfMethod());
 
     const long long lineHeight = GetLineHeight();
-    const int width = Saturated((m_tmFont.tmAveCharWidth + 1LL) * longest + 4);
-    const int nameHeight = Saturated((hasStereotype ? 2 : 1) * lineHeight + 4);
-    const int attributeHeight = Saturated(std::max(cls->GetAttributeCount(), 1) * lineHeight + 4);
-    const int operationHeight = Saturated(std::max(cls->GetMethodCount(), 1) * lineHeight + 4);
-    const int height = Saturated(static_cast<long long>(nameHeight) + attributeHeight + operationHeight);
+    const int width = ZyNodeDrawing::ClampSize((m_tmFont.tmAveCharWidth + 1LL) * longest + 4);
+    const int nameHeight = ZyNodeDrawing::ClampSize((hasStereotype ? 2 : 1) * lineHeight + 4);
+    const int attributeHeight = ZyNodeDrawing::ClampSize(std::max(cls->GetAttributeCount(), 1) * lineHeight + 4);
+    const int operationHeight = ZyNodeDrawing::ClampSize(std::max(cls->GetMethodCount(), 1) * lineHeight + 4);
+    const int height = ZyNodeDrawing::ClampSize(static_cast<long long>(nameHeight) + attributeHeight + operationHeight);
 
     GenerateCtrlPoint();
     ChangeSize(4, m_ptStart + ZyDrawPoint(width, height));

@@ -23,11 +23,6 @@ const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_InterfaceDefFormat;
 }
-
-int Saturated(long long v)
-{
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2));
-}
 } // namespace
 
 ZyInterfaceGraph::ZyInterfaceGraph()
@@ -147,15 +142,10 @@ void ZyInterfaceGraph::DrawCtrlLine(ZyDrawContext* dc, bool)
     GenerateCtrlPoint();
     const ZyDrawPoint p = m_vecCtrlPoint[0] - m_ptOffset;
     // The whole state comes back, the brush included.
-    dc->SaveState();
-    dc->SetROP2(ZyDrawContext::RopXor);
-    dc->SetBkMode(ZyDrawContext::Opaque);
-    dc->SelectPen(ZyPen::Make(ZyPen::Solid, 1, 0x0000C0C0));
-    dc->SelectBrush(ZyBrush::Null());
+    const ZyNodeDrawing::EchoScope echo(*dc);
     dc->Rectangle(p.x, p.y, p.x + m_iWidth, p.y + m_iHeight);
     dc->MoveTo(p.x, p.y + m_iNameHeight);
     dc->LineTo(p.x + m_iWidth, p.y + m_iNameHeight);
-    dc->RestoreState();
 }
 
 void ZyInterfaceGraph::ChangeSize(int index, const ZyDrawPoint& point)
@@ -193,9 +183,9 @@ void ZyInterfaceGraph::AutoAdjust()
     longest = std::max<long long>(longest, face->GetMaxLengthOfMethod());
 
     const long long lineHeight = GetLineHeight();
-    const int width = Saturated((m_tmFont.tmAveCharWidth + 1LL) * longest + 4);
-    const int nameHeight = Saturated((hasStereotype ? 2 : 1) * lineHeight + 4);
-    const int height = Saturated(nameHeight + std::max(face->GetMethodCount(), 1) * lineHeight + 4);
+    const int width = ZyNodeDrawing::ClampSize((m_tmFont.tmAveCharWidth + 1LL) * longest + 4);
+    const int nameHeight = ZyNodeDrawing::ClampSize((hasStereotype ? 2 : 1) * lineHeight + 4);
+    const int height = ZyNodeDrawing::ClampSize(nameHeight + std::max(face->GetMethodCount(), 1) * lineHeight + 4);
 
     GenerateCtrlPoint();
     ChangeSize(4, m_ptStart + ZyDrawPoint(width, height));

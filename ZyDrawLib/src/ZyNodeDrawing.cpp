@@ -97,3 +97,18 @@ ZyNodeDrawing::SampleScope::~SampleScope()
 {
     m_dc.RestoreState();
 }
+
+ZyNodeDrawing::EchoScope::EchoScope(ZyDrawContext& dc)
+    : m_dc(dc)
+{
+    m_dc.SaveState();
+    m_dc.SetROP2(ZyDrawContext::RopXor);
+    m_dc.SetBkMode(ZyDrawContext::Opaque);
+    m_dc.SelectPen(ZyPen::Make(ZyPen::Solid, 1, 0x0000C0C0));
+    m_dc.SelectBrush(ZyBrush::Null());
+}
+
+ZyNodeDrawing::EchoScope::~EchoScope()
+{
+    m_dc.RestoreState();
+}

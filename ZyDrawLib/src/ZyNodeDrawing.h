@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@ public:
     // Centred, vertically centred, one line.
     static constexpr unsigned kCentred =
         ZyDrawContext::TextCenter | ZyDrawContext::TextVCenter | ZyDrawContext::TextSingleLine;
+
+    // Sizes worked out from texts in wide integers, brought back to an int
+    // with room to spare: a name of any length cannot overflow a box edge.
+    static int ClampSize(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2)); }
 
     static std::string StereotypeLine(const std::string& stereotype) { return "<<" + stereotype + ">>"; }
 
@@ -70,6 +76,21 @@ public:
     // Where a format sample of w x h goes in area: centred along each side
     // where the area is larger, else at 0.
     static ZyDrawPoint SampleOrigin(const ZyDrawSize& area, int w, int h);
+
+    // Sets the context up for the XOR outline of a node being dragged (a
+    // solid one-pixel 0x0000C0C0 pen, the null brush, an opaque background)
+    // and gives everything back when the scope ends.
+    class EchoScope
+    {
+    public:
+        explicit EchoScope(ZyDrawContext& dc);
+        ~EchoScope();
+        EchoScope(const EchoScope&) = delete;
+        EchoScope& operator=(const EchoScope&) = delete;
+
+    private:
+        ZyDrawContext& m_dc;
+    };
 
     // Sets the context up from a default format for a format sample (pen,
     // brush or the null brush when hollow, font, text colour, transparent

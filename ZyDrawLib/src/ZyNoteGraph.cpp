@@ -35,11 +35,6 @@ std::string ExpandTabs(const std::string& text)
     }
     return out;
 }
-
-int SaturatedSize(long long v)
-{
-    return static_cast<int>(std::clamp<long long>(v, 0, INT_MAX / 2));
-}
 } // namespace
 
 ZyNoteGraph::ZyNoteGraph()
@@ -167,8 +162,8 @@ void ZyNoteGraph::AutoAdjust()
     int lines = 0;
     int columns = 0;
     GetTextLinesAndColumns(note->GetContent(), &lines, &columns, 0);
-    const int w = SaturatedSize((m_tmFont.tmAveCharWidth + 1LL) * columns + 14);
-    const int h = SaturatedSize(static_cast<long long>(GetLineHeight()) * lines + 4);
+    const int w = ZyNodeDrawing::ClampSize((m_tmFont.tmAveCharWidth + 1LL) * columns + 14);
+    const int h = ZyNodeDrawing::ClampSize(static_cast<long long>(GetLineHeight()) * lines + 4);
     GenerateCtrlPoint();
     ChangeSize(4, m_ptStart + ZyDrawPoint(w, h));
     SetAutoAdjust(1);

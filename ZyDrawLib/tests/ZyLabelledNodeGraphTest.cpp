@@ -243,7 +243,8 @@ TEST(ZyComponentNodeDevice, NodeAndDeviceFigures)
     Calls nodeFigure = FigureOf(node);
     nodeFigure.erase(nodeFigure.begin(), nodeFigure.begin() + 2);
     EXPECT_EQ(nodeFigure,
-              Calls({"SelectBrush(0,0,0x00808080)", "SelectPen(5,1,0x00000000)", "Polygon((0,25),(75,25),(100,0),(25,0))",
+              Calls({"SelectBrush(0,0,0x00808080)", "SelectPen(5,1,0x00000000)",
+                     "Polygon((0,25),(75,25),(100,0),(25,0))",
                      "Polygon((75,100),(75,25),(100,0),(100,75))", "SelectBrush(2,0,0x00000000)",
                      "SelectPen(0,1,0x00112233)", "Polygon((0,25),(0,100),(75,100),(75,25))", "MoveTo(0,25)",
                      "LineTo(25,0)", "MoveTo(75,25)", "LineTo(100,0)", "MoveTo(75,100)", "LineTo(100,75)",
