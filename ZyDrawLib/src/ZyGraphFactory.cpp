@@ -3,18 +3,27 @@
 #include "GraphTypeCode.h"
 #include "ZyActivityGraph.h"
 #include "ZyActorGraph.h"
+#include "ZyAggregationRelationGraph.h"
+#include "ZyAssociationRelationGraph.h"
 #include "ZyClassGraph.h"
 #include "ZyComponentGraph.h"
+#include "ZyCompositionRelationGraph.h"
 #include "ZyDecisionGraph.h"
+#include "ZyDependencyRelationGraph.h"
 #include "ZyDeviceGraph.h"
 #include "ZyEndGraph.h"
+#include "ZyGeneralizationRelationGraph.h"
 #include "ZyInterfaceGraph.h"
 #include "ZyMessageGraph.h"
 #include "ZyNodeGraph.h"
 #include "ZyNoteGraph.h"
 #include "ZyObjectLinkGraph.h"
 #include "ZyPackageGraph.h"
+#include "ZyRealizeRelationGraph.h"
 #include "ZyRelationGraph.h"
+#include "ZyRelationshipOfNodeGraph.h"
+#include "ZyRelationshipOfNoteWithTheObjectGraph.h"
+#include "ZyRelationshipOfUseCaseWithActorGraph.h"
 #include "ZyUseCaseGraph.h"
 
 ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
@@ -51,6 +60,24 @@ ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
         return new ZyEndGraph();
     case GraphTypeRelation:
         return new ZyRelationGraph();
+    case GraphTypeAggregationRelation:
+        return new ZyAggregationRelationGraph();
+    case GraphTypeAssociationRelation:
+        return new ZyAssociationRelationGraph();
+    case GraphTypeCompositionRelation:
+        return new ZyCompositionRelationGraph();
+    case GraphTypeGeneralizationRelation:
+        return new ZyGeneralizationRelationGraph();
+    case GraphTypeRealizeRelation:
+        return new ZyRealizeRelationGraph();
+    case GraphTypeDependencyRelation:
+        return new ZyDependencyRelationGraph();
+    case GraphTypeRelationshipOfNode:
+        return new ZyRelationshipOfNodeGraph();
+    case GraphTypeRelationshipOfNoteWithTheObject:
+        return new ZyRelationshipOfNoteWithTheObjectGraph();
+    case GraphTypeRelationshipOfUseCaseWithActor:
+        return new ZyRelationshipOfUseCaseWithActorGraph();
     default:
         return nullptr;
     }
