@@ -1,6 +1,9 @@
 // Behaviour every node kind shares, one table row per kind.
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -15,6 +18,7 @@
 #include "ZyActivityGraph.h"
 #include "ZyActor.h"
 #include "ZyActorGraph.h"
+#include "ZyAssociationRelationGraph.h"
 #include "ZyClass.h"
 #include "ZyClassGraph.h"
 #include "ZyComponent.h"
@@ -423,4 +427,53 @@ TEST(ZyNodeKinds, AFactoryFailureLeavesTheGraphUnbound)
     // The class made for nothing is freed again (the sanitizer build sees any leak).
     EXPECT_EQ(NoGraphObjectFactory::destroyed, 1);
     EXPECT_EQ(graph.SaveToUMLGraphObj(), 0);
+}
+
+namespace
+{
+// The distance from p to the nearest edge of the closed polygon.
+double DistanceToOutline(const P& p, const std::vector<P>& outline)
+{
+    double best = 1e9;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+    {
+        const P& a = outline[i];
+        const P& b = outline[(i + 1) % outline.size()];
+        const double vx = b.x - a.x;
+        const double vy = b.y - a.y;
+        const double length2 = vx * vx + vy * vy;
+        const double t = length2 == 0 ? 0 : std::clamp(((p.x - a.x) * vx + (p.y - a.y) * vy) / length2, 0.0, 1.0);
+        best = std::min(best, std::hypot(p.x - (a.x + t * vx), p.y - (a.y + t * vy)));
+    }
+    return best;
+}
+} // namespace
+
+TEST(ZyNodeKinds, ConnectorEndsStayOnTheOutlineAfterAResize)
+{
+    for (const Kind& k : Kinds())
+    {
+        if (k.graphType == GraphTypeEnd)
+            continue;
+        SCOPED_TRACE(k.name);
+        ZyClassGraph left(P(0, 100));
+        GraphPtr node(k.make());
+        node->SetStartPoint(P(300, 90));
+        left.GenerateCtrlPoint();
+        node->GenerateCtrlPoint();
+        ZyAssociationRelationGraph association;
+        ASSERT_EQ(ZyRelationGraph::GetDefaultPos(&left, node.get(), &association), 1);
+        for (const auto& drag : {std::pair{4, P(25, 30)}, std::pair{0, P(-20, 15)}, std::pair{7, P(12, 0)}})
+        {
+            node->GenerateCtrlPoint();
+            const P handle = node->GetCtrlPoints()[static_cast<std::size_t>(drag.first)];
+            node->ChangeSize(drag.first, handle + drag.second);
+            const std::vector<P> outline = ZyRelationGraph::GetNodeOutline(node.get());
+            EXPECT_LE(DistanceToOutline(association.GetCtrlPoints().back(), outline), 1.5)
+                << "handle " << drag.first << ": " << association.GetCtrlPoints().back().x << ","
+                << association.GetCtrlPoints().back().y;
+        }
+        association.SetBaseObj(nullptr);
+        association.SetDesObj(nullptr);
+    }
 }
