@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
 // An activity of an activity diagram: a box with half-round short sides,
 // whose width follows the name while auto-adjust is on. A straight
 // connector from it to an end state stays aimed at the end state's centre
 // when it moves.
-class ZyActivityGraph : public ZyLabelledNodeGraph
+class ZyActivityGraph : public ZyNodeKindGraph<ZyActivityGraph, ZyLabelledNodeGraph>
 {
 public:
     ZyActivityGraph();
@@ -17,9 +18,6 @@ public:
     ZyActivityGraph& operator=(const ZyActivityGraph& other) = default;
     ~ZyActivityGraph() override;
 
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
     // Width (average width + 1) per character of the name + 14; the height stays.
     void AutoAdjust() override;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ZyNodeKindGraph.h"
 #include "ZyInteractiveObjectGraph.h"
 
 // An actor: a stick figure with its stereotype and name centred below it. The
@@ -9,7 +10,7 @@
 // a sequence diagram the actor also has a dotted lifeline below the name
 // block with a ninth handle at its end; there the figure keeps its size and a
 // move that would take a message off the other lifeline is refused.
-class ZyActorGraph : public ZyInteractiveObjectGraph
+class ZyActorGraph : public ZyNodeKindGraph<ZyActorGraph, ZyInteractiveObjectGraph>
 {
 public:
     ZyActorGraph();
@@ -20,9 +21,6 @@ public:
 
     // Resizes through handle 4, by the rules of ChangeSize.
     void SetSize(const ZyDrawSize& size) override;
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
     int GenerateUMLGraphObj() override;
     int GenerateGraphFromUMLGraphObj() override;

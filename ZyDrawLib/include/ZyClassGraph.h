@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "ZyNodeKindGraph.h"
 #include "ZyStaticObjectGraph.h"
 
 // A class as the three-compartment box: stereotype and name, attributes,
 // operations. While auto-adjust is on it fits itself to its texts at every
 // Draw. Handles 8 and 9 sit on the two dividers and move them; dragging any
 // handle turns auto-adjust off.
-class ZyClassGraph : public ZyStaticObjectGraph
+class ZyClassGraph : public ZyNodeKindGraph<ZyClassGraph, ZyStaticObjectGraph>
 {
 public:
     ZyClassGraph();
@@ -17,10 +18,6 @@ public:
     ZyClassGraph& operator=(const ZyClassGraph& other) = default;
     ~ZyClassGraph() override;
 
-    ZyDrawSize GetNormalSize() override;
-    // For class boxes made afterwards; existing boxes keep their size.
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
     // Makes a class and a graphic object and copies the box and both
     // compartment heights into it.

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
+#include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
 // A component: a box with two small tabs across its left edge, its
 // stereotype and name centred right of the tabs.
-class ZyComponentGraph : public ZyLabelledNodeGraph
+class ZyComponentGraph : public ZyNodeKindGraph<ZyComponentGraph, ZyLabelledNodeGraph>
 {
 public:
     ZyComponentGraph();
@@ -15,9 +16,6 @@ public:
     ZyComponentGraph& operator=(const ZyComponentGraph& other) = default;
     ~ZyComponentGraph() override;
 
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
 // A decision: a diamond through the middles of its box's edges showing the
 // decision's condition, or its name while the condition is empty. A straight
 // connector from it to an end state stays aimed at the end state's centre
 // when it moves.
-class ZyDecisionGraph : public ZyLabelledNodeGraph
+class ZyDecisionGraph : public ZyNodeKindGraph<ZyDecisionGraph, ZyLabelledNodeGraph>
 {
 public:
     ZyDecisionGraph();
@@ -17,9 +18,6 @@ public:
     ZyDecisionGraph& operator=(const ZyDecisionGraph& other) = default;
     ~ZyDecisionGraph() override;
 
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
 

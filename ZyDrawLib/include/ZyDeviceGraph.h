@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
+#include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
 // A device: the three-dimensional box of a deployment node as a wire frame,
 // its stereotype and name centred in the front face.
-class ZyDeviceGraph : public ZyLabelledNodeGraph
+class ZyDeviceGraph : public ZyNodeKindGraph<ZyDeviceGraph, ZyLabelledNodeGraph>
 {
 public:
     ZyDeviceGraph();
@@ -15,9 +16,6 @@ public:
     ZyDeviceGraph& operator=(const ZyDeviceGraph& other) = default;
     ~ZyDeviceGraph() override;
 
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);

@@ -28,6 +28,7 @@
 #include "ZyLabelledNodeGraph.h"
 #include "ZyMessageGraph.h"
 #include "ZyNodeGraph.h"
+#include "ZyNodeKindGraph.h"
 #include "ZyNoteGraph.h"
 #include "ZyObjectLinkGraph.h"
 #include "ZyOtherGraphRoot.h"

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "ZyNodeKindGraph.h"
 #include "ZyStaticObjectGraph.h"
 
 // The end state of a statechart or activity diagram: a white circle with a
 // filled disc inside it and no text. One handle, at the centre, moves the
 // node; its size changes only through its stored graphic object. Connector
 // ends on it stay on its circle, aimed at their neighbouring path point.
-class ZyEndGraph : public ZyStaticObjectGraph
+class ZyEndGraph : public ZyNodeKindGraph<ZyEndGraph, ZyStaticObjectGraph>
 {
 public:
     ZyEndGraph();
@@ -19,9 +20,6 @@ public:
 
     // Does nothing: the figure keeps its size.
     void SetSize(const ZyDrawSize& size) override;
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
     int GenerateUMLGraphObj() override;
     int GenerateGraphFromUMLGraphObj() override;

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "ZyNodeKindGraph.h"
 #include "ZyStaticObjectGraph.h"
 
 // An interface as a two-compartment box: stereotype and name above, the
 // operations below, one per line. Handle 8 sits on the divider and moves it.
 // While auto-adjust is on the box fits itself to its texts at every Draw.
-class ZyInterfaceGraph : public ZyStaticObjectGraph
+class ZyInterfaceGraph : public ZyNodeKindGraph<ZyInterfaceGraph, ZyStaticObjectGraph>
 {
 public:
     ZyInterfaceGraph();
@@ -16,9 +17,6 @@ public:
     ZyInterfaceGraph& operator=(const ZyInterfaceGraph& other) = default;
     ~ZyInterfaceGraph() override;
 
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
     int GenerateUMLGraphObj() override;
     int GenerateGraphFromUMLGraphObj() override;

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
+#include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
 // A deployment node: a three-dimensional box with grey top and right faces,
 // its stereotype, name and network address centred in the front face.
-class ZyNodeGraph : public ZyLabelledNodeGraph
+class ZyNodeGraph : public ZyNodeKindGraph<ZyNodeGraph, ZyLabelledNodeGraph>
 {
 public:
     ZyNodeGraph();
@@ -15,9 +16,6 @@ public:
     ZyNodeGraph& operator=(const ZyNodeGraph& other) = default;
     ~ZyNodeGraph() override;
 
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
     // The three-dimensional box on box, with the grey faces when shaded.
     static void DrawBox3D(ZyDrawContext* dc, const ZyDrawRect& box, bool shaded);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ZyNodeKindGraph.h"
 #include "ZyStaticObjectGraph.h"
 
 // A note on any diagram: an outline with a folded top-right corner, never
@@ -9,7 +10,7 @@
 // on it sizes itself to the lines and columns of its text. A straight anchor
 // between the note and an end state stays aimed at the end state's centre
 // when the note moves.
-class ZyNoteGraph : public ZyStaticObjectGraph
+class ZyNoteGraph : public ZyNodeKindGraph<ZyNoteGraph, ZyStaticObjectGraph>
 {
 public:
     ZyNoteGraph();
@@ -18,9 +19,6 @@ public:
     ZyNoteGraph& operator=(const ZyNoteGraph& other) = default;
     ~ZyNoteGraph() override;
 
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
     int GenerateUMLGraphObj() override;
     int GenerateGraphFromUMLGraphObj() override;

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
 // A package as the folder symbol: a tab on the top left (half the width,
 // 15 px high) and the body below it with the stereotype and name centred in
 // it. It does not size itself to its text.
-class ZyPackageGraph : public ZyLabelledNodeGraph
+class ZyPackageGraph : public ZyNodeKindGraph<ZyPackageGraph, ZyLabelledNodeGraph>
 {
 public:
     ZyPackageGraph();
@@ -16,9 +17,6 @@ public:
     ZyPackageGraph& operator=(const ZyPackageGraph& other) = default;
     ~ZyPackageGraph() override;
 
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
     // Does nothing, not even set the flag: a package keeps the size it is given.
     void AutoAdjust() override;

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
+#include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
 // A use case: an ellipse on its box with the stereotype and name inside.
-class ZyUseCaseGraph : public ZyLabelledNodeGraph
+class ZyUseCaseGraph : public ZyNodeKindGraph<ZyUseCaseGraph, ZyLabelledNodeGraph>
 {
 public:
     ZyUseCaseGraph();
@@ -14,9 +15,6 @@ public:
     ZyUseCaseGraph& operator=(const ZyUseCaseGraph& other) = default;
     ~ZyUseCaseGraph() override;
 
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);

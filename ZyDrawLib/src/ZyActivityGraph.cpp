@@ -34,31 +34,10 @@ ZyActivityGraph::ZyActivityGraph(const ZyDrawPoint& start)
 
 ZyActivityGraph::~ZyActivityGraph() = default;
 
-ZyDrawSize ZyActivityGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyActivityGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyActivityGraph::Copy()
-{
-    auto* copy = new ZyActivityGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyActivityGraph::Init()
 {
     ZyLabelledNodeGraph::Init();
-    m_iType = GraphTypeActivity;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
-    ZyGraphRoot::SetFormat(DefaultFormat());
+    InitKind(GraphTypeActivity, DefaultFormat());
 }
 
 void ZyActivityGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)

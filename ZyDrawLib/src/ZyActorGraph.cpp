@@ -58,33 +58,12 @@ void ZyActorGraph::SetSize(const ZyDrawSize& size)
     ChangeSize(4, m_ptStart + ZyDrawPoint(size.cx, size.cy));
 }
 
-ZyDrawSize ZyActorGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyActorGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyActorGraph::Copy()
-{
-    auto* copy = new ZyActorGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyActorGraph::Init()
 {
     ZyInteractiveObjectGraph::Init();
-    m_iType = GraphTypeActor;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
+    InitKind(GraphTypeActor, DefaultFormat());
     m_iLifeLineLength = kLifeLineLength;
     m_iDiagramType = UseCaseDiagramCode;
-    ZyGraphRoot::SetFormat(DefaultFormat());
 }
 
 int ZyActorGraph::GenerateUMLGraphObj()

@@ -38,33 +38,12 @@ ZyClassGraph::ZyClassGraph(const ZyDrawPoint& start)
 
 ZyClassGraph::~ZyClassGraph() = default;
 
-ZyDrawSize ZyClassGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyClassGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyClassGraph::Copy()
-{
-    auto* copy = new ZyClassGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyClassGraph::Init()
 {
     ZyStaticObjectGraph::Init();
-    m_iType = GraphTypeClass;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
+    InitKind(GraphTypeClass, DefaultFormat());
     m_iNameHeight = kCompartmentHeight;
     m_iAttributeHeight = kCompartmentHeight;
-    ZyGraphRoot::SetFormat(DefaultFormat());
 }
 
 int ZyClassGraph::GenerateUMLGraphObj()

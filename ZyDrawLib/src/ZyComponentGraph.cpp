@@ -30,31 +30,10 @@ ZyComponentGraph::ZyComponentGraph(const ZyDrawPoint& start)
 
 ZyComponentGraph::~ZyComponentGraph() = default;
 
-ZyDrawSize ZyComponentGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyComponentGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyComponentGraph::Copy()
-{
-    auto* copy = new ZyComponentGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyComponentGraph::Init()
 {
     ZyLabelledNodeGraph::Init();
-    m_iType = GraphTypeComponent;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
-    ZyGraphRoot::SetFormat(DefaultFormat());
+    InitKind(GraphTypeComponent, DefaultFormat());
 }
 
 void ZyComponentGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)

@@ -31,31 +31,10 @@ ZyDecisionGraph::ZyDecisionGraph(const ZyDrawPoint& start)
 
 ZyDecisionGraph::~ZyDecisionGraph() = default;
 
-ZyDrawSize ZyDecisionGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyDecisionGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyDecisionGraph::Copy()
-{
-    auto* copy = new ZyDecisionGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyDecisionGraph::Init()
 {
     ZyLabelledNodeGraph::Init();
-    m_iType = GraphTypeDecision;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
-    ZyGraphRoot::SetFormat(DefaultFormat());
+    InitKind(GraphTypeDecision, DefaultFormat());
 }
 
 void ZyDecisionGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)

@@ -31,31 +31,10 @@ ZyDeviceGraph::ZyDeviceGraph(const ZyDrawPoint& start)
 
 ZyDeviceGraph::~ZyDeviceGraph() = default;
 
-ZyDrawSize ZyDeviceGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyDeviceGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyDeviceGraph::Copy()
-{
-    auto* copy = new ZyDeviceGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyDeviceGraph::Init()
 {
     ZyLabelledNodeGraph::Init();
-    m_iType = GraphTypeDevice;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
-    ZyGraphRoot::SetFormat(DefaultFormat());
+    InitKind(GraphTypeDevice, DefaultFormat());
 }
 
 void ZyDeviceGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)

@@ -36,31 +36,10 @@ ZyEndGraph::~ZyEndGraph() = default;
 
 void ZyEndGraph::SetSize(const ZyDrawSize&) {}
 
-ZyDrawSize ZyEndGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyEndGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyEndGraph::Copy()
-{
-    auto* copy = new ZyEndGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyEndGraph::Init()
 {
     ZyStaticObjectGraph::Init();
-    m_iType = GraphTypeEnd;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
-    ZyGraphRoot::SetFormat(DefaultFormat());
+    InitKind(GraphTypeEnd, DefaultFormat());
 }
 
 int ZyEndGraph::GenerateUMLGraphObj()

@@ -38,32 +38,11 @@ ZyInterfaceGraph::ZyInterfaceGraph(const ZyDrawPoint& start)
 
 ZyInterfaceGraph::~ZyInterfaceGraph() = default;
 
-ZyDrawSize ZyInterfaceGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyInterfaceGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyInterfaceGraph::Copy()
-{
-    auto* copy = new ZyInterfaceGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyInterfaceGraph::Init()
 {
     ZyStaticObjectGraph::Init();
-    m_iType = GraphTypeInterface;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
+    InitKind(GraphTypeInterface, DefaultFormat());
     m_iNameHeight = kNameHeight;
-    ZyGraphRoot::SetFormat(DefaultFormat());
 }
 
 int ZyInterfaceGraph::GenerateUMLGraphObj()

@@ -32,31 +32,10 @@ ZyNodeGraph::ZyNodeGraph(const ZyDrawPoint& start)
 
 ZyNodeGraph::~ZyNodeGraph() = default;
 
-ZyDrawSize ZyNodeGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyNodeGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyNodeGraph::Copy()
-{
-    auto* copy = new ZyNodeGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyNodeGraph::Init()
 {
     ZyLabelledNodeGraph::Init();
-    m_iType = GraphTypeNode;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
-    ZyGraphRoot::SetFormat(DefaultFormat());
+    InitKind(GraphTypeNode, DefaultFormat());
 }
 
 void ZyNodeGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)

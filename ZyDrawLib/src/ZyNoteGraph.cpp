@@ -50,31 +50,10 @@ ZyNoteGraph::ZyNoteGraph(const ZyDrawPoint& start)
 
 ZyNoteGraph::~ZyNoteGraph() = default;
 
-ZyDrawSize ZyNoteGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyNoteGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyNoteGraph::Copy()
-{
-    auto* copy = new ZyNoteGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyNoteGraph::Init()
 {
     ZyStaticObjectGraph::Init();
-    m_iType = GraphTypeNote;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
-    ZyGraphRoot::SetFormat(DefaultFormat());
+    InitKind(GraphTypeNote, DefaultFormat());
 }
 
 int ZyNoteGraph::GenerateUMLGraphObj()

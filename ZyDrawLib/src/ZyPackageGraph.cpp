@@ -30,31 +30,10 @@ ZyPackageGraph::ZyPackageGraph(const ZyDrawPoint& start)
 
 ZyPackageGraph::~ZyPackageGraph() = default;
 
-ZyDrawSize ZyPackageGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyPackageGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyPackageGraph::Copy()
-{
-    auto* copy = new ZyPackageGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyPackageGraph::Init()
 {
     ZyLabelledNodeGraph::Init();
-    m_iType = GraphTypePackage;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
-    ZyGraphRoot::SetFormat(DefaultFormat());
+    InitKind(GraphTypePackage, DefaultFormat());
 }
 
 void ZyPackageGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)

@@ -30,31 +30,10 @@ ZyUseCaseGraph::ZyUseCaseGraph(const ZyDrawPoint& start)
 
 ZyUseCaseGraph::~ZyUseCaseGraph() = default;
 
-ZyDrawSize ZyUseCaseGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyUseCaseGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyUseCaseGraph::Copy()
-{
-    auto* copy = new ZyUseCaseGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyUseCaseGraph::Init()
 {
     ZyLabelledNodeGraph::Init();
-    m_iType = GraphTypeUseCase;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
-    ZyGraphRoot::SetFormat(DefaultFormat());
+    InitKind(GraphTypeUseCase, DefaultFormat());
 }
 
 void ZyUseCaseGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
