@@ -331,3 +331,24 @@ TEST(ZyComponentNodeDevice, ReadRefusesAnotherKind)
     EXPECT_EQ(node.GetAutoAdjust(), 1);
     EXPECT_EQ(node.GetSize(), ZyDrawSize(0, 0)); // as the graphic object had it
 }
+
+TEST(ZyComponentNodeDevice, BottomRightHandleResizesAndFlips)
+{
+    const struct
+    {
+        P to;
+        P start;
+        ZyDrawSize size;
+    } cases[] = {
+        {P(60, 50), P(10, 10), {50, 40}},
+        {P(0, 0), P(0, 0), {10, 10}},
+    };
+    for (const auto& c : cases)
+    {
+        ZyNodeGraph node(P(10, 10));
+        node.GenerateCtrlPoint();
+        node.ChangeSize(4, c.to);
+        EXPECT_EQ(node.GetStartPoint(), c.start);
+        EXPECT_EQ(node.GetSize(), c.size);
+    }
+}

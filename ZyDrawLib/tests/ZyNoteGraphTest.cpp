@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,18 +109,29 @@ TEST(ZyNoteGraph, MoveKeepsAStraightAnchorOnAnEndState)
         // With a bend point the far end stays.
         {{P(150, 212), P(180, 150), P(205, 205)}, P(10, 10), {P(160, 222), P(180, 150), P(205, 205)}},
     };
-    for (const auto& c : cases)
+    for (const bool fromEnd : {false, true})
     {
-        ZyNoteGraph note(P(0, 0));
-        ZyEndGraph end(P(200, 200));
-        RecordingConnector anchor;
-        anchor.SetCtrlPoints(c.path);
-        anchor.SetBaseObj(&note);
-        anchor.SetDesObj(&end);
-        note.Move(P(0, 0), c.by);
-        EXPECT_EQ(anchor.GetCtrlPoints(), c.expected);
-        anchor.SetBaseObj(nullptr);
-        anchor.SetDesObj(nullptr);
+        for (const auto& c : cases)
+        {
+            ZyNoteGraph note(P(0, 0));
+            ZyEndGraph end(P(200, 200));
+            RecordingConnector anchor;
+            // The same anchor drawn either way round.
+            std::vector<P> path = c.path;
+            std::vector<P> expected = c.expected;
+            if (fromEnd)
+            {
+                std::reverse(path.begin(), path.end());
+                std::reverse(expected.begin(), expected.end());
+            }
+            anchor.SetCtrlPoints(path);
+            anchor.SetBaseObj(fromEnd ? static_cast<ZyStaticObjectGraph*>(&end) : &note);
+            anchor.SetDesObj(fromEnd ? static_cast<ZyStaticObjectGraph*>(&note) : &end);
+            note.Move(P(0, 0), c.by);
+            EXPECT_EQ(anchor.GetCtrlPoints(), expected) << fromEnd;
+            anchor.SetBaseObj(nullptr);
+            anchor.SetDesObj(nullptr);
+        }
     }
 }
 
