@@ -4,6 +4,7 @@
 #include "ZyActivityGraph.h"
 #include "ZyActorGraph.h"
 #include "ZyAggregationRelationGraph.h"
+#include "ZyArcGraph.h"
 #include "ZyAssociationRelationGraph.h"
 #include "ZyClassGraph.h"
 #include "ZyComponentGraph.h"
@@ -11,25 +12,48 @@
 #include "ZyDecisionGraph.h"
 #include "ZyDependencyRelationGraph.h"
 #include "ZyDeviceGraph.h"
+#include "ZyEllipseGraph.h"
 #include "ZyEndGraph.h"
 #include "ZyGeneralizationRelationGraph.h"
 #include "ZyInterfaceGraph.h"
+#include "ZyLineGraph.h"
 #include "ZyMessageGraph.h"
 #include "ZyNodeGraph.h"
 #include "ZyNoteGraph.h"
 #include "ZyObjectLinkGraph.h"
 #include "ZyPackageGraph.h"
+#include "ZyPolyLineGraph.h"
+#include "ZyPolygonGraph.h"
 #include "ZyRealizeRelationGraph.h"
+#include "ZyRectangleGraph.h"
 #include "ZyRelationGraph.h"
 #include "ZyRelationshipOfNodeGraph.h"
 #include "ZyRelationshipOfNoteWithTheObjectGraph.h"
 #include "ZyRelationshipOfUseCaseWithActorGraph.h"
+#include "ZyRoundedRectangleGraph.h"
+#include "ZyTextGraph.h"
 #include "ZyUseCaseGraph.h"
 
 ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
 {
     switch (graphTypeCode)
     {
+    case GraphTypeLine:
+        return new ZyLineGraph();
+    case GraphTypeArc:
+        return new ZyArcGraph();
+    case GraphTypeRectangle:
+        return new ZyRectangleGraph();
+    case GraphTypeEllipse:
+        return new ZyEllipseGraph(0);
+    case GraphTypeRoundedRectangle:
+        return new ZyRoundedRectangleGraph();
+    case GraphTypePolyLine:
+        return new ZyPolyLineGraph();
+    case GraphTypePolygon:
+        return new ZyPolygonGraph();
+    case GraphTypeText:
+        return new ZyTextGraph();
     case GraphTypeObjectLink:
         return new ZyObjectLinkGraph(0);
     case GraphTypeMessage:
