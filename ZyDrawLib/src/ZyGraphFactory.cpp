@@ -1,18 +1,29 @@
 #include "ZyGraphFactory.h"
 
 #include "GraphTypeCode.h"
+#include "ZyActivityGraph.h"
+#include "ZyActorGraph.h"
 #include "ZyAggregationRelationGraph.h"
 #include "ZyArcGraph.h"
 #include "ZyAssociationRelationGraph.h"
+#include "ZyClassGraph.h"
+#include "ZyComponentGraph.h"
 #include "ZyCompositionRelationGraph.h"
+#include "ZyDecisionGraph.h"
 #include "ZyDependencyRelationGraph.h"
+#include "ZyDeviceGraph.h"
 #include "ZyEllipseGraph.h"
+#include "ZyEndGraph.h"
 #include "ZyGeneralizationRelationGraph.h"
+#include "ZyInterfaceGraph.h"
 #include "ZyLineGraph.h"
 #include "ZyMessageGraph.h"
+#include "ZyNodeGraph.h"
+#include "ZyNoteGraph.h"
 #include "ZyObjectLinkGraph.h"
-#include "ZyPolygonGraph.h"
+#include "ZyPackageGraph.h"
 #include "ZyPolyLineGraph.h"
+#include "ZyPolygonGraph.h"
 #include "ZyRealizeRelationGraph.h"
 #include "ZyRectangleGraph.h"
 #include "ZyRelationGraph.h"
@@ -21,6 +32,7 @@
 #include "ZyRelationshipOfUseCaseWithActorGraph.h"
 #include "ZyRoundedRectangleGraph.h"
 #include "ZyTextGraph.h"
+#include "ZyUseCaseGraph.h"
 
 ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
 {
@@ -46,6 +58,30 @@ ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
         return new ZyObjectLinkGraph(0);
     case GraphTypeMessage:
         return new ZyMessageGraph();
+    case GraphTypePackage:
+        return new ZyPackageGraph();
+    case GraphTypeClass:
+        return new ZyClassGraph();
+    case GraphTypeInterface:
+        return new ZyInterfaceGraph();
+    case GraphTypeUseCase:
+        return new ZyUseCaseGraph();
+    case GraphTypeActor:
+        return new ZyActorGraph();
+    case GraphTypeNote:
+        return new ZyNoteGraph();
+    case GraphTypeActivity:
+        return new ZyActivityGraph();
+    case GraphTypeComponent:
+        return new ZyComponentGraph();
+    case GraphTypeDecision:
+        return new ZyDecisionGraph();
+    case GraphTypeDevice:
+        return new ZyDeviceGraph();
+    case GraphTypeNode:
+        return new ZyNodeGraph();
+    case GraphTypeEnd:
+        return new ZyEndGraph();
     case GraphTypeRelation:
         return new ZyRelationGraph();
     case GraphTypeAggregationRelation:

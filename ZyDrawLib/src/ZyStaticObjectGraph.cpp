@@ -225,23 +225,23 @@ void ZyStaticObjectGraph::MoveRelationEnds(const ZyDrawPoint& from, const ZyDraw
     }
 }
 
-void ZyStaticObjectGraph::ChangeSize(int index, const ZyDrawPoint& point)
+bool ZyStaticObjectGraph::ResizeBox(int index, const ZyDrawPoint& point, ZyDrawPoint* shift)
 {
     // Only handles the graph has; an index past the list would read nothing
     // that is a handle.
     if (index < 0 || static_cast<std::size_t>(index) >= m_vecCtrlPoint.size())
-        return;
+        return false;
     const ZyDrawPoint handle = m_vecCtrlPoint[static_cast<std::size_t>(index)];
     const std::int64_t dx = static_cast<std::int64_t>(point.x) - handle.x;
     const std::int64_t dy = static_cast<std::int64_t>(point.y) - handle.y;
     if (dx == 0 && dy == 0)
-        return;
+        return false;
     const std::int64_t x = m_ptStart.x;
     const std::int64_t y = m_ptStart.y;
     const std::int64_t w = m_iWidth;
     const std::int64_t h = m_iHeight;
     if (IsRefusedDrag(index, dx, dy, w, h))
-        return;
+        return false;
 
     if (index < 8)
     {
@@ -267,6 +267,19 @@ void ZyStaticObjectGraph::ChangeSize(int index, const ZyDrawPoint& point)
             m_iHeight = AbsOf(h + dy);
         }
     }
+    if (shift != nullptr)
+    {
+        // A middle handle carries its edge only across.
+        *shift = ZyDrawPoint(index == 1 || index == 5 ? 0 : static_cast<int>(dx),
+                             index == 3 || index == 7 ? 0 : static_cast<int>(dy));
+    }
+    return true;
+}
+
+void ZyStaticObjectGraph::ChangeSize(int index, const ZyDrawPoint& point)
+{
+    if (!ResizeBox(index, point, nullptr))
+        return;
 
     // A node resized by hand keeps the size it was given.
     SetAutoAdjust(0);
@@ -294,6 +307,39 @@ void ZyStaticObjectGraph::ChangeSize(int index, const ZyDrawPoint& point)
                 relation->ChangeSize(relation->GetCtrlPointCount() - 1, m_vecCtrlPoint[static_cast<std::size_t>(j)]);
             else
                 relation->AdjustFirstOrLastPos(0);
+        }
+    }
+}
+
+bool ZyStaticObjectGraph::ChangeSizeFollowingConnectors(int index, const ZyDrawPoint& point)
+{
+    ZyDrawPoint shift;
+    if (!ResizeBox(index, point, &shift))
+        return false;
+    SetAutoAdjust(0);
+    GenerateCtrlPoint();
+    if (index < 8)
+        ShiftRelationEnds(shift);
+    return true;
+}
+
+void ZyStaticObjectGraph::ShiftRelationEnds(const ZyDrawPoint& shift)
+{
+    for (ZyRelationGraph* relation : m_listRelation)
+    {
+        // A stored connector without points has no end to carry.
+        if (relation->GetCtrlPoints().empty())
+            continue;
+        if (relation->GetBaseObj() == this)
+        {
+            relation->SetCtrlPointAt(0, relation->GetCtrlPoints().front() + shift);
+            relation->AdjustFirstOrLastPos(1);
+        }
+        if (relation->GetDesObj() == this && !relation->GetCtrlPoints().empty())
+        {
+            const int last = static_cast<int>(relation->GetCtrlPoints().size()) - 1;
+            relation->SetCtrlPointAt(last, relation->GetCtrlPoints().back() + shift);
+            relation->AdjustFirstOrLastPos(0);
         }
     }
 }
