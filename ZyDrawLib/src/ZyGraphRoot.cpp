@@ -3,6 +3,7 @@
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyFormat.h"
+#include "ZyFormatScope.h"
 #include "ZyGraphObject.h"
 #include "ZyTools.h"
 
@@ -158,17 +159,7 @@ void ZyGraphRoot::DrawSample(ZyDrawContext* dc, const ZyDrawSize& size)
 {
     if (dc == nullptr)
         return;
-    const ZyFormat& format = GeneralDefFormat();
-    dc->SaveState();
-    dc->SetBkMode(ZyDrawContext::Transparent);
-    dc->SelectPen(ZyPen::Make(static_cast<int>(format.m_LineFormat.m_uiStyle), format.m_LineFormat.m_iWidth,
-                              format.m_LineFormat.m_ulColor));
-    dc->SelectBrush(format.m_FillFormat.m_iHollow != 0
-                        ? ZyBrush::Null()
-                        : ZyBrush::FromFillStyle(static_cast<int>(format.m_FillFormat.m_uiStyle),
-                                                 format.m_FillFormat.m_ulColor));
-    dc->SelectFont(format.m_FontFormat.m_LogFont);
-    dc->SetTextColor(format.m_FontFormat.m_ulColor);
+    ZyFormatScope scope(*dc, GeneralDefFormat());
     const int left = size.cx > kSampleBoxSize ? (size.cx - kSampleBoxSize) / 2 : 0;
     const int top = size.cy > kSampleBoxSize ? (size.cy - kSampleBoxSize) / 2 : 0;
     const ZyDrawRect box(left, top, left + kSampleBoxSize, top + kSampleBoxSize);
@@ -177,7 +168,6 @@ void ZyGraphRoot::DrawSample(ZyDrawContext* dc, const ZyDrawSize& size)
     if (GetInnerRect(inner, box))
         dc->DrawText("Zyvane", inner, ZyDrawContext::TextCenter | ZyDrawContext::TextVCenter |
                                           ZyDrawContext::TextSingleLine);
-    dc->RestoreState();
 }
 
 int ZyGraphRoot::GetLineHeight() const
