@@ -34,6 +34,15 @@ struct BoundObject
     ZyObjectGraph graph;
 };
 
+// Frees a graphic object a graph generated and the element it shows; in the
+// program the diagram and the package own them.
+inline void FreeGenerated(ZyGraphObject* record)
+{
+    ZyObjectRoot* element = record->GetObject();
+    delete record;
+    delete element;
+}
+
 // A message graph bound to a message element, registered with both ends.
 struct BoundMessage
 {

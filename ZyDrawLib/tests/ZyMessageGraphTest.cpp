@@ -8,7 +8,6 @@
 #include "SequenceTestSupport.h"
 #include "ZyActivationGraph.h"
 #include "ZyClass.h"
-#include "ZyFactory.h"
 #include "ZyMessageGraph.h"
 #include "ZyObjectGraph.h"
 #include "ZyObjectLinkGraph.h"
@@ -343,6 +342,27 @@ TEST(ZyMessageGraph, CollaborationResizeKeepsDirectionAndBounds)
     }
 }
 
+TEST(ZyMessageGraph, ZeroLengthArrowsAndLinksStayDefined)
+{
+    // An arrow of length 0 has no direction of its own: it takes the x axis.
+    CollaborationPair pair({P(80, 30), P(160, 30)});
+    ZyMessageGraph& m = pair.message.graph;
+    m.SetMessageLineLen(0.0);
+    Drawn(m);
+    ASSERT_EQ(m.GetCtrlPoints()[0], m.GetCtrlPoints()[1]);
+    m.ChangeSize(1, m.GetCtrlPoints()[1] + P(60, 9));
+    EXPECT_EQ(m.GetWidth(), 60);
+    EXPECT_EQ(m.GetHeight(), 0);
+    // A link whose two points coincide: nothing longer than it fits, and
+    // drawing and moving along it give points, not NaN.
+    CollaborationPair collapsed({P(80, 30), P(80, 30)});
+    Drawn(collapsed.message.graph);
+    collapsed.message.graph.Move(P(0, 0), P(0, 5));
+    EXPECT_EQ(collapsed.message.graph.GetStartPoint(), P(30, 19));
+    collapsed.message.graph.ChangeSize(1, P(0, 0));
+    EXPECT_DOUBLE_EQ(collapsed.message.graph.GetMessageLineLen(), 100.0);
+}
+
 TEST(ZyMessageGraph, CollaborationMoveFindsSegmentAndDistance)
 {
     CollaborationPair pair({P(80, 30), P(380, 30), P(380, 330)});
@@ -395,11 +415,7 @@ TEST(ZyMessageGraph, BindingCarriesTheLayersOfItsDiagram)
     ASSERT_EQ(collaboration.SaveToUMLGraphObj(), 1);
     EXPECT_EQ(record->m_iHeightLayer[2], 77) << "the third layer is carried through";
 
-    ZyObjectRoot* element = record->GetObject();
-    ZyFactory factory;
-    factory.DestoryGraphObject(&record);
-    auto* message = dynamic_cast<ZyMessage*>(element);
-    factory.DestoryMessage(&message);
+    sequencetest::FreeGenerated(record);
 }
 
 TEST(ZyMessageGraph, ReadRefusesAnotherKindOfElement)

@@ -11,7 +11,6 @@
 #include "ZyActor.h"
 #include "ZyAttribute.h"
 #include "ZyDestructionMarkerGraph.h"
-#include "ZyFactory.h"
 #include "ZyObjectGraph.h"
 #include "ZyObjectLinkGraph.h"
 #include "ZyRecordingDrawContext.h"
@@ -332,8 +331,7 @@ TEST(ZyObjectGraph, BindingToTheModel)
     ASSERT_EQ(object.GenerateUMLGraphObj(), 1);
     ZyGraphObject* record = object.GetUMLGraphObj();
     ASSERT_NE(record, nullptr);
-    ZyObjectRoot* element = record->GetObject();
-    ASSERT_NE(dynamic_cast<ZyObject*>(element), nullptr);
+    ASSERT_NE(dynamic_cast<ZyObject*>(record->GetObject()), nullptr);
     EXPECT_EQ(object.GenerateUMLGraphObj(), 0);
     EXPECT_EQ(record->m_iType, GraphTypeObject);
     EXPECT_EQ(record->m_iHeight, 90);
@@ -347,10 +345,7 @@ TEST(ZyObjectGraph, BindingToTheModel)
     EXPECT_EQ(reread.GetSize(), ZyDrawSize(80, 90));
     EXPECT_EQ(reread.GetNameHeight(), 30);
 
-    ZyFactory factory;
-    factory.DestoryGraphObject(&record);
-    auto* object_ = dynamic_cast<ZyObject*>(element);
-    factory.DestoryObject(&object_);
+    sequencetest::FreeGenerated(record);
 }
 
 TEST(ZyObjectGraph, ReadRefusesAnotherKindOfElement)
