@@ -78,6 +78,10 @@ public:
     static std::string MakeLabel(const std::string& name, int sequenceNumber);
 
 private:
+    // The connector base lays out a dropped message (GetDefaultPosOfMessage)
+    // and writes its extent and distance from the link directly.
+    friend class ZyRelationGraph;
+
     bool OnSequenceDiagram() const;
     bool OnCollaborationDiagram() const;
     // The message's control-flow type; 0 when unbound.

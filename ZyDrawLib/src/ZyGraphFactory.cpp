@@ -2,11 +2,20 @@
 
 #include "GraphTypeCode.h"
 #include "ZyActivationGraph.h"
+#include "ZyAggregationRelationGraph.h"
+#include "ZyAssociationRelationGraph.h"
+#include "ZyCompositionRelationGraph.h"
+#include "ZyDependencyRelationGraph.h"
 #include "ZyDestructionMarkerGraph.h"
+#include "ZyGeneralizationRelationGraph.h"
 #include "ZyMessageGraph.h"
 #include "ZyObjectGraph.h"
 #include "ZyObjectLinkGraph.h"
+#include "ZyRealizeRelationGraph.h"
 #include "ZyRelationGraph.h"
+#include "ZyRelationshipOfNodeGraph.h"
+#include "ZyRelationshipOfNoteWithTheObjectGraph.h"
+#include "ZyRelationshipOfUseCaseWithActorGraph.h"
 
 ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
 {
@@ -24,6 +33,24 @@ ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
         return new ZyObjectGraph();
     case GraphTypeRelation:
         return new ZyRelationGraph();
+    case GraphTypeAggregationRelation:
+        return new ZyAggregationRelationGraph();
+    case GraphTypeAssociationRelation:
+        return new ZyAssociationRelationGraph();
+    case GraphTypeCompositionRelation:
+        return new ZyCompositionRelationGraph();
+    case GraphTypeGeneralizationRelation:
+        return new ZyGeneralizationRelationGraph();
+    case GraphTypeRealizeRelation:
+        return new ZyRealizeRelationGraph();
+    case GraphTypeDependencyRelation:
+        return new ZyDependencyRelationGraph();
+    case GraphTypeRelationshipOfNode:
+        return new ZyRelationshipOfNodeGraph();
+    case GraphTypeRelationshipOfNoteWithTheObject:
+        return new ZyRelationshipOfNoteWithTheObjectGraph();
+    case GraphTypeRelationshipOfUseCaseWithActor:
+        return new ZyRelationshipOfUseCaseWithActorGraph();
     default:
         return nullptr;
     }
