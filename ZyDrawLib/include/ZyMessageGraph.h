@@ -43,6 +43,9 @@ public:
     using ZyRelationGraph::ChangeSize;
     void ChangeSize(int index, const ZyDrawPoint& point) override;
     int GetSnapPos(ZyDrawPoint& point) override;
+    // 1 with a sender and a receiver: the points are worked out from them
+    // at every draw, so a stored path of any length will do.
+    int CanDraw() const override;
 
     void SetSelf(int self) { m_iSelf = self; }
     int GetSelf() const { return m_iSelf; }
@@ -82,6 +85,8 @@ private:
     // and writes its extent and distance from the link directly.
     friend class ZyRelationGraph;
 
+    // W, H and the height layers of the diagram type into the bound object.
+    void WriteLayers();
     bool OnSequenceDiagram() const;
     bool OnCollaborationDiagram() const;
     // The message's control-flow type; 0 when unbound.
@@ -104,6 +109,7 @@ private:
     // The text over the arrow; empty when unbound.
     std::string GetLabel() const;
 
+protected:
     ZyInteractiveObjectGraph* m_pSource = nullptr;
     ZyInteractiveObjectGraph* m_pDest = nullptr;
     std::int32_t m_iSelf = 0;

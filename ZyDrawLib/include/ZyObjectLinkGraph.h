@@ -67,10 +67,6 @@ public:
     void AdjustFirstOrLastPos(int first);
 
 private:
-    // Where the segment from a to b crosses the object's outline.
-    static bool CrossOutline(ZyInteractiveObjectGraph* object, const ZyDrawPoint& a, const ZyDrawPoint& b,
-                             ZyDrawPoint& out);
-    static ZyDrawPoint OutlineCentre(ZyInteractiveObjectGraph* object);
     // The segment index for AddAnchorPoint, or -1.
     int FindAnchorSegment(const ZyDrawPoint& point) const;
     int FindRemovableAnchor(const ZyDrawPoint& point) const;

@@ -99,20 +99,10 @@ void ZyMessageGraph::Init()
 
 int ZyMessageGraph::GenerateUMLGraphObj()
 {
-    if (m_pGraphObj != nullptr)
+    if (GenerateWithRelation([](ZyFactory& factory) -> ZyRelation* { return factory.ProduceMessage(); }) == 0)
         return 0;
-    ZyFactory factory;
-    ZyGraphObject* g = factory.ProduceGraphObject();
-    ZyMessage* message = factory.ProduceMessage();
-    if (g == nullptr || message == nullptr)
-    {
-        factory.DestoryGraphObject(&g);
-        factory.DestoryMessage(&message);
-        return 0;
-    }
-    m_pGraphObj = g;
-    g->SetObject(message);
-    return SaveToUMLGraphObj();
+    WriteLayers();
+    return 1;
 }
 
 int ZyMessageGraph::GenerateGraphFromUMLGraphObj()
@@ -124,26 +114,15 @@ int ZyMessageGraph::SaveToUMLGraphObj()
 {
     if (ZyRelationGraph::SaveToUMLGraphObj() == 0)
         return 0;
-    ZyGraphObject* g = m_pGraphObj;
-    g->m_iWidth = m_iWidth;
-    g->m_iHeight = m_iHeight;
-    if (OnSequenceDiagram())
-        g->m_iHeightLayer[0] = m_iPosInLifeLine;
-    else if (OnCollaborationDiagram())
-    {
-        g->m_iHeightLayer[0] = m_iLinkSegment;
-        g->m_iHeightLayer[1] = m_iDistanceToLink;
-        g->m_iHeightLayer[2] = m_iHeightLayer2;
-    }
+    WriteLayers();
     return 1;
 }
 
 int ZyMessageGraph::ReadFromUMLGraphObj()
 {
-    const ZyGraphObject* g = m_pGraphObj;
-    if (g == nullptr || dynamic_cast<const ZyMessage*>(g->GetObject()) == nullptr ||
-        ZyRelationGraph::ReadFromUMLGraphObj() == 0)
+    if (ReadIfShows(TypeMessage) == 0)
         return 0;
+    const ZyGraphObject* g = m_pGraphObj;
     m_iWidth = g->m_iWidth;
     m_iHeight = g->m_iHeight;
     if (OnSequenceDiagram())
@@ -156,6 +135,21 @@ int ZyMessageGraph::ReadFromUMLGraphObj()
         m_dMessageLineLen = std::hypot(static_cast<double>(m_iWidth), static_cast<double>(m_iHeight));
     }
     return 1;
+}
+
+void ZyMessageGraph::WriteLayers()
+{
+    ZyGraphObject* g = m_pGraphObj;
+    g->m_iWidth = m_iWidth;
+    g->m_iHeight = m_iHeight;
+    if (OnSequenceDiagram())
+        g->m_iHeightLayer[0] = m_iPosInLifeLine;
+    else if (OnCollaborationDiagram())
+    {
+        g->m_iHeightLayer[0] = m_iLinkSegment;
+        g->m_iHeightLayer[1] = m_iDistanceToLink;
+        g->m_iHeightLayer[2] = m_iHeightLayer2;
+    }
 }
 
 void ZyMessageGraph::GenerateCtrlPoint()
@@ -375,12 +369,7 @@ void ZyMessageGraph::DrawCollaboration(ZyDrawContext* dc, int useOffset)
 int ZyMessageGraph::Pick(const ZyDrawPoint& point, double tolerance)
 {
     GenerateCtrlPoint();
-    for (std::size_t i = 0; i + 1 < m_vecCtrlPoint.size(); ++i)
-    {
-        if (IsPointOnLine(point, m_vecCtrlPoint[i], m_vecCtrlPoint[i + 1], tolerance))
-            return 1;
-    }
-    return 0;
+    return PickPath(point, tolerance);
 }
 
 void ZyMessageGraph::GetBox(ZyDrawRect*) {}
@@ -392,6 +381,11 @@ void ZyMessageGraph::Mirror(const ZyDrawPoint&, const ZyDrawPoint&) {}
 int ZyMessageGraph::GetSnapPos(ZyDrawPoint&)
 {
     return 0;
+}
+
+int ZyMessageGraph::CanDraw() const
+{
+    return m_pSource != nullptr && m_pDest != nullptr ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------

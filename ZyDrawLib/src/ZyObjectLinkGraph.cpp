@@ -5,6 +5,7 @@
 #include "ZyGraphObject.h"
 #include "ZyInteractiveObjectGraph.h"
 #include "ZyObjectLink.h"
+#include "ZyRelationGraph.h"
 #include "ZyTools.h"
 
 namespace
@@ -113,26 +114,6 @@ int ZyObjectLinkGraph::GetSnapPos(ZyDrawPoint&)
     return 0;
 }
 
-bool ZyObjectLinkGraph::CrossOutline(ZyInteractiveObjectGraph* object, const ZyDrawPoint& a, const ZyDrawPoint& b,
-                                     ZyDrawPoint& out)
-{
-    const std::vector<ZyDrawPoint>& h = object->GetCtrlPoints();
-    if (h.size() < 8)
-        return false;
-    // An actor's outline runs down its figure to the middle of its name line.
-    if (object->GetType() == GraphTypeActor)
-        return GetPolygonIntersectPoint(out, a, b, {h[0], h[2], h[4], h[5], h[6]}, 5);
-    return GetRectIntersectPoint(out, a, b, h[0], h[2], h[4], h[6]);
-}
-
-ZyDrawPoint ZyObjectLinkGraph::OutlineCentre(ZyInteractiveObjectGraph* object)
-{
-    const std::vector<ZyDrawPoint>& h = object->GetCtrlPoints();
-    if (h.size() < 8)
-        return object->GetStartPoint();
-    return object->GetType() == GraphTypeActor ? GetMidPoint(h[1], h[5]) : GetMidPoint(h[0], h[4]);
-}
-
 void ZyObjectLinkGraph::ChangeSize(int index, const ZyDrawPoint& point)
 {
     const int n = static_cast<int>(m_vecCtrlPoint.size());
@@ -149,7 +130,7 @@ void ZyObjectLinkGraph::ChangeSize(int index, const ZyDrawPoint& point)
         const int neighbour = first ? 1 : n - 2;
         ZyDrawPoint crossing;
         // An end only slides along its object's outline.
-        if (!CrossOutline(object, point, p[static_cast<std::size_t>(neighbour)], crossing))
+        if (!ZyRelationGraph::ClipToNodeOutline(object, point, p[static_cast<std::size_t>(neighbour)], crossing))
             return;
         p[static_cast<std::size_t>(index)] = crossing;
         const int beyond = first ? 2 : n - 3;
@@ -173,8 +154,8 @@ void ZyObjectLinkGraph::AdjustFirstOrLastPos(int first)
     const std::size_t end = first != 0 ? 0 : static_cast<std::size_t>(n - 1);
     const ZyDrawPoint neighbour = m_vecCtrlPoint[first != 0 ? 1 : static_cast<std::size_t>(n - 2)];
     ZyDrawPoint crossing;
-    if (CrossOutline(object, m_vecCtrlPoint[end], neighbour, crossing) ||
-        CrossOutline(object, OutlineCentre(object), neighbour, crossing))
+    if (ZyRelationGraph::ClipToNodeOutline(object, m_vecCtrlPoint[end], neighbour, crossing) ||
+        ZyRelationGraph::ClipToNodeOutline(object, ZyRelationGraph::GetNodeCentre(object), neighbour, crossing))
         m_vecCtrlPoint[end] = crossing;
     // When the neighbour lies inside the object no crossing exists; the end
     // then stays where it was rather than taking a point off the outline.

@@ -91,6 +91,12 @@ TEST(ZyMessageGraph, InitialState)
     EXPECT_EQ(message.GetDiagramType(), 0);
     EXPECT_EQ(message.GetSource(), nullptr);
     EXPECT_EQ(message.GetMessageLineLen(), 0.0);
+    // A message is drawable from its two objects, whatever path it stored.
+    EXPECT_EQ(message.CanDraw(), 0);
+    ZyObjectGraph object;
+    message.SetSource(&object);
+    message.SetDest(&object);
+    EXPECT_EQ(message.CanDraw(), 1);
 }
 
 TEST(ZyMessageGraph, Label)
