@@ -47,7 +47,8 @@ public:
     // end) and on object diagrams (the name compartment's divider).
     void GenerateCtrlPoint() override;
     void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
-    // The box, its divider or its lifeline, in XOR; never closed differently.
+    // The drag echo in XOR: the box with its divider or its lifeline; the
+    // flag is not looked at.
     void DrawCtrlLine(ZyDrawContext* dc, bool closed) override;
     void GetBox(ZyDrawRect* box) override;
     // On a sequence diagram refused as a whole when a message would leave

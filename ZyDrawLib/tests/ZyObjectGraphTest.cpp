@@ -481,3 +481,21 @@ TEST(ZyObjectGraph, CopyHasNoBarsAndKeepsTheCompartment)
     EXPECT_EQ(copied->GetSize(), ZyDrawSize(80, 90));
     copy->ZyRelease();
 }
+
+TEST(ZyObjectGraph, ZeroSizeBoxStaysDefined)
+{
+    BoundObject o("o", P(10, 10), CollaboratoryDiagramCode);
+    o.element.SetStereoType("st");
+    ZyGraphObject& record = o.record;
+    record.m_StartPoint = ZyPoint(10, 10);
+    record.m_iWidth = 0;
+    record.m_iHeight = 0;
+    ASSERT_EQ(o.graph.ReadFromUMLGraphObj(), 1);
+    ZyRecordingDrawContext dc;
+    o.graph.Draw(&dc, DrawModeNormal, 0);
+    EXPECT_TRUE(dc.CallsNamed({"DrawText"}).empty()) << "no room for any text";
+    EXPECT_EQ(o.graph.Pick(P(10, 10), 0.0), 1);
+    o.graph.GenerateCtrlPoint();
+    o.graph.ChangeSize(4, P(30, 25));
+    EXPECT_EQ(o.graph.GetSize(), ZyDrawSize(20, 15));
+}
