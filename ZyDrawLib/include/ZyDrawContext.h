@@ -128,6 +128,9 @@ public:
     virtual void FillSmoothPolygon(std::span<const ZyDrawPoint> points, std::uint32_t color) = 0;
     void DrawSmoothLine(const ZyDrawPoint& a, const ZyDrawPoint& b, const ZySmoothPen& pen);
 
+    // Whether two logical fonts are the same font, field by field.
+    static bool SameFont(const ZyLogFont& a, const ZyLogFont& b);
+
 protected:
     void SetCurrentPosition(int x, int y) { m_position = {x, y}; }
     // The save stack depth, for implementations that keep state of their own.

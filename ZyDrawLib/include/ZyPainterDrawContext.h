@@ -72,9 +72,25 @@ private:
     QPen MakeQtPen(bool closedFigure) const;
     QBrush MakeQtBrush() const;
     void ApplyBackground(QPainter& painter) const;
-    void DrawTextIn(const QRectF& box, int flags, const std::string& text);
+    void DrawTextIn(const QRectF& box, int flags, const std::string& text, bool clip);
+    // The Qt font of the selected logical font, made once per font.
+    const QFont& SelectedQtFont();
+
+    // Whole-pixel shortcuts for copy mode under a whole-pixel translation:
+    // solid fills and solid one-pixel outlines of axis-aligned figures are
+    // filled as integer rectangles, which gives the pixels the general path
+    // gives them without walking the outline pixel by pixel. Each returns
+    // false, having drawn nothing, when its figure does not qualify.
+    bool CanUseIntegerPrimitives() const;
+    bool RectangleByIntegerFills(int left, int top, int right, int bottom);
+    bool OutlineByIntegerFills(const std::vector<QPointF>& outline, bool closed);
+    // Fills [x0, x1) x [y0, y1) in logical units, cut to the device.
+    void FillSpan(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, const QColor& color);
 
     QPainter m_painter;
     std::vector<QTransform> m_transforms;
     std::vector<std::size_t> m_transformDepthAtSave;
+    bool m_hasQtFont = false;
+    ZyLogFont m_qtFontSource;
+    QFont m_qtFont;
 };

@@ -53,6 +53,9 @@ public:
     {
         return CanDraw() != 0 ? PickPath(point, tolerance) : 0;
     }
+    // The ends follow their nodes and bend points stay: nothing moves, the
+    // start point included.
+    void Move(const ZyDrawPoint&, const ZyDrawPoint&) override {}
     using ZyRelationGraph::ChangeSize;
     void ChangeSize(int index, const ZyDrawPoint& point) override { DragPathPoint(index, point); }
 };

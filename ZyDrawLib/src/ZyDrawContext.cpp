@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-namespace
-{
-bool SameFont(const ZyLogFont& a, const ZyLogFont& b)
+bool ZyDrawContext::SameFont(const ZyLogFont& a, const ZyLogFont& b)
 {
     return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
            a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
@@ -13,12 +11,11 @@ bool SameFont(const ZyLogFont& a, const ZyLogFont& b)
            a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily &&
            std::strncmp(a.lfFaceName, b.lfFaceName, ZyLogFont::kFaceNameSize) == 0;
 }
-} // namespace
 
 bool ZyDrawState::operator==(const ZyDrawState& other) const
 {
     return rop == other.rop && bkMode == other.bkMode && bkColor == other.bkColor && textColor == other.textColor &&
-           pen == other.pen && brush == other.brush && SameFont(font, other.font);
+           pen == other.pen && brush == other.brush && ZyDrawContext::SameFont(font, other.font);
 }
 
 ZyDrawContext::~ZyDrawContext() = default;

@@ -201,10 +201,23 @@ void ZyPainterDrawContext::IntersectClipRect(const ZyDrawRect& r)
     m_painter.setClipRect(box, m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
+const QFont& ZyPainterDrawContext::SelectedQtFont()
+{
+    // Making a Qt font resolves its family and may measure it; graphs draw
+    // many texts in one font.
+    if (!m_hasQtFont || !SameFont(m_qtFontSource, GetFont()))
+    {
+        m_qtFontSource = GetFont();
+        m_qtFont = MakeFont(m_qtFontSource);
+        m_hasQtFont = true;
+    }
+    return m_qtFont;
+}
+
 void ZyPainterDrawContext::GetTextMetrics(ZyTextMetric& metrics)
 {
     const ZyLogFont& logFont = GetFont();
-    const QFont font = MakeFont(logFont);
+    const QFont font = SelectedQtFont();
     const QFontMetrics fm(font, m_painter.device());
     metrics.tmHeight = fm.height();
     metrics.tmAscent = fm.ascent();
@@ -350,6 +363,9 @@ void ZyPainterDrawContext::PaintFigure(const QPainterPath& fill, const QPainterP
     for (const QPointF& p : outline)
         bounds = bounds.united(QRectF(p, QSizeF(1, 1)));
 
+    if (pixelLine && fill.isEmpty() && OutlineByIntegerFills(outline, closed))
+        return;
+
     // One-pixel lines are rasterised here in device pixels, so that each
     // segment includes its first pixel and leaves out its last one whatever
     // its direction, and styles count pixels as the files' line styles mean.
@@ -388,6 +404,98 @@ void ZyPainterDrawContext::PaintFigure(const QPainterPath& fill, const QPainterP
         painter.setPen(dot);
         painter.drawPoints(ink);
     });
+}
+
+bool ZyPainterDrawContext::CanUseIntegerPrimitives() const
+{
+    if (!m_painter.isActive() || GetROP2() == RopXor)
+        return false;
+    const QTransform& t = m_painter.transform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::trunc(t.dx()) && t.dy() == std::trunc(t.dy()) &&
+           std::fabs(t.dx()) < 1.0e9 && std::fabs(t.dy()) < 1.0e9;
+}
+
+void ZyPainterDrawContext::FillSpan(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                                    const QColor& color)
+{
+    // Far-off coordinates are cut to the device first, so that no width overflows.
+    const QTransform& t = m_painter.transform();
+    const QPaintDevice* device = m_painter.device();
+    const auto dx = static_cast<std::int64_t>(t.dx());
+    const auto dy = static_cast<std::int64_t>(t.dy());
+    x0 = std::max(x0, -dx);
+    y0 = std::max(y0, -dy);
+    x1 = std::min(x1, device->width() - dx);
+    y1 = std::min(y1, device->height() - dy);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    m_painter.fillRect(QRect(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                             static_cast<int>(y1 - y0)),
+                       color);
+}
+
+bool ZyPainterDrawContext::RectangleByIntegerFills(int left, int top, int right, int bottom)
+{
+    const ZyPen& pen = GetPen();
+    const ZyBrush& brush = GetBrush();
+    const bool outlined = pen.style != ZyPen::Null;
+    if ((outlined && (pen.width > 1 || (pen.style != ZyPen::Solid && pen.style != ZyPen::InsideFrame))) ||
+        brush.kind == ZyBrush::KindHatch || !CanUseIntegerPrimitives())
+        return false;
+    const std::int64_t x0 = std::min(left, right);
+    const std::int64_t x1 = std::max(left, right);
+    const std::int64_t y0 = std::min(top, bottom);
+    const std::int64_t y1 = std::max(top, bottom);
+    // A box a pixel thin has an outline of fewer pixels than its border.
+    if (outlined && (x1 - x0 < 2 || y1 - y0 < 2))
+        return false;
+    if (brush.kind == ZyBrush::KindSolid)
+        FillSpan(x0, y0, x1, y1, ToQColor(brush.color));
+    if (outlined)
+    {
+        const QColor color = ToQColor(pen.color);
+        FillSpan(x0, y0, x1, y0 + 1, color);
+        FillSpan(x0, y1 - 1, x1, y1, color);
+        FillSpan(x0, y0 + 1, x0 + 1, y1 - 1, color);
+        FillSpan(x1 - 1, y0 + 1, x1, y1 - 1, color);
+    }
+    return true;
+}
+
+bool ZyPainterDrawContext::OutlineByIntegerFills(const std::vector<QPointF>& outline, bool closed)
+{
+    const ZyPen& pen = GetPen();
+    if (outline.size() < 2 || pen.width > 1 || (pen.style != ZyPen::Solid && pen.style != ZyPen::InsideFrame) ||
+        !CanUseIntegerPrimitives())
+        return false;
+    const std::size_t segments = closed ? outline.size() : outline.size() - 1;
+    const auto at = [&](std::size_t i) { return outline[i % outline.size()]; };
+    for (std::size_t i = 0; i < segments; ++i)
+    {
+        const QPointF a = at(i);
+        const QPointF b = at(i + 1);
+        if ((a.x() != b.x() && a.y() != b.y()) || a.x() != std::trunc(a.x()) || a.y() != std::trunc(a.y()) ||
+            b.x() != std::trunc(b.x()) || b.y() != std::trunc(b.y()))
+            return false;
+    }
+    const QColor color = ToQColor(pen.color);
+    for (std::size_t i = 0; i < segments; ++i)
+    {
+        // Each segment covers its first pixel up to, not including, its last.
+        const auto x0 = static_cast<std::int64_t>(at(i).x());
+        const auto y0 = static_cast<std::int64_t>(at(i).y());
+        const auto x1 = static_cast<std::int64_t>(at(i + 1).x());
+        const auto y1 = static_cast<std::int64_t>(at(i + 1).y());
+        if (y0 == y1 && x1 > x0)
+            FillSpan(x0, y0, x1, y0 + 1, color);
+        else if (y0 == y1 && x1 < x0)
+            FillSpan(x1 + 1, y0, x0 + 1, y0 + 1, color);
+        else if (x0 == x1 && y1 > y0)
+            FillSpan(x0, y0, x0 + 1, y1, color);
+        else if (x0 == x1 && y1 < y0)
+            FillSpan(x0, y1 + 1, x0 + 1, y0 + 1, color);
+    }
+    return true;
 }
 
 void ZyPainterDrawContext::RasteriseOutline(const std::vector<QPointF>& outline, bool closed, QPolygon& ink,
@@ -499,7 +607,9 @@ namespace
 {
 QRectF FillBox(int left, int top, int right, int bottom)
 {
-    return QRectF(std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top));
+    // Widths in double: the difference of two far-apart ints overflows an int.
+    return QRectF(std::min(left, right), std::min(top, bottom), std::fabs(static_cast<double>(right) - left),
+                  std::fabs(static_cast<double>(bottom) - top));
 }
 
 // Curved outlines run through the centres of the box's border pixels, which
@@ -519,7 +629,7 @@ QRectF CurveBox(int left, int top, int right, int bottom, const ZyPen& pen)
 
 void ZyPainterDrawContext::Rectangle(int left, int top, int right, int bottom)
 {
-    if (left == right || top == bottom)
+    if (left == right || top == bottom || RectangleByIntegerFills(left, top, right, bottom))
         return;
     const QRectF box = FillBox(left, top, right, bottom);
     QPainterPath fill;
@@ -584,16 +694,17 @@ void ZyPainterDrawContext::Arc(int left, int top, int right, int bottom, int sta
     PaintFigure(QPainterPath(), curve, {}, false);
 }
 
-void ZyPainterDrawContext::DrawTextIn(const QRectF& box, int flags, const std::string& text)
+void ZyPainterDrawContext::DrawTextIn(const QRectF& box, int flags, const std::string& text, bool clip)
 {
     if (!m_painter.isActive() || text.empty())
         return;
-    // Text is never XORed.
+    // Text is never XORed: the composition stays the painter's plain copy.
     m_painter.save();
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (clip)
+        m_painter.setClipRect(box, m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     ApplyBackground(m_painter);
     m_painter.setPen(ToQColor(GetTextColor()));
-    m_painter.setFont(MakeFont(GetFont()));
+    m_painter.setFont(SelectedQtFont());
     m_painter.drawText(box, flags, ToQString(text));
     m_painter.restore();
 }
@@ -601,7 +712,7 @@ void ZyPainterDrawContext::DrawTextIn(const QRectF& box, int flags, const std::s
 void ZyPainterDrawContext::TextOut(int x, int y, const std::string& text)
 {
     DrawTextIn(QRectF(x, y, 1.0e6, 1.0e6), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-               text);
+               text, false);
 }
 
 void ZyPainterDrawContext::DrawText(const std::string& text, const ZyDrawRect& r, unsigned format)
@@ -620,11 +731,7 @@ void ZyPainterDrawContext::DrawText(const std::string& text, const ZyDrawRect& r
         if ((format & TextWordBreak) != 0)
             flags |= Qt::TextWordWrap;
     }
-    const QRectF box(r.left, r.top, r.Width(), r.Height());
-    m_painter.save();
-    m_painter.setClipRect(box, m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    DrawTextIn(box, flags, text);
-    m_painter.restore();
+    DrawTextIn(QRectF(r.left, r.top, r.Width(), r.Height()), flags, text, true);
 }
 
 void ZyPainterDrawContext::DrawPixels(int x, int y, int width, int height, std::span<const std::uint32_t> pixels)

@@ -45,7 +45,7 @@ int Clamp32(std::int64_t v)
 
 int Trunc32(double v)
 {
-    if (!(v == v))
+    if (std::isnan(v))
         return 0;
     return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }

@@ -219,6 +219,91 @@ TEST(ZyPainterDrawContext, LinesLeaveOutTheirEndPixel)
     EXPECT_EQ(image.pixel(2, 12), kWhite);
 }
 
+TEST(ZyPainterDrawContext, WholePixelShortcutsGiveTheGeneralPixels)
+{
+    // In copy mode axis-aligned figures are filled as integer rectangles; in
+    // XOR mode every figure takes the general path. XOR onto black paints the
+    // colours copy mode paints, so both must give the same image.
+    const std::vector<P> steps{{3, 30}, {20, 30}, {20, 12}, {8, 12}, {8, 40}};
+    const struct
+    {
+        const char* name;
+        std::function<void(ZyDrawContext&)> draw;
+    } cases[] = {
+        {"outlined and filled", [](ZyDrawContext& dc) { dc.Rectangle(5, 4, 45, 30); }},
+        {"corners given backwards", [](ZyDrawContext& dc) { dc.Rectangle(45, 30, 5, 4); }},
+        {"two by two", [](ZyDrawContext& dc) { dc.Rectangle(10, 10, 12, 12); }},
+        {"a pixel thin", [](ZyDrawContext& dc) { dc.Rectangle(10, 10, 11, 30); }},
+        {"off the device", [](ZyDrawContext& dc) { dc.Rectangle(-20, -10, 30, 70); }},
+        {"far off", [](ZyDrawContext& dc) { dc.Rectangle(-100000, 5, 100000, 25); }},
+        {"no outline",
+         [](ZyDrawContext& dc) {
+             dc.SelectPen(ZyPen::NullPen());
+             dc.Rectangle(5, 4, 45, 30);
+         }},
+        {"hollow",
+         [](ZyDrawContext& dc) {
+             dc.SelectBrush(ZyBrush::Null());
+             dc.Rectangle(5, 4, 45, 30);
+         }},
+        {"moved by whole pixels",
+         [](ZyDrawContext& dc) {
+             dc.Translate(7, -3);
+             dc.Rectangle(5, 4, 45, 30);
+             dc.MoveTo(0, 35);
+             dc.LineTo(40, 35);
+         }},
+        {"lines each way",
+         [](ZyDrawContext& dc) {
+             dc.MoveTo(2, 2);
+             dc.LineTo(30, 2);
+             dc.LineTo(30, 20);
+             dc.LineTo(2, 20);
+             dc.LineTo(2, 3);
+             dc.LineTo(2, 3);
+         }},
+        {"polyline", [steps](ZyDrawContext& dc) { dc.Polyline(steps); }},
+        {"clipped",
+         [](ZyDrawContext& dc) {
+             dc.IntersectClipRect(ZyDrawRect(10, 8, 30, 25));
+             dc.Rectangle(5, 4, 45, 30);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QImage images[2];
+        for (int i = 0; i < 2; ++i)
+        {
+            images[i] = QImage(64, 48, QImage::Format_RGB32);
+            images[i].fill(kBlack);
+            ZyPainterDrawContext dc(&images[i]);
+            dc.SetROP2(i == 0 ? ZyDrawContext::RopCopy : ZyDrawContext::RopXor);
+            dc.SelectPen(ZyPen::Make(ZyPen::Solid, 1, 0x0000FF00));
+            dc.SelectBrush(ZyBrush::Solid(0x000000FF));
+            c.draw(dc);
+        }
+        EXPECT_NE(images[0], QImage(64, 48, QImage::Format_RGB32)); // something was drawn
+        EXPECT_EQ(ChangedArea(images[0], images[1]), QRect());
+    }
+
+    // A box whose width does not fit an int still paints its rows exactly.
+    QImage image = Canvas();
+    {
+        ZyPainterDrawContext dc(&image);
+        dc.SelectBrush(ZyBrush::Solid(0x000000FF));
+        dc.Rectangle(-2000000000, 5, 2000000000, 25);
+    }
+    for (const int x : {0, 31, 63})
+    {
+        EXPECT_EQ(image.pixel(x, 4), kWhite);
+        EXPECT_EQ(image.pixel(x, 5), kBlack);
+        EXPECT_EQ(image.pixel(x, 15), kRed);
+        EXPECT_EQ(image.pixel(x, 24), kBlack);
+        EXPECT_EQ(image.pixel(x, 25), kWhite);
+    }
+}
+
 TEST(ZyPainterDrawContext, FiguresStayInsideTheirBoxInBothModes)
 {
     for (const Figure& figure : Figures())

@@ -194,6 +194,12 @@ TEST(ZyRelationGraphKind, InitialFormatsAndFactoryTable)
         EXPECT_EQ(copied->GetBaseObj(), &joined.source);
         EXPECT_EQ(copied->GetUMLGraphObj(), nullptr);
         EXPECT_EQ(joined.source.SearchRelation(copied), nullptr);
+
+        // Moving a connector kind moves nothing.
+        joined.connector->SetStartPoint(P(5, 5));
+        joined.connector->Move(P(0, 0), P(10, 10));
+        EXPECT_EQ(joined.connector->GetStartPoint(), P(5, 5));
+        EXPECT_EQ(joined.connector->GetCtrlPoints(), Points({P(100, 25), P(300, 25)}));
     }
 }
 
@@ -280,51 +286,54 @@ TEST(ZyRelationGraphKind, PathAndHeadCallsPerKind)
 
 TEST(ZyRelationGraphKind, HeadsShowAtTheTip)
 {
-    // A horizontal connector ending at (300, 80), pointing right.
-    const Points path{P(100, 80), P(300, 80)};
-    const auto render = [&](int graphType) {
-        Joined joined(graphType, path);
-        return Render(*joined.connector);
+    // A horizontal connector ending at (300, 80), pointing right. A one-pixel
+    // anti-aliased outline is dark at or next to its exact place.
+    enum Want
+    {
+        Dark,
+        DarkNear,
+        White,
     };
-
-    // Diamond: tip at 300, back vertex at 280, sides at x 290, y 75 and 85.
-    const QImage hollowDiamond = render(GraphTypeAggregationRelation);
-    EXPECT_TRUE(IsDarkNear(hollowDiamond, 290, 75));
-    EXPECT_TRUE(IsDarkNear(hollowDiamond, 290, 85));
-    EXPECT_TRUE(IsDarkNear(hollowDiamond, 295, 78));
-    EXPECT_TRUE(IsWhite(hollowDiamond, 290, 80)); // hollow inside
-    EXPECT_TRUE(IsWhite(hollowDiamond, 294, 80));
-    EXPECT_TRUE(IsDark(hollowDiamond, 270, 80)); // the line reaches the back vertex
-    EXPECT_TRUE(IsWhite(hollowDiamond, 290, 70));
-    const QImage filledDiamond = render(GraphTypeCompositionRelation);
-    EXPECT_TRUE(IsDark(filledDiamond, 290, 80));
-    EXPECT_TRUE(IsDark(filledDiamond, 294, 80));
-    EXPECT_TRUE(IsDark(filledDiamond, 286, 79));
-    EXPECT_TRUE(IsWhite(filledDiamond, 290, 70));
-
-    // Triangle: base at x 290 from y 73 to 87, tip at 300.
-    const QImage triangle = render(GraphTypeGeneralizationRelation);
-    EXPECT_TRUE(IsDarkNear(triangle, 290, 75));
-    EXPECT_TRUE(IsDarkNear(triangle, 290, 85));
-    EXPECT_TRUE(IsDarkNear(triangle, 295, 77));
-    EXPECT_TRUE(IsWhite(triangle, 294, 80)); // hollow inside: the line stops at the base
-    EXPECT_TRUE(IsDark(triangle, 280, 80));
-    EXPECT_TRUE(IsWhite(triangle, 285, 75)); // nothing behind the base
-
-    // Open arrow: two strokes back 15 and aside 8, open between them, the
-    // line running to the tip.
-    const QImage arrow = render(GraphTypeDependencyRelation);
-    EXPECT_TRUE(IsDarkNear(arrow, 292, 76));
-    EXPECT_TRUE(IsDarkNear(arrow, 292, 84));
-    EXPECT_TRUE(IsDarkNear(arrow, 286, 72));
-    EXPECT_TRUE(IsWhite(arrow, 287, 77));
-    EXPECT_TRUE(IsWhite(arrow, 287, 83));
-    EXPECT_TRUE(IsDarkNear(arrow, 296, 80));
-    // The association has no head at all.
-    const QImage plain = render(GraphTypeAssociationRelation);
-    EXPECT_TRUE(IsWhite(plain, 292, 76));
-    EXPECT_TRUE(IsWhite(plain, 292, 84));
-    EXPECT_TRUE(IsWhite(plain, 290, 75));
+    struct Probe
+    {
+        int x, y;
+        Want want;
+    };
+    const struct
+    {
+        int graphType;
+        std::vector<Probe> probes;
+    } cases[] = {
+        // Diamond: back vertex at 280, sides at (290, 75) and (290, 85); the
+        // line reaches the back vertex; hollow inside.
+        {GraphTypeAggregationRelation,
+         {{290, 75, DarkNear}, {290, 85, DarkNear}, {295, 78, DarkNear}, {270, 80, Dark}, {290, 80, White},
+          {294, 80, White}, {290, 70, White}}},
+        {GraphTypeCompositionRelation, {{290, 80, Dark}, {294, 80, Dark}, {286, 79, Dark}, {290, 70, White}}},
+        // Triangle: base at x 290 from y 73 to 87; the line stops at the base.
+        {GraphTypeGeneralizationRelation,
+         {{290, 75, DarkNear}, {290, 85, DarkNear}, {295, 77, DarkNear}, {280, 80, Dark}, {294, 80, White},
+          {285, 75, White}}},
+        // Open arrow: two strokes back 15 and aside 8, open between them; the
+        // line runs to the tip.
+        {GraphTypeDependencyRelation,
+         {{292, 76, DarkNear}, {292, 84, DarkNear}, {286, 72, DarkNear}, {296, 80, DarkNear}, {287, 77, White},
+          {287, 83, White}}},
+        // No head at all.
+        {GraphTypeAssociationRelation, {{292, 76, White}, {292, 84, White}, {290, 75, White}}},
+    };
+    for (const auto& c : cases)
+    {
+        Joined joined(c.graphType, {P(100, 80), P(300, 80)});
+        const QImage image = Render(*joined.connector);
+        for (const Probe& p : c.probes)
+        {
+            const bool ok = p.want == Dark       ? IsDark(image, p.x, p.y)
+                            : p.want == DarkNear ? IsDarkNear(image, p.x, p.y)
+                                                 : IsWhite(image, p.x, p.y);
+            EXPECT_TRUE(ok) << c.graphType << " at " << p.x << "," << p.y;
+        }
+    }
 }
 
 TEST(ZyRelationGraphKind, DrawingIgnoresTheMode)
