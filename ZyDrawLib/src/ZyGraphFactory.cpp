@@ -1,6 +1,7 @@
 #include "ZyGraphFactory.h"
 
 #include "GraphTypeCode.h"
+#include "ZyActivationGraph.h"
 #include "ZyActivityGraph.h"
 #include "ZyActorGraph.h"
 #include "ZyAggregationRelationGraph.h"
@@ -11,6 +12,7 @@
 #include "ZyCompositionRelationGraph.h"
 #include "ZyDecisionGraph.h"
 #include "ZyDependencyRelationGraph.h"
+#include "ZyDestructionMarkerGraph.h"
 #include "ZyDeviceGraph.h"
 #include "ZyEllipseGraph.h"
 #include "ZyEndGraph.h"
@@ -20,6 +22,7 @@
 #include "ZyMessageGraph.h"
 #include "ZyNodeGraph.h"
 #include "ZyNoteGraph.h"
+#include "ZyObjectGraph.h"
 #include "ZyObjectLinkGraph.h"
 #include "ZyPackageGraph.h"
 #include "ZyPolyLineGraph.h"
@@ -54,6 +57,10 @@ ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
         return new ZyPolygonGraph();
     case GraphTypeText:
         return new ZyTextGraph();
+    case GraphTypeActivation:
+        return new ZyActivationGraph(0);
+    case GraphTypeDestructionMarker:
+        return new ZyDestructionMarkerGraph(0);
     case GraphTypeObjectLink:
         return new ZyObjectLinkGraph(0);
     case GraphTypeMessage:
@@ -82,6 +89,8 @@ ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
         return new ZyNodeGraph();
     case GraphTypeEnd:
         return new ZyEndGraph();
+    case GraphTypeObject:
+        return new ZyObjectGraph();
     case GraphTypeRelation:
         return new ZyRelationGraph();
     case GraphTypeAggregationRelation:

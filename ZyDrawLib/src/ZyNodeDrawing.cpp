@@ -78,26 +78,6 @@ ZyDrawPoint ZyNodeDrawing::SampleOrigin(const ZyDrawSize& area, int w, int h)
     return ZyDrawPoint(area.cx > w ? (area.cx - w) / 2 : 0, area.cy > h ? (area.cy - h) / 2 : 0);
 }
 
-ZyNodeDrawing::SampleScope::SampleScope(ZyDrawContext& dc, const ZyFormat& format)
-    : m_dc(dc)
-{
-    m_dc.SaveState();
-    m_dc.SetBkMode(ZyDrawContext::Transparent);
-    m_dc.SelectPen(ZyPen::Make(static_cast<int>(format.m_LineFormat.m_uiStyle), format.m_LineFormat.m_iWidth,
-                               format.m_LineFormat.m_ulColor));
-    m_dc.SelectBrush(format.m_FillFormat.m_iHollow != 0
-                         ? ZyBrush::Null()
-                         : ZyBrush::FromFillStyle(static_cast<int>(format.m_FillFormat.m_uiStyle),
-                                                  format.m_FillFormat.m_ulColor));
-    m_dc.SelectFont(format.m_FontFormat.m_LogFont);
-    m_dc.SetTextColor(format.m_FontFormat.m_ulColor);
-}
-
-ZyNodeDrawing::SampleScope::~SampleScope()
-{
-    m_dc.RestoreState();
-}
-
 ZyNodeDrawing::EchoScope::EchoScope(ZyDrawContext& dc)
     : m_dc(dc)
 {

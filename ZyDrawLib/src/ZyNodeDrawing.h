@@ -8,6 +8,7 @@
 #include "ZyDrawContext.h"
 #include "ZyDrawRect.h"
 #include "ZyDrawSize.h"
+#include "ZyFormatScope.h"
 #include "ZyLogFont.h"
 #include "ZyTools.h"
 
@@ -95,15 +96,5 @@ public:
     // Sets the context up from a default format for a format sample (pen,
     // brush or the null brush when hollow, font, text colour, transparent
     // background) and gives everything back when the scope ends.
-    class SampleScope
-    {
-    public:
-        SampleScope(ZyDrawContext& dc, const ZyFormat& format);
-        ~SampleScope();
-        SampleScope(const SampleScope&) = delete;
-        SampleScope& operator=(const SampleScope&) = delete;
-
-    private:
-        ZyDrawContext& m_dc;
-    };
+    using SampleScope = ZyFormatScope;
 };
