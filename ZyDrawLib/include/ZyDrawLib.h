@@ -5,6 +5,7 @@
 #include "GraphTypeCode.h"
 #include "ZyBrush.h"
 #include "ZyChartNodeGraph.h"
+#include "ZyChartNodeKind.h"
 #include "ZyDrawContext.h"
 #include "ZyDrawPoint.h"
 #include "ZyDrawRect.h"

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ZyChartNodeGraph.h"
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyChartNodeKind.h"
 
 // The initial node of a statechart or activity diagram: a filled circle
 // that moves but keeps its size. Its one handle is its centre, where
 // transitions leave it; dragging the handle moves the node.
-class ZyStartGraph : public ZyChartNodeGraph
+class ZyStartGraph : public ZyChartNodeKind<ZyStartGraph>
 {
 public:
     ZyStartGraph();
@@ -16,23 +18,20 @@ public:
 
     // The start node keeps its size.
     void SetSize(const ZyDrawSize& size) override;
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
-    // 0 when already bound; otherwise binds a new graphic object showing a
-    // new start element.
-    int GenerateUMLGraphObj() override;
-    // 0, reading nothing, unless the graphic object shows a start element.
-    int ReadFromUMLGraphObj() override;
     // One handle: the centre.
     void GenerateCtrlPoint() override;
-    using ZyChartNodeGraph::ChangeSize;
+    using ZyChartNodeKind::ChangeSize;
     // Handle 0 moves the node to the point; other indexes do nothing.
     void ChangeSize(int index, const ZyDrawPoint& point) override;
 
     // The format preview of the start node's default format.
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& size);
+
+    static constexpr int kGraphType = GraphTypeStart;
+    static constexpr int kElementType = TypeStart;
+    static ZyObjectRoot* ProduceElement(ZyFactory& factory);
+    static const ZyFormat& DefaultFormat();
 
     static int m_iNormalWidth;
     static int m_iNormalHeight;

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "ZyChartNodeGraph.h"
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyChartNodeKind.h"
 
 class ZyActionOfState;
 
@@ -11,7 +13,7 @@ class ZyActionOfState;
 // "undefined", "/", the action's text). While auto-adjust is on it fits
 // itself to its texts at every draw. Handle 8 sits on the divider line and
 // moves it; the box handles 0 to 7 resize the box.
-class ZyStateGraph : public ZyChartNodeGraph
+class ZyStateGraph : public ZyChartNodeKind<ZyStateGraph>
 {
 public:
     ZyStateGraph();
@@ -20,16 +22,10 @@ public:
     ZyStateGraph& operator=(const ZyStateGraph& other) = default;
     ~ZyStateGraph() override;
 
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
-    // 0 when already bound; otherwise binds a new graphic object showing a
-    // new state and saves the name height with it.
-    int GenerateUMLGraphObj() override;
     // The node base's, and the name height in height layer 0.
     int SaveToUMLGraphObj() override;
-    // 0, reading nothing, unless the graphic object shows a state.
+    // The kind's reading (refusing other kinds), and the name height.
     int ReadFromUMLGraphObj() override;
     // The eight box handles and the divider handle 8.
     void GenerateCtrlPoint() override;
@@ -37,7 +33,7 @@ public:
     void DrawCtrlLine(ZyDrawContext* dc, bool closed) override;
     // Also writes the new start point into the graphic object at once.
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
-    using ZyChartNodeGraph::ChangeSize;
+    using ZyChartNodeKind::ChangeSize;
     // Box handles as the family's; handle 8 moves the divider, which stays
     // strictly between the top and the bottom.
     void ChangeSize(int index, const ZyDrawPoint& point) override;
@@ -50,6 +46,11 @@ public:
 
     // The format preview of the state's default format.
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& size);
+
+    static constexpr int kGraphType = GraphTypeState;
+    static constexpr int kElementType = TypeState;
+    static ZyObjectRoot* ProduceElement(ZyFactory& factory);
+    static const ZyFormat& DefaultFormat();
 
     static int m_iNormalWidth;
     static int m_iNormalHeight;

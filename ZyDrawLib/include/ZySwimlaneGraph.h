@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "ZyChartNodeGraph.h"
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyChartNodeKind.h"
 
 // A swimlane of an activity diagram: a tall box with its name in a header
 // across the top. Lanes stand side by side in a chain: each knows its
@@ -16,7 +18,7 @@
 //
 // Neighbours and contained graphs are owned elsewhere; the select tool links
 // and unlinks lanes and fills the lists.
-class ZySwimlaneGraph : public ZyChartNodeGraph
+class ZySwimlaneGraph : public ZyChartNodeKind<ZySwimlaneGraph>
 {
 public:
     ZySwimlaneGraph();
@@ -28,20 +30,14 @@ public:
     // Forgets the contained graphs and the neighbours without telling them.
     ~ZySwimlaneGraph() override;
 
-    ZyDrawSize GetNormalSize() override;
-    void SetNormalSize(const ZyDrawSize& size) override;
-    ZyDrawRoot* Copy() override;
     void Init() override;
-    // 0 when already bound; otherwise binds a new graphic object showing a
-    // new swimlane and saves the header height with it.
-    int GenerateUMLGraphObj() override;
     // The node base's, and the header height in height layer 0.
     int SaveToUMLGraphObj() override;
-    // 0, reading nothing, unless the graphic object shows a swimlane.
+    // The kind's reading (refusing other kinds), and the header height.
     int ReadFromUMLGraphObj() override;
     // Moves every lane of the chain and every graph in them.
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
-    using ZyChartNodeGraph::ChangeSize;
+    using ZyChartNodeKind::ChangeSize;
     // Drags a handle; the neighbour's shared edge and the other lanes' top
     // or bottom follow. A drag that would leave this lane or the neighbour
     // without width is refused, and so is one that puts the top exactly on
@@ -81,6 +77,11 @@ public:
 
     // The format preview of the swimlane's default format, half a lane high.
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& size);
+
+    static constexpr int kGraphType = GraphTypeSwimlane;
+    static constexpr int kElementType = TypeSwimlane;
+    static ZyObjectRoot* ProduceElement(ZyFactory& factory);
+    static const ZyFormat& DefaultFormat();
 
     static int m_iNormalWidth;
     static int m_iNormalHeight;

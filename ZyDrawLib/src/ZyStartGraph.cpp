@@ -1,14 +1,22 @@
 #include "ZyStartGraph.h"
 
-#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyFactory.h"
-#include "ZyGraphObject.h"
 #include "ZyStart.h"
 
 int ZyStartGraph::m_iNormalWidth = 20;
 int ZyStartGraph::m_iNormalHeight = 20;
+
+ZyObjectRoot* ZyStartGraph::ProduceElement(ZyFactory& factory)
+{
+    return factory.ProduceStart();
+}
+
+const ZyFormat& ZyStartGraph::DefaultFormat()
+{
+    return ZyApplicationConfig::GetCurrConfig()->m_StartDefFormat;
+}
 
 ZyStartGraph::ZyStartGraph()
 {
@@ -25,46 +33,10 @@ ZyStartGraph::~ZyStartGraph() = default;
 
 void ZyStartGraph::SetSize(const ZyDrawSize&) {}
 
-ZyDrawSize ZyStartGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyStartGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyStartGraph::Copy()
-{
-    auto* copy = new ZyStartGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyStartGraph::Init()
 {
-    ZyChartNodeGraph::Init();
-    m_iType = GraphTypeStart;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
-    TakeFormat(ZyApplicationConfig::GetCurrConfig()->m_StartDefFormat);
-}
-
-int ZyStartGraph::GenerateUMLGraphObj()
-{
-    if (m_pGraphObj != nullptr)
-        return 0;
-    ZyFactory factory;
-    return BindNew(factory.ProduceGraphObject(), factory.ProduceStart());
-}
-
-int ZyStartGraph::ReadFromUMLGraphObj()
-{
-    if (!IsBoundTo(TypeStart))
-        return 0;
-    return ZyChartNodeGraph::ReadFromUMLGraphObj();
+    ZyChartNodeKind::Init();
+    InitKind();
 }
 
 void ZyStartGraph::GenerateCtrlPoint()

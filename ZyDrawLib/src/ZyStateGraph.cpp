@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ElementTypeCode.h"
 #include "ZyActionOfState.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
@@ -30,6 +29,16 @@ int ZyStateGraph::m_iNormalWidth = 120;
 int ZyStateGraph::m_iNormalHeight = 60;
 int ZyStateGraph::m_iNormalNameHeight = 30;
 
+ZyObjectRoot* ZyStateGraph::ProduceElement(ZyFactory& factory)
+{
+    return factory.ProduceState();
+}
+
+const ZyFormat& ZyStateGraph::DefaultFormat()
+{
+    return ZyApplicationConfig::GetCurrConfig()->m_StateDefFormat;
+}
+
 ZyStateGraph::ZyStateGraph()
 {
     ZyStateGraph::Init();
@@ -43,45 +52,16 @@ ZyStateGraph::ZyStateGraph(const ZyDrawPoint& start)
 
 ZyStateGraph::~ZyStateGraph() = default;
 
-ZyDrawSize ZyStateGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZyStateGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZyStateGraph::Copy()
-{
-    auto* copy = new ZyStateGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZyStateGraph::Init()
 {
-    ZyChartNodeGraph::Init();
-    m_iType = GraphTypeState;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
+    ZyChartNodeKind::Init();
+    InitKind();
     m_iNameHeight = 30;
-    TakeFormat(ZyApplicationConfig::GetCurrConfig()->m_StateDefFormat);
-}
-
-int ZyStateGraph::GenerateUMLGraphObj()
-{
-    if (m_pGraphObj != nullptr)
-        return 0;
-    ZyFactory factory;
-    return BindNew(factory.ProduceGraphObject(), factory.ProduceState());
 }
 
 int ZyStateGraph::SaveToUMLGraphObj()
 {
-    if (ZyChartNodeGraph::SaveToUMLGraphObj() == 0)
+    if (ZyChartNodeKind::SaveToUMLGraphObj() == 0)
         return 0;
     m_pGraphObj->m_iHeightLayer[0] = m_iNameHeight;
     return 1;
@@ -89,7 +69,7 @@ int ZyStateGraph::SaveToUMLGraphObj()
 
 int ZyStateGraph::ReadFromUMLGraphObj()
 {
-    if (!IsBoundTo(TypeState) || ZyChartNodeGraph::ReadFromUMLGraphObj() == 0)
+    if (ZyChartNodeKind::ReadFromUMLGraphObj() == 0)
         return 0;
     m_iNameHeight = m_pGraphObj->m_iHeightLayer[0];
     return 1;
@@ -121,7 +101,7 @@ void ZyStateGraph::DrawCtrlLine(ZyDrawContext* dc, bool)
 
 void ZyStateGraph::Move(const ZyDrawPoint& from, const ZyDrawPoint& to)
 {
-    ZyChartNodeGraph::Move(from, to);
+    ZyChartNodeKind::Move(from, to);
     // The graphic object follows at once, so that a save that does not
     // go through this graph still finds the state where it is shown.
     if (m_pGraphObj != nullptr)
@@ -132,7 +112,7 @@ void ZyStateGraph::ChangeSize(int index, const ZyDrawPoint& point)
 {
     if (index != kDividerHandle)
     {
-        ZyChartNodeGraph::ChangeSize(index, point);
+        ZyChartNodeKind::ChangeSize(index, point);
         return;
     }
     if (m_vecCtrlPoint.size() <= static_cast<std::size_t>(kDividerHandle))

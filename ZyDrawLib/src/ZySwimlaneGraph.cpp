@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyFactory.h"
@@ -92,6 +91,16 @@ int ZySwimlaneGraph::m_iNormalWidth = 150;
 int ZySwimlaneGraph::m_iNormalHeight = 300;
 int ZySwimlaneGraph::m_iNormalNameHeight = 40;
 
+ZyObjectRoot* ZySwimlaneGraph::ProduceElement(ZyFactory& factory)
+{
+    return factory.ProduceSwimlane();
+}
+
+const ZyFormat& ZySwimlaneGraph::DefaultFormat()
+{
+    return ZyApplicationConfig::GetCurrConfig()->m_SwimlaneDefFormat;
+}
+
 ZySwimlaneGraph::ZySwimlaneGraph()
 {
     ZySwimlaneGraph::Init();
@@ -104,7 +113,7 @@ ZySwimlaneGraph::ZySwimlaneGraph(const ZyDrawPoint& start)
 }
 
 ZySwimlaneGraph::ZySwimlaneGraph(const ZySwimlaneGraph& other)
-    : ZyChartNodeGraph(other)
+    : ZyChartNodeKind(other)
     , m_iNameHeight(other.m_iNameHeight)
 {
 }
@@ -113,7 +122,7 @@ ZySwimlaneGraph& ZySwimlaneGraph::operator=(const ZySwimlaneGraph& other)
 {
     if (this == &other)
         return *this;
-    ZyChartNodeGraph::operator=(other);
+    ZyChartNodeKind::operator=(other);
     m_iNameHeight = other.m_iNameHeight;
     return *this;
 }
@@ -123,47 +132,18 @@ ZySwimlaneGraph::~ZySwimlaneGraph()
     m_listContainObj.clear();
 }
 
-ZyDrawSize ZySwimlaneGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZySwimlaneGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZySwimlaneGraph::Copy()
-{
-    auto* copy = new ZySwimlaneGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZySwimlaneGraph::Init()
 {
-    ZyChartNodeGraph::Init();
-    m_iType = GraphTypeSwimlane;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
+    ZyChartNodeKind::Init();
+    InitKind();
     m_iNameHeight = 40;
     m_pPreSwimlane = nullptr;
     m_pNextSwimlane = nullptr;
-    TakeFormat(ZyApplicationConfig::GetCurrConfig()->m_SwimlaneDefFormat);
-}
-
-int ZySwimlaneGraph::GenerateUMLGraphObj()
-{
-    if (m_pGraphObj != nullptr)
-        return 0;
-    ZyFactory factory;
-    return BindNew(factory.ProduceGraphObject(), factory.ProduceSwimlane());
 }
 
 int ZySwimlaneGraph::SaveToUMLGraphObj()
 {
-    if (ZyChartNodeGraph::SaveToUMLGraphObj() == 0)
+    if (ZyChartNodeKind::SaveToUMLGraphObj() == 0)
         return 0;
     m_pGraphObj->m_iHeightLayer[0] = m_iNameHeight;
     return 1;
@@ -171,7 +151,7 @@ int ZySwimlaneGraph::SaveToUMLGraphObj()
 
 int ZySwimlaneGraph::ReadFromUMLGraphObj()
 {
-    if (!IsBoundTo(TypeSwimlane) || ZyChartNodeGraph::ReadFromUMLGraphObj() == 0)
+    if (ZyChartNodeKind::ReadFromUMLGraphObj() == 0)
         return 0;
     m_iNameHeight = m_pGraphObj->m_iHeightLayer[0];
     return 1;

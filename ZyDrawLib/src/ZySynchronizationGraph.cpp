@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyFactory.h"
-#include "ZyGraphObject.h"
 #include "ZySynchronization.h"
 
 namespace
@@ -17,6 +15,16 @@ constexpr int kBarMinimumLength = 32;
 
 int ZySynchronizationGraph::m_iNormalWidth = 32;
 int ZySynchronizationGraph::m_iNormalHeight = 20;
+
+ZyObjectRoot* ZySynchronizationGraph::ProduceElement(ZyFactory& factory)
+{
+    return factory.ProduceSynchronization();
+}
+
+const ZyFormat& ZySynchronizationGraph::DefaultFormat()
+{
+    return ZyApplicationConfig::GetCurrConfig()->m_SynchronizationDefFormat;
+}
 
 ZySynchronizationGraph::ZySynchronizationGraph()
 {
@@ -31,46 +39,10 @@ ZySynchronizationGraph::ZySynchronizationGraph(const ZyDrawPoint& start)
 
 ZySynchronizationGraph::~ZySynchronizationGraph() = default;
 
-ZyDrawSize ZySynchronizationGraph::GetNormalSize()
-{
-    return ZyDrawSize(m_iNormalWidth, m_iNormalHeight);
-}
-
-void ZySynchronizationGraph::SetNormalSize(const ZyDrawSize& size)
-{
-    m_iNormalWidth = size.cx;
-    m_iNormalHeight = size.cy;
-}
-
-ZyDrawRoot* ZySynchronizationGraph::Copy()
-{
-    auto* copy = new ZySynchronizationGraph();
-    *copy = *this;
-    return copy;
-}
-
 void ZySynchronizationGraph::Init()
 {
-    ZyChartNodeGraph::Init();
-    m_iType = GraphTypeSynchronization;
-    m_iWidth = m_iNormalWidth;
-    m_iHeight = m_iNormalHeight;
-    TakeFormat(ZyApplicationConfig::GetCurrConfig()->m_SynchronizationDefFormat);
-}
-
-int ZySynchronizationGraph::GenerateUMLGraphObj()
-{
-    if (m_pGraphObj != nullptr)
-        return 0;
-    ZyFactory factory;
-    return BindNew(factory.ProduceGraphObject(), factory.ProduceSynchronization());
-}
-
-int ZySynchronizationGraph::ReadFromUMLGraphObj()
-{
-    if (!IsBoundTo(TypeSynchronization))
-        return 0;
-    return ZyChartNodeGraph::ReadFromUMLGraphObj();
+    ZyChartNodeKind::Init();
+    InitKind();
 }
 
 void ZySynchronizationGraph::NormaliseBox()

@@ -42,6 +42,30 @@ TEST(ZyChartNodeGraph, FactoryMakesEachKind)
     }
 }
 
+TEST(ZyChartNodeGraph, NormalSizesAreClassWide)
+{
+    const struct
+    {
+        int code;
+        ZyDrawSize normal;
+    } cases[] = {
+        {GraphTypeState, {120, 60}},
+        {GraphTypeSwimlane, {150, 300}},
+        {GraphTypeStart, {20, 20}},
+        {GraphTypeSynchronization, {32, 20}},
+    };
+    for (const auto& c : cases)
+    {
+        const GraphPtr graph(ZyGraphFactory::Create(c.code));
+        EXPECT_EQ(graph->GetNormalSize(), c.normal) << c.code;
+        graph->SetNormalSize(ZyDrawSize(70, 80));
+        const GraphPtr next(ZyGraphFactory::Create(c.code));
+        EXPECT_EQ(next->GetSize(), ZyDrawSize(70, 80)) << c.code;
+        next->SetNormalSize(c.normal);
+        EXPECT_EQ(GraphPtr(ZyGraphFactory::Create(c.code))->GetSize(), c.normal);
+    }
+}
+
 TEST(ZyChartNodeGraph, EachKindRendersAtItsBox)
 {
     Record<ZyState> state;
