@@ -103,6 +103,8 @@ public:
     // outside the subtree lists, are deleted there (or destroyed when no
     // package lists them), so that none is left with a missing end.
     void DropOutsideRelations();
+    // True when this package's model lists it among its top-level packages.
+    bool IsListedByModel() const;
     // True when `package` is this package or one of its ancestors.
     bool IsSelfOrAncestor(const ZyPackage* package) const;
     // Calls `visit` with each direct child, in list order.
@@ -308,9 +310,9 @@ public:
     // Every diagram, kind by kind in the order of their codes. Always 1.
     int TraverseDiagram(void (*visit)(ZyDiagram*, void*), void* data);
 
-    // Registers the element a graphic object shows, unless it is a shortcut
-    // or the element belongs to another package: 0 then, and 0 when the
-    // register refuses the element. Without renaming, a same-named element
+    // The graph binding (ZyPackageGraphBinding). Registers the element a
+    // graphic object shows, unless it is a shortcut or the element belongs
+    // to another package: 0 then, and 0 when the register refuses the element. Without renaming, a same-named element
     // of the package takes the graphic object over. Packages go to the
     // child list, or for the model's "Default" package to the model.
     int AddObjectOfGraphToPackage(ZyGraphObject* graph, bool rename);
@@ -429,13 +431,6 @@ private:
     int AddDiagramTo(std::list<Kind*>& list, Kind* diagram, bool rename);
     template <class Kind>
     Kind* CutDiagramFrom(std::list<Kind*>& list, Kind* diagram, bool deleteElements);
-    // The graph binding of a package shown on a diagram of this package.
-    int AddPackageOfGraph(ZyGraphObject* graph, ZyPackage* package, bool rename);
-    // The package of that name where a package shown on a diagram of this
-    // package is registered: a child, or a model package for "Default".
-    ZyPackage* SearchPackageLike(const std::string& name) const;
-    // Whether a package shown on a diagram of this package is registered here.
-    bool HoldsPackage(const ZyPackage* package) const;
 
     ZyvaneModel* m_pModel = nullptr;
     // Per register list, keyed by the list.

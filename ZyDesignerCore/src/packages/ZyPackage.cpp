@@ -30,7 +30,6 @@
 #include "UseCaseDiagram.h"
 
 #include <algorithm>
-#include <array>
 #include <type_traits>
 #include <vector>
 #include "ZyAggregationRelation.h"
@@ -42,6 +41,8 @@
 #include "ZyGeneralizationRelation.h"
 #include "ZyGraphObject.h"
 #include "ZyRealizeRelation.h"
+#include "ZyRegisterRouting.h"
+#include "ZyPackageGraphBinding.h"
 #include "ZyRelationshipOfNode.h"
 #include "ZyRelationshipOfNoteWithTheObject.h"
 #include "ZyRelationshipOfUseCaseWithActor.h"
@@ -51,20 +52,6 @@
 using namespace xercesc;
 
 template class ZyTempNamed<ZyPackage>;
-
-namespace {
-
-// Whether the package's model lists it among its top-level packages.
-bool ModelLists(const ZyPackage* package)
-{
-    if (ZyvaneModel* model = package->GetModel())
-        for (const ZyPackage* listed : model->GetPackageList())
-            if (listed == package)
-                return true;
-    return false;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -204,6 +191,11 @@ const ZyPackage* ZyPackage::GetTopPackage() const
     return const_cast<ZyPackage*>(this)->GetTopPackage();
 }
 
+bool ZyPackage::IsListedByModel() const
+{
+    return m_pModel && m_pModel->SearchPackage(const_cast<ZyPackage*>(this));
+}
+
 bool ZyPackage::IsSelfOrAncestor(const ZyPackage* package) const
 {
     for (const ZyPackage* p = this; p; p = p->GetParentPkg())
@@ -277,7 +269,7 @@ int ZyPackage::AddChildPackage(ZyPackage* package, bool rename)
     // it twice. A parent or model recorded only by a constructor is no holder.
     if (ZyPackage* parent = package->GetParentPkg(); parent && parent->SearchChildPackage(package))
         return 0;
-    if (ModelLists(package))
+    if (package->IsListedByModel())
         return 0;
     if (SearchChildPackage(package->GetName()))
     {
@@ -862,149 +854,24 @@ int ZyPackage::AddClassifierTo(std::list<Kind*>& list, Kind* object, bool rename
 }
 
 // ---------------------------------------------------------------------------
-// Registers by type code
+// Registers by type code (the table is ZyRegisterRouting)
 
 namespace {
 
-// One register reached by type code. The real class is checked as well as
-// the code: a forged code must not reach the register of another class.
-struct KindRoute
-{
-    int code;
-    bool relation;
-    ZyObjectRoot* (*search)(const ZyPackage&, ZyObjectRoot*);
-    ZyObjectRoot* (*searchName)(const ZyPackage&, const std::string&);
-    int (*add)(ZyPackage&, ZyObjectRoot*, bool);
-    ZyObjectRoot* (*cut)(ZyPackage&, ZyObjectRoot*);
-    int (*del)(ZyPackage&, ZyObjectRoot*);
-};
-
-#define ZY_ROUTE(Code, Kind, Short, Relation, SearchByName)                                          \
-    KindRoute                                                                                        \
-    {                                                                                                \
-        Code, Relation,                                                                              \
-            [](const ZyPackage& p, ZyObjectRoot* e) -> ZyObjectRoot* {                               \
-                auto* kind = dynamic_cast<Kind*>(e);                                                 \
-                return kind ? p.Search##Short(kind) : nullptr;                                       \
-            },                                                                                       \
-            [](const ZyPackage& p, const std::string& n) -> ZyObjectRoot* { return p.SearchByName(n); }, \
-            [](ZyPackage& p, ZyObjectRoot* e, bool r) {                                              \
-                auto* kind = dynamic_cast<Kind*>(e);                                                 \
-                return kind ? p.Add##Short(kind, r) : 0;                                             \
-            },                                                                                       \
-            [](ZyPackage& p, ZyObjectRoot* e) -> ZyObjectRoot* {                                     \
-                auto* kind = dynamic_cast<Kind*>(e);                                                 \
-                return kind ? p.Cut##Short(kind) : nullptr;                                          \
-            },                                                                                       \
-            [](ZyPackage& p, ZyObjectRoot* e) {                                                      \
-                auto* kind = dynamic_cast<Kind*>(e);                                                 \
-                return kind ? p.Del##Short(kind) : 0;                                                \
-            }                                                                                        \
-    }
-#define ZY_NODE_ROUTE(Code, Kind, Short) ZY_ROUTE(Code, Kind, Short, false, Search##Short)
-#define ZY_RELATION_ROUTE(Code, Kind, Short) ZY_ROUTE(Code, Kind, Short, true, Search##Short)
-
-const std::array<KindRoute, 27>& Routes()
-{
-    // Classes and interfaces share one name space, so by name either code
-    // searches both registers.
-    static const std::array<KindRoute, 27> routes = {
-        ZY_NODE_ROUTE(TypeActor, ZyActor, Actor),
-        ZY_NODE_ROUTE(TypeUseCase, ZyUseCase, UseCase),
-        ZY_ROUTE(TypeClass, ZyClass, Class, false, SearchClassOrInterface),
-        ZY_ROUTE(TypeInterface, ZyInterface, Interface, false, SearchClassOrInterface),
-        ZY_NODE_ROUTE(TypeObject, ZyObject, Object),
-        ZY_NODE_ROUTE(TypeState, ZyState, State),
-        ZY_NODE_ROUTE(TypeActivity, ZyActivity, Activity),
-        ZY_NODE_ROUTE(TypeDecision, ZyDecision, Decision),
-        ZY_NODE_ROUTE(TypeSwimlane, ZySwimlane, Swimlane),
-        ZY_NODE_ROUTE(TypeComponent, ZyComponent, Component),
-        ZY_NODE_ROUTE(TypeNode, ZyNode, Node),
-        ZY_NODE_ROUTE(TypeDevice, ZyDevice, Device),
-        ZY_NODE_ROUTE(TypeNote, ZyNote, Note),
-        ZY_NODE_ROUTE(TypeStart, ZyStart, Start),
-        ZY_NODE_ROUTE(TypeEnd, ZyEnd, End),
-        ZY_NODE_ROUTE(TypeSynchronization, ZySynchronization, Synchronization),
-        ZY_RELATION_ROUTE(TypeAssociationRelation, ZyAssociationRelation, AssociationRelation),
-        ZY_RELATION_ROUTE(TypeAggregationRelation, ZyAggregationRelation, AggregationRelation),
-        ZY_RELATION_ROUTE(TypeCompositionRelation, ZyCompositionRelation, CompositionRelation),
-        ZY_RELATION_ROUTE(TypeDependencyRelation, ZyDependencyRelation, DependencyRelation),
-        ZY_RELATION_ROUTE(TypeGeneralizationRelation, ZyGeneralizationRelation, GeneralizationRelation),
-        ZY_RELATION_ROUTE(TypeRealizeRelation, ZyRealizeRelation, RealizeRelation),
-        ZY_RELATION_ROUTE(TypeRelationshipOfNode, ZyRelationshipOfNode, RelationshipOfNode),
-        ZY_RELATION_ROUTE(TypeRelationshipOfUseCaseWithActor, ZyRelationshipOfUseCaseWithActor,
-                          RelationshipOfUseCaseWithActor),
-        ZY_RELATION_ROUTE(TypeRelationshipOfNoteWithTheObject, ZyRelationshipOfNoteWithTheObject,
-                          RelationshipOfNoteWithTheObject),
-        ZY_RELATION_ROUTE(TypeMessage, ZyMessage, Message),
-        ZY_RELATION_ROUTE(TypeTransition, ZyTransition, Transition),
-    };
-    return routes;
-}
-#undef ZY_RELATION_ROUTE
-#undef ZY_NODE_ROUTE
-#undef ZY_ROUTE
-
-enum RouteGroup
-{
-    kNodeKinds = 1,
-    kRelationKinds = 2,
-    kAllKinds = kNodeKinds | kRelationKinds,
-};
-
-const KindRoute* FindRoute(int code, int groups)
-{
-    for (const KindRoute& route : Routes())
-        if (route.code == code)
-            return (groups & (route.relation ? kRelationKinds : kNodeKinds)) ? &route : nullptr;
-    return nullptr;
-}
-
-const KindRoute* RouteOf(const ZyObjectRoot* element, int groups)
-{
-    return element ? FindRoute(element->GetType(), groups) : nullptr;
-}
-
-ZyObjectRoot* SearchRouted(const ZyPackage& package, ZyObjectRoot* element, int groups)
-{
-    const KindRoute* route = RouteOf(element, groups);
-    return route ? route->search(package, element) : nullptr;
-}
-
-ZyObjectRoot* SearchRoutedByName(const ZyPackage& package, const std::string& name, int code, int groups)
-{
-    const KindRoute* route = FindRoute(code, groups);
-    return route ? route->searchName(package, name) : nullptr;
-}
-
-int AddRouted(ZyPackage& package, ZyObjectRoot* element, bool rename, int groups)
-{
-    const KindRoute* route = RouteOf(element, groups);
-    return route ? route->add(package, element, rename) : 0;
-}
-
-ZyObjectRoot* CutRouted(ZyPackage& package, ZyObjectRoot* element, int groups)
-{
-    const KindRoute* route = RouteOf(element, groups);
-    return route ? route->cut(package, element) : nullptr;
-}
-
-int DelRouted(ZyPackage& package, ZyObjectRoot* element, int groups)
-{
-    const KindRoute* route = RouteOf(element, groups);
-    return route ? route->del(package, element) : 0;
-}
+constexpr int kNodeKinds = ZyRegisterRouting::kNodeKinds;
+constexpr int kRelationKinds = ZyRegisterRouting::kRelationKinds;
+constexpr int kAllKinds = ZyRegisterRouting::kAllKinds;
 
 } // namespace
 
 ZyObjectRoot* ZyPackage::SearchTheObject(ZyObjectRoot* element) const
 {
-    return SearchRouted(*this, element, kNodeKinds);
+    return ZyRegisterRouting::Search(*this, element, kNodeKinds);
 }
 
 ZyObjectRoot* ZyPackage::SearchTheObject(const std::string& name, int typeCode) const
 {
-    return SearchRoutedByName(*this, name, typeCode, kNodeKinds);
+    return ZyRegisterRouting::SearchByName(*this, name, typeCode, kNodeKinds);
 }
 
 int ZyPackage::AddTheObject(ZyObjectRoot* element, bool rename)
@@ -1014,67 +881,67 @@ int ZyPackage::AddTheObject(ZyObjectRoot* element, bool rename)
     if (element && (element->GetType() == TypeStart || element->GetType() == TypeEnd ||
                     element->GetType() == TypeSynchronization))
         rename = false;
-    return AddRouted(*this, element, rename, kNodeKinds);
+    return ZyRegisterRouting::Add(*this, element, rename, kNodeKinds);
 }
 
 ZyObjectRoot* ZyPackage::CutTheObject(ZyObjectRoot* element)
 {
-    return CutRouted(*this, element, kNodeKinds);
+    return ZyRegisterRouting::Cut(*this, element, kNodeKinds);
 }
 
 int ZyPackage::DelTheObject(ZyObjectRoot* element)
 {
-    return DelRouted(*this, element, kNodeKinds);
+    return ZyRegisterRouting::Del(*this, element, kNodeKinds);
 }
 
 ZyRelation* ZyPackage::SearchRelation(const std::string& name, int typeCode) const
 {
-    return dynamic_cast<ZyRelation*>(SearchRoutedByName(*this, name, typeCode, kRelationKinds));
+    return dynamic_cast<ZyRelation*>(ZyRegisterRouting::SearchByName(*this, name, typeCode, kRelationKinds));
 }
 
 ZyRelation* ZyPackage::SearchRelation(ZyRelation* relation) const
 {
-    return dynamic_cast<ZyRelation*>(SearchRouted(*this, relation, kRelationKinds));
+    return dynamic_cast<ZyRelation*>(ZyRegisterRouting::Search(*this, relation, kRelationKinds));
 }
 
 int ZyPackage::AddRelation(ZyRelation* relation, bool rename)
 {
-    return AddRouted(*this, relation, rename, kRelationKinds);
+    return ZyRegisterRouting::Add(*this, relation, rename, kRelationKinds);
 }
 
 ZyRelation* ZyPackage::CutRelation(ZyRelation* relation)
 {
-    return dynamic_cast<ZyRelation*>(CutRouted(*this, relation, kRelationKinds));
+    return dynamic_cast<ZyRelation*>(ZyRegisterRouting::Cut(*this, relation, kRelationKinds));
 }
 
 int ZyPackage::DelRelation(ZyRelation* relation)
 {
-    return DelRouted(*this, relation, kRelationKinds);
+    return ZyRegisterRouting::Del(*this, relation, kRelationKinds);
 }
 
 ZyObjectRoot* ZyPackage::SearchObjectRoot(const std::string& name, int typeCode) const
 {
-    return SearchRoutedByName(*this, name, typeCode, kAllKinds);
+    return ZyRegisterRouting::SearchByName(*this, name, typeCode, kAllKinds);
 }
 
 ZyObjectRoot* ZyPackage::SearchObjectRoot(ZyObjectRoot* element) const
 {
-    return SearchRouted(*this, element, kAllKinds);
+    return ZyRegisterRouting::Search(*this, element, kAllKinds);
 }
 
 int ZyPackage::AddObjectRoot(ZyObjectRoot* element, bool rename)
 {
-    return AddRouted(*this, element, rename, kAllKinds);
+    return ZyRegisterRouting::Add(*this, element, rename, kAllKinds);
 }
 
 ZyObjectRoot* ZyPackage::CutObjectRoot(ZyObjectRoot* element)
 {
-    return CutRouted(*this, element, kAllKinds);
+    return ZyRegisterRouting::Cut(*this, element, kAllKinds);
 }
 
 int ZyPackage::DelObjectRoot(ZyObjectRoot* element)
 {
-    return DelRouted(*this, element, kAllKinds);
+    return ZyRegisterRouting::Del(*this, element, kAllKinds);
 }
 
 // ---------------------------------------------------------------------------
@@ -1246,132 +1113,12 @@ int ZyPackage::TraverseDiagram(void (*visit)(ZyDiagram*, void*), void* data)
 }
 #undef ZY_DIAGRAM_KINDS
 
-ZyPackage* ZyPackage::SearchPackageLike(const std::string& name) const
-{
-    // The model's root package "Default" has no children: packages made on
-    // its diagrams are the model's own.
-    if (IsModelDefault())
-        return m_pModel->SearchPackage(name);
-    return SearchChildPackage(name);
-}
-
-bool ZyPackage::HoldsPackage(const ZyPackage* package) const
-{
-    if (IsModelDefault())
-        return package->GetModel() == m_pModel && ModelLists(package);
-    return package->GetParentPkg() == this && SearchChildPackage(const_cast<ZyPackage*>(package));
-}
-
-int ZyPackage::AddPackageOfGraph(ZyGraphObject* graph, ZyPackage* package, bool rename)
-{
-    // Under itself or one of its descendants the tree would become a cycle;
-    // a package another parent or the model holds would have two owners.
-    if (IsSelfOrAncestor(package))
-        return 0;
-    if (!HoldsPackage(package))
-    {
-        if (ZyPackage* parent = package->GetParentPkg(); parent && parent->SearchChildPackage(package))
-            return 0;
-        if (ModelLists(package))
-            return 0;
-        const bool modelLevel = !GetParentPkg() && GetName() == "Default";
-        if (modelLevel && !m_pModel)
-        {
-            // A "Default" root outside a model has nowhere to put it.
-        }
-        else if (modelLevel && package->GetName() == "Default")
-        {
-            // Never merged into the default package itself: the model renames it.
-            if (!m_pModel->AddPackage(package, true))
-                return 0;
-        }
-        else if (ZyPackage* namesake = SearchPackageLike(package->GetName()); namesake && !rename)
-        {
-            graph->SetObject(namesake);
-            if (!package->HaveGraphObject())
-                delete package;
-        }
-        else if (!(modelLevel ? m_pModel->AddPackage(package, true) : AddChildPackage(package, rename)))
-        {
-            return 0;
-        }
-    }
-    SetModifyFlag(true);
-    return 1;
-}
-
 int ZyPackage::AddObjectOfGraphToPackage(ZyGraphObject* graph, bool rename)
 {
-    if (!graph || graph->GetShortcut())
-        return 0;
-    ZyObjectRoot* element = graph->GetObject();
-    if (!element)
-        return 0;
-    if (element->GetParentPkg() && element->GetParentPkg() != this)
-        return 0;
-    if (auto* package = dynamic_cast<ZyPackage*>(element))
-        return AddPackageOfGraph(graph, package, rename);
-
-    // An element listed here already, or of a kind no register takes, needs
-    // nothing more.
-    if (RouteOf(element, kAllKinds) && !SearchObjectRoot(element))
-    {
-        // By name, classes and interfaces are looked up in both registers.
-        ZyObjectRoot* namesake = SearchObjectRoot(element->GetRegisterName(), element->GetType());
-        if (namesake && !rename && namesake->GetType() == element->GetType())
-        {
-            // The registered namesake is the element meant: it takes the
-            // graphic object and the stand-in's relations over, and the
-            // stand-in goes once nothing shows it.
-            graph->SetObject(namesake);
-            auto* standIn = dynamic_cast<ZyStaticObject*>(element);
-            auto* kept = dynamic_cast<ZyStaticObject*>(namesake);
-            if (standIn && kept)
-            {
-                const std::list<ZyRelation*> sources = standIn->GetSourceRelationList();
-                for (ZyRelation* relation : sources)
-                    relation->SetSource(kept);
-                const std::list<ZyRelation*> dests = standIn->GetDestRelationList();
-                for (ZyRelation* relation : dests)
-                    relation->SetDest(kept);
-            }
-            if (!element->HaveGraphObject())
-                delete element;
-        }
-        else if (!AddObjectRoot(element, rename))
-        {
-            // Refused (a class or interface holds the name or code name):
-            // reported, so that the caller does not keep an element that no
-            // package would ever save.
-            return 0;
-        }
-    }
-    SetModifyFlag(true);
-    return 1;
+    return ZyPackageGraphBinding(*this).Bind(graph, rename);
 }
 
 ZyGraphObject* ZyPackage::DelObjectOfGraphFromPackage(ZyGraphObject* graph, bool deleteElement)
 {
-    if (!graph || graph->GetShortcut())
-        return nullptr;
-    ZyObjectRoot* element = graph->GetObject();
-    if (!element)
-        return nullptr;
-    if (element->GetParentPkg() && element->GetParentPkg() != this)
-        return nullptr;
-    if (auto* package = dynamic_cast<ZyPackage*>(element))
-    {
-        // Packages are let go of, never deleted.
-        if (HoldsPackage(package))
-            graph->SetObject(nullptr);
-        return graph;
-    }
-    // An element that no package lists stays with its graphic object, so
-    // that the diagram holding it still deletes it in the end.
-    if (!SearchObjectRoot(element))
-        return graph;
-    graph->SetObject(nullptr);
-    if (deleteElement && !element->HaveGraphObject())
-        DelObjectRoot(element);
-    return graph;
+    return ZyPackageGraphBinding(*this).Unbind(graph, deleteElement);
 }
