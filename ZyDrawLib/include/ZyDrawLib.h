@@ -38,3 +38,4 @@
 #include "ZySwimlaneGraph.h"
 #include "ZySynchronizationGraph.h"
 #include "ZyTools.h"
+#include "ZyTransitionGraph.h"

@@ -17,6 +17,7 @@
 #include "ZyStateGraph.h"
 #include "ZySwimlaneGraph.h"
 #include "ZySynchronizationGraph.h"
+#include "ZyTransitionGraph.h"
 
 ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
 {
@@ -34,6 +35,8 @@ ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
         return new ZyStartGraph();
     case GraphTypeSynchronization:
         return new ZySynchronizationGraph();
+    case GraphTypeTransition:
+        return new ZyTransitionGraph();
     case GraphTypeRelation:
         return new ZyRelationGraph();
     case GraphTypeAggregationRelation:
