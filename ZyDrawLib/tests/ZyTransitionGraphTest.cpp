@@ -295,3 +295,22 @@ TEST(ZyTransitionGraph, RendersAlongItsPath)
     EXPECT_TRUE(transition.Pick(P(90, 32), 3.0) == 1);
     EXPECT_TRUE(transition.Pick(P(90, 40), 3.0) == 0);
 }
+
+TEST(ZyTransitionGraph, EndsWithoutACrossingKeepTheirPlace)
+{
+    // Both the end and its neighbour inside the diamond: not even the retry
+    // from the centre finds the outline, and the end stays.
+    FakeDecision decision(0, 0, 120, 60);
+    ZyStateGraph state(P(200, 0));
+    Joined inside(&decision, &state, {P(65, 30), P(70, 32)});
+    inside.AdjustFirstOrLastPos(1);
+    EXPECT_EQ(inside.GetCtrlPoints(), std::vector<P>({P(65, 30), P(70, 32)}));
+
+    // A source end on a node with a single handle (an end node) is dragged
+    // along that node's box.
+    FakeEndNode end(0, 0, 24);
+    Joined fromEnd(&end, &state, {P(12, 12), P(200, 30)});
+    fromEnd.ChangeSize(0, P(24, 12));
+    const P first = fromEnd.GetCtrlPoints().front();
+    EXPECT_TRUE(IsPointOnLine(first, P(24, 0), P(24, 24), 1.0)) << first.x << "," << first.y;
+}
