@@ -34,7 +34,12 @@
 #include "ZyRelationshipOfNoteWithTheObjectGraph.h"
 #include "ZyRelationshipOfUseCaseWithActorGraph.h"
 #include "ZyRoundedRectangleGraph.h"
+#include "ZyStartGraph.h"
+#include "ZyStateGraph.h"
+#include "ZySwimlaneGraph.h"
+#include "ZySynchronizationGraph.h"
 #include "ZyTextGraph.h"
+#include "ZyTransitionGraph.h"
 #include "ZyUseCaseGraph.h"
 
 ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
@@ -91,6 +96,16 @@ ZyDrawRoot* ZyGraphFactory::Create(int graphTypeCode)
         return new ZyEndGraph();
     case GraphTypeObject:
         return new ZyObjectGraph();
+    case GraphTypeState:
+        return new ZyStateGraph();
+    case GraphTypeSwimlane:
+        return new ZySwimlaneGraph();
+    case GraphTypeStart:
+        return new ZyStartGraph();
+    case GraphTypeSynchronization:
+        return new ZySynchronizationGraph();
+    case GraphTypeTransition:
+        return new ZyTransitionGraph();
     case GraphTypeRelation:
         return new ZyRelationGraph();
     case GraphTypeAggregationRelation:
