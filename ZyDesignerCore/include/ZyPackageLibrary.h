@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 
@@ -32,6 +34,8 @@ public:
     static constexpr const char* kLibraryLinkName = "LibraryLink";
     // Links nested deeper than this are kept as placeholders.
     static constexpr std::size_t kMaxLinkDepth = 32;
+    // The largest library file read, as for model files.
+    static constexpr std::uintmax_t kMaxFileSize = std::uintmax_t(4) << 30;
 
     // Writes `package` as a library file at `path` (UTF-8).
     static int Write(ZyPackage& package, const std::string& path);

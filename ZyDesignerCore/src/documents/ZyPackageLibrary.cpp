@@ -289,7 +289,7 @@ ZyPackage* ZyPackageLibrary::Read(const std::string& path, bool nested, ZyLoadRe
 {
     std::string plain;
     // Unscrambled in memory: no plain copy of the library reaches the disk.
-    if (!ZyDocumentFile::ReadBytes(path, Key(), plain))
+    if (!ZyDocumentFile::ReadOpenedFile(path, Key(), plain, kMaxFileSize, report))
         return nullptr;
     if (nested)
         return ReadPlain(plain, path);
@@ -329,9 +329,13 @@ ZyPackage* ZyPackageLibrary::ReadLink(const DOMNode* node)
             return MakePlaceholder(path, "it is already being read: the libraries link each other in a cycle");
         if (reading.size() >= kMaxLinkDepth)
             return MakePlaceholder(path, "its links are nested too deeply");
-        ZyPackage* library = Read(path, true, nullptr);
+        std::string plain;
+        std::string why;
+        if (!ZyDocumentFile::ReadBytes(path, Key(), plain, kMaxFileSize, &why))
+            return MakePlaceholder(path, why);
+        ZyPackage* library = ReadPlain(plain, path);
         if (!library)
-            return MakePlaceholder(path, "the file is missing or is not a package library");
+            return MakePlaceholder(path, "the file is not a package library");
         library->SetLibraryLink(1);
         return library;
     }

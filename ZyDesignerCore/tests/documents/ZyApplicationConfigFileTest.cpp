@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -403,10 +404,18 @@ TEST_F(ConfigFileTest, MissingOversizedOrUnreadableFilesChangeNothing)
     const ZyApplicationConfig before = Config();
     EXPECT_EQ(Config().ReadApplicationConfig(), 0);
 
-    // A folder in the file's place.
+    // A folder or a FIFO in the file's place (nobody writes to the FIFO:
+    // an ordinary open would wait for ever).
+    ::testing::internal::CaptureStderr();
     std::filesystem::create_directory(FilePath());
     EXPECT_EQ(Config().ReadApplicationConfig(), 0);
     std::filesystem::remove(FilePath());
+    ASSERT_EQ(::mkfifo(FilePath().c_str(), 0600), 0);
+    EXPECT_EQ(Config().ReadApplicationConfig(), 0);
+    std::filesystem::remove(FilePath());
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("folder"), std::string::npos) << told;
+    EXPECT_NE(told.find("FIFO"), std::string::npos) << told;
 
     // Far larger than any configuration: refused before it is read.
     WriteRoot(" WindowX=\"5\"");
