@@ -13,6 +13,7 @@
 #include "ElementTypeCode.h"
 #include "StrX.h"
 #include "ZyCoreInfo.h"
+#include "ZyDocumentFile.h"
 #include "ZyElementIO.h"
 #include "ZyEnCrypt.h"
 #include "ZySafeFile.h"
@@ -713,12 +714,8 @@ int ZyApplicationConfig::SaveApplicationConfig()
         std::cerr << "ZyvaneConfig: the configuration cannot be written as XML\n";
         return 0;
     }
-    std::string error;
-    if (!ZySafeFile::WriteWhole(ZyEnCrypt::ToUtf8(m_wszFullPath), text, &error))
-    {
-        std::cerr << error << '\n';
-        ZyUserMessage::Show(ZyUserMessage::kNoAuthorityText);
-        return kSaveFailedNoAuthority;
-    }
-    return 1;
+    // The document file writer tells "cannot write the folder" (after telling
+    // the user) from a failed write such as a full disk, whose reason it keeps.
+    m_strSaveError.clear();
+    return ZyDocumentFile::WriteBytes(text, ZyEnCrypt::ToUtf8(m_wszFullPath), std::nullopt, &m_strSaveError);
 }
