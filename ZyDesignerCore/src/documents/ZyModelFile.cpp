@@ -209,6 +209,7 @@ ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report)
     std::string().swap(plain);
     if (!doc)
         return nullptr;
+    const ZyPackageLibrary::LinkHolder holder(path);
     std::unique_ptr<ZyvaneModel> model(ReadDocument(doc->getDocumentElement()));
     if (!model)
         return nullptr;
