@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,19 @@ public:
     const std::string& GetError() const { return m_strError; }
 
     static bool WriteWhole(const std::string& target, std::string_view bytes, std::string* error = nullptr);
-    static bool ReadWhole(const std::string& path, std::string& bytes);
+
+    // Reading files that other files name. Only a regular file is opened, and
+    // the open never waits (a FIFO or a device names no file to read): a
+    // folder, device, FIFO or socket is refused. The descriptor, or -1 with
+    // the reason in `error`.
+    static int OpenRegular(const std::string& path, std::string* error = nullptr);
+    // The same test without opening: true for a regular file of at most
+    // `limit` bytes.
+    static bool IsReadableRegular(const std::string& path, std::uintmax_t limit, std::string* error = nullptr);
+    // The whole regular file, when it holds at most `limit` bytes; false with
+    // the reason in `error` otherwise, and `bytes` untouched.
+    static bool ReadWhole(const std::string& path, std::string& bytes, std::uintmax_t limit = UINTMAX_MAX,
+                          std::string* error = nullptr);
 
 private:
     void Fail(const char* what);
