@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <xercesc/dom/DOM.hpp>
 
@@ -112,7 +113,7 @@ public:
     // Reads Info, Type, the identifier and the children of `element` into
     // `node`. 0 when the node must be left out (its identifier is null).
     static int Read(ZyFgcNode* node, const xercesc::DOMElement* element, ZyFgcReadState& state);
-    // Fills `guid` from the first "Guid" inside a "ZyFgcNodeLink" element.
+    // Fills `guid` from the first "Guid" child of a "ZyFgcNodeLink" element.
     static void ReadLinkNode(const xercesc::DOMNode* node, ZyGuid& guid);
     // Inserts the links that were met before their targets, each at the
     // place it had in its parent's element. Links whose target is missing or
@@ -165,6 +166,9 @@ private:
     static bool ReadFrame(ZyFgcNode* node, const xercesc::DOMElement* element, ZyFgcReadState& state);
     static ZyFgcNode* ReadChild(int nameIndex, const xercesc::DOMNode* xml, ZyFgcReadState& state);
     void ReadChildren(const xercesc::DOMElement* element, ZyFgcReadState& state);
+    // Releases one use of every child entry and empties the list; children
+    // whose last use went are added to `unused`, for the caller to free.
+    void ReleaseChildren(std::vector<ZyFgcNode*>& unused);
     // Appends without the cycle check, for the reader: see ReadChildren.
     void AppendChild(ZyFgcNode* child);
     void InsertChild(ZyFgcNode* child, ChildList::iterator where);

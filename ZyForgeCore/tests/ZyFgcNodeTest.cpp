@@ -246,6 +246,28 @@ TEST(ZyFgcNode, ChildListedTwiceIsFreedOnce)
     EXPECT_EQ(Twice::alive, 0);
 }
 
+TEST(ZyFgcNode, ALongChainOfSharedChildrenIsFreedWithoutDeepRecursion)
+{
+    // Each node lists the one before it, and only the last one is free to
+    // go once the root has gone: the whole chain is then freed at once. A
+    // template file makes the same shape with links at a depth of two.
+    using Chained = Counted<ZyFgcCustomNode>;
+    const int length = 400000;
+    auto* root = new ZyFgcElementNode();
+    std::vector<ZyFgcNode*> chain;
+    for (int i = 0; i < length; ++i)
+    {
+        chain.push_back(new Chained());
+        ASSERT_EQ(root->AddChild(chain.back()), 1);
+    }
+    // From the end, so that each cycle check meets a node without children.
+    for (int i = length - 1; i > 0; --i)
+        ASSERT_EQ(chain[i]->AddChild(chain[i - 1]), 1);
+    EXPECT_EQ(Chained::alive, length);
+    delete root;
+    EXPECT_EQ(Chained::alive, 0);
+}
+
 TEST(ZyFgcNode, FindFirstElementNodeSearchesOwnedChildrenDepthFirst)
 {
     auto* root = Make<ZyFgcElementNode>(1);
