@@ -11,6 +11,7 @@
 #include "ZyGuid.h"
 
 class ZyDoc;
+class ZyObjectRoot;
 class ZyRoot;
 class ZyFgcReadState;
 
@@ -42,6 +43,23 @@ public:
     // Releases one use of every child entry; a child whose last use goes is
     // deleted with it.
     virtual ~ZyFgcNode();
+
+    // The node's kind: the index of its element name in m_strNodeNameList,
+    // or -1 for the bare node.
+    virtual int GetNameIndex() const { return -1; }
+    // `node` as a node of `Kind`, or null when it is of another kind. The
+    // engine asks this for every node it visits: a dynamic_cast across
+    // libraries compares type names and cost a good part of a run.
+    template <class Kind>
+    static Kind* AsKind(ZyFgcNode* node)
+    {
+        return node && node->GetNameIndex() == Kind::kNameIndex ? static_cast<Kind*>(node) : nullptr;
+    }
+    template <class Kind>
+    static const Kind* AsKind(const ZyFgcNode* node)
+    {
+        return node && node->GetNameIndex() == Kind::kNameIndex ? static_cast<const Kind*>(node) : nullptr;
+    }
 
     int GetType() const { return m_iType; }
     int SetType(int type);
@@ -162,6 +180,9 @@ protected:
     }
 
 private:
+    // The variables that read the package tree, for the bound element and
+    // superior object when they are package members.
+    std::string GetPackageMemberData(int code, ZyObjectRoot* element, ZyObjectRoot* superior, bool leaf);
     static const xercesc::DOMElement* ElementNamed(const xercesc::DOMNode* xml, int nameIndex);
     static bool ReadFrame(ZyFgcNode* node, const xercesc::DOMElement* element, ZyFgcReadState& state);
     static ZyFgcNode* ReadChild(int nameIndex, const xercesc::DOMNode* xml, ZyFgcReadState& state);

@@ -567,34 +567,35 @@ std::string ZyFgcNode::GetRegulationData(int code)
 {
     ZyRoot* object = m_pUMLObj;
     // The model is no package member: the variables that read names and
-    // paths inside the package tree give nothing for it.
-    ZyObjectRoot* element = IsModel(object) ? nullptr : dynamic_cast<ZyObjectRoot*>(object);
-    ZyObjectRoot* superior = IsModel(m_pSuperiorUMLObj) ? nullptr : dynamic_cast<ZyObjectRoot*>(m_pSuperiorUMLObj);
+    // paths inside the package tree give nothing for it. Found only for the
+    // variables that need them, since most text reads none of them.
+    const auto packageMember = [](ZyRoot* bound) {
+        return IsModel(bound) ? nullptr : dynamic_cast<ZyObjectRoot*>(bound);
+    };
     // Members are bound to leaves only; a file-name rule never sees them.
-    const ZyFgcLeafNode* leaf = dynamic_cast<const ZyFgcLeafNode*>(this);
+    const ZyFgcLeafNode* leaf = AsKind<ZyFgcLeafNode>(this);
     const ZyMethod* method = leaf ? leaf->GetMethod() : nullptr;
     const ZyAttribute* attribute = leaf ? leaf->GetAttribute() : nullptr;
     const ZyPara* para = leaf ? leaf->GetPara() : nullptr;
 
     switch (code)
     {
+    case FgcVarFullCodeName:
+    case FgcVarFullCodeNameUnderscore:
+    case FgcVarModelCodeName:
+    case FgcVarRelativePath:
+    case FgcVarStereoType:
+    case FgcVarPackagePathDot:
+    case FgcVarPackagePathUnderscore:
+        return GetPackageMemberData(code, packageMember(object), packageMember(m_pSuperiorUMLObj), leaf != nullptr);
+    default:
+        break;
+    }
+
+    switch (code)
+    {
     case FgcVarCodeName:
         return object ? object->GetCodeName() : std::string();
-    case FgcVarFullCodeName:
-        return element ? element->GetFullCodeName(kPathSeparator) : std::string();
-    case FgcVarFullCodeNameUnderscore:
-        return element ? element->GetFullCodeName("_") : std::string();
-    case FgcVarModelCodeName:
-    {
-        if (!object || (element && element->IsInLibrary()))
-            return std::string();
-        ZyvaneModel* model = OwningModel(object);
-        return model ? model->GetCodeName() : std::string();
-    }
-    case FgcVarRelativePath:
-        return element && superior ? superior->GetRelativePath(element, kPathSeparator) : std::string();
-    case FgcVarStereoType:
-        return element ? element->GetStereoType() : std::string();
     case FgcVarSuperiorCodeName:
         return m_pSuperiorUMLObj ? m_pSuperiorUMLObj->GetCodeName() : std::string();
     case FgcVarReturnType:
@@ -615,6 +616,38 @@ std::string ZyFgcNode::GetRegulationData(int code)
         return para ? para->GetCodeName() : std::string();
     case FgcVarParaDefaultValue:
         return para ? para->GetDefaultValue() : std::string();
+    case FgcVarClassModifiers:
+    {
+        if (!leaf || !object || object->GetType() != TypeClass)
+            return std::string();
+        const ZyClass* cls = dynamic_cast<const ZyClass*>(object);
+        return cls ? ClassModifiers(*cls) : std::string();
+    }
+    default:
+        return std::string();
+    }
+}
+
+std::string ZyFgcNode::GetPackageMemberData(int code, ZyObjectRoot* element, ZyObjectRoot* superior, bool leaf)
+{
+    ZyRoot* object = m_pUMLObj;
+    switch (code)
+    {
+    case FgcVarFullCodeName:
+        return element ? element->GetFullCodeName(kPathSeparator) : std::string();
+    case FgcVarFullCodeNameUnderscore:
+        return element ? element->GetFullCodeName("_") : std::string();
+    case FgcVarModelCodeName:
+    {
+        if (!object || (element && element->IsInLibrary()))
+            return std::string();
+        ZyvaneModel* model = OwningModel(object);
+        return model ? model->GetCodeName() : std::string();
+    }
+    case FgcVarRelativePath:
+        return element && superior ? superior->GetRelativePath(element, kPathSeparator) : std::string();
+    case FgcVarStereoType:
+        return element ? element->GetStereoType() : std::string();
     case FgcVarPackagePathDot:
     case FgcVarPackagePathUnderscore:
     {
@@ -622,13 +655,6 @@ std::string ZyFgcNode::GetRegulationData(int code)
         if (!package)
             return std::string();
         return package->GetFullCodeName(code == FgcVarPackagePathDot ? "." : "_");
-    }
-    case FgcVarClassModifiers:
-    {
-        if (!leaf || !object || object->GetType() != TypeClass)
-            return std::string();
-        const ZyClass* cls = dynamic_cast<const ZyClass*>(object);
-        return cls ? ClassModifiers(*cls) : std::string();
     }
     default:
         return std::string();

@@ -268,6 +268,28 @@ TEST(ZyFgcNode, ALongChainOfSharedChildrenIsFreedWithoutDeepRecursion)
     EXPECT_EQ(Chained::alive, 0);
 }
 
+TEST(ZyFgcNode, AsKindKnowsEachKindAndNoOther)
+{
+    std::vector<std::unique_ptr<ZyFgcNode>> nodes;
+    nodes.emplace_back(new ZyFgcNode());
+    nodes.emplace_back(new ZyFgcElementNode());
+    nodes.emplace_back(new ZyFgcLeafNode());
+    nodes.emplace_back(new ZyFgcFileNode());
+    nodes.emplace_back(new ZyFgcCaseNode());
+    nodes.emplace_back(new Counted<ZyFgcRotativeNode>());
+    for (const auto& node : nodes)
+    {
+        ZyFgcNode* n = node.get();
+        EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcElementNode>(n), dynamic_cast<ZyFgcElementNode*>(n));
+        EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcLeafNode>(n), dynamic_cast<ZyFgcLeafNode*>(n));
+        EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcFileNode>(n), dynamic_cast<ZyFgcFileNode*>(n));
+        EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcCaseNode>(n), dynamic_cast<ZyFgcCaseNode*>(n));
+        EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcRotativeNode>(n), dynamic_cast<ZyFgcRotativeNode*>(n));
+        EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcMethodNode>(n), nullptr);
+    }
+    EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcLeafNode>(static_cast<ZyFgcNode*>(nullptr)), nullptr);
+}
+
 TEST(ZyFgcNode, FindFirstElementNodeSearchesOwnedChildrenDepthFirst)
 {
     auto* root = Make<ZyFgcElementNode>(1);
