@@ -271,12 +271,7 @@ TEST(ZyFgcNodeXml, ReadLinkNodeTakesTheLinksGuid)
 
 TEST(ZyFgcNodeXml, NestingDeeperThanTheBoundIsLeftOut)
 {
-    const int levels = ZyFgcNode::kMaxNodeDepth + 200;
-    std::string xml;
-    for (int i = 1; i <= levels; ++i)
-        xml += "<ZyFgcRotativeNode><Guid ID1=\"" + std::to_string(i) + "\" ID2=\"0\" ID3=\"0\" ID4=\"0\"/>";
-    for (int i = 0; i < levels; ++i)
-        xml += "</ZyFgcRotativeNode>";
+    const std::string xml = fgctest::NestedNodesXml("ZyFgcRotativeNode", ZyFgcNode::kMaxNodeDepth + 200);
     ZyFgcReadState state;
     std::unique_ptr<ZyFgcNode> root(ReadSnippet(xml, state));
     ASSERT_TRUE(root);

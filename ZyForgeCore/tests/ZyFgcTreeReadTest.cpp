@@ -310,15 +310,9 @@ TEST(ZyFgcTreeRead, AVeryDeepTemplateKeepsItsTopLevelsAndReportsTheRest)
 {
     // Each node finds its identifier among its own children: a search of
     // its whole subtree made this read take seconds.
-    const int levels = 40000;
-    std::string body;
-    for (int i = 1; i <= levels; ++i)
-        body += "<ZyFgcElementNode><Guid ID1=\"" + std::to_string(i) + "\" ID2=\"0\" ID3=\"0\" ID4=\"0\"/>";
-    for (int i = 0; i < levels; ++i)
-        body += "</ZyFgcElementNode>";
     TempDir dir;
     const std::string path = dir.File("deep.fgc");
-    WriteScrambled(path, TemplateXml(body));
+    WriteScrambled(path, TemplateXml(fgctest::NestedNodesXml("ZyFgcElementNode", 40000)));
 
     std::unique_ptr<ZyFgcTree> tree = ReadFile(path);
     ASSERT_TRUE(tree);
