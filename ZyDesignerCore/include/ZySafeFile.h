@@ -12,7 +12,16 @@
 class ZySafeFile
 {
 public:
-    explicit ZySafeFile(const std::string& target);
+    // When Commit makes the new file durable: before renaming it (Now), or
+    // not at all (Later), for files that can be made again, whose writer
+    // flushes the file system once after writing many of them.
+    enum class Flush
+    {
+        Now,
+        Later,
+    };
+
+    explicit ZySafeFile(const std::string& target, Flush flush = Flush::Now);
     ~ZySafeFile();
     ZySafeFile(const ZySafeFile&) = delete;
     ZySafeFile& operator=(const ZySafeFile&) = delete;
@@ -20,7 +29,8 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     bool Write(const void* data, std::size_t size);
     bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
-    // Flushes and renames over the target; false (and nothing changed) on failure.
+    // Flushes (unless Flush::Later) and renames over the target; false (and
+    // nothing changed) on failure.
     bool Commit();
     const std::string& GetError() const { return m_strError; }
 
@@ -46,6 +56,7 @@ private:
     std::string m_strTarget;
     std::string m_strTempName;
     int m_fd = -1;
+    Flush m_flush = Flush::Now;
     bool m_bFailed = false;
     std::string m_strError;
 };

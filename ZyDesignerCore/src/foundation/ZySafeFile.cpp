@@ -30,8 +30,9 @@ mode_t NewFileMode(const std::string& target)
 
 } // namespace
 
-ZySafeFile::ZySafeFile(const std::string& target)
+ZySafeFile::ZySafeFile(const std::string& target, Flush flush)
     : m_strTarget(target)
+    , m_flush(flush)
 {
     std::string pattern = FolderOf(target) + "/.zy_save_XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -101,7 +102,7 @@ bool ZySafeFile::Commit()
         Abandon();
         return false;
     }
-    if (::fsync(m_fd) != 0)
+    if (m_flush == Flush::Now && ::fsync(m_fd) != 0)
     {
         Fail("cannot flush");
         Abandon();
@@ -122,6 +123,8 @@ bool ZySafeFile::Commit()
         return false;
     }
     m_strTempName.clear();
+    if (m_flush == Flush::Later)
+        return true;
     const int dir = ::open(FolderOf(m_strTarget).c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0)
     {
