@@ -20,8 +20,10 @@ public:
     using RecentFileQueue = std::deque<RecentFile>;
     using RecentFileVisitor = void (*)(RecentFile file, void* context);
 
-    // The result of a save whose file could not be written.
+    // The results of a save whose folder cannot be written, and of one whose
+    // write failed (a full disk, a file-size limit).
     static constexpr int kSaveFailedNoAuthority = 5000;
+    static constexpr int kSaveFailedIO = 5001;
     // Longest interface-language name kept, in characters.
     static constexpr std::size_t kLanguageVersionLimit = 255;
     // Recent lists hold at most this many entries after an add.
@@ -43,9 +45,13 @@ public:
     int ReadApplicationConfig();
     // Writes the file safely: on any failure the old file stays as it was.
     // 1 when written; 0 when there is no file name or the document cannot be
-    // built; kSaveFailedNoAuthority when the file cannot be written, after
-    // telling the user. The recent lists are kept.
+    // built; kSaveFailedNoAuthority when the folder cannot be written, after
+    // telling the user; kSaveFailedIO when the write failed, with the
+    // system's reason in GetSaveError (the caller tells the user). The recent
+    // lists are kept.
     int SaveApplicationConfig();
+    // Why the last save failed; empty after a successful one.
+    const std::string& GetSaveError() const { return m_strSaveError; }
     // Index of the child-element name in m_strNodeNameList, -1 when absent.
     static int GetNodeNameIndex(const std::string& name);
 
@@ -171,6 +177,8 @@ private:
     void RebuildFullPath();
     bool BuildDocument(std::string& text) const;
     void ApplyDocument(const xercesc::DOMElement* root);
+
+    std::string m_strSaveError;
 
     static std::wstring m_wszTempDir;
     static std::wstring m_wszMyDocumentDir;

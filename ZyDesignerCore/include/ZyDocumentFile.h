@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include <xercesc/dom/DOM.hpp>
 
 #include "ZyXml.h"
+
+class ZyLoadReport;
 
 // The one way every document file of the model core is written and read.
 //
@@ -39,9 +42,16 @@ public:
 
     // The parsed document, or null when the file cannot be read, is not a
     // scrambled file although it should be, or does not parse (the reasons
-    // go to the standard error stream).
-    static ZyXml::DocumentPtr Read(const std::string& path, std::optional<unsigned short> scrambleKey);
-    // The file's plain bytes (unscrambled when a key is given); false when
-    // the file cannot be read or is not a scrambled file.
-    static bool ReadBytes(const std::string& path, std::optional<unsigned short> scrambleKey, std::string& plain);
+    // go to the standard error stream, and to `error` when it is given).
+    static ZyXml::DocumentPtr Read(const std::string& path, std::optional<unsigned short> scrambleKey,
+                                   std::uintmax_t limit = UINTMAX_MAX, std::string* error = nullptr);
+    // The file's plain bytes (unscrambled when a key is given); false with
+    // the reason in `error` when it is not a regular file of at most `limit`
+    // bytes (as stored), cannot be read or is not a scrambled file.
+    static bool ReadBytes(const std::string& path, std::optional<unsigned short> scrambleKey, std::string& plain,
+                          std::uintmax_t limit = UINTMAX_MAX, std::string* error = nullptr);
+    // ReadBytes for the scrambled file a user opens: the reason for a failure
+    // goes to the standard error stream and, when given, to the report.
+    static bool ReadOpenedFile(const std::string& path, unsigned short scrambleKey, std::string& plain,
+                               std::uintmax_t limit, ZyLoadReport* report);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,11 @@ public:
     // False when the text holds anything but letters (not a scrambled file).
     static bool DecryptBuffer(std::string_view letters, unsigned short key, std::string& plain);
 
-    // Reads a scrambled file into memory, with no plain copy on disk.
-    static bool DecryptFileToMemory(const std::string& path, unsigned short key, std::string& plain);
+    // Reads a scrambled file of at most `limit` bytes into memory, with no
+    // plain copy on disk; false with the reason in `error` otherwise (see
+    // ZySafeFile::ReadWhole).
+    static bool DecryptFileToMemory(const std::string& path, unsigned short key, std::string& plain,
+                                    std::uintmax_t limit = UINTMAX_MAX, std::string* error = nullptr);
     // Scrambles a buffer and writes it safely over `path`.
     static bool EncryptMemoryToFile(std::string_view plain, const std::string& path, unsigned short key,
                                     std::string* error = nullptr);

@@ -17,6 +17,7 @@ public:
         SkippedElement,      // an element of a kind this reader does not know
         UnresolvedReference, // a classifier or relation end that was not found
         RemovedGraphic,      // a placement, mark or link whose element was not found
+        UnreadableFile,      // the file being opened could not be read at all
         UnreadableLibrary,   // a library link whose file could not be read (kept as a placeholder)
         KeptReference,       // references into such a library, kept so that a save does not lose them
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <xercesc/dom/DOM.hpp>
@@ -33,4 +34,7 @@ public:
     static ZyvaneModel* ReadDocument(const xercesc::DOMElement* root);
 
     static constexpr const char* kRootName = "UMLModel";
+    // The largest model file read: twice its text, scrambled. The text of a
+    // larger one would need tens of gigabytes once parsed.
+    static constexpr std::uintmax_t kMaxFileSize = std::uintmax_t(4) << 30;
 };

@@ -148,7 +148,8 @@ public:
     // Deletes the members a library cannot hold (relations that end at them
     // go too, wherever they are listed); not undoable. Always 1.
     int TransToPackageLibrary();
-    // This package and every child that is not a link become plain packages.
+    // This package and every child that is not a link become plain packages;
+    // 0 (and nothing changed) for a placeholder.
     int TransToPackage();
     // Writes this package as a library file at `path` and returns the
     // write's result; the tree and the model's modify flag stay as they were.
@@ -157,6 +158,13 @@ public:
     void RestroreIsLibraryFromBak();
     // The "LibraryLink" element; null without a wide file name.
     virtual xercesc::DOMElement* SaveAsLink(xercesc::DOMDocument* doc);
+    // A link read from a relative file name keeps that name: its file name
+    // is the path it was resolved to, and while that stays so, the link is
+    // written back with the name as stored, so that a model and its
+    // libraries can move together.
+    void SetStoredLinkName(const std::wstring& stored);
+    // The file name a "LibraryLink" element gives.
+    std::wstring GetLinkName() const;
     // The library a "LibraryLink" element names, as a link; a file that
     // cannot be read (or that is already being read) gives a placeholder.
     static ZyPackage* ReadAsLink(const xercesc::DOMNode* node);
@@ -442,6 +450,8 @@ private:
     int m_iPackageLibraryBak = 0;
     int m_iLibraryLink = 0;
     bool m_bLibraryPlaceholder = false;
+    std::wstring m_wstrStoredLinkName;
+    std::wstring m_wstrResolvedLinkName;
 };
 
 extern template class ZyTempNamed<ZyPackage>;

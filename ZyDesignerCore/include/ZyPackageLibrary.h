@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 
@@ -32,6 +34,24 @@ public:
     static constexpr const char* kLibraryLinkName = "LibraryLink";
     // Links nested deeper than this are kept as placeholders.
     static constexpr std::size_t kMaxLinkDepth = 32;
+    // The largest library file read, as for model files.
+    static constexpr std::uintmax_t kMaxFileSize = std::uintmax_t(4) << 30;
+
+    // While one lives, the file being read is a model file at `path`: the
+    // relative file names of its library links are taken from its folder.
+    // (A library file being read is the holder of its own links.)
+    class LinkHolder
+    {
+    public:
+        explicit LinkHolder(const std::string& path);
+        ~LinkHolder();
+        LinkHolder(const LinkHolder&) = delete;
+        LinkHolder& operator=(const LinkHolder&) = delete;
+    };
+    // A link's stored file name as a path to read: a relative name is taken
+    // from the folder of the file that holds the link, never from the
+    // process's working folder; an absolute name stays as it is.
+    static std::string ResolveLinkPath(const std::string& stored);
 
     // Writes `package` as a library file at `path` (UTF-8).
     static int Write(ZyPackage& package, const std::string& path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <string>
@@ -19,6 +20,8 @@ class ZyWorkspace : public ZyTempNamed<ZyWorkspace>
 public:
     static constexpr const char* kTempPrefix = "WORKSPACE";
     static constexpr const char* kRootName = "ZyDesignerWorkspace";
+    // A workspace file lists a few names and paths; anything far larger is not one.
+    static constexpr std::uintmax_t kMaxFileSize = 16u * 1024u * 1024u;
 
     using ModifyCallback = void (*)(ZyWorkspace*);
 
@@ -34,6 +37,8 @@ public:
         std::string name;
         std::wstring fileName;
         Reason reason = Reason::Unreadable;
+        // Why the file could not be read, in words, when that is known.
+        std::string detail;
     };
 
     // How ReadWorkspace opens its members; each returns a new object the

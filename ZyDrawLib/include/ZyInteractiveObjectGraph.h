@@ -94,6 +94,8 @@ public:
     std::deque<ZyObjectLinkGraph*> GetAllObjectLinkGraphs() const;
 
 protected:
+    // The stick figure on the box (x, y, w, h): head, arms, body and legs.
+    static void DrawStickFigure(ZyDrawContext* dc, int x, int y, int w, int h);
     bool OnSequenceDiagram() const;
     // Moves the first point of every listed link whose first object is this
     // node and the last point of every one whose second object it is.

@@ -73,6 +73,20 @@ protected:
     // Moves the first point of every listed connector whose source is this
     // node and the last point of every one whose destination it is.
     void MoveRelationEnds(const ZyDrawPoint& from, const ZyDrawPoint& to);
+    // The box part of a handle drag: the refusal table and the edge moves with
+    // flipping, nothing else. False, changing nothing, for a refused drag, a
+    // drag by (0, 0) or an index outside the list. shift, when given, gets
+    // the drag with the part a middle handle does not carry set to 0.
+    bool ResizeBox(int index, const ZyDrawPoint& point, ZyDrawPoint* shift);
+    // The handle drag of the kinds whose connector ends follow the handle
+    // rather than the old handle positions: the box part, auto-adjust off,
+    // new handles, then for a box handle every end on this node shifted by
+    // the handle's move and clipped back onto the outline. False when refused.
+    bool ChangeSizeFollowingConnectors(int index, const ZyDrawPoint& point);
+    // Adds shift to the first point of every listed connector whose source is
+    // this node and the last point of every one whose destination it is,
+    // clipping each end back onto the node.
+    void ShiftRelationEnds(const ZyDrawPoint& shift);
 
     ZyDrawPoint m_ptStart;
     std::int32_t m_iWidth = 0;

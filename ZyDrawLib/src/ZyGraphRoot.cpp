@@ -4,6 +4,7 @@
 #include "ZyDrawContext.h"
 #include "ZyFormat.h"
 #include "ZyGraphObject.h"
+#include "ZyNodeDrawing.h"
 #include "ZyTools.h"
 
 namespace
@@ -158,26 +159,15 @@ void ZyGraphRoot::DrawSample(ZyDrawContext* dc, const ZyDrawSize& size)
 {
     if (dc == nullptr)
         return;
-    const ZyFormat& format = GeneralDefFormat();
-    dc->SaveState();
-    dc->SetBkMode(ZyDrawContext::Transparent);
-    dc->SelectPen(ZyPen::Make(static_cast<int>(format.m_LineFormat.m_uiStyle), format.m_LineFormat.m_iWidth,
-                              format.m_LineFormat.m_ulColor));
-    dc->SelectBrush(format.m_FillFormat.m_iHollow != 0
-                        ? ZyBrush::Null()
-                        : ZyBrush::FromFillStyle(static_cast<int>(format.m_FillFormat.m_uiStyle),
-                                                 format.m_FillFormat.m_ulColor));
-    dc->SelectFont(format.m_FontFormat.m_LogFont);
-    dc->SetTextColor(format.m_FontFormat.m_ulColor);
-    const int left = size.cx > kSampleBoxSize ? (size.cx - kSampleBoxSize) / 2 : 0;
-    const int top = size.cy > kSampleBoxSize ? (size.cy - kSampleBoxSize) / 2 : 0;
+    const ZyNodeDrawing::SampleScope scope(*dc, GeneralDefFormat());
+    const ZyDrawPoint origin = ZyNodeDrawing::SampleOrigin(size, kSampleBoxSize, kSampleBoxSize);
+    const int left = origin.x;
+    const int top = origin.y;
     const ZyDrawRect box(left, top, left + kSampleBoxSize, top + kSampleBoxSize);
     dc->Rectangle(box.left, box.top, box.right, box.bottom);
     ZyDrawRect inner;
     if (GetInnerRect(inner, box))
-        dc->DrawText("Zyvane", inner, ZyDrawContext::TextCenter | ZyDrawContext::TextVCenter |
-                                          ZyDrawContext::TextSingleLine);
-    dc->RestoreState();
+        dc->DrawText("Zyvane", inner, ZyNodeDrawing::kCentred);
 }
 
 int ZyGraphRoot::GetLineHeight() const

@@ -120,15 +120,7 @@ void ZyInteractiveObjectGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
     const int w = m_iWidth;
     const int h = m_iHeight;
 
-    dc->Ellipse(x + w / 4, y, x + 3 * w / 4, y + h / 3);
-    dc->MoveTo(x, y + h / 2);
-    dc->LineTo(x + w, y + h / 2);
-    dc->MoveTo(x + w / 2, y + h / 3);
-    dc->LineTo(x + w / 2, y + 2 * h / 3);
-    dc->MoveTo(x + w / 2, y + 2 * h / 3);
-    dc->LineTo(x, y + h);
-    dc->MoveTo(x + w / 2, y + 2 * h / 3);
-    dc->LineTo(x + w, y + h);
+    DrawStickFigure(dc, x, y, w, h);
 
     const ZyObjectRoot* element = m_pGraphObj != nullptr ? m_pGraphObj->GetObject() : nullptr;
     if (element == nullptr)
@@ -153,6 +145,19 @@ void ZyInteractiveObjectGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
     dc->SelectPen(ZyPen::Make(ZyPen::Dot, 1, GetColor()));
     dc->MoveTo(top.x, top.y);
     dc->LineTo(top.x, top.y + m_iLifeLineLength);
+}
+
+void ZyInteractiveObjectGraph::DrawStickFigure(ZyDrawContext* dc, int x, int y, int w, int h)
+{
+    dc->Ellipse(x + w / 4, y, x + 3 * w / 4, y + h / 3);
+    dc->MoveTo(x, y + h / 2);
+    dc->LineTo(x + w, y + h / 2);
+    dc->MoveTo(x + w / 2, y + h / 3);
+    dc->LineTo(x + w / 2, y + 2 * h / 3);
+    dc->MoveTo(x + w / 2, y + 2 * h / 3);
+    dc->LineTo(x, y + h);
+    dc->MoveTo(x + w / 2, y + 2 * h / 3);
+    dc->LineTo(x + w, y + h);
 }
 
 int ZyInteractiveObjectGraph::Pick(const ZyDrawPoint& point, double tolerance)

@@ -3,64 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ZyBoxHandles.h"
 #include "ZyGraphObject.h"
 #include "ZyRelationGraph.h"
 #include "ZyTools.h"
 
 namespace
 {
-// Which edges a box handle carries.
-struct HandleEdges
-{
-    bool left;
-    bool right;
-    bool top;
-    bool bottom;
-};
-
-constexpr HandleEdges kHandleEdges[8] = {
-    {true, false, true, false},  // 0 top-left
-    {false, false, true, false}, // 1 top middle
-    {false, true, true, false},  // 2 top-right
-    {false, true, false, false}, // 3 right middle
-    {false, true, false, true},  // 4 bottom-right
-    {false, false, false, true}, // 5 bottom middle
-    {true, false, false, true},  // 6 bottom-left
-    {true, false, false, false}, // 7 left middle
-};
-
-// A drag that would leave the width or the height exactly 0, or that moves
-// a middle handle only along its own edge.
-bool IsRefusedDrag(int index, std::int64_t dx, std::int64_t dy, std::int64_t w, std::int64_t h)
-{
-    switch (index)
-    {
-    case 0:
-        return dx == w || dy == h;
-    case 1:
-        return dy == 0 || dy == h;
-    case 2:
-        return dx == -w || dy == h;
-    case 3:
-        return dx == 0 || dx == -w;
-    case 4:
-        return dx == -w || dy == -h;
-    case 5:
-        return dy == 0 || dy == -h;
-    case 6:
-        return dx == w || dy == -h;
-    case 7:
-        return dx == 0 || dx == w;
-    default:
-        return false;
-    }
-}
-
-int AbsOf(std::int64_t v)
-{
-    return static_cast<int>(v < 0 ? -v : v);
-}
-
 // The index of the first point of handles equal to p; -1 when none.
 int FindHandle(const std::vector<ZyDrawPoint>& handles, const ZyDrawPoint& p)
 {
@@ -166,28 +115,16 @@ void ZyStaticObjectGraph::GenerateCtrlPoint()
 
 void ZyStaticObjectGraph::GenerateBoxCtrlPoints()
 {
-    ResizeCtrlPoints(8);
-    const int x = m_ptStart.x;
-    const int y = m_ptStart.y;
-    const int w = m_iWidth;
-    const int h = m_iHeight;
-    m_vecCtrlPoint[0] = ZyDrawPoint(x, y);
-    m_vecCtrlPoint[1] = ZyDrawPoint(x + w / 2, y);
-    m_vecCtrlPoint[2] = ZyDrawPoint(x + w, y);
-    m_vecCtrlPoint[3] = ZyDrawPoint(x + w, y + h / 2);
-    m_vecCtrlPoint[4] = ZyDrawPoint(x + w, y + h);
-    m_vecCtrlPoint[5] = ZyDrawPoint(x + w / 2, y + h);
-    m_vecCtrlPoint[6] = ZyDrawPoint(x, y + h);
-    m_vecCtrlPoint[7] = ZyDrawPoint(x, y + h / 2);
+    const std::array<ZyDrawPoint, 8> handles = ZyBoxHandles::Handles(m_ptStart, m_iWidth, m_iHeight);
+    m_vecCtrlPoint.assign(handles.begin(), handles.end());
+    m_iCtrlPointCount = 8;
 }
 
 int ZyStaticObjectGraph::Pick(const ZyDrawPoint& point, double tolerance)
 {
     ZyDrawRect box;
     GetBox(&box);
-    const ZyDrawRect grown(static_cast<int>(box.left - tolerance), static_cast<int>(box.top - tolerance),
-                           static_cast<int>(box.right + tolerance), static_cast<int>(box.bottom + tolerance));
-    return IsPointInRect(point, grown) ? 1 : 0;
+    return ZyBoxHandles::HitsGrownBox(box, point, tolerance) ? 1 : 0;
 }
 
 void ZyStaticObjectGraph::GetBox(ZyDrawRect* box)
@@ -225,48 +162,30 @@ void ZyStaticObjectGraph::MoveRelationEnds(const ZyDrawPoint& from, const ZyDraw
     }
 }
 
-void ZyStaticObjectGraph::ChangeSize(int index, const ZyDrawPoint& point)
+bool ZyStaticObjectGraph::ResizeBox(int index, const ZyDrawPoint& point, ZyDrawPoint* shift)
 {
     // Only handles the graph has; an index past the list would read nothing
     // that is a handle.
     if (index < 0 || static_cast<std::size_t>(index) >= m_vecCtrlPoint.size())
-        return;
+        return false;
     const ZyDrawPoint handle = m_vecCtrlPoint[static_cast<std::size_t>(index)];
     const std::int64_t dx = static_cast<std::int64_t>(point.x) - handle.x;
     const std::int64_t dy = static_cast<std::int64_t>(point.y) - handle.y;
-    if (dx == 0 && dy == 0)
-        return;
-    const std::int64_t x = m_ptStart.x;
-    const std::int64_t y = m_ptStart.y;
-    const std::int64_t w = m_iWidth;
-    const std::int64_t h = m_iHeight;
-    if (IsRefusedDrag(index, dx, dy, w, h))
-        return;
-
-    if (index < 8)
+    if (!ZyBoxHandles::Drag(index, dx, dy, m_ptStart, m_iWidth, m_iHeight))
+        return false;
+    if (shift != nullptr)
     {
-        const HandleEdges& edges = kHandleEdges[index];
-        if (edges.left)
-        {
-            m_ptStart.x = static_cast<int>(std::min(x + dx, x + w));
-            m_iWidth = AbsOf(w - dx);
-        }
-        if (edges.right)
-        {
-            m_ptStart.x = static_cast<int>(std::min(x, x + w + dx));
-            m_iWidth = AbsOf(w + dx);
-        }
-        if (edges.top)
-        {
-            m_ptStart.y = static_cast<int>(std::min(y + dy, y + h));
-            m_iHeight = AbsOf(h - dy);
-        }
-        if (edges.bottom)
-        {
-            m_ptStart.y = static_cast<int>(std::min(y, y + h + dy));
-            m_iHeight = AbsOf(h + dy);
-        }
+        // A middle handle carries its edge only across.
+        *shift = ZyDrawPoint(index == 1 || index == 5 ? 0 : static_cast<int>(dx),
+                             index == 3 || index == 7 ? 0 : static_cast<int>(dy));
     }
+    return true;
+}
+
+void ZyStaticObjectGraph::ChangeSize(int index, const ZyDrawPoint& point)
+{
+    if (!ResizeBox(index, point, nullptr))
+        return;
 
     // A node resized by hand keeps the size it was given.
     SetAutoAdjust(0);
@@ -294,6 +213,39 @@ void ZyStaticObjectGraph::ChangeSize(int index, const ZyDrawPoint& point)
                 relation->ChangeSize(relation->GetCtrlPointCount() - 1, m_vecCtrlPoint[static_cast<std::size_t>(j)]);
             else
                 relation->AdjustFirstOrLastPos(0);
+        }
+    }
+}
+
+bool ZyStaticObjectGraph::ChangeSizeFollowingConnectors(int index, const ZyDrawPoint& point)
+{
+    ZyDrawPoint shift;
+    if (!ResizeBox(index, point, &shift))
+        return false;
+    SetAutoAdjust(0);
+    GenerateCtrlPoint();
+    if (index < 8)
+        ShiftRelationEnds(shift);
+    return true;
+}
+
+void ZyStaticObjectGraph::ShiftRelationEnds(const ZyDrawPoint& shift)
+{
+    for (ZyRelationGraph* relation : m_listRelation)
+    {
+        // A stored connector without points has no end to carry.
+        if (relation->GetCtrlPoints().empty())
+            continue;
+        if (relation->GetBaseObj() == this)
+        {
+            relation->SetCtrlPointAt(0, relation->GetCtrlPoints().front() + shift);
+            relation->AdjustFirstOrLastPos(1);
+        }
+        if (relation->GetDesObj() == this && !relation->GetCtrlPoints().empty())
+        {
+            const int last = static_cast<int>(relation->GetCtrlPoints().size()) - 1;
+            relation->SetCtrlPointAt(last, relation->GetCtrlPoints().back() + shift);
+            relation->AdjustFirstOrLastPos(0);
         }
     }
 }

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "GraphTestSupport.h"
+#include "ZyActivationGraph.h"
+#include "ZyDestructionMarkerGraph.h"
 #include "ZyDrawRoot.h"
 #include "ZyFormat.h"
 #include "ZyGraphFactory.h"
 #include "ZyGraphRoot.h"
 #include "ZyInteractiveObjectGraph.h"
 #include "ZyMessageGraph.h"
+#include "ZyObjectGraph.h"
 #include "ZyObjectLinkGraph.h"
 #include "ZyOtherGraphRoot.h"
 #include "ZyRecordingDrawContext.h"
@@ -44,6 +47,9 @@ TEST(ZyDrawRoot, KindCodesAfterConstruction)
         {GraphPtr(new ZyRelationGraph()), 201},
         {GraphPtr(new ZyMessageGraph()), 110},
         {GraphPtr(new ZyObjectLinkGraph(0)), 12},
+        {GraphPtr(new ZyObjectGraph()), 112},
+        {GraphPtr(new ZyActivationGraph(0)), 10},
+        {GraphPtr(new ZyDestructionMarkerGraph(0)), 11},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.graph->GetType(), c.code) << typeid(*c.graph).name();
@@ -51,7 +57,8 @@ TEST(ZyDrawRoot, KindCodesAfterConstruction)
 
 TEST(ZyDrawRoot, FactoryMakesTheKindOfEachBuiltCode)
 {
-    for (const int code : {GraphTypeObjectLink, GraphTypeMessage, GraphTypeRelation})
+    for (const int code : {GraphTypeObjectLink, GraphTypeMessage, GraphTypeRelation, GraphTypeObject,
+                           GraphTypeActivation, GraphTypeDestructionMarker})
     {
         const GraphPtr graph(ZyGraphFactory::Create(code));
         ASSERT_NE(graph, nullptr) << code;
@@ -59,6 +66,7 @@ TEST(ZyDrawRoot, FactoryMakesTheKindOfEachBuiltCode)
     }
     EXPECT_NE(dynamic_cast<ZyObjectLinkGraph*>(GraphPtr(ZyGraphFactory::Create(12)).get()), nullptr);
     EXPECT_NE(dynamic_cast<ZyMessageGraph*>(GraphPtr(ZyGraphFactory::Create(110)).get()), nullptr);
+    EXPECT_NE(dynamic_cast<ZyObjectGraph*>(GraphPtr(ZyGraphFactory::Create(112)).get()), nullptr);
     // The bases have no code of their own; unknown codes make nothing.
     for (const int code : {0, 1, 13, 99, 119, 200, 211, -1})
         EXPECT_EQ(ZyGraphFactory::Create(code), nullptr) << code;

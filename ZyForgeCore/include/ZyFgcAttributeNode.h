@@ -10,6 +10,7 @@ class ZyFgcAttributeNode : public ZyFgcNode
 public:
     // Its element name in ZyFgcNode::m_strNodeNameList.
     static constexpr int kNameIndex = 1;
+    int GetNameIndex() const override { return kNameIndex; }
 
     ZyFgcAttributeNode();
     ZyFgcAttributeNode(const ZyFgcAttributeNode&) = default;

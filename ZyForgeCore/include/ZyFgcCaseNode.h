@@ -14,6 +14,7 @@ class ZyFgcCaseNode : public ZyFgcNode
 public:
     // Its element name in ZyFgcNode::m_strNodeNameList.
     static constexpr int kNameIndex = 2;
+    int GetNameIndex() const override { return kNameIndex; }
 
     ZyFgcCaseNode();
     ZyFgcCaseNode(const ZyFgcCaseNode&) = default;

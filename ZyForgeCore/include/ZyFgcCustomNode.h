@@ -8,6 +8,7 @@ class ZyFgcCustomNode : public ZyFgcNode
 public:
     // Its element name in ZyFgcNode::m_strNodeNameList.
     static constexpr int kNameIndex = 3;
+    int GetNameIndex() const override { return kNameIndex; }
 
     ZyFgcCustomNode();
     ZyFgcCustomNode(const ZyFgcCustomNode&) = default;

@@ -12,6 +12,7 @@ class ZyFgcElementNode : public ZyFgcNode
 public:
     // Its element name in ZyFgcNode::m_strNodeNameList.
     static constexpr int kNameIndex = 0;
+    int GetNameIndex() const override { return kNameIndex; }
 
     ZyFgcElementNode();
     ZyFgcElementNode(const ZyFgcElementNode&) = default;

@@ -11,6 +11,7 @@ class ZyFgcFileNode : public ZyFgcNode
 public:
     // Its element name in ZyFgcNode::m_strNodeNameList.
     static constexpr int kNameIndex = 8;
+    int GetNameIndex() const override { return kNameIndex; }
 
     ZyFgcFileNode();
     ZyFgcFileNode(const ZyFgcFileNode&) = default;

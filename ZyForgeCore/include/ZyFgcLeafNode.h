@@ -14,6 +14,7 @@ class ZyFgcLeafNode : public ZyFgcNode
 public:
     // Its element name in ZyFgcNode::m_strNodeNameList.
     static constexpr int kNameIndex = 4;
+    int GetNameIndex() const override { return kNameIndex; }
 
     ZyFgcLeafNode();
     ZyFgcLeafNode(const ZyFgcLeafNode&) = default;

@@ -10,6 +10,7 @@ class ZyFgcMethodNode : public ZyFgcNode
 public:
     // Its element name in ZyFgcNode::m_strNodeNameList.
     static constexpr int kNameIndex = 5;
+    int GetNameIndex() const override { return kNameIndex; }
 
     ZyFgcMethodNode();
     ZyFgcMethodNode(const ZyFgcMethodNode&) = default;

@@ -4,12 +4,14 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <xercesc/dom/DOM.hpp>
 
 #include "ZyGuid.h"
 
 class ZyDoc;
+class ZyObjectRoot;
 class ZyRoot;
 class ZyFgcReadState;
 
@@ -41,6 +43,23 @@ public:
     // Releases one use of every child entry; a child whose last use goes is
     // deleted with it.
     virtual ~ZyFgcNode();
+
+    // The node's kind: the index of its element name in m_strNodeNameList,
+    // or -1 for the bare node.
+    virtual int GetNameIndex() const { return -1; }
+    // `node` as a node of `Kind`, or null when it is of another kind. The
+    // engine asks this for every node it visits: a dynamic_cast across
+    // libraries compares type names and cost a good part of a run.
+    template <class Kind>
+    static Kind* AsKind(ZyFgcNode* node)
+    {
+        return node && node->GetNameIndex() == Kind::kNameIndex ? static_cast<Kind*>(node) : nullptr;
+    }
+    template <class Kind>
+    static const Kind* AsKind(const ZyFgcNode* node)
+    {
+        return node && node->GetNameIndex() == Kind::kNameIndex ? static_cast<const Kind*>(node) : nullptr;
+    }
 
     int GetType() const { return m_iType; }
     int SetType(int type);
@@ -112,7 +131,7 @@ public:
     // Reads Info, Type, the identifier and the children of `element` into
     // `node`. 0 when the node must be left out (its identifier is null).
     static int Read(ZyFgcNode* node, const xercesc::DOMElement* element, ZyFgcReadState& state);
-    // Fills `guid` from the first "Guid" inside a "ZyFgcNodeLink" element.
+    // Fills `guid` from the first "Guid" child of a "ZyFgcNodeLink" element.
     static void ReadLinkNode(const xercesc::DOMNode* node, ZyGuid& guid);
     // Inserts the links that were met before their targets, each at the
     // place it had in its parent's element. Links whose target is missing or
@@ -161,10 +180,16 @@ protected:
     }
 
 private:
+    // The variables that read the package tree, for the bound element and
+    // superior object when they are package members.
+    std::string GetPackageMemberData(int code, ZyObjectRoot* element, ZyObjectRoot* superior, bool leaf);
     static const xercesc::DOMElement* ElementNamed(const xercesc::DOMNode* xml, int nameIndex);
     static bool ReadFrame(ZyFgcNode* node, const xercesc::DOMElement* element, ZyFgcReadState& state);
     static ZyFgcNode* ReadChild(int nameIndex, const xercesc::DOMNode* xml, ZyFgcReadState& state);
     void ReadChildren(const xercesc::DOMElement* element, ZyFgcReadState& state);
+    // Releases one use of every child entry and empties the list; children
+    // whose last use went are added to `unused`, for the caller to free.
+    void ReleaseChildren(std::vector<ZyFgcNode*>& unused);
     // Appends without the cycle check, for the reader: see ReadChildren.
     void AppendChild(ZyFgcNode* child);
     void InsertChild(ZyFgcNode* child, ChildList::iterator where);

@@ -11,6 +11,7 @@ class ZyFgcParameterNode : public ZyFgcNode
 public:
     // Its element name in ZyFgcNode::m_strNodeNameList.
     static constexpr int kNameIndex = 6;
+    int GetNameIndex() const override { return kNameIndex; }
 
     ZyFgcParameterNode();
     ZyFgcParameterNode(const ZyFgcParameterNode&) = default;

@@ -13,6 +13,7 @@ class ZyFgcRotativeNode : public ZyFgcNode
 public:
     // Its element name in ZyFgcNode::m_strNodeNameList.
     static constexpr int kNameIndex = 7;
+    int GetNameIndex() const override { return kNameIndex; }
 
     ZyFgcRotativeNode();
     ZyFgcRotativeNode(const ZyFgcRotativeNode&) = default;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,8 @@ public:
         {
             // Its name would leave the code folder or is no file name.
             Refused,
-            // The folder or the file could not be written.
+            // The folder or the file could not be written, or the folder
+            // could not be flushed at the end of the run.
             NotWritten,
             // Written, but its leaf text stops at kMaxLeafBytes.
             Truncated,
@@ -113,6 +115,9 @@ private:
     static void Bind(ZyFgcNode* child, ZyRoot* object, const Binding& binding);
 
     int Scan();
+    // Makes the files of the run durable; a folder that cannot be flushed
+    // is reported.
+    void FlushWrittenFiles();
     int HandleModel(ZyFgcNode* node, ZyvaneModel* model);
     int HandlePackage(ZyFgcNode* node, ZyRoot* package);
     int HandleClass(ZyFgcNode* node, ZyRoot* cls);
@@ -160,6 +165,8 @@ private:
     ZyFgcNode* m_pStartNode = nullptr;
     std::vector<std::string> m_listFileName;
     std::vector<FailedFile> m_listFailedFile;
+    // The folders the run made or found for its files; flushed at its end.
+    std::set<std::string> m_setFoldersMade;
 
     Clock m_clock;
     std::string m_strWebAddress;

@@ -43,15 +43,6 @@ const char* const ZyFgcNode::m_strNodeNameList[15] = {
 
 namespace {
 
-// The first "Guid" element below `element`, in document order.
-const DOMElement* FirstGuidBelow(const DOMElement* element)
-{
-    DOMNodeList* found = element->getElementsByTagName(XStr("Guid").unicodeForm());
-    if (!found || found->getLength() == 0)
-        return nullptr;
-    return static_cast<const DOMElement*>(found->item(0));
-}
-
 // A variable's number: the characters after a "?" read the way atoi reads
 // them (leading blanks, a sign, digits up to the first other character).
 int ReadVariableNumber(const std::string& digits)
@@ -157,15 +148,32 @@ ZyFgcNode& ZyFgcNode::operator=(const ZyFgcNode& other)
 
 ZyFgcNode::~ZyFgcNode()
 {
+    // Nodes whose last use goes are freed from a list, not by recursion:
+    // shared children can chain as many nodes as a file holds, however
+    // shallow its nesting, and a recursive free would follow that chain.
+    std::vector<ZyFgcNode*> unused;
+    ReleaseChildren(unused);
+    while (!unused.empty())
+    {
+        ZyFgcNode* node = unused.back();
+        unused.pop_back();
+        node->ReleaseChildren(unused);
+        delete node;
+    }
+}
+
+void ZyFgcNode::ReleaseChildren(std::vector<ZyFgcNode*>& unused)
+{
     for (ZyFgcNode* child : m_listChild)
     {
         if (child->SubUsed() <= 0)
-            delete child;
+            unused.push_back(child);
         else if (child->m_pParent == this)
             // The child lives on in another list; it must not keep pointing
             // at freed memory. The next save gives it a new owner.
             child->m_pParent = nullptr;
     }
+    m_listChild.clear();
 }
 
 int ZyFgcNode::SetType(int type)
@@ -441,9 +449,11 @@ int ZyFgcNode::Read(ZyFgcNode* node, const DOMElement* element, ZyFgcReadState& 
     if (ZyXml::GetAttribute(element, "Type", text))
         node->m_iType = ZyXml::ParseAtoi(text);
 
-    // Files written by Save have the node's own "Guid" first; a node without
-    // one takes the first below it, and a node without any keeps its new one.
-    if (const DOMElement* guid = FirstGuidBelow(element))
+    // Files written by Save have the node's own "Guid" first. A node without
+    // one keeps its new identifier: a "Guid" further down is a child's. Only
+    // the direct children are searched; a search of the whole subtree at
+    // every node made reading quadratic in the nesting depth.
+    if (const DOMElement* guid = ZyXml::FirstChildElement(element, "Guid"))
     {
         ZyGuid::Read(guid, node->m_guid);
         if (node->m_guid.IsNull())
@@ -518,7 +528,7 @@ void ZyFgcNode::ReadLinkNode(const DOMNode* node, ZyGuid& guid)
 {
     if (!node || node->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(node, m_strNodeNameList[kLinkNameIndex]))
         return;
-    if (const DOMElement* found = FirstGuidBelow(static_cast<const DOMElement*>(node)))
+    if (const DOMElement* found = ZyXml::FirstChildElement(node, "Guid"))
         ZyGuid::Read(found, guid);
 }
 
@@ -557,34 +567,35 @@ std::string ZyFgcNode::GetRegulationData(int code)
 {
     ZyRoot* object = m_pUMLObj;
     // The model is no package member: the variables that read names and
-    // paths inside the package tree give nothing for it.
-    ZyObjectRoot* element = IsModel(object) ? nullptr : dynamic_cast<ZyObjectRoot*>(object);
-    ZyObjectRoot* superior = IsModel(m_pSuperiorUMLObj) ? nullptr : dynamic_cast<ZyObjectRoot*>(m_pSuperiorUMLObj);
+    // paths inside the package tree give nothing for it. Found only for the
+    // variables that need them, since most text reads none of them.
+    const auto packageMember = [](ZyRoot* bound) {
+        return IsModel(bound) ? nullptr : dynamic_cast<ZyObjectRoot*>(bound);
+    };
     // Members are bound to leaves only; a file-name rule never sees them.
-    const ZyFgcLeafNode* leaf = dynamic_cast<const ZyFgcLeafNode*>(this);
+    const ZyFgcLeafNode* leaf = AsKind<ZyFgcLeafNode>(this);
     const ZyMethod* method = leaf ? leaf->GetMethod() : nullptr;
     const ZyAttribute* attribute = leaf ? leaf->GetAttribute() : nullptr;
     const ZyPara* para = leaf ? leaf->GetPara() : nullptr;
 
     switch (code)
     {
+    case FgcVarFullCodeName:
+    case FgcVarFullCodeNameUnderscore:
+    case FgcVarModelCodeName:
+    case FgcVarRelativePath:
+    case FgcVarStereoType:
+    case FgcVarPackagePathDot:
+    case FgcVarPackagePathUnderscore:
+        return GetPackageMemberData(code, packageMember(object), packageMember(m_pSuperiorUMLObj), leaf != nullptr);
+    default:
+        break;
+    }
+
+    switch (code)
+    {
     case FgcVarCodeName:
         return object ? object->GetCodeName() : std::string();
-    case FgcVarFullCodeName:
-        return element ? element->GetFullCodeName(kPathSeparator) : std::string();
-    case FgcVarFullCodeNameUnderscore:
-        return element ? element->GetFullCodeName("_") : std::string();
-    case FgcVarModelCodeName:
-    {
-        if (!object || (element && element->IsInLibrary()))
-            return std::string();
-        ZyvaneModel* model = OwningModel(object);
-        return model ? model->GetCodeName() : std::string();
-    }
-    case FgcVarRelativePath:
-        return element && superior ? superior->GetRelativePath(element, kPathSeparator) : std::string();
-    case FgcVarStereoType:
-        return element ? element->GetStereoType() : std::string();
     case FgcVarSuperiorCodeName:
         return m_pSuperiorUMLObj ? m_pSuperiorUMLObj->GetCodeName() : std::string();
     case FgcVarReturnType:
@@ -605,6 +616,38 @@ std::string ZyFgcNode::GetRegulationData(int code)
         return para ? para->GetCodeName() : std::string();
     case FgcVarParaDefaultValue:
         return para ? para->GetDefaultValue() : std::string();
+    case FgcVarClassModifiers:
+    {
+        if (!leaf || !object || object->GetType() != TypeClass)
+            return std::string();
+        const ZyClass* cls = dynamic_cast<const ZyClass*>(object);
+        return cls ? ClassModifiers(*cls) : std::string();
+    }
+    default:
+        return std::string();
+    }
+}
+
+std::string ZyFgcNode::GetPackageMemberData(int code, ZyObjectRoot* element, ZyObjectRoot* superior, bool leaf)
+{
+    ZyRoot* object = m_pUMLObj;
+    switch (code)
+    {
+    case FgcVarFullCodeName:
+        return element ? element->GetFullCodeName(kPathSeparator) : std::string();
+    case FgcVarFullCodeNameUnderscore:
+        return element ? element->GetFullCodeName("_") : std::string();
+    case FgcVarModelCodeName:
+    {
+        if (!object || (element && element->IsInLibrary()))
+            return std::string();
+        ZyvaneModel* model = OwningModel(object);
+        return model ? model->GetCodeName() : std::string();
+    }
+    case FgcVarRelativePath:
+        return element && superior ? superior->GetRelativePath(element, kPathSeparator) : std::string();
+    case FgcVarStereoType:
+        return element ? element->GetStereoType() : std::string();
     case FgcVarPackagePathDot:
     case FgcVarPackagePathUnderscore:
     {
@@ -612,13 +655,6 @@ std::string ZyFgcNode::GetRegulationData(int code)
         if (!package)
             return std::string();
         return package->GetFullCodeName(code == FgcVarPackagePathDot ? "." : "_");
-    }
-    case FgcVarClassModifiers:
-    {
-        if (!leaf || !object || object->GetType() != TypeClass)
-            return std::string();
-        const ZyClass* cls = dynamic_cast<const ZyClass*>(object);
-        return cls ? ClassModifiers(*cls) : std::string();
     }
     default:
         return std::string();

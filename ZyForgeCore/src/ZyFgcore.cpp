@@ -1,11 +1,17 @@
 #include "ZyFgcore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string_view>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ElementTypeCode.h"
 #include "FgcCaseParaCode.h"
@@ -43,13 +49,14 @@ const char* const ZyFgcore::kDefaultWebAddress = ZY_WEB_ADDRESS;
 // The file being written. Its text is kept in memory until it is complete,
 // so that the last separator of a loop can be blanked where it stands; it is
 // then written next to the target and renamed over it, so a file that fails
-// half-way never replaces an older one.
+// half-way never replaces an older one. Generated files can be made again:
+// they are not flushed one by one, the run flushes them all at its end.
 class ZyFgcore::OutputFile
 {
 public:
     explicit OutputFile(const std::string& path)
         : m_strPath(path)
-        , m_file(path)
+        , m_file(path, ZySafeFile::Flush::Later)
     {
     }
 
@@ -237,6 +244,7 @@ int ZyFgcore::Run()
 
     m_listFileName.clear();
     m_listFailedFile.clear();
+    m_setFoldersMade.clear();
     m_pOutput.reset();
     m_ulNodeVisits = 0;
     m_iDepth = 0;
@@ -244,7 +252,25 @@ int ZyFgcore::Run()
     m_bDepthReported = false;
     Scan();
     m_pOutput.reset();
+    FlushWrittenFiles();
     return m_listFailedFile.empty() ? 0 : kRunIncomplete;
+}
+
+void ZyFgcore::FlushWrittenFiles()
+{
+    // One flush of each file system written to, instead of two per file
+    // (the file, then its folder): that cost most of a run.
+    std::set<dev_t> flushed;
+    for (const std::string& folder : m_setFoldersMade)
+    {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat info;
+        if (fd < 0 || ::fstat(fd, &info) != 0 || (flushed.insert(info.st_dev).second && ::syncfs(fd) != 0))
+            m_listFailedFile.push_back(
+                {FailedFile::NotWritten, folder, std::string("cannot flush the folder: ") + std::strerror(errno)});
+        if (fd >= 0)
+            ::close(fd);
+    }
 }
 
 int ZyFgcore::Scan()
@@ -265,25 +291,25 @@ void ZyFgcore::Bind(ZyFgcNode* child, ZyRoot* object, const Binding& binding)
 {
     child->SetUMLObj(object);
     child->SetSuperiorUMLObj(binding.superior);
-    if (auto* leaf = dynamic_cast<ZyFgcLeafNode*>(child))
+    if (auto* leaf = ZyFgcNode::AsKind<ZyFgcLeafNode>(child))
     {
         leaf->SetMethod(binding.method);
         leaf->SetAttribute(binding.attribute);
         leaf->SetPara(binding.para);
     }
-    else if (auto* test = dynamic_cast<ZyFgcCaseNode*>(child))
+    else if (auto* test = ZyFgcNode::AsKind<ZyFgcCaseNode>(child))
     {
         test->SetMethod(binding.method);
         test->SetAttribute(binding.attribute);
         test->SetPara(binding.para);
     }
-    else if (auto* rotative = dynamic_cast<ZyFgcRotativeNode*>(child))
+    else if (auto* rotative = ZyFgcNode::AsKind<ZyFgcRotativeNode>(child))
         rotative->SetMethod(binding.method);
-    else if (auto* method = dynamic_cast<ZyFgcMethodNode*>(child))
+    else if (auto* method = ZyFgcNode::AsKind<ZyFgcMethodNode>(child))
         method->SetMethod(binding.method);
-    else if (auto* attribute = dynamic_cast<ZyFgcAttributeNode*>(child))
+    else if (auto* attribute = ZyFgcNode::AsKind<ZyFgcAttributeNode>(child))
         attribute->SetAttribute(binding.attribute);
-    else if (auto* parameter = dynamic_cast<ZyFgcParameterNode*>(child))
+    else if (auto* parameter = ZyFgcNode::AsKind<ZyFgcParameterNode>(child))
     {
         parameter->SetPara(binding.para);
         parameter->SetMethod(binding.method);
@@ -480,7 +506,7 @@ int ZyFgcore::HandleUMLObject(ZyFgcNode* node, ZyRoot* object)
 
 int ZyFgcore::HandleMethod(ZyFgcNode* node, ZyMethod* method)
 {
-    auto* methodNode = dynamic_cast<ZyFgcMethodNode*>(node);
+    auto* methodNode = ZyFgcNode::AsKind<ZyFgcMethodNode>(node);
     ZyRoot* owner = node->GetUMLObj();
     for (ZyFgcNode* child : node->GetListChild())
     {
@@ -520,7 +546,7 @@ int ZyFgcore::HandleMethod(ZyFgcNode* node, ZyMethod* method)
 
 int ZyFgcore::HandleAttribute(ZyFgcNode* node, ZyAttribute* attribute)
 {
-    auto* attributeNode = dynamic_cast<ZyFgcAttributeNode*>(node);
+    auto* attributeNode = ZyFgcNode::AsKind<ZyFgcAttributeNode>(node);
     ZyRoot* owner = node->GetUMLObj();
     for (ZyFgcNode* child : node->GetListChild())
     {
@@ -543,7 +569,7 @@ int ZyFgcore::HandleAttribute(ZyFgcNode* node, ZyAttribute* attribute)
 
 int ZyFgcore::HandleParameter(ZyFgcNode* node, ZyPara* para, ZyMethod* method)
 {
-    auto* parameterNode = dynamic_cast<ZyFgcParameterNode*>(node);
+    auto* parameterNode = ZyFgcNode::AsKind<ZyFgcParameterNode>(node);
     ZyRoot* owner = node->GetUMLObj();
     for (ZyFgcNode* child : node->GetListChild())
     {
@@ -567,7 +593,7 @@ int ZyFgcore::HandleParameter(ZyFgcNode* node, ZyPara* para, ZyMethod* method)
 int ZyFgcore::HandleCaseNode(ZyFgcNode* node, ZyRoot* object)
 {
     node->SetUMLObj(object);
-    auto* caseNode = dynamic_cast<ZyFgcCaseNode*>(node);
+    auto* caseNode = ZyFgcNode::AsKind<ZyFgcCaseNode>(node);
     if (!caseNode || !caseNode->GetCaseResult())
         return -1;
     const Binding members{node->GetSuperiorUMLObj(), caseNode->GetMethod(), caseNode->GetAttribute(),
@@ -589,7 +615,7 @@ int ZyFgcore::HandleCaseNode(ZyFgcNode* node, ZyRoot* object)
         const int type = child->GetType();
         if (type == FgcNodeCase)
         {
-            const auto* childCase = dynamic_cast<const ZyFgcCaseNode*>(child);
+            const auto* childCase = ZyFgcNode::AsKind<ZyFgcCaseNode>(child);
             const bool isElse = childCase && childCase->GetEPara() == FgcCaseElse;
             if (isElse && !(last && started && allFalse))
                 continue;
@@ -663,7 +689,7 @@ void ZyFgcore::Loop(const ZyFgcRotativeNode* rotative, const Items& items, bool 
 
 int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
 {
-    auto* rotative = dynamic_cast<ZyFgcRotativeNode*>(node);
+    auto* rotative = ZyFgcNode::AsKind<ZyFgcRotativeNode>(node);
     if (!rotative || !object)
         return 0;
     ZyRoot* superior = node->GetSuperiorUMLObj();
@@ -837,7 +863,7 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
 
 int ZyFgcore::HandleFileNode(ZyFgcNode* node, ZyRoot* object)
 {
-    auto* file = dynamic_cast<ZyFgcFileNode*>(node);
+    auto* file = ZyFgcNode::AsKind<ZyFgcFileNode>(node);
     if (!file)
         return -1;
     // One file at a time: a file node met while another file is open is skipped.
@@ -850,12 +876,18 @@ int ZyFgcore::HandleFileNode(ZyFgcNode* node, ZyRoot* object)
         m_listFailedFile.push_back({FailedFile::Refused, path, file->GetFileNameProblem()});
         return -1;
     }
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    if (error)
+    // Most files of a run share their folder with an earlier one.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!m_setFoldersMade.count(folder))
     {
-        m_listFailedFile.push_back({FailedFile::NotWritten, path, "cannot create its folder: " + error.message()});
-        return -1;
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error)
+        {
+            m_listFailedFile.push_back({FailedFile::NotWritten, path, "cannot create its folder: " + error.message()});
+            return -1;
+        }
+        m_setFoldersMade.insert(folder);
     }
     m_pOutput = std::make_unique<OutputFile>(path);
     if (!m_pOutput->IsOpen())
@@ -952,7 +984,7 @@ void ZyFgcore::WriteBanner(ZyFgcFileNode* file)
 
 int ZyFgcore::HandleLeafNode(ZyFgcNode* node, ZyRoot*)
 {
-    auto* leaf = dynamic_cast<ZyFgcLeafNode*>(node);
+    auto* leaf = ZyFgcNode::AsKind<ZyFgcLeafNode>(node);
     if (!leaf || !m_pOutput)
         return 0;
     const std::string text = leaf->GetData();

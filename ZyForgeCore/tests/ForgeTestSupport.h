@@ -195,6 +195,18 @@ inline std::string TemplateXml(const std::string& body, const std::string& rootA
            "><GenerateBy>ZyvaneDesigner</GenerateBy>" + body + "</ZyForgeCore>";
 }
 
+// `levels` elements named `name`, each inside the one before; the
+// identifier of each has its level as word 1.
+inline std::string NestedNodesXml(const std::string& name, int levels)
+{
+    std::string xml;
+    for (int i = 1; i <= levels; ++i)
+        xml += "<" + name + "><Guid ID1=\"" + std::to_string(i) + "\" ID2=\"0\" ID3=\"0\" ID4=\"0\"/>";
+    for (int i = 0; i < levels; ++i)
+        xml += "</" + name + ">";
+    return xml;
+}
+
 // Reads one node element given as text, with a read state of its own.
 inline ZyFgcNode* ReadSnippet(const std::string& xml, ZyFgcReadState& state)
 {

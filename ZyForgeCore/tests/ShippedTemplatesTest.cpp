@@ -42,10 +42,11 @@ struct Bodies
     const char* total;
     const char* circleArea;
     const char* squareArea;
+    const char* rename;
 };
 
 const Bodies kBracedBodies{"x += dx;\r\ny += dy;\r\n", "return count;", "return 3.14159 * radius * radius;",
-                           "return side * side;"};
+                           "return side * side;", "label = name;\r\nreturn label;"};
 
 int Flags(int visibility, int modifiers = 0)
 {
@@ -58,11 +59,13 @@ int Flags(int visibility, int modifiers = 0)
 //                 interface Describable extends Drawable; the state machine
 //                 Begin -init-> Idle -start-> Busy -stop-> Idle,
 //                 Busy -finish-> Done
-//   geo/shapes:   class Circle extends Shape; final class Square extends
-//                 Shape realizes Describable
+//   geo/shapes:   class Circle extends Shape, with a text attribute and an
+//                 operation that takes and gives a text; final class Square
+//                 extends Shape realizes Describable
 struct ShapesModel
 {
-    ShapesModel(const std::string& codePath, const Bodies& bodies)
+    // `text` is the language's text type.
+    ShapesModel(const std::string& codePath, const Bodies& bodies, const char* text)
     {
         model.SetAuthor("Ann");
         model.SetCodePath(ZyEnCrypt::ToWide(codePath).c_str());
@@ -99,6 +102,8 @@ struct ShapesModel
         circle->AddMethod(Method("void", "scale", VisibilityPublic, "",
                                  {NewPara("double", "factor"), NewPara("int", "times", "1")}));
         circle->AddMethod(Method("void", "changed", VisibilityProtected));
+        circle->AddAttribute(Attribute(text, "label", "\"\"", VisibilityPrivate));
+        circle->AddMethod(Method(text, "rename", VisibilityPublic, bodies.rename, {NewPara(text, "name")}));
         shapes->CreateGeneralizationRelation("g2")->SetRelationObject(circle, shape);
 
         ZyClass* square = shapes->CreateClass("Square");
@@ -273,6 +278,8 @@ struct ShippedCase
     const char* file;
     const char* language;
     Bodies bodies;
+    // The type of a text in the language.
+    const char* text;
     const char* lineComment;
     Tool tool;
     // A program that uses the generated classes (in fixtures/usage): the
@@ -319,6 +326,7 @@ const std::vector<ShippedCase>& Cases()
          "c++.fgc",
          "C++",
          kBracedBodies,
+         "std::string",
          "//",
          kGxx,
          "usage.cpp",
@@ -334,14 +342,22 @@ const std::vector<ShippedCase>& Cases()
            "class Square final : public Draw_geo::Shape, public virtual Draw_geo::Describable\n"},
           {"Draw/geo/shapes/Square.h", "\tinline static const int corners = 4;\n"},
           {"Draw/geo/shapes/Circle.h",
-           "\tvoid scale(double factor, int times = 1);\n\nprotected:\n\tvoid changed();\n"},
+           "\tvoid scale(double factor, int times = 1);\n\tstd::string rename(std::string name);\n\n"
+           "protected:\n\tvoid changed();\n"},
           {"Draw/geo/shapes/Circle.cpp", "void Circle::scale(double factor, int times)\n"},
           {"Draw/geo/Describable.h", "class Describable : public virtual Drawable\n{\npublic:\n"
-                                     "\tvirtual ~Describable() = default;\n\n\tvirtual void describe() = 0;\n"}}},
+                                     "\tvirtual ~Describable() = default;\n\n\tvirtual void describe() = 0;\n"},
+          // A header cannot tell what its members' types need: every one
+          // includes <string>.
+          {"Draw/Drawable.h", "#define Draw_Drawable_H\n\n#include <string>\n"},
+          {"Draw/geo/shapes/Circle.h", "#define Draw_geo_shapes_Circle_H\n\n#include <string>\n\n#include \"Draw/geo/Shape.h\"\n"},
+          {"Draw/geo/shapes/Circle.h", "\tstd::string rename(std::string name);\n"},
+          {"Draw/geo/shapes/Circle.h", "\tstd::string label = \"\";\n"}}},
         {"StateMachineCpp",
          "StateMachineForC++.fgc",
          "CPP",
          kBracedBodies,
+         "std::string",
          "//",
          kGxx,
          "usage.cpp",
@@ -359,11 +375,14 @@ const std::vector<ShippedCase>& Cases()
                                            "\t\t\treturn Take(State::Done);\n\t\tbreak;\n"
                                            "\tcase State::Done:\n\t\tbreak;\n\t}\n"},
           {"Draw/geo/shapes/shapesStateMachine.h", "\tenum class State\n\t{\n\t};\n"},
-          {"Draw/geo/Shape.h", "class Shape : public virtual Drawable\n"}}},
+          {"Draw/geo/Shape.h", "class Shape : public virtual Drawable\n"},
+          {"Draw/geo/Describable.h", "#define Draw_geo_Describable_H\n\n#include <string>\n"},
+          {"Draw/geo/shapes/Circle.h", "\tstd::string rename(std::string name);\n"}}},
         {"Java",
          "java.fgc",
          "Java",
          kBracedBodies,
+         "String",
          "//",
          kJavac,
          "Usage.java",
@@ -380,6 +399,7 @@ const std::vector<ShippedCase>& Cases()
          "csharp.fgc",
          "C#",
          kBracedBodies,
+         "string",
          "//",
          kMcs,
          "Usage.cs",
@@ -398,7 +418,8 @@ const std::vector<ShippedCase>& Cases()
          "Python.fgc",
          "Python",
          {"self.x += dx\nself.y += dy", "return Shape.count", "return 3.14159 * self.radius * self.radius",
-          "return self.side * self.side"},
+          "return self.side * self.side", "self.label = name\nreturn self.label"},
+         "str",
          "#",
          kPython,
          "usage.py",
@@ -416,7 +437,8 @@ const std::vector<ShippedCase>& Cases()
          "Perl.fgc",
          "Perl",
          {"$self->{x} += $dx;\n$self->{y} += $dy;", "return $count;", "return 3.14159 * $self->{radius} ** 2;",
-          "return $self->{side} ** 2;"},
+          "return $self->{side} ** 2;", "$self->{label} = $name;\nreturn $self->{label};"},
+         "string",
          "#",
          kPerl,
          "usage.pl",
@@ -430,7 +452,9 @@ const std::vector<ShippedCase>& Cases()
          "PHP5.fgc",
          "PHP5",
          {"$this->x += $dx;\n$this->y += $dy;", "return self::$count;",
-          "return 3.14159 * $this->radius * $this->radius;", "return $this->side * $this->side;"},
+          "return 3.14159 * $this->radius * $this->radius;", "return $this->side * $this->side;",
+          "$this->label = $name;\nreturn $this->label;"},
+         "string",
          "//",
          kPhp,
          "usage.php",
@@ -446,7 +470,8 @@ const std::vector<ShippedCase>& Cases()
         {"Ruby",
          "Ruby.fgc",
          "Ruby",
-         {"@x += dx\n@y += dy", "@@count", "3.14159 * @radius * @radius", "@side * @side"},
+         {"@x += dx\n@y += dy", "@@count", "3.14159 * @radius * @radius", "@side * @side", "@label = name\n@label"},
+         "String",
          "#",
          kRuby,
          "usage.rb",
@@ -516,7 +541,7 @@ protected:
 TEST_P(ShippedTemplate, GeneratesCodeThatTheLanguagesOwnToolAccepts)
 {
     const ShippedCase& c = GetParam();
-    ShapesModel shapes(out.Path(), c.bodies);
+    ShapesModel shapes(out.Path(), c.bodies, c.text);
     std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
     ASSERT_TRUE(tree);
     const std::map<std::string, std::string> written = Generate(tree.get(), &shapes.model, nullptr);
@@ -566,7 +591,7 @@ TEST_P(ShippedTemplate, GeneratesCodeThatTheLanguagesOwnToolAccepts)
 TEST_P(ShippedTemplate, APackageOrAClassAloneGivesTheSameFiles)
 {
     const ShippedCase& c = GetParam();
-    ShapesModel shapes(out.Path(), c.bodies);
+    ShapesModel shapes(out.Path(), c.bodies, c.text);
     std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
     ASSERT_TRUE(tree);
     const std::map<std::string, std::string> all = Generate(tree.get(), &shapes.model, nullptr);

@@ -246,6 +246,50 @@ TEST(ZyFgcNode, ChildListedTwiceIsFreedOnce)
     EXPECT_EQ(Twice::alive, 0);
 }
 
+TEST(ZyFgcNode, ALongChainOfSharedChildrenIsFreedWithoutDeepRecursion)
+{
+    // Each node lists the one before it, and only the last one is free to
+    // go once the root has gone: the whole chain is then freed at once. A
+    // template file makes the same shape with links at a depth of two.
+    using Chained = Counted<ZyFgcCustomNode>;
+    const int length = 400000;
+    auto* root = new ZyFgcElementNode();
+    std::vector<ZyFgcNode*> chain;
+    for (int i = 0; i < length; ++i)
+    {
+        chain.push_back(new Chained());
+        ASSERT_EQ(root->AddChild(chain.back()), 1);
+    }
+    // From the end, so that each cycle check meets a node without children.
+    for (int i = length - 1; i > 0; --i)
+        ASSERT_EQ(chain[i]->AddChild(chain[i - 1]), 1);
+    EXPECT_EQ(Chained::alive, length);
+    delete root;
+    EXPECT_EQ(Chained::alive, 0);
+}
+
+TEST(ZyFgcNode, AsKindKnowsEachKindAndNoOther)
+{
+    std::vector<std::unique_ptr<ZyFgcNode>> nodes;
+    nodes.emplace_back(new ZyFgcNode());
+    nodes.emplace_back(new ZyFgcElementNode());
+    nodes.emplace_back(new ZyFgcLeafNode());
+    nodes.emplace_back(new ZyFgcFileNode());
+    nodes.emplace_back(new ZyFgcCaseNode());
+    nodes.emplace_back(new Counted<ZyFgcRotativeNode>());
+    for (const auto& node : nodes)
+    {
+        ZyFgcNode* n = node.get();
+        EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcElementNode>(n), dynamic_cast<ZyFgcElementNode*>(n));
+        EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcLeafNode>(n), dynamic_cast<ZyFgcLeafNode*>(n));
+        EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcFileNode>(n), dynamic_cast<ZyFgcFileNode*>(n));
+        EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcCaseNode>(n), dynamic_cast<ZyFgcCaseNode*>(n));
+        EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcRotativeNode>(n), dynamic_cast<ZyFgcRotativeNode*>(n));
+        EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcMethodNode>(n), nullptr);
+    }
+    EXPECT_EQ(ZyFgcNode::AsKind<ZyFgcLeafNode>(static_cast<ZyFgcNode*>(nullptr)), nullptr);
+}
+
 TEST(ZyFgcNode, FindFirstElementNodeSearchesOwnedChildrenDepthFirst)
 {
     auto* root = Make<ZyFgcElementNode>(1);

@@ -167,12 +167,6 @@ TEST(ZyFgcNodeXml, ReadingFillsFieldsAsTheFileSays)
         {"line breaks in attributes survive",
          "<ZyFgcLeafNode strRegulation=\"a&#10;b&#13;&#10;\" TabNum=\"1\">" + std::string(kGuid) + "</ZyFgcLeafNode>",
          WithGuid("<ZyFgcLeafNode TabNum=\"1\" Type=\"1\" strRegulation=\"a&#xA;b&#xD;&#xA;\">", "</ZyFgcLeafNode>")},
-        {"the first Guid below stands in for a missing own one",
-         "<ZyFgcMethodNode><ZyFgcLeafNode><Guid ID1=\"5\" ID2=\"6\" ID3=\"7\" ID4=\"8\"/></ZyFgcLeafNode>"
-         "</ZyFgcMethodNode>",
-         "<ZyFgcMethodNode Type=\"5\"><Guid ID1=\"5\" ID2=\"6\" ID3=\"7\" ID4=\"8\"/>"
-         "<ZyFgcLeafNode TabNum=\"0\" Type=\"1\"><Guid ID1=\"5\" ID2=\"6\" ID3=\"7\" ID4=\"8\"/></ZyFgcLeafNode>"
-         "</ZyFgcMethodNode>"},
         {"text, comments, unknown elements and links without identifier are skipped",
          "<ZyFgcCustomNode Info=\"i\">" + std::string(kGuid) +
              "text<!-- c --><Foo/><zyfgcleafnode/><ZyFgcNodeLink/><ZyFgcNodeLink><Guid/></ZyFgcNodeLink>"
@@ -211,14 +205,27 @@ TEST(ZyFgcNodeXml, ReadingKeepsTheDefaultsOfAbsentAttributes)
     EXPECT_FALSE(file->GetGuid().GetWord(2) == 0 && file->GetGuid().GetWord(3) == 0 && file->GetGuid().GetWord(4) == 0);
 }
 
-TEST(ZyFgcNodeXml, ANodeWithoutAnyGuidKeepsItsNewIdentifier)
+TEST(ZyFgcNodeXml, ANodeWithoutAGuidOfItsOwnKeepsItsNewIdentifier)
 {
-    const std::uint32_t next = ZyFgcNode::GetIDCount();
-    ZyFgcReadState state;
-    std::unique_ptr<ZyFgcNode> node(ReadSnippet("<ZyFgcLeafNode strRegulation=\"x\"/>", state));
-    ASSERT_TRUE(node);
-    EXPECT_EQ(node->GetGuid().GetWord(1), next);
-    EXPECT_TRUE(state.GetReport().empty());
+    // A "Guid" further down belongs to a child: taking it would give two
+    // nodes one identifier.
+    const char* const cases[] = {
+        "<ZyFgcLeafNode strRegulation=\"x\"/>",
+        "<ZyFgcMethodNode><ZyFgcLeafNode><Guid ID1=\"5\" ID2=\"6\" ID3=\"7\" ID4=\"8\"/></ZyFgcLeafNode>"
+        "</ZyFgcMethodNode>",
+        "<ZyFgcMethodNode><ZyFgcNodeLink><Guid ID1=\"5\" ID2=\"6\" ID3=\"7\" ID4=\"8\"/></ZyFgcNodeLink>"
+        "</ZyFgcMethodNode>",
+    };
+    for (const char* xml : cases)
+    {
+        const std::uint32_t next = ZyFgcNode::GetIDCount();
+        ZyFgcReadState state;
+        std::unique_ptr<ZyFgcNode> node(ReadSnippet(xml, state));
+        ASSERT_TRUE(node) << xml;
+        EXPECT_EQ(node->GetGuid().GetWord(1), next) << xml;
+        for (const ZyFgcNode* child : node->GetListChild())
+            EXPECT_EQ(child->GetGuid().GetWord(1), 5u) << xml;
+    }
 }
 
 TEST(ZyFgcNodeXml, ANullIdentifierDropsTheNodeAndIsReported)
@@ -264,12 +271,7 @@ TEST(ZyFgcNodeXml, ReadLinkNodeTakesTheLinksGuid)
 
 TEST(ZyFgcNodeXml, NestingDeeperThanTheBoundIsLeftOut)
 {
-    const int levels = ZyFgcNode::kMaxNodeDepth + 200;
-    std::string xml;
-    for (int i = 1; i <= levels; ++i)
-        xml += "<ZyFgcRotativeNode><Guid ID1=\"" + std::to_string(i) + "\" ID2=\"0\" ID3=\"0\" ID4=\"0\"/>";
-    for (int i = 0; i < levels; ++i)
-        xml += "</ZyFgcRotativeNode>";
+    const std::string xml = fgctest::NestedNodesXml("ZyFgcRotativeNode", ZyFgcNode::kMaxNodeDepth + 200);
     ZyFgcReadState state;
     std::unique_ptr<ZyFgcNode> root(ReadSnippet(xml, state));
     ASSERT_TRUE(root);

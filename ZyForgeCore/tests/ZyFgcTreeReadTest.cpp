@@ -1,5 +1,6 @@
 // Reading template files: round trips of written trees, the fixtures, and
 // files that are broken or hostile.
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -303,6 +304,32 @@ TEST(ZyFgcTreeRead, LinksThatWouldMakeACycleAreLeftOut)
     EXPECT_EQ(Describe(tree->GetRoot()), "E101#1(R#2(C#3(L#4*2)),R#5*2,R#6(^#5),^#4)");
     EXPECT_TRUE(fgctest::IsAcyclic(tree->GetRoot()));
     EXPECT_EQ(tree->GetLoadReport().size(), 4u);
+}
+
+TEST(ZyFgcTreeRead, AVeryDeepTemplateKeepsItsTopLevelsAndReportsTheRest)
+{
+    // Each node finds its identifier among its own children: a search of
+    // its whole subtree made this read take seconds.
+    TempDir dir;
+    const std::string path = dir.File("deep.fgc");
+    WriteScrambled(path, TemplateXml(fgctest::NestedNodesXml("ZyFgcElementNode", 40000)));
+
+    std::unique_ptr<ZyFgcTree> tree = ReadFile(path);
+    ASSERT_TRUE(tree);
+    int depth = 0;
+    const ZyFgcNode* deepest = nullptr;
+    for (const ZyFgcNode* node = tree->GetRoot(); node;
+         node = node->GetListChild().empty() ? nullptr : node->GetListChild().front())
+    {
+        ++depth;
+        EXPECT_EQ(node->GetGuid().GetWord(1), static_cast<std::uint32_t>(depth));
+        deepest = node;
+    }
+    EXPECT_EQ(depth, ZyFgcNode::kMaxNodeDepth);
+    ASSERT_TRUE(deepest);
+    EXPECT_EQ(deepest->GetChildNodeCount(), 0);
+    ASSERT_EQ(tree->GetLoadReport().size(), 1u);
+    EXPECT_NE(tree->GetLoadReport()[0].find("deeper than"), std::string::npos);
 }
 
 TEST(ZyFgcTreeRead, HostileOrDamagedContent)

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 #include "ElementTypeCode.h"
 #include "StrX.h"
 #include "ZyCoreInfo.h"
+#include "ZyDocumentFile.h"
 #include "ZyElementIO.h"
 #include "ZyEnCrypt.h"
 #include "ZySafeFile.h"
@@ -306,7 +307,10 @@ std::string ConfigHome()
 // The last valid line wins, as when a shell sources the file.
 std::string DocumentsFromUserDirs(const std::string& file, const std::string& home)
 {
-    std::ifstream in(file);
+    // A few lines; the size only guards against a file that is not one.
+    std::string text;
+    ZySafeFile::ReadWhole(file, text, 1u << 20);
+    std::istringstream in(text);
     std::string line;
     std::string result;
     const std::string key = "XDG_DOCUMENTS_DIR=";
@@ -596,18 +600,15 @@ int ZyApplicationConfig::ReadApplicationConfig()
     RebuildFullPath();
     const std::string file = ZyEnCrypt::ToUtf8(m_wszFullPath);
 
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error)
-        return 0;
-    if (size > kMaxFileSize)
+    std::string bytes;
+    std::string why;
+    if (!ZySafeFile::ReadWhole(file, bytes, kMaxFileSize, &why))
     {
-        std::cerr << file << ": too large for a configuration file; not read\n";
+        // A missing file is the normal case before the first save.
+        if (::access(file.c_str(), F_OK) == 0)
+            std::cerr << file << ": " << why << "; not read\n";
         return 0;
     }
-    std::string bytes;
-    if (!ZySafeFile::ReadWhole(file, bytes))
-        return 0;
     ZyXml::DocumentPtr doc = ZyXml::ParseMemory(bytes, file);
     if (!doc)
         return 0;
@@ -713,12 +714,8 @@ int ZyApplicationConfig::SaveApplicationConfig()
         std::cerr << "ZyvaneConfig: the configuration cannot be written as XML\n";
         return 0;
     }
-    std::string error;
-    if (!ZySafeFile::WriteWhole(ZyEnCrypt::ToUtf8(m_wszFullPath), text, &error))
-    {
-        std::cerr << error << '\n';
-        ZyUserMessage::Show(ZyUserMessage::kNoAuthorityText);
-        return kSaveFailedNoAuthority;
-    }
-    return 1;
+    // The document file writer tells "cannot write the folder" (after telling
+    // the user) from a failed write such as a full disk, whose reason it keeps.
+    m_strSaveError.clear();
+    return ZyDocumentFile::WriteBytes(text, ZyEnCrypt::ToUtf8(m_wszFullPath), std::nullopt, &m_strSaveError);
 }

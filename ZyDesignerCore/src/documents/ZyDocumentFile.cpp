@@ -6,6 +6,7 @@
 
 #include "StrX.h"
 #include "ZyEnCrypt.h"
+#include "ZyLoadReport.h"
 #include "ZySafeFile.h"
 #include "ZyUserMessage.h"
 
@@ -71,19 +72,46 @@ int ZyDocumentFile::WriteBytes(const std::string& bytes, const std::string& path
     return 1;
 }
 
-bool ZyDocumentFile::ReadBytes(const std::string& path, std::optional<unsigned short> scrambleKey, std::string& plain)
+bool ZyDocumentFile::ReadBytes(const std::string& path, std::optional<unsigned short> scrambleKey, std::string& plain,
+                              std::uintmax_t limit, std::string* error)
 {
     if (path.empty())
+    {
+        if (error)
+            *error = "no file name";
         return false;
+    }
     if (!scrambleKey)
-        return ZySafeFile::ReadWhole(path, plain);
-    return ZyEnCrypt::DecryptFileToMemory(path, *scrambleKey, plain);
+        return ZySafeFile::ReadWhole(path, plain, limit, error);
+    return ZyEnCrypt::DecryptFileToMemory(path, *scrambleKey, plain, limit, error);
 }
 
-ZyXml::DocumentPtr ZyDocumentFile::Read(const std::string& path, std::optional<unsigned short> scrambleKey)
+bool ZyDocumentFile::ReadOpenedFile(const std::string& path, unsigned short scrambleKey, std::string& plain,
+                                    std::uintmax_t limit, ZyLoadReport* report)
+{
+    std::string why;
+    if (ReadBytes(path, scrambleKey, plain, limit, &why))
+        return true;
+    std::cerr << path << ": " << why << '\n';
+    if (report)
+        report->Add(ZyLoadReport::Kind::UnreadableFile, "the file '" + path + "' could not be read: " + why + ".");
+    return false;
+}
+
+ZyXml::DocumentPtr ZyDocumentFile::Read(const std::string& path, std::optional<unsigned short> scrambleKey,
+                                        std::uintmax_t limit, std::string* error)
 {
     std::string plain;
-    if (!ReadBytes(path, scrambleKey, plain))
+    std::string why;
+    if (!ReadBytes(path, scrambleKey, plain, limit, &why))
+    {
+        std::cerr << path << ": " << why << '\n';
+        if (error)
+            *error = why;
         return nullptr;
-    return ZyXml::ParseMemory(plain, path);
+    }
+    ZyXml::DocumentPtr doc = ZyXml::ParseMemory(plain, path);
+    if (!doc && error)
+        *error = "it is not a well-formed XML file";
+    return doc;
 }

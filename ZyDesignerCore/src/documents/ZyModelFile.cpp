@@ -198,7 +198,7 @@ ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report)
 {
     std::string plain;
     // Unscrambled in memory: no plain copy of the model ever reaches the disk.
-    if (!ZyDocumentFile::ReadBytes(path, Key(), plain))
+    if (!ZyDocumentFile::ReadOpenedFile(path, Key(), plain, kMaxFileSize, report))
         return nullptr;
     ZyLoadReport local;
     ZyReadSession session(report ? report : &local);
@@ -209,6 +209,7 @@ ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report)
     std::string().swap(plain);
     if (!doc)
         return nullptr;
+    const ZyPackageLibrary::LinkHolder holder(path);
     std::unique_ptr<ZyvaneModel> model(ReadDocument(doc->getDocumentElement()));
     if (!model)
         return nullptr;

@@ -56,11 +56,27 @@ std::string Canonical(const std::string& path)
     return error ? path : canonical.string();
 }
 
+// The files whose links are being read, innermost last, as they were opened:
+// a relative link is taken from the folder of the last one.
+std::vector<std::string>& HolderPaths()
+{
+    static std::vector<std::string> paths;
+    return paths;
+}
+
 class ReadingPath
 {
 public:
-    explicit ReadingPath(const std::string& path) { ReadingPaths().push_back(Canonical(path)); }
-    ~ReadingPath() { ReadingPaths().pop_back(); }
+    explicit ReadingPath(const std::string& path)
+    {
+        ReadingPaths().push_back(Canonical(path));
+        HolderPaths().push_back(path);
+    }
+    ~ReadingPath()
+    {
+        ReadingPaths().pop_back();
+        HolderPaths().pop_back();
+    }
     ReadingPath(const ReadingPath&) = delete;
     ReadingPath& operator=(const ReadingPath&) = delete;
 };
@@ -219,7 +235,9 @@ ZyPackage* ReadPlain(const std::string& plain, const std::string& path)
     return library;
 }
 
-ZyPackage* MakePlaceholder(const std::string& path, const std::string& reason)
+// `path` is the link's file name as stored, and stays the placeholder's:
+// the link is written back as it was.
+ZyPackage* MakePlaceholder(const std::string& path, const std::string& resolved, const std::string& reason)
 {
     std::string name = std::filesystem::path(path).stem().string();
     // "Default" would make it the model's own package.
@@ -230,8 +248,9 @@ ZyPackage* MakePlaceholder(const std::string& path, const std::string& reason)
     placeholder->SetLibraryPlaceholder(true);
     placeholder->SetUnicodeFileName(ZyEnCrypt::ToWide(path).c_str());
     Placeholders().push_back(placeholder->GetGuid());
+    const std::string shown = resolved == path ? "'" + path + "'" : "'" + path + "' ('" + resolved + "')";
     ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableLibrary,
-                       "the library '" + path + "' could not be read (" + reason +
+                       "the library " + shown + " could not be read (" + reason +
                            "): the link to it is kept without contents and saved as it was.");
     return placeholder;
 }
@@ -289,7 +308,7 @@ ZyPackage* ZyPackageLibrary::Read(const std::string& path, bool nested, ZyLoadRe
 {
     std::string plain;
     // Unscrambled in memory: no plain copy of the library reaches the disk.
-    if (!ZyDocumentFile::ReadBytes(path, Key(), plain))
+    if (!ZyDocumentFile::ReadOpenedFile(path, Key(), plain, kMaxFileSize, report))
         return nullptr;
     if (nested)
         return ReadPlain(plain, path);
@@ -321,18 +340,25 @@ ZyPackage* ZyPackageLibrary::ReadLink(const DOMNode* node)
     try
     {
         const DOMElement* element = ZyElementIO::AsElementNamed(node, kLibraryLinkName);
-        std::string path;
-        if (!ZyXml::GetAttribute(element, "UnicodeFileName", path) || path.empty())
+        std::string stored;
+        if (!ZyXml::GetAttribute(element, "UnicodeFileName", stored) || stored.empty())
             throw 0;
+        const std::string path = ResolveLinkPath(stored);
         const std::vector<std::string>& reading = ReadingPaths();
         if (std::find(reading.begin(), reading.end(), Canonical(path)) != reading.end())
-            return MakePlaceholder(path, "it is already being read: the libraries link each other in a cycle");
+            return MakePlaceholder(stored, path, "it is already being read: the libraries link each other in a cycle");
         if (reading.size() >= kMaxLinkDepth)
-            return MakePlaceholder(path, "its links are nested too deeply");
-        ZyPackage* library = Read(path, true, nullptr);
+            return MakePlaceholder(stored, path, "its links are nested too deeply");
+        std::string plain;
+        std::string why;
+        if (!ZyDocumentFile::ReadBytes(path, Key(), plain, kMaxFileSize, &why))
+            return MakePlaceholder(stored, path, why);
+        ZyPackage* library = ReadPlain(plain, path);
         if (!library)
-            return MakePlaceholder(path, "the file is missing or is not a package library");
+            return MakePlaceholder(stored, path, "the file is not a package library");
         library->SetLibraryLink(1);
+        if (stored != path)
+            library->SetStoredLinkName(ZyEnCrypt::ToWide(stored));
         return library;
     }
     catch (const XMLException&)
@@ -403,6 +429,27 @@ void ZyPackageLibrary::KeepReferencesIntoPlaceholders()
                        std::to_string(kept) +
                            " element(s) that the file refers to were not found; they are taken to belong to a "
                            "library that could not be read, and the references to them are kept.");
+}
+
+ZyPackageLibrary::LinkHolder::LinkHolder(const std::string& path)
+{
+    HolderPaths().push_back(path);
+}
+
+ZyPackageLibrary::LinkHolder::~LinkHolder()
+{
+    HolderPaths().pop_back();
+}
+
+std::string ZyPackageLibrary::ResolveLinkPath(const std::string& stored)
+{
+    const std::filesystem::path name(stored);
+    if (name.is_absolute() || HolderPaths().empty())
+        return stored;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(HolderPaths().back()).parent_path();
+    const std::filesystem::path resolved = std::filesystem::absolute(folder / name, error);
+    return error ? (folder / name).string() : resolved.lexically_normal().string();
 }
 
 void ZyPackageLibrary::ForgetReadState()
@@ -485,6 +532,10 @@ int ZyPackage::TransToPackageLibrary()
 
 int ZyPackage::TransToPackage()
 {
+    // A placeholder's contents only stand in for a library that could not
+    // be read: as plain packages they would become the model's own content.
+    if (m_bLibraryPlaceholder)
+        return 0;
     for (ZyPackage* child : m_listChildPackage)
         if (!child->GetIsLibraryLink())
             child->TransToPackage();
@@ -538,7 +589,7 @@ void ZyPackage::RestroreIsLibraryFromBak()
 
 DOMElement* ZyPackage::SaveAsLink(DOMDocument* doc)
 {
-    const std::wstring path = GetUnicodeFileName();
+    const std::wstring path = GetLinkName();
     if (path.empty())
         return nullptr;
     DOMElement* element = nullptr;
@@ -554,6 +605,18 @@ DOMElement* ZyPackage::SaveAsLink(DOMDocument* doc)
             element->release();
         return nullptr;
     }
+}
+
+void ZyPackage::SetStoredLinkName(const std::wstring& stored)
+{
+    m_wstrStoredLinkName = stored;
+    m_wstrResolvedLinkName = GetUnicodeFileName();
+}
+
+std::wstring ZyPackage::GetLinkName() const
+{
+    const std::wstring path = GetUnicodeFileName();
+    return !m_wstrStoredLinkName.empty() && path == m_wstrResolvedLinkName ? m_wstrStoredLinkName : path;
 }
 
 ZyPackage* ZyPackage::ReadAsLink(const DOMNode* node)

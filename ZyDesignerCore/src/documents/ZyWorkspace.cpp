@@ -12,7 +12,10 @@
 #include "ZyElementIO.h"
 #include "ZyEnCrypt.h"
 #include "ZyErrorState.h"
+#include "ZyModelFile.h"
 #include "ZyPackage.h"
+#include "ZyPackageLibrary.h"
+#include "ZySafeFile.h"
 #include "ZyXml.h"
 #include "ZyvaneModel.h"
 
@@ -24,6 +27,18 @@ namespace {
 
 constexpr const char* kModelElement = "UMLModel";
 constexpr const char* kLibraryElement = "UMLLibrary";
+
+// Why a member's file did not become a member: the file itself when it is
+// not a regular file of a size its kind may have, else its content.
+std::string WhyUnread(const std::string& path, std::uintmax_t limit, const char* kind)
+{
+    if (path.empty())
+        return "no file name";
+    std::string why;
+    if (!ZySafeFile::IsReadableRegular(path, limit, &why))
+        return why;
+    return std::string("it cannot be read as ") + kind;
+}
 
 template <class Member>
 Member* Find(const std::list<Member*>& list, const Member* member)
@@ -326,7 +341,7 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
 {
     if (path.empty() || !ZyDocumentFile::StartXml())
         return nullptr;
-    ZyXml::DocumentPtr doc = ZyDocumentFile::Read(path, std::nullopt);
+    ZyXml::DocumentPtr doc = ZyDocumentFile::Read(path, std::nullopt, kMaxFileSize);
     if (!doc)
         return nullptr;
     std::vector<UnreadMember> missing;
@@ -376,7 +391,10 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
                     missing.push_back(member);
                 }
                 else if (!model)
+                {
+                    member.detail = WhyUnread(fileName, ZyModelFile::kMaxFileSize, "a model");
                     missing.push_back(member);
+                }
             }
             else
             {
@@ -390,7 +408,10 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
                     missing.push_back(member);
                 }
                 else if (!library)
+                {
+                    member.detail = WhyUnread(fileName, ZyPackageLibrary::kMaxFileSize, "a package library");
                     missing.push_back(member);
+                }
             }
         }
     }

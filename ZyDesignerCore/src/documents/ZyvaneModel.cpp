@@ -301,6 +301,14 @@ int ZyvaneModel::AddPackage(ZyPackage* package, bool rename)
     // two owners that both delete it.
     if (!package || SearchPackage(package) || HeldElsewhere(package))
         return 0;
+    // A linked library is named by its own file, which the model file does
+    // not record; "Default" would make it the model's own package, so the
+    // link takes another name.
+    if (package->GetIsLibraryLink() && package->GetName() == "Default")
+        do
+            if (!package->SetName(package->GetCopyName()))
+                return 0;
+        while (SearchPackage(package->GetName()));
     while (SearchPackage(package->GetName()))
         if (!rename || !package->SetName(package->GetCopyName()))
             return 0;

@@ -141,10 +141,9 @@ int ZyState::GetMaxLengthOfActions() const
     std::size_t longest = 0;
     for (const ZyActionOfState& action : m_vecActions)
     {
-        // A trigger outside the four known ones adds no word.
-        const std::size_t word = action.m_iTriggerEvent >= TriggerUndefined && action.m_iTriggerEvent <= TriggerExit
-                                     ? std::string(ZyActionOfState::GetTriggerWord(action.m_iTriggerEvent)).size()
-                                     : 0;
+        // Counted as the line is shown: a trigger outside the known ones
+        // shows as "undefined", and the state's box must not clip it.
+        const std::size_t word = std::string(ZyActionOfState::GetTriggerWord(action.m_iTriggerEvent)).size();
         longest = std::max(longest, word + action.m_strName.size());
     }
     return static_cast<int>(longest) + 1;

@@ -97,7 +97,7 @@ bool ZyEnCrypt::TransformFile(const char* file, unsigned short key, bool encrypt
 {
     if (!file || !*file)
         return false;
-    const int in = ::open(file, O_RDONLY);
+    const int in = ZySafeFile::OpenRegular(file);
     if (in < 0)
         return false;
     ZySafeFile out(file);
@@ -154,10 +154,17 @@ int ZyEnCrypt::ZyFileDecrypt(const wchar_t* file, unsigned short key)
     return file ? ZyFileDecryptA(ToUtf8(file).c_str(), key) : 0;
 }
 
-bool ZyEnCrypt::DecryptFileToMemory(const std::string& path, unsigned short key, std::string& plain)
+bool ZyEnCrypt::DecryptFileToMemory(const std::string& path, unsigned short key, std::string& plain,
+                                    std::uintmax_t limit, std::string* error)
 {
     std::string letters;
-    return ZySafeFile::ReadWhole(path, letters) && DecryptBuffer(letters, key, plain);
+    if (!ZySafeFile::ReadWhole(path, letters, limit, error))
+        return false;
+    if (DecryptBuffer(letters, key, plain))
+        return true;
+    if (error)
+        *error = "it is not a scrambled file of this program";
+    return false;
 }
 
 bool ZyEnCrypt::EncryptMemoryToFile(std::string_view plain, const std::string& path, unsigned short key,

@@ -30,8 +30,9 @@ mode_t NewFileMode(const std::string& target)
 
 } // namespace
 
-ZySafeFile::ZySafeFile(const std::string& target)
+ZySafeFile::ZySafeFile(const std::string& target, Flush flush)
     : m_strTarget(target)
+    , m_flush(flush)
 {
     std::string pattern = FolderOf(target) + "/.zy_save_XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -101,7 +102,7 @@ bool ZySafeFile::Commit()
         Abandon();
         return false;
     }
-    if (::fsync(m_fd) != 0)
+    if (m_flush == Flush::Now && ::fsync(m_fd) != 0)
     {
         Fail("cannot flush");
         Abandon();
@@ -122,6 +123,8 @@ bool ZySafeFile::Commit()
         return false;
     }
     m_strTempName.clear();
+    if (m_flush == Flush::Later)
+        return true;
     const int dir = ::open(FolderOf(m_strTarget).c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0)
     {
@@ -140,12 +143,102 @@ bool ZySafeFile::WriteWhole(const std::string& target, std::string_view bytes, s
     return ok;
 }
 
-bool ZySafeFile::ReadWhole(const std::string& path, std::string& bytes)
+namespace {
+
+std::string TooLarge(std::uintmax_t limit)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY);
+    return "it is larger than " + std::to_string(limit) + " bytes, the most a file of its kind may hold";
+}
+
+// Why a file of this kind and size cannot be read, or empty when it can.
+std::string Refusal(const struct stat& info, std::uintmax_t limit)
+{
+    if (S_ISDIR(info.st_mode))
+        return "it is a folder, not a file";
+    if (S_ISFIFO(info.st_mode))
+        return "it is a FIFO (named pipe), not a regular file";
+    if (S_ISSOCK(info.st_mode))
+        return "it is a socket, not a regular file";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return "it is a device, not a regular file";
+    if (!S_ISREG(info.st_mode))
+        return "it is not a regular file";
+    if (static_cast<std::uintmax_t>(info.st_size) > limit)
+        return TooLarge(limit);
+    return std::string();
+}
+
+void SetError(std::string* error, std::string text)
+{
+    if (error)
+        *error = std::move(text);
+}
+
+} // namespace
+
+int ZySafeFile::OpenRegular(const std::string& path, std::string* error)
+{
+    // Non-blocking: opening a FIFO for reading would otherwise wait for a
+    // writer for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        SetError(error, std::strerror(errno));
+        return -1;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+    {
+        SetError(error, std::strerror(errno));
+        ::close(fd);
+        return -1;
+    }
+    if (std::string why = Refusal(info, UINTMAX_MAX); !why.empty())
+    {
+        SetError(error, std::move(why));
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+bool ZySafeFile::IsReadableRegular(const std::string& path, std::uintmax_t limit, std::string* error)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+    {
+        SetError(error, std::strerror(errno));
+        return false;
+    }
+    std::string why = Refusal(info, limit);
+    if (why.empty())
+        return true;
+    SetError(error, std::move(why));
+    return false;
+}
+
+bool ZySafeFile::ReadWhole(const std::string& path, std::string& bytes, std::uintmax_t limit, std::string* error)
+{
+    const int fd = OpenRegular(path, error);
     if (fd < 0)
         return false;
+    struct stat info;
+    std::string why;
+    if (::fstat(fd, &info) != 0)
+        why = std::strerror(errno);
+    else
+        why = Refusal(info, limit);
+    if (!why.empty())
+    {
+        SetError(error, std::move(why));
+        ::close(fd);
+        return false;
+    }
     std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;)
     {
@@ -154,11 +247,19 @@ bool ZySafeFile::ReadWhole(const std::string& path, std::string& bytes)
         {
             if (errno == EINTR)
                 continue;
+            SetError(error, std::strerror(errno));
             ::close(fd);
             return false;
         }
         if (got == 0)
             break;
+        // The file may grow while it is read.
+        if (content.size() + static_cast<std::size_t>(got) > limit)
+        {
+            SetError(error, TooLarge(limit));
+            ::close(fd);
+            return false;
+        }
         content.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);

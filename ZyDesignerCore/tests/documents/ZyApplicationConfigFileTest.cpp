@@ -1,11 +1,14 @@
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -403,10 +406,18 @@ TEST_F(ConfigFileTest, MissingOversizedOrUnreadableFilesChangeNothing)
     const ZyApplicationConfig before = Config();
     EXPECT_EQ(Config().ReadApplicationConfig(), 0);
 
-    // A folder in the file's place.
+    // A folder or a FIFO in the file's place (nobody writes to the FIFO:
+    // an ordinary open would wait for ever).
+    ::testing::internal::CaptureStderr();
     std::filesystem::create_directory(FilePath());
     EXPECT_EQ(Config().ReadApplicationConfig(), 0);
     std::filesystem::remove(FilePath());
+    ASSERT_EQ(::mkfifo(FilePath().c_str(), 0600), 0);
+    EXPECT_EQ(Config().ReadApplicationConfig(), 0);
+    std::filesystem::remove(FilePath());
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("folder"), std::string::npos) << told;
+    EXPECT_NE(told.find("FIFO"), std::string::npos) << told;
 
     // Far larger than any configuration: refused before it is read.
     WriteRoot(" WindowX=\"5\"");
@@ -460,21 +471,25 @@ TEST_F(ConfigFileTest, FailedWriteLeavesTheOldFileIntact)
     struct rlimit limited = saved;
     limited.rlim_cur = 512;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    ::testing::internal::CaptureStderr();
     const int result = Config().SaveApplicationConfig();
+    const std::string told = ::testing::internal::GetCapturedStderr();
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_EQ(result, ZyApplicationConfig::kSaveFailedNoAuthority);
-    EXPECT_EQ(result, 5000);
+    // An I/O failure, with the system's reason; the folder is writable.
+    EXPECT_EQ(result, ZyApplicationConfig::kSaveFailedIO);
+    EXPECT_EQ(result, 5001);
+    EXPECT_NE(Config().GetSaveError().find(std::strerror(EFBIG)), std::string::npos) << Config().GetSaveError();
+    EXPECT_NE(told.find(std::strerror(EFBIG)), std::string::npos) << told;
     EXPECT_EQ(FileText(), old);
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{"ZyvaneConfig.xml"});
-    ASSERT_EQ(s_messages.size(), 1u);
-    EXPECT_EQ(s_messages[0].first,
-              "you have no authority to write this folder.\nplease contact Administrator  to get the authority.");
-    EXPECT_EQ(s_messages[0].second, "Zyvane");
+    // Nothing is shown for an I/O failure: the caller reports it.
+    EXPECT_TRUE(s_messages.empty());
     // Nothing was used up: the next save has everything.
     EXPECT_EQ(Names(Config().m_queRecentModel), std::vector<std::string>{"kept"});
     ASSERT_EQ(Config().SaveApplicationConfig(), 1);
+    EXPECT_TRUE(Config().GetSaveError().empty());
     EXPECT_NE(FileText().find("<RecentModel Name=\"kept\">/kept.zvo</RecentModel>"), std::string::npos);
 }
 

@@ -181,8 +181,9 @@ TEST(ZyState, LongestActionLine)
         {{}, 1},
         {{Action(1, "12345678"), Action(0, "")}, 14},
         {{Action(2, "x")}, 4},
-        {{Action(12, "abc")}, 4},
-        {{Action(3, "ab"), Action(-1, "abcdefg")}, 8},
+        // Unknown triggers show as "undefined" and count its 9 characters.
+        {{Action(12, "abc")}, 13},
+        {{Action(3, "ab"), Action(-1, "abcdefg")}, 17},
     };
     for (const LengthCase& c : cases)
     {

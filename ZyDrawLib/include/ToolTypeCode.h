@@ -1,0 +1,50 @@
+#pragma once
+
+// The value of a tool's GetType: it names the tool, not the graph the tool
+// makes. The view compares it with a palette entry's code to keep a pending
+// tool that is chosen again. 102 is used by no tool.
+enum ToolTypeCode : int
+{
+    ToolTypeModify = 11,
+    ToolTypePackage = 16,
+    ToolTypeText = 17,
+    ToolTypeLine = 18,
+    ToolTypeArc = 19,
+    ToolTypeRectangle = 20,
+    ToolTypeEllipse = 21,
+    ToolTypeRoundedRectangle = 22,
+    ToolTypePolyLine = 23,
+    ToolTypePolygon = 24,
+    ToolTypeActivation = 25,
+    ToolTypeDestructionMarker = 26,
+    ToolTypeObjectLink = 27,
+    ToolTypeClass = 101,
+    ToolTypeNote = 103,
+    ToolTypeActor = 104,
+    ToolTypeActivity = 105,
+    ToolTypeComponent = 106,
+    ToolTypeDecision = 107,
+    ToolTypeDevice = 108,
+    ToolTypeInterface = 109,
+    ToolTypeNode = 110,
+    ToolTypeObject = 111,
+    ToolTypeState = 112,
+    ToolTypeSwimlane = 113,
+    ToolTypeUseCase = 114,
+    ToolTypeStart = 115,
+    ToolTypeEnd = 116,
+    ToolTypeSynchronization = 117,
+    ToolTypeTransition = 118,
+    ToolTypeMessage = 119,
+    ToolTypeAggregationRelation = 120,
+    ToolTypeAssociationRelation = 121,
+    ToolTypeCompositionRelation = 122,
+    ToolTypeDependencyRelation = 123,
+    ToolTypeGeneralizationRelation = 124,
+    ToolTypeRealizeRelation = 125,
+    ToolTypeRelationshipOfNode = 126,
+    ToolTypeRelationshipOfUseCaseWithActor = 127,
+    ToolTypeRelationshipOfNoteWithTheObject = 128,
+    // The main program's screenshot tool.
+    ToolTypeBMPClip = 129,
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ZyCommand.h"
+
+class ZyToolNotifier;
+
+// The base of every create tool: one tool object makes one graph after
+// another until the view replaces it. A press is counted in m_iClickCount; a
+// gesture that completes or is cancelled sets the count back to 0.
+//
+// Every operation has a neutral version here: the handlers do nothing and
+// report ToolResultNone, a right press cancels, Cancel does nothing.
+class ZyCreateCmd : public ZyCommand
+{
+public:
+    ZyCreateCmd();
+    ZyCreateCmd(const ZyCreateCmd& other) = default;
+    ZyCreateCmd& operator=(const ZyCreateCmd& other) = default;
+    ~ZyCreateCmd() override;
+
+    int SetDC(ZyDrawContext* dc) override;
+    int SetHWND(void* window) override;
+    const std::string& GetMsg() override;
+    ZyGraphRoot* GetEntity() override;
+    ZyDrawRoot* GetOtherEntity() override;
+    void SetScrollPoint(ZyDrawPoint scroll) override;
+    void SetRefresh(int refresh) override;
+    int GetType() override;
+
+    int OnLButtonDown(unsigned flags, const ZyDrawPoint& point) override;
+    int OnMouseMove(unsigned flags, const ZyDrawPoint& point) override;
+    int OnRButtonDown(unsigned flags, const ZyDrawPoint& point) override;
+    int OnLButtonUp(unsigned flags, const ZyDrawPoint& point) override;
+    int OnLButtonDblClk(unsigned flags, const ZyDrawPoint& point) override;
+    int Cancel() override;
+
+    // 1 when a cancelled gesture left echoes the view must repaint over; the
+    // view reads it when it replaces the tool.
+    virtual void SetNeedRedraw(int needRedraw);
+    virtual int GetNeedRedraw();
+
+    // Where the tool's messages to the user go; not owned. Without one they
+    // go to the libraries' user-message handler.
+    void SetNotifier(ZyToolNotifier* notifier) { m_pNotifier = notifier; }
+    ZyToolNotifier* GetNotifier() const { return m_pNotifier; }
+
+protected:
+    // Tells the user text under the application's caption.
+    void Notify(const std::string& text) const;
+
+    int m_bNeedRedraw = 0;
+    ZyToolNotifier* m_pNotifier = nullptr;
+};

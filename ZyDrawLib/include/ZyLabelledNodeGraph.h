@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "ZyStaticObjectGraph.h"
+
+class ZyFormat;
+class ZyObjectRoot;
+
+// The base of the node kinds that draw one figure on their box with the
+// element's stereotype and name centred in it: package, use case, activity,
+// decision, component, node and device. Each kind gives its figure, the part
+// of the box its text goes in and its element; the drawing frame, the
+// binding and the handle drag (connector ends follow the handle) are shared.
+class ZyLabelledNodeGraph : public ZyStaticObjectGraph
+{
+public:
+    ZyLabelledNodeGraph() = default;
+    ZyLabelledNodeGraph(const ZyLabelledNodeGraph& other) = default;
+    ZyLabelledNodeGraph& operator=(const ZyLabelledNodeGraph& other) = default;
+    ~ZyLabelledNodeGraph() override;
+
+    // Makes the kind's element and a graphic object and copies the graph into it.
+    int GenerateUMLGraphObj() override;
+    // 0, changing nothing, unless the graphic object shows an element of the kind.
+    int GenerateGraphFromUMLGraphObj() override;
+    int SaveToUMLGraphObj() override;
+    int ReadFromUMLGraphObj() override;
+    // Figure, texts when bound, shortcut marker.
+    void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
+    using ZyStaticObjectGraph::ChangeSize;
+    // Connector ends follow the dragged handle and are clipped back onto the box.
+    void ChangeSize(int index, const ZyDrawPoint& point) override;
+    // Sets the flag only: the size does not follow the text.
+    void AutoAdjust() override;
+
+protected:
+    using FigureFunction = void (*)(ZyDrawContext* dc, const ZyDrawRect& box);
+    using TextAreaFunction = ZyDrawRect (*)(const ZyDrawRect& box);
+
+    // The element type code the kind shows.
+    virtual int GetElementType() const = 0;
+    // Makes the kind's element and a graphic object and binds them (ZyNodeBinding::BindNew).
+    virtual int BindNewElement() = 0;
+    virtual void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const = 0;
+    // The part of the box the texts are centred in; the whole box here.
+    virtual ZyDrawRect GetTextArea(const ZyDrawRect& box) const;
+    // The text below the stereotype line: the element's name here.
+    virtual std::string GetShownText(const ZyObjectRoot& element) const;
+    // A third line the kind shows below the name, or null for kinds with none.
+    virtual const std::string* GetThirdLine(const ZyObjectRoot& element) const;
+
+    // A kind's format sample: its figure at the normal size w x h, centred in
+    // area where the area is larger, with "Zyvane" in the text area.
+    static void DrawSampleOf(ZyDrawContext* dc, const ZyDrawSize& area, const ZyFormat& format, int w, int h,
+                             FigureFunction figure, TextAreaFunction textArea);
+    static ZyDrawRect WholeBox(const ZyDrawRect& box) { return box; }
+};

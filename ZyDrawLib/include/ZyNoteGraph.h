@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ZyNodeKindGraph.h"
+#include "ZyStaticObjectGraph.h"
+
+// A note on any diagram: an outline with a folded top-right corner, never
+// filled, and the note's text wrapped beside the fold. While auto-adjust is
+// on it sizes itself to the lines and columns of its text. A straight anchor
+// between the note and an end state stays aimed at the end state's centre
+// when the note moves.
+class ZyNoteGraph : public ZyNodeKindGraph<ZyNoteGraph, ZyStaticObjectGraph>
+{
+public:
+    ZyNoteGraph();
+    explicit ZyNoteGraph(const ZyDrawPoint& start);
+    ZyNoteGraph(const ZyNoteGraph& other) = default;
+    ZyNoteGraph& operator=(const ZyNoteGraph& other) = default;
+    ~ZyNoteGraph() override;
+
+    void Init() override;
+    int GenerateUMLGraphObj() override;
+    int GenerateGraphFromUMLGraphObj() override;
+    int SaveToUMLGraphObj() override;
+    int ReadFromUMLGraphObj() override;
+    void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
+    void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
+    using ZyStaticObjectGraph::ChangeSize;
+    // Connector ends follow the dragged handle and are clipped back onto the box.
+    void ChangeSize(int index, const ZyDrawPoint& point) override;
+    // Fits the box to the text: (average width + 1) per column + 14 wide, one
+    // line height per line + 4 high.
+    void AutoAdjust() override;
+
+    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+
+    // The folded corner's size.
+    static constexpr int kFold = 10;
+    static std::int32_t m_iNormalWidth;
+    static std::int32_t m_iNormalHeight;
+
+private:
+    // The outline as seven separate lines, the fold included.
+    static void DrawOutline(ZyDrawContext* dc, int x, int y, int w, int h);
+};

@@ -1,0 +1,84 @@
+#include "ZyActivityGraph.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "ElementTypeCode.h"
+#include "ZyApplicationConfig.h"
+#include "ZyDrawContext.h"
+#include "ZyActivity.h"
+#include "ZyEndGraph.h"
+#include "ZyNodeBinding.h"
+
+std::int32_t ZyActivityGraph::m_iNormalWidth = 120;
+std::int32_t ZyActivityGraph::m_iNormalHeight = 40;
+
+namespace
+{
+const ZyFormat& DefaultFormat()
+{
+    return ZyApplicationConfig::GetCurrConfig()->m_ActivityDefFormat;
+}
+} // namespace
+
+ZyActivityGraph::ZyActivityGraph()
+{
+    ZyActivityGraph::Init();
+}
+
+ZyActivityGraph::ZyActivityGraph(const ZyDrawPoint& start)
+{
+    ZyActivityGraph::Init();
+    m_ptStart = start;
+}
+
+ZyActivityGraph::~ZyActivityGraph() = default;
+
+void ZyActivityGraph::Init()
+{
+    ZyLabelledNodeGraph::Init();
+    InitKind(GraphTypeActivity, DefaultFormat());
+}
+
+void ZyActivityGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
+{
+    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &WholeBox);
+}
+
+int ZyActivityGraph::GetElementType() const
+{
+    return TypeActivity;
+}
+
+int ZyActivityGraph::BindNewElement()
+{
+    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceActivity, &ZyFactory::DestoryActivity);
+}
+
+void ZyActivityGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
+{
+    Figure(dc, box);
+}
+
+void ZyActivityGraph::Figure(ZyDrawContext* dc, const ZyDrawRect& box)
+{
+    // A corner ellipse as high as the box rounds the short sides into half-ellipses.
+    dc->RoundRect(box.left, box.top, box.right, box.bottom, box.Width() / 4, box.Height());
+}
+
+void ZyActivityGraph::AutoAdjust()
+{
+    const ZyObjectRoot* element = ZyNodeBinding::ElementOf(m_pGraphObj);
+    if (element == nullptr)
+        return;
+    const long long width = (m_tmFont.tmAveCharWidth + 1LL) * static_cast<long long>(element->GetName().size()) + 14;
+    GenerateCtrlPoint();
+    ChangeSize(3, m_ptStart + ZyDrawPoint(static_cast<int>(std::min<long long>(width, INT_MAX / 2)), 0));
+    SetAutoAdjust(1);
+}
+
+void ZyActivityGraph::Move(const ZyDrawPoint& from, const ZyDrawPoint& to)
+{
+    ZyLabelledNodeGraph::Move(from, to);
+    ZyEndGraph::AnchorStraightConnectors(*this, false);
+}

@@ -1,0 +1,3 @@
+#include "ZyCommand.h"
+
+ZyCommand::~ZyCommand() = default;

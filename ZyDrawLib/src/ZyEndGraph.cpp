@@ -1,0 +1,173 @@
+#include "ZyEndGraph.h"
+
+#include <cmath>
+
+#include "ElementTypeCode.h"
+#include "ZyApplicationConfig.h"
+#include "ZyDrawContext.h"
+#include "ZyEnd.h"
+#include "ZyNodeBinding.h"
+#include "ZyNodeDrawing.h"
+#include "ZyRelationGraph.h"
+
+std::int32_t ZyEndGraph::m_iNormalWidth = 24;
+std::int32_t ZyEndGraph::m_iNormalHeight = 24;
+
+namespace
+{
+const ZyFormat& DefaultFormat()
+{
+    return ZyApplicationConfig::GetCurrConfig()->m_EndDefFormat;
+}
+} // namespace
+
+ZyEndGraph::ZyEndGraph()
+{
+    ZyEndGraph::Init();
+}
+
+ZyEndGraph::ZyEndGraph(const ZyDrawPoint& start)
+{
+    ZyEndGraph::Init();
+    m_ptStart = start;
+}
+
+ZyEndGraph::~ZyEndGraph() = default;
+
+void ZyEndGraph::SetSize(const ZyDrawSize&) {}
+
+void ZyEndGraph::Init()
+{
+    ZyStaticObjectGraph::Init();
+    InitKind(GraphTypeEnd, DefaultFormat());
+}
+
+int ZyEndGraph::GenerateUMLGraphObj()
+{
+    if (ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceEnd, &ZyFactory::DestoryEnd) == 0)
+        return 0;
+    ZyStaticObjectGraph::GenerateUMLGraphObj();
+    return 1;
+}
+
+int ZyEndGraph::GenerateGraphFromUMLGraphObj()
+{
+    return ZyEndGraph::ReadFromUMLGraphObj();
+}
+
+int ZyEndGraph::SaveToUMLGraphObj()
+{
+    return ZyStaticObjectGraph::SaveToUMLGraphObj();
+}
+
+int ZyEndGraph::ReadFromUMLGraphObj()
+{
+    if (!ZyNodeBinding::Shows(m_pGraphObj, TypeEnd))
+        return 0;
+    return ZyStaticObjectGraph::ReadFromUMLGraphObj();
+}
+
+void ZyEndGraph::GenerateCtrlPoint()
+{
+    ResizeCtrlPoints(1);
+    m_vecCtrlPoint[0] = m_ptStart + ZyDrawPoint(m_iWidth / 2, m_iHeight / 2);
+}
+
+void ZyEndGraph::DrawFigureWith(ZyDrawContext* dc, const ZyBrush& fill, int x, int y, int w, int h)
+{
+    dc->SelectBrush(ZyBrush::White());
+    dc->Ellipse(x, y, x + w, y + h);
+    dc->SelectBrush(fill);
+    dc->SelectPen(ZyPen::NullPen());
+    dc->Ellipse(x + 4, y + 4, x + w - 4, y + h - 4);
+}
+
+void ZyEndGraph::DrawFigure(ZyDrawContext* dc, int x, int y, int w, int h) const
+{
+    // Both brushes are chosen after the hollow test: a hollow end node looks the same.
+    DrawFigureWith(dc, MakeFillBrush(), x, y, w, h);
+}
+
+void ZyEndGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
+{
+    if (dc == nullptr)
+        return;
+    DrawScope scope(*this, *dc, mode, &m_fmtFont);
+    ReadTextMetrics(dc);
+    if (m_iAutoAdjust != 0)
+        AutoAdjust();
+    const ZyDrawPoint origin = ApplyOffset(m_ptStart, useOffset);
+    DrawFigure(dc, origin.x, origin.y, m_iWidth, m_iHeight);
+    if (m_iShortcut != 0)
+        ZyNodeDrawing::DrawShortcutMarker(dc, origin.x, origin.y + m_iHeight);
+}
+
+void ZyEndGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
+{
+    if (dc == nullptr)
+        return;
+    const ZyFormat& format = DefaultFormat();
+    const ZyNodeDrawing::SampleScope scope(*dc, format);
+    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, m_iNormalWidth, m_iNormalHeight);
+    DrawFigureWith(dc, ZyBrush::FromFillStyle(static_cast<int>(format.m_FillFormat.m_uiStyle),
+                                              format.m_FillFormat.m_ulColor),
+                   o.x, o.y, m_iNormalWidth, m_iNormalHeight);
+}
+
+ZyDrawPoint ZyEndGraph::GetAnchorPoint(const ZyDrawPoint& q)
+{
+    GenerateCtrlPoint();
+    const ZyDrawPoint c = m_vecCtrlPoint[0];
+    const double r = GetRadius();
+    const double angle = GetAngleOfLine(c, q);
+    return ZyDrawPoint(static_cast<int>(c.x + std::cos(angle) * r), static_cast<int>(c.y - std::sin(angle) * r));
+}
+
+void ZyEndGraph::AnchorRelationEnd(ZyRelationGraph* relation, int first)
+{
+    const std::vector<ZyDrawPoint>& points = relation->GetCtrlPoints();
+    if (points.size() < 2)
+        return;
+    if (first != 0)
+        relation->SetCtrlPointAt(0, GetAnchorPoint(points[1]));
+    else
+        relation->SetCtrlPointAt(static_cast<int>(points.size()) - 1, GetAnchorPoint(points[points.size() - 2]));
+}
+
+void ZyEndGraph::Move(const ZyDrawPoint& from, const ZyDrawPoint& to)
+{
+    MovePoint(m_ptStart, from, to);
+    MoveRelationEnds(from, to);
+    for (ZyRelationGraph* relation : m_listRelation)
+    {
+        if (relation->GetBaseObj() == this)
+            AnchorRelationEnd(relation, 1);
+        if (relation->GetDesObj() == this)
+            AnchorRelationEnd(relation, 0);
+    }
+}
+
+void ZyEndGraph::AnchorStraightConnectors(ZyStaticObjectGraph& node, bool incomingToo)
+{
+    for (ZyRelationGraph* relation : node.GetAllRelationGraphs())
+    {
+        if (relation->GetCtrlPoints().size() != 2)
+            continue;
+        if (auto* end = dynamic_cast<ZyEndGraph*>(relation->GetDesObj());
+            end != nullptr && relation->GetBaseObj() == &node)
+            end->AnchorRelationEnd(relation, 0);
+        if (auto* end = dynamic_cast<ZyEndGraph*>(relation->GetBaseObj());
+            incomingToo && end != nullptr && relation->GetDesObj() == &node)
+            end->AnchorRelationEnd(relation, 1);
+    }
+}
+
+void ZyEndGraph::ChangeSize(int index, const ZyDrawPoint& point)
+{
+    if (index != 0)
+        return;
+    GenerateCtrlPoint();
+    Move(m_vecCtrlPoint[0], point);
+}
+
+void ZyEndGraph::AutoAdjust() {}

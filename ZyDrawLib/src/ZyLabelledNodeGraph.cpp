@@ -1,0 +1,90 @@
+#include "ZyLabelledNodeGraph.h"
+
+#include "ZyDrawContext.h"
+#include "ZyFormat.h"
+#include "ZyNodeBinding.h"
+#include "ZyNodeDrawing.h"
+
+ZyLabelledNodeGraph::~ZyLabelledNodeGraph() = default;
+
+int ZyLabelledNodeGraph::GenerateUMLGraphObj()
+{
+    if (BindNewElement() == 0)
+        return 0;
+    ZyStaticObjectGraph::GenerateUMLGraphObj();
+    return 1;
+}
+
+int ZyLabelledNodeGraph::GenerateGraphFromUMLGraphObj()
+{
+    return ZyLabelledNodeGraph::ReadFromUMLGraphObj();
+}
+
+int ZyLabelledNodeGraph::SaveToUMLGraphObj()
+{
+    return ZyStaticObjectGraph::SaveToUMLGraphObj();
+}
+
+int ZyLabelledNodeGraph::ReadFromUMLGraphObj()
+{
+    if (!ZyNodeBinding::Shows(m_pGraphObj, GetElementType()))
+        return 0;
+    return ZyStaticObjectGraph::ReadFromUMLGraphObj();
+}
+
+void ZyLabelledNodeGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
+{
+    if (dc == nullptr)
+        return;
+    DrawScope scope(*this, *dc, mode, &m_fmtFont);
+    ReadTextMetrics(dc);
+    if (m_iAutoAdjust != 0)
+        AutoAdjust();
+    const ZyDrawPoint o = ApplyOffset(m_ptStart, useOffset);
+    const ZyDrawRect box(o.x, o.y, o.x + m_iWidth, o.y + m_iHeight);
+    DrawFigure(dc, box);
+    if (const ZyObjectRoot* element = ZyNodeBinding::ElementOf(m_pGraphObj); element != nullptr)
+        ZyNodeDrawing::DrawNameBlock(dc, GetTextArea(box), element->GetStereoType(), GetShownText(*element),
+                                     GetThirdLine(*element), GetLineHeight());
+    if (m_iShortcut != 0)
+        ZyNodeDrawing::DrawShortcutMarker(dc, box.left, box.bottom);
+}
+
+void ZyLabelledNodeGraph::ChangeSize(int index, const ZyDrawPoint& point)
+{
+    ChangeSizeFollowingConnectors(index, point);
+}
+
+void ZyLabelledNodeGraph::AutoAdjust()
+{
+    SetAutoAdjust(1);
+}
+
+ZyDrawRect ZyLabelledNodeGraph::GetTextArea(const ZyDrawRect& box) const
+{
+    return box;
+}
+
+std::string ZyLabelledNodeGraph::GetShownText(const ZyObjectRoot& element) const
+{
+    return element.GetName();
+}
+
+const std::string* ZyLabelledNodeGraph::GetThirdLine(const ZyObjectRoot&) const
+{
+    return nullptr;
+}
+
+void ZyLabelledNodeGraph::DrawSampleOf(ZyDrawContext* dc, const ZyDrawSize& area, const ZyFormat& format, int w,
+                                       int h, FigureFunction figure, TextAreaFunction textArea)
+{
+    if (dc == nullptr)
+        return;
+    const ZyNodeDrawing::SampleScope scope(*dc, format);
+    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, w, h);
+    const ZyDrawRect box(o.x, o.y, o.x + w, o.y + h);
+    figure(dc, box);
+    ZyDrawRect text;
+    if (GetInnerRect(text, textArea(box)))
+        dc->DrawText("Zyvane", text, ZyNodeDrawing::kCentred);
+}

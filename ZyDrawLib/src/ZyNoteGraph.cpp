@@ -1,0 +1,161 @@
+#include "ZyNoteGraph.h"
+
+#include <algorithm>
+
+#include "ElementTypeCode.h"
+#include "ZyApplicationConfig.h"
+#include "ZyDrawContext.h"
+#include "ZyEndGraph.h"
+#include "ZyNodeBinding.h"
+#include "ZyNodeDrawing.h"
+#include "ZyNote.h"
+#include "ZyRelationGraph.h"
+
+std::int32_t ZyNoteGraph::m_iNormalWidth = 100;
+std::int32_t ZyNoteGraph::m_iNormalHeight = 100;
+
+namespace
+{
+const ZyFormat& DefaultFormat()
+{
+    return ZyApplicationConfig::GetCurrConfig()->m_NoteDefFormat;
+}
+
+// The size estimate counts a tab as 4 columns; the text is drawn the same way.
+std::string ExpandTabs(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+    {
+        if (c == '\t')
+            out += "    ";
+        else
+            out += c;
+    }
+    return out;
+}
+} // namespace
+
+ZyNoteGraph::ZyNoteGraph()
+{
+    ZyNoteGraph::Init();
+}
+
+ZyNoteGraph::ZyNoteGraph(const ZyDrawPoint& start)
+{
+    ZyNoteGraph::Init();
+    m_ptStart = start;
+}
+
+ZyNoteGraph::~ZyNoteGraph() = default;
+
+void ZyNoteGraph::Init()
+{
+    ZyStaticObjectGraph::Init();
+    InitKind(GraphTypeNote, DefaultFormat());
+}
+
+int ZyNoteGraph::GenerateUMLGraphObj()
+{
+    if (ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceNote, &ZyFactory::DestoryNote) == 0)
+        return 0;
+    ZyStaticObjectGraph::GenerateUMLGraphObj();
+    return 1;
+}
+
+int ZyNoteGraph::GenerateGraphFromUMLGraphObj()
+{
+    return ZyNoteGraph::ReadFromUMLGraphObj();
+}
+
+int ZyNoteGraph::SaveToUMLGraphObj()
+{
+    return ZyStaticObjectGraph::SaveToUMLGraphObj();
+}
+
+int ZyNoteGraph::ReadFromUMLGraphObj()
+{
+    if (!ZyNodeBinding::Shows(m_pGraphObj, TypeNote))
+        return 0;
+    return ZyStaticObjectGraph::ReadFromUMLGraphObj();
+}
+
+void ZyNoteGraph::DrawOutline(ZyDrawContext* dc, int x, int y, int w, int h)
+{
+    const int f = kFold;
+    const int segments[7][4] = {
+        {x, y, x, y + h},
+        {x, y, x + w - f, y},
+        {x + w - f, y, x + w - f, y + f},
+        {x + w - f, y, x + w, y + f},
+        {x + w - f, y + f, x + w, y + f},
+        {x + w, y + f, x + w, y + h},
+        {x, y + h, x + w, y + h},
+    };
+    for (const auto& s : segments)
+    {
+        dc->MoveTo(s[0], s[1]);
+        dc->LineTo(s[2], s[3]);
+    }
+}
+
+void ZyNoteGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
+{
+    if (dc == nullptr)
+        return;
+    DrawScope scope(*this, *dc, mode, &m_fmtFont);
+    ReadTextMetrics(dc);
+    if (m_iAutoAdjust != 0)
+        AutoAdjust();
+    const ZyDrawPoint o = ApplyOffset(m_ptStart, useOffset);
+    DrawOutline(dc, o.x, o.y, m_iWidth, m_iHeight);
+
+    const auto* note = dynamic_cast<const ZyNote*>(ZyNodeBinding::ElementOf(m_pGraphObj));
+    ZyDrawRect text;
+    if (note != nullptr && GetInnerRect(text, ZyDrawRect(o.x, o.y, o.x + m_iWidth - kFold, o.y + m_iHeight)))
+        dc->DrawText(ExpandTabs(note->GetContent()), text, ZyDrawContext::TextWordBreak);
+    if (m_iShortcut != 0)
+        ZyNodeDrawing::DrawShortcutMarker(dc, o.x, o.y + m_iHeight);
+}
+
+void ZyNoteGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
+{
+    if (dc == nullptr)
+        return;
+    const ZyNodeDrawing::SampleScope scope(*dc, DefaultFormat());
+    const int w = m_iNormalWidth;
+    const int h = m_iNormalHeight;
+    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, w, h);
+    DrawOutline(dc, o.x, o.y, w, h);
+    ZyDrawRect text;
+    if (GetInnerRect(text, ZyDrawRect(o.x, o.y + kFold, o.x + w - kFold, o.y + h)))
+        dc->DrawText("Zyvane", text, ZyNodeDrawing::kCentred);
+}
+
+void ZyNoteGraph::AutoAdjust()
+{
+    const auto* note = dynamic_cast<const ZyNote*>(ZyNodeBinding::ElementOf(m_pGraphObj));
+    if (note == nullptr)
+        return;
+    int lines = 0;
+    int columns = 0;
+    GetTextLinesAndColumns(note->GetContent(), &lines, &columns, 0);
+    const int w = ZyNodeDrawing::ClampSize((m_tmFont.tmAveCharWidth + 1LL) * columns + 14);
+    const int h = ZyNodeDrawing::ClampSize(static_cast<long long>(GetLineHeight()) * lines + 4);
+    GenerateCtrlPoint();
+    ChangeSize(4, m_ptStart + ZyDrawPoint(w, h));
+    SetAutoAdjust(1);
+}
+
+void ZyNoteGraph::Move(const ZyDrawPoint& from, const ZyDrawPoint& to)
+{
+    MovePoint(m_ptStart, from, to);
+    MoveRelationEnds(from, to);
+    ZyEndGraph::AnchorStraightConnectors(*this, true);
+}
+
+void ZyNoteGraph::ChangeSize(int index, const ZyDrawPoint& point)
+{
+    ChangeSizeFollowingConnectors(index, point);
+}

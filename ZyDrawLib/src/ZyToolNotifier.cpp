@@ -1,0 +1,3 @@
+#include "ZyToolNotifier.h"
+
+ZyToolNotifier::~ZyToolNotifier() = default;

@@ -1,0 +1,410 @@
+#include "CZyvaneDesignerApp.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include "CAboutDlg.h"
+#include "CMainFrame.h"
+#include "CNewModelPropertySheet.h"
+#include "CSplashWnd.h"
+#include "CZyWorkspaceDoc.h"
+#include "CommandIds.h"
+#include "FrameSwitchboard.h"
+#include "IModelTree.h"
+#include "IUiServices.h"
+#include "InterfaceLanguages.h"
+#include "StringTable.h"
+#include "TemplateList.h"
+#include "ZyApplicationConfig.h"
+#include "ZyPackage.h"
+#include "ZyUserMessage.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+CZyvaneDesignerApp* CZyvaneDesignerApp::m_pInstance = nullptr;
+
+namespace {
+
+constexpr int kDefaultRight = 1000;
+constexpr int kDefaultBottom = 700;
+
+std::wstring Wide(const std::string& path)
+{
+    return QString::fromStdString(path).toStdWString();
+}
+
+void ShowLibraryMessage(const std::string& text, const std::string& caption)
+{
+    if (CZyvaneDesignerApp* app = CZyvaneDesignerApp::Instance())
+        app->Services().ShowText(QString::fromStdString(text), QString::fromStdString(caption));
+}
+
+} // namespace
+
+CZyvaneDesignerApp::CZyvaneDesignerApp(IUiServices& services, const QString& programDir)
+    : m_pConfig(ZyApplicationConfig::GetCurrConfig()), m_services(services), m_strProgramDir(programDir),
+      m_files(services)
+{
+    m_pInstance = this;
+    ZyUserMessage::SetHandler(&ShowLibraryMessage);
+    qApp->installEventFilter(this);
+}
+
+CZyvaneDesignerApp::~CZyvaneDesignerApp()
+{
+    qApp->removeEventFilter(this);
+    m_pMainFrame.reset();
+    m_pWorkspaceDoc.reset();
+    ZyUserMessage::SetHandler(nullptr);
+    if (m_pInstance == this)
+        m_pInstance = nullptr;
+}
+
+QString CZyvaneDesignerApp::HomePageUrl()
+{
+    return QStringLiteral(ZYVANE_HOMEPAGE_URL);
+}
+
+bool CZyvaneDesignerApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        m_nLastKeyDown = static_cast<QKeyEvent*>(event)->key();
+    if (CSplashWnd::FilterAppMessage(event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+int CZyvaneDesignerApp::ReadConfig()
+{
+    const int result = m_pConfig->ReadApplicationConfig();
+    const QString path = QString::fromStdWString(m_pConfig->m_wszFullPath);
+    if (result == 0 && !path.isEmpty() && QFileInfo::exists(path)) {
+        // The defaults are written over this file at exit: keep what the user
+        // had, so that a damaged file can still be looked at or mended.
+        const QString copy = path + QStringLiteral(".bad");
+        QFile::remove(copy);
+        QFile::copy(path, copy);
+    }
+    return result;
+}
+
+QRect CZyvaneDesignerApp::ClampToScreen(const QRect& stored)
+{
+    QRect rect = stored;
+    if (rect.width() <= 0 || rect.height() <= 0)
+        rect = QRect(0, 0, kDefaultRight, kDefaultBottom);
+    // The screen under the rectangle's centre, else the primary one: a
+    // window left on a screen that is gone comes back where it can be seen.
+    QScreen* screen = QGuiApplication::screenAt(rect.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return rect;
+    const QRect available = screen->availableGeometry();
+    const int width = std::min(rect.width(), available.width());
+    const int height = std::min(rect.height(), available.height());
+    const int x = std::clamp(rect.x(), available.left(), available.left() + available.width() - width);
+    const int y = std::clamp(rect.y(), available.top(), available.top() + available.height() - height);
+    return QRect(x, y, width, height);
+}
+
+bool CZyvaneDesignerApp::InitInstance(const QStringList& arguments)
+{
+    if (!m_commandLine.Parse(arguments)) {
+        std::fprintf(stderr, "Zyvane: %s\n", qPrintable(m_commandLine.Error()));
+        return false;
+    }
+    CSplashWnd::SetEnabled(m_commandLine.m_bShowSplash);
+
+    m_pLanguages = std::make_unique<InterfaceLanguages>(m_pConfig, [this]() {
+        if (m_pMainFrame)
+            m_pMainFrame->ReloadMenu();
+    });
+    m_pLanguages->LoadLanguageList(QDir(m_strProgramDir).filePath(QStringLiteral("Languages")));
+    TemplateList::LoadTemplateList(QDir(m_strProgramDir).filePath(QStringLiteral("FgcConfigFiles")),
+                                   m_listCodeLanguage);
+
+    m_pConfig->UseStandardFolders();
+    m_bConfigLocated = true;
+    // Found at run time; a DefaultEditor in the configuration file wins.
+    m_pConfig->m_strDefaultEditor = ZyApplicationConfig::FindDefaultEditor();
+    ReadConfig();
+
+    m_pMainFrame = std::make_unique<CMainFrame>(*this);
+    if (!m_pMainFrame->Create())
+        return false;
+    CSplashWnd::ShowAtStartup(m_pMainFrame.get());
+
+    m_pWorkspaceDoc = std::make_unique<CZyWorkspaceDoc>();
+    if (m_pModelTreeView)
+        m_pModelTreeView->ShowWorkspace(m_pWorkspaceDoc->m_pWorkspace);
+    if (!ProcessShellCommand(m_commandLine))
+        return false;
+
+    m_pMainFrame->ReloadMenu();
+    m_pLanguages->ApplyLanguage(QString::fromWCharArray(m_pConfig->GetLanguageVersion()).toStdString());
+    CSplashWnd::StartupDone();
+
+    m_pMainFrame->show();
+    m_pMainFrame->PlaceWindow(ClampToScreen(QRect(m_pConfig->m_iWindowX, m_pConfig->m_iWindowY,
+                                                  m_pConfig->m_iWindowWidth - m_pConfig->m_iWindowX,
+                                                  m_pConfig->m_iWindowHeight - m_pConfig->m_iWindowY)));
+    m_pMainFrame->update();
+
+    if (m_pConfig->m_bShowStartDialog) {
+        CNewModelPropertySheet sheet(StringTable::Text(StringTable::kAppTitle), nullptr, 0);
+        m_services.RunDialog(sheet);
+    }
+    return true;
+}
+
+int CZyvaneDesignerApp::ExitInstance()
+{
+    // Before start-up found the user's configuration there is nothing of
+    // theirs to write, and the defaults must not replace their file.
+    if (m_bConfigLocated)
+        m_pConfig->SaveApplicationConfig();
+    return 0;
+}
+
+int CZyvaneDesignerApp::Run(const QStringList& arguments)
+{
+    // The build's start check: answer the start sheet by closing it, then
+    // report the main window and close it the way a user does.
+    QTimer quitter;
+    if (CommandLineInfo probe; probe.Parse(arguments) && probe.m_bQuitAfterStart) {
+        connect(&quitter, &QTimer::timeout, this, [this, &quitter]() {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+                return;
+            }
+            if (!m_pMainFrame || !m_bEventLoopRunning)
+                return;
+            quitter.stop();
+            QStringList menus;
+            for (QAction* action : m_pMainFrame->menuBar()->actions())
+                menus.append(action->text());
+            std::printf("window: %s\nmenus: %s\n", m_pMainFrame->isVisible() ? "shown" : "hidden",
+                        qPrintable(menus.join(u'|')));
+            std::fflush(stdout);
+            m_pMainFrame->close();
+        });
+        quitter.start(100);
+    }
+    const bool started = InitInstance(arguments);
+    int result = 1;
+    if (started) {
+        m_bEventLoopRunning = true;
+        result = QApplication::exec();
+    }
+    // Also after a failed start, so that the configuration is never lost.
+    ExitInstance();
+    return started ? result : 1;
+}
+
+bool CZyvaneDesignerApp::ProcessShellCommand(const CommandLineInfo& commandLine)
+{
+    switch (commandLine.m_nShellCommand) {
+    case CommandLineInfo::ShellCommand::FileNew:
+        return m_pMainFrame != nullptr;
+    case CommandLineInfo::ShellCommand::FileOpen:
+        OpenFileByPath(commandLine.m_strFileName.toStdString());
+        return true;
+    }
+    return true;
+}
+
+void CZyvaneDesignerApp::ShowStatus(int stringId)
+{
+    if (m_pMainFrame)
+        m_pMainFrame->SetPaneText(0, stringId ? StringTable::Text(stringId) : QString());
+}
+
+void CZyvaneDesignerApp::ResolveLanguageOf(ZyDoc& document)
+{
+    std::string language = document.GetLanguage();
+    TemplateList::ResolveTemplateLanguage(m_listCodeLanguage, language);
+    if (language != document.GetLanguage())
+        document.SetLanguage(language);
+}
+
+int CZyvaneDesignerApp::OpenFileByPath(std::string path)
+{
+    if (OpenModelFile(path) || OpenWorkspaceFile(path) || OpenLibraryFile(path))
+        return 1;
+    m_services.ShowMessage(StringTable::kCannotDistinguishFile);
+    return 0;
+}
+
+int CZyvaneDesignerApp::OpenModelFile(std::string path)
+{
+    ShowStatus(StringTable::kReadingModel);
+    ZyvaneModel* model = ZyvaneModel::ReadModel(Wide(path));
+    ShowStatus(0);
+    m_pConfig->m_strRecentPath = path;
+    if (!model)
+        return 0;
+    ResolveLanguageOf(*model);
+    if (!m_pWorkspaceDoc->m_pWorkspace)
+        m_pWorkspaceDoc->m_pWorkspace = new ZyWorkspace();
+    ZyWorkspace* workspace = m_pWorkspaceDoc->m_pWorkspace;
+    if (workspace->SearchUMLModel(model->GetModelName())) {
+        m_services.ShowMessage(StringTable::kModelNameExists);
+        m_pWorkspaceDoc->m_pFactory->DestoryUMLModel(&model);
+        return 1;
+    }
+    workspace->AddModel(model, false);
+    m_pConfig->AddRecentModel(RecentFile{model->GetModelName(), Wide(path)});
+    if (m_pModelTreeView)
+        m_pModelTreeView->AddModelItem(model);
+    return 1;
+}
+
+int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
+{
+    ShowStatus(StringTable::kReadingWorkspace);
+    ZyWorkspace* workspace = ZyWorkspace::ReadWorkspace(Wide(path));
+    ShowStatus(0);
+    if (!workspace)
+        return 0;
+    SaveAndCloseWorkspace();
+    m_pWorkspaceDoc->m_pWorkspace = workspace;
+    m_pConfig->m_strRecentPath = path;
+    m_pConfig->AddRecentWorkspace(RecentFile{workspace->GetName(), Wide(path)});
+    if (m_pModelTreeView)
+        m_pModelTreeView->ShowWorkspace(workspace);
+    return 1;
+}
+
+int CZyvaneDesignerApp::OpenLibraryFile(std::string path)
+{
+    ShowStatus(StringTable::kReadingLibrary);
+    ZyPackage* library = ZyPackage::ReadLibrary(Wide(path).c_str(), 0);
+    ShowStatus(0);
+    if (!library)
+        return 0;
+    ResolveLanguageOf(*library);
+    m_pConfig->m_strRecentPath = path;
+    if (!m_pWorkspaceDoc->m_pWorkspace)
+        m_pWorkspaceDoc->m_pWorkspace = new ZyWorkspace();
+    ZyWorkspace* workspace = m_pWorkspaceDoc->m_pWorkspace;
+    if (workspace->SearchLibrary(library->ZyRoot::GetName())) {
+        m_services.ShowMessage(StringTable::kLibraryNameExists);
+        m_pWorkspaceDoc->m_pFactory->DestoryPackage(&library);
+        return 1;
+    }
+    workspace->AddLibrary(library, false);
+    if (m_pModelTreeView)
+        m_pModelTreeView->AddLibraryItem(library);
+    return 1;
+}
+
+void CZyvaneDesignerApp::SaveAndCloseWorkspace()
+{
+    if (!m_pWorkspaceDoc || !m_pWorkspaceDoc->m_pWorkspace)
+        return;
+    ZyWorkspace* workspace = m_pWorkspaceDoc->m_pWorkspace;
+    if (m_pMainFrame) {
+        FrameSwitchboard& switchboard = m_pMainFrame->Switchboard();
+        workspace->TraverseModel(
+            [](ZyvaneModel* model, void* board) {
+                static_cast<FrameSwitchboard*>(board)->CloseDiagramsOfModel(model);
+                static_cast<FrameSwitchboard*>(board)->ClosePropertiesOfModel(model);
+            },
+            &switchboard);
+        workspace->TraverseLibrary(
+            [](ZyPackage* library, void* board) {
+                static_cast<FrameSwitchboard*>(board)->CloseDiagramsOfLibrary(library);
+                static_cast<FrameSwitchboard*>(board)->ClosePropertiesOfLibrary(library);
+            },
+            &switchboard);
+    }
+    delete workspace;
+    m_pWorkspaceDoc->m_pWorkspace = nullptr;
+}
+
+void CZyvaneDesignerApp::OnAppAbout()
+{
+    CAboutDlg about(m_services, HomePageUrl(), m_pMainFrame.get());
+    m_services.RunDialog(about);
+}
+
+void CZyvaneDesignerApp::OnFileOpen()
+{
+    QString start = QString::fromStdString(m_pConfig->m_strRecentPath.empty() ? FileFolderHelpers::GetDefaultDirectory()
+                                                                             : m_pConfig->m_strRecentPath);
+    const qsizetype slash = start.lastIndexOf(u'/');
+    start = slash < 0 ? QString() : start.left(slash);
+    const QString path = m_services.ChooseOpenFile(
+        start, QStringLiteral("ZyvaneDesigner Model Files (*.zvo);;ZyvaneDesigner Library Files (*.zvk);;"
+                              "ZyvaneDesigner Workspace Files (*.zvx);;All Files (*)"));
+    if (!path.isEmpty())
+        OpenFileByPath(path.toStdString());
+}
+
+void CZyvaneDesignerApp::OnHelpContent()
+{
+    m_services.OpenUrl(QUrl::fromLocalFile(QDir(m_strProgramDir).filePath(QStringLiteral("Help/Help.mht"))));
+}
+
+void CZyvaneDesignerApp::OnHomePage()
+{
+    if (!HomePageUrl().isEmpty())
+        m_services.OpenUrl(QUrl(HomePageUrl()));
+}
+
+std::vector<ICommandTarget*> CZyvaneDesignerApp::CommandTargets()
+{
+    std::vector<ICommandTarget*> targets;
+    if (m_pMainFrame)
+        targets.push_back(m_pMainFrame.get());
+    targets.push_back(this);
+    if (m_pWorkspaceDoc)
+        targets.push_back(m_pWorkspaceDoc.get());
+    return targets;
+}
+
+bool CZyvaneDesignerApp::UpdateCommand(int id, State& state)
+{
+    switch (id) {
+    case ID_APP_ABOUT:
+    case ID_FILE_OPEN:
+    case ID_HELP_CONTENT:
+        return true;
+    case ID_HELP_HOME_PAGE:
+        state.enabled = !HomePageUrl().isEmpty();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CZyvaneDesignerApp::ExecuteCommand(int id)
+{
+    switch (id) {
+    case ID_APP_ABOUT:
+        OnAppAbout();
+        return true;
+    case ID_FILE_OPEN:
+        OnFileOpen();
+        return true;
+    case ID_HELP_CONTENT:
+        OnHelpContent();
+        return true;
+    case ID_HELP_HOME_PAGE:
+        OnHomePage();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include "CodeLanguageEntry.h"
+#include "CommandLineInfo.h"
+#include "FileFolderHelpers.h"
+#include "ICommandTarget.h"
+
+class CMainFrame;
+class CZyWorkspaceDoc;
+class IModelTree;
+class IUiServices;
+class InterfaceLanguages;
+class ZyApplicationConfig;
+
+// The one application object: it starts the program (languages, templates,
+// configuration, main window, the file named on the command line, the start
+// sheet), holds what the rest of the program reaches through it, opens files
+// by path and writes the configuration at exit.
+class CZyvaneDesignerApp : public QObject, public ICommandTarget
+{
+    Q_OBJECT
+
+public:
+    // `programDir` is the folder of the program, which holds Languages and
+    // FgcConfigFiles.
+    CZyvaneDesignerApp(IUiServices& services, const QString& programDir);
+    ~CZyvaneDesignerApp() override;
+
+    // The running application object, or null.
+    static CZyvaneDesignerApp* Instance() { return m_pInstance; }
+    static QString HomePageUrl();
+
+    // Start-up; false ends the program (ExitInstance still runs).
+    bool InitInstance(const QStringList& arguments);
+    // Writes the configuration; returns the exit code.
+    int ExitInstance();
+    // InitInstance, the event loop, ExitInstance.
+    int Run(const QStringList& arguments);
+
+    bool ProcessShellCommand(const CommandLineInfo& commandLine);
+    int ReadConfig();
+
+    // The one way a file enters the workspace: tried as a model, then as a
+    // workspace, then as a package library. 0 after message 51553 when none
+    // of the three reads it.
+    int OpenFileByPath(std::string path);
+    int OpenModelFile(std::string path);
+    int OpenWorkspaceFile(std::string path);
+    int OpenLibraryFile(std::string path);
+    // Closes the windows and sheets of every model and library and drops the
+    // workspace.
+    void SaveAndCloseWorkspace();
+
+    void OnAppAbout();
+    void OnFileOpen();
+    void OnHelpContent();
+    void OnHomePage();
+
+    // The targets asked for a command, in order: the active diagram window,
+    // the frame, the application, the workspace document.
+    std::vector<ICommandTarget*> CommandTargets();
+    bool UpdateCommand(int id, State& state) override;
+    bool ExecuteCommand(int id) override;
+
+    // The placement the main window gets from the stored rectangle: moved and
+    // shrunk onto the screen that holds most of it.
+    static QRect ClampToScreen(const QRect& stored);
+
+    CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
+    InterfaceLanguages* Languages() const { return m_pLanguages.get(); }
+    IUiServices& Services() { return m_services; }
+    FileFolderHelpers& Files() { return m_files; }
+    const QString& ProgramDir() const { return m_strProgramDir; }
+
+    std::vector<CodeLanguageEntry> m_listCodeLanguage;
+    std::unique_ptr<CZyWorkspaceDoc> m_pWorkspaceDoc;
+    ZyApplicationConfig* m_pConfig;
+    // Registered by the model tree when the main window makes it.
+    IModelTree* m_pModelTreeView = nullptr;
+    int m_nLastKeyDown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowStatus(int stringId);
+    void ResolveLanguageOf(class ZyDoc& document);
+
+    static CZyvaneDesignerApp* m_pInstance;
+
+    IUiServices& m_services;
+    QString m_strProgramDir;
+    FileFolderHelpers m_files;
+    std::unique_ptr<InterfaceLanguages> m_pLanguages;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    CommandLineInfo m_commandLine;
+    bool m_bEventLoopRunning = false;
+    bool m_bConfigLocated = false;
+};

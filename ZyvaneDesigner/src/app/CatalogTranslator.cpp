@@ -1,0 +1,24 @@
+#include "CatalogTranslator.h"
+
+namespace {
+
+QString Key(const char* context, const char* source)
+{
+    return QString::fromUtf8(context) + QChar(u'\x1f') + QString::fromUtf8(source);
+}
+
+} // namespace
+
+CatalogTranslator::CatalogTranslator(const ZyLanguageCatalogEntry* entries)
+{
+    for (const ZyLanguageCatalogEntry* entry = entries; entry && entry->context; ++entry)
+        if (entry->source && entry->translation)
+            m_texts.insert(Key(entry->context, entry->source), QString::fromUtf8(entry->translation));
+}
+
+QString CatalogTranslator::translate(const char* context, const char* sourceText, const char*, int) const
+{
+    if (!context || !sourceText)
+        return QString();
+    return m_texts.value(Key(context, sourceText));
+}

@@ -1,0 +1,62 @@
+#include "FileFolderHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include "IUiServices.h"
+#include "StringTable.h"
+#include "ZyApplicationConfig.h"
+
+std::string FileFolderHelpers::GetDefaultDirectory()
+{
+    QString folder = QString::fromStdWString(ZyApplicationConfig::GetStandardDocumentDir());
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder.toStdString();
+}
+
+int FileFolderHelpers::IsDirectoryWritable(std::string folder)
+{
+    const QString dir = QString::fromStdString(folder);
+    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        return 0;
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral("testXXXXXX")));
+    probe.setAutoRemove(true);
+    return probe.open() ? 1 : 0;
+}
+
+int FileFolderHelpers::EnsureDirectoryExists(const std::string& folder)
+{
+    const QString dir = QString::fromStdString(folder);
+    if (!dir.isEmpty() && (QFileInfo(dir).isDir() || QDir().mkpath(dir)))
+        return 1;
+    m_services.ShowMessage(StringTable::kInvalidFilePath);
+    return 0;
+}
+
+int FileFolderHelpers::ValidateFilePath(const std::string& path)
+{
+    if (path.empty()) {
+        m_services.ShowMessage(StringTable::kFileNameEmpty);
+        return 0;
+    }
+    // "/" separates folders here; a backslash is refused so that no
+    // Windows-style name lands in the files.
+    if (path.find_first_of(std::string("*?&<>|\"\\\0", 10)) != std::string::npos) {
+        m_services.ShowMessage(StringTable::kInvalidCharInFileName);
+        return 0;
+    }
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return 1;
+    return EnsureDirectoryExists(path.substr(0, slash + 1));
+}
+
+std::string FileFolderHelpers::BrowseForFolder()
+{
+    return m_services.ChooseFolder(StringTable::kSelectDirectory, QString::fromStdString(GetDefaultDirectory()))
+        .toStdString();
+}

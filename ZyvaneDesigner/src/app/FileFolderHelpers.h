@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+class IUiServices;
+
+// The checks and choices around files that every save, generation and file
+// dialog of the program uses. Messages go through the UI services.
+class FileFolderHelpers
+{
+public:
+    explicit FileFolderHelpers(IUiServices& services) : m_services(services) {}
+
+    // The user's documents folder followed by "/".
+    static std::string GetDefaultDirectory();
+    // 1 when a file can be created in the folder; creates and removes one to
+    // find out, which also catches read-only mounts.
+    static int IsDirectoryWritable(std::string folder);
+    // 1 when the folder exists or was created; else 0 after message 51552.
+    int EnsureDirectoryExists(const std::string& folder);
+    // 1 when a typed file path may be used, creating its folder; else 0 after
+    // one message (51550, 51551 or 51552).
+    int ValidateFilePath(const std::string& path);
+    // The chosen folder, or empty when the user cancels.
+    std::string BrowseForFolder();
+
+private:
+    IUiServices& m_services;
+};

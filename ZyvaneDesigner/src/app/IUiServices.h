@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QUrl;
+
+// Every modal interaction of the program goes through one object of this
+// kind, so that each command can run under a test with scripted answers.
+// Texts are named by string id and looked up in the active language.
+class IUiServices
+{
+public:
+    enum class Answer { Ok, Cancel, Save, Discard };
+    enum class Icon { Information, Warning, Error };
+
+    virtual ~IUiServices() = default;
+
+    virtual void ShowMessage(int stringId, Icon icon = Icon::Information) = 0;
+    // A text that does not come from the string table (the core library's
+    // own reports).
+    virtual void ShowText(const QString& text, const QString& caption) = 0;
+    virtual Answer AskOkCancel(int stringId) = 0;
+    virtual Answer AskSaveDiscardCancel(int stringId) = 0;
+    // Empty when the user cancels. The filter uses Qt's form
+    // ("Models (*.zvo);;All Files (*)").
+    virtual QString ChooseOpenFile(const QString& startFolder, const QString& filter) = 0;
+    virtual QString ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix) = 0;
+    virtual QString ChooseFolder(int titleStringId, const QString& startFolder) = 0;
+    // Runs the dialog modally and returns its result code.
+    virtual int RunDialog(QDialog& dialog) = 0;
+    virtual bool OpenUrl(const QUrl& url) = 0;
+    // Starts a program with an argument list, never through a shell.
+    virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
+};

@@ -1,0 +1,57 @@
+#include "ProgramPictures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "StringTable.h"
+
+namespace {
+
+QPixmap Banner(QSize size, int titlePixels)
+{
+    QPixmap pixmap(size);
+    QPainter painter(&pixmap);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(0x1d, 0x4e, 0x89));
+    gradient.setColorAt(1, QColor(0x5f, 0x9e, 0xd6));
+    painter.fillRect(pixmap.rect(), gradient);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(titlePixels);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect().adjusted(0, 0, 0, -titlePixels), Qt::AlignCenter,
+                     StringTable::Text(StringTable::kAppTitle));
+    font.setPixelSize(titlePixels / 3);
+    font.setBold(false);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect().adjusted(0, titlePixels, 0, 0), Qt::AlignCenter,
+                     QStringLiteral("Version " ZYVANE_VERSION_TEXT));
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap ProgramPictures::Splash()
+{
+    return Banner(QSize(420, 260), 54);
+}
+
+QPixmap ProgramPictures::About()
+{
+    return Banner(QSize(395, 160), 40);
+}
+
+QPixmap ProgramPictures::ProgramIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(QColor(0x1d, 0x4e, 0x89));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(22);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Z"));
+    return pixmap;
+}

@@ -1,0 +1,99 @@
+#include "QtUiServices.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+#include "StringTable.h"
+
+namespace {
+
+QMessageBox::Icon BoxIcon(IUiServices::Icon icon)
+{
+    switch (icon) {
+    case IUiServices::Icon::Warning:
+        return QMessageBox::Warning;
+    case IUiServices::Icon::Error:
+        return QMessageBox::Critical;
+    case IUiServices::Icon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+void QtUiServices::ShowMessage(int stringId, Icon icon)
+{
+    QMessageBox box(BoxIcon(icon), StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId),
+                    QMessageBox::Ok, m_pParent);
+    box.exec();
+}
+
+void QtUiServices::ShowText(const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, m_pParent);
+    box.exec();
+}
+
+IUiServices::Answer QtUiServices::AskOkCancel(int stringId)
+{
+    QMessageBox box(QMessageBox::Information, StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId),
+                    QMessageBox::Ok | QMessageBox::Cancel, m_pParent);
+    return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId)
+{
+    QMessageBox box(QMessageBox::Question, StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_pParent);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Answer::Save;
+    case QMessageBox::Discard:
+        return Answer::Discard;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+QString QtUiServices::ChooseOpenFile(const QString& startFolder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(m_pParent, QString(), startFolder, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
+QString QtUiServices::ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix)
+{
+    QFileDialog dialog(m_pParent, QString(), startFolder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtUiServices::ChooseFolder(int titleStringId, const QString& startFolder)
+{
+    return QFileDialog::getExistingDirectory(m_pParent, StringTable::Text(titleStringId), startFolder,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+}
+
+int QtUiServices::RunDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+bool QtUiServices::OpenUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtUiServices::StartProgram(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}

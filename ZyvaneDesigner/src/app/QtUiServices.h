@@ -1,0 +1,28 @@
+#pragma once
+
+#include "IUiServices.h"
+
+class QWidget;
+
+// The real services: Qt's own (non-native) dialogs, which also run on the
+// offscreen platform.
+class QtUiServices : public IUiServices
+{
+public:
+    // The parent of every box; may change when the main window exists.
+    void SetParentWindow(QWidget* parent) { m_pParent = parent; }
+
+    void ShowMessage(int stringId, Icon icon) override;
+    void ShowText(const QString& text, const QString& caption) override;
+    Answer AskOkCancel(int stringId) override;
+    Answer AskSaveDiscardCancel(int stringId) override;
+    QString ChooseOpenFile(const QString& startFolder, const QString& filter) override;
+    QString ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix) override;
+    QString ChooseFolder(int titleStringId, const QString& startFolder) override;
+    int RunDialog(QDialog& dialog) override;
+    bool OpenUrl(const QUrl& url) override;
+    bool StartProgram(const QString& program, const QStringList& arguments) override;
+
+private:
+    QWidget* m_pParent = nullptr;
+};

@@ -1,0 +1,58 @@
+#include "StringTable.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace {
+
+struct Entry
+{
+    int id;
+    const char* text;
+};
+
+constexpr Entry kEntries[] = {
+    {StringTable::kSocketsFailed, "Windows sockets initialization failed."},
+    {StringTable::kWorkspaceTab, "Workspace"},
+    {StringTable::kModelChanged, "The model has been changed.Do you want to save the changes?"},
+    {StringTable::kLibraryChanged, "The library has been changed.Do you want to save the changes?"},
+    {StringTable::kWorkspaceChanged, "The workspace has been changed.Do you want to save the changes?"},
+    {StringTable::kFileNameEmpty, "file name can not be null"},
+    {StringTable::kInvalidCharInFileName, "Invalid char in file name"},
+    {StringTable::kInvalidFilePath, "Invalid file path"},
+    {StringTable::kCannotDistinguishFile, "Zyvane can not distinguish this file!"},
+    {StringTable::kSelectDirectory, "Please select the directory"},
+    {StringTable::kReadingModel, "Now reading model,please waitting..."},
+    {StringTable::kReadingLibrary, "Now reading library,please waitting..."},
+    {StringTable::kReadingWorkspace, "Now reading workspace,please waitting..."},
+    {StringTable::kModelNameExists,
+     "the model of same name as this name already exist in current workspace,please close the model in the "
+     "workspace first and then open this model!"},
+    {StringTable::kLibraryNameExists,
+     "the library of same name as this name already exist in current workspace,please close the library in the "
+     "workspace first and then open this library!"},
+    {StringTable::kReadOnly, "Read only"},
+    {StringTable::kAppTitle, "Zyvane"},
+    {StringTable::kIdleMessage, "Ready"},
+};
+
+} // namespace
+
+QString StringTable::BuiltIn(int id)
+{
+    for (const Entry& entry : kEntries)
+        if (entry.id == id)
+            return QString::fromUtf8(entry.text);
+    return QString();
+}
+
+QString StringTable::Text(int id)
+{
+    const QByteArray key = QByteArray::number(id);
+    const QString translated = QCoreApplication::translate(kContext, key.constData());
+    // translate() hands the source text back when no translator knows it.
+    if (translated != QLatin1String(key))
+        return translated;
+    return BuiltIn(id);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// Texts shown to the user, looked up by their string id so that an interface
+// language can replace every one of them. The built-in English text is the
+// fallback when the active language has none for an id.
+class StringTable
+{
+public:
+    enum Id {
+        kSocketsFailed = 104,
+        kWorkspaceTab = 51449,
+        kModelChanged = 51547,
+        kLibraryChanged = 51548,
+        kWorkspaceChanged = 51549,
+        kFileNameEmpty = 51550,
+        kInvalidCharInFileName = 51551,
+        kInvalidFilePath = 51552,
+        kCannotDistinguishFile = 51553,
+        kSelectDirectory = 51557,
+        kReadingModel = 51562,
+        kReadingLibrary = 51563,
+        kReadingWorkspace = 51564,
+        kModelNameExists = 51565,
+        kLibraryNameExists = 51566,
+        kReadOnly = 51570,
+        kAppTitle = 0xE000,
+        kIdleMessage = 0xE001,
+    };
+
+    // The translation context of the string table in a language catalog; the
+    // source text of an entry is its id in decimal.
+    static constexpr const char* kContext = "StringTable";
+
+    // The text of the id in the active language; empty for an unknown id.
+    static QString Text(int id);
+    // The built-in English text.
+    static QString BuiltIn(int id);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+// What an interface-language library exports, with C linkage:
+//   const char16_t* GetZyvaneLanguageNameW();   the display name, UTF-16
+//   int GetZyvaneLanguageVersion();             kZyvaneLanguageVersion
+//   const ZyLanguageCatalogEntry* GetZyvaneLanguageCatalog();
+// The catalog is an array ended by an entry whose context is null. Each entry
+// translates one source text of a context: "StringTable" entries name a
+// string id in decimal, "Menu" entries an English menu text.
+
+struct ZyLanguageCatalogEntry
+{
+    const char* context;
+    const char* source;
+    const char* translation; // UTF-8
+};
+
+#define ZY_LANGUAGE_NAME_EXPORT "GetZyvaneLanguageNameW"
+#define ZY_LANGUAGE_VERSION_EXPORT "GetZyvaneLanguageVersion"
+#define ZY_LANGUAGE_CATALOG_EXPORT "GetZyvaneLanguageCatalog"
+
+// The interface version a library must report to be listed.
+#define ZY_LANGUAGE_VERSION 0x20091116
+
+typedef const char16_t* (*ZyLanguageNameFunction)();
+typedef int (*ZyLanguageVersionFunction)();
+typedef const ZyLanguageCatalogEntry* (*ZyLanguageCatalogFunction)();

@@ -1,0 +1,493 @@
+#include "CMainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QUrl>
+
+#include "CPropertiesSettingPropertySheet.h"
+#include "CZyDiagramWnd.h"
+#include "CZyvaneDesignerApp.h"
+#include "CZyvaneModelTreeView.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
+#include "FrameSwitchboard.h"
+#include "IDiagramView.h"
+#include "IEditWindow.h"
+#include "InterfaceLanguages.h"
+#include "StringTable.h"
+#include "ToolBarShowBits.h"
+#include "ZyApplicationConfig.h"
+
+namespace {
+
+// Where each Edit command goes on the two kinds of edit window.
+struct EditRoute
+{
+    int id;
+    int toDiagramView;
+    int toModelTree;
+    bool (IEditWindow::*test)() const;
+};
+
+constexpr EditRoute kEditRoutes[] = {
+    {ID_EDIT_CUT, ID_VIEW_CUT, ID_TREE_CUT, &IEditWindow::CanCut},
+    {ID_EDIT_COPY, ID_VIEW_COPY, ID_TREE_COPY, &IEditWindow::CanCopy},
+    {ID_EDIT_PASTE, ID_VIEW_PASTE, ID_TREE_PASTE, &IEditWindow::CanPaste},
+    {ID_EDIT_DELETE, ID_VIEW_DELETE, ID_TREE_DELETE, &IEditWindow::CanDelete},
+    {ID_EDIT_UNDO, IEditWindow::kEditUndo, IEditWindow::kEditUndo, &IEditWindow::CanUndo},
+    {ID_EDIT_REDO, IEditWindow::kEditRedo, IEditWindow::kEditRedo, &IEditWindow::CanRedo},
+};
+
+const EditRoute* RouteOf(int id)
+{
+    for (const EditRoute& route : kEditRoutes)
+        if (route.id == id)
+            return &route;
+    return nullptr;
+}
+
+// The bar each toggle command shows or hides, by its bit.
+struct BarToggle
+{
+    int id;
+    int bit;
+};
+
+constexpr BarToggle kBarToggles[] = {
+    {ID_VIEW_TOOLBAR, kShowStandardBar},    {ID_VIEW_STATUS_BAR, kShowStatusBar},
+    {ID_VIEW_NEW_DIAGRAM_BAR, kShowNewDiagramBar}, {ID_VIEW_SHAPE_BAR, kShowShapeBar},
+    {ID_VIEW_UML_BAR, kShowUmlBar},         {ID_VIEW_ORDER_BAR, kShowOrderBar},
+    {ID_VIEW_LAYOUT_BAR, kShowLayoutBar},   {ID_WORKSPACE_BAR, kShowWorkspaceBar},
+    {ID_OUTPUT_BAR, kShowOutputBar},
+};
+
+// In the order of the bits.
+constexpr int kBarBits[] = {kShowStandardBar, kShowStatusBar, kShowNewDiagramBar, kShowShapeBar, kShowUmlBar,
+                            kShowOrderBar,    kShowLayoutBar, kShowWorkspaceBar,  kShowOutputBar};
+
+constexpr int kPaneWidths[CMainFrame::kStatusPaneCount] = {0, 140, 130, 30, 260};
+
+} // namespace
+
+CMainFrame::CMainFrame(CZyvaneDesignerApp& app)
+    : m_app(app), m_switchboard(std::make_unique<FrameSwitchboard>(*this, app.m_pConfig))
+{
+    setObjectName(QStringLiteral("MainFrame"));
+    setWindowTitle(StringTable::Text(StringTable::kAppTitle));
+    m_pRegistry = new CommandRegistry(this, [this]() { return m_app.CommandTargets(); });
+    // Which commands may run follows the focus (Edit routing) as well as
+    // the open menus.
+    connect(qApp, &QApplication::focusChanged, m_pRegistry, [this]() { m_pRegistry->UpdateAll(); });
+}
+
+CMainFrame::~CMainFrame()
+{
+    // Diagram windows, sheets and the tree tell the switchboard when they go:
+    // they go while it still exists, also those closed and waiting to be
+    // deleted.
+    qDeleteAll(findChildren<CZyDiagramWnd*>());
+    qDeleteAll(findChildren<CPropertiesSettingPropertySheet*>());
+    delete m_pModelTree;
+    m_pModelTree = nullptr;
+}
+
+QToolBar* CMainFrame::MakeToolBar(const QString& name, const QString& title, Qt::ToolBarArea area)
+{
+    auto* bar = new QToolBar(title, this);
+    bar->setObjectName(name);
+    bar->setIconSize(QSize(16, 16));
+    addToolBar(area, bar);
+    return bar;
+}
+
+void CMainFrame::FillBar(QToolBar* bar, std::span<const CommandTable::Button> buttons)
+{
+    bar->clear();
+    for (const CommandTable::Button& button : buttons) {
+        if (button.id == 0)
+            bar->addSeparator();
+        else
+            bar->addAction(m_pRegistry->Action(button.id));
+    }
+}
+
+bool CMainFrame::Create()
+{
+    m_pMdiArea = new QMdiArea(this);
+    m_pMdiArea->setObjectName(QStringLiteral("DiagramArea"));
+    setCentralWidget(m_pMdiArea);
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this]() { m_pRegistry->UpdateAll(); });
+
+    m_wndToolBar = MakeToolBar(QStringLiteral("ToolBar128"), QStringLiteral("Standard"), Qt::TopToolBarArea);
+    FillBar(m_wndToolBar, CommandTable::Toolbar(128));
+
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    for (int pane = 0; pane < kStatusPaneCount; ++pane) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("StatusPane%1").arg(pane));
+        m_panes[pane] = label;
+        if (pane == 0) {
+            statusBar()->addWidget(label, 1);
+            label->setText(StringTable::Text(StringTable::kIdleMessage));
+        } else {
+            label->setFixedWidth(kPaneWidths[pane]);
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Sunken);
+            statusBar()->addPermanentWidget(label);
+        }
+    }
+
+    m_wndNewDiagramBar = MakeToolBar(QStringLiteral("ToolBar145"), QStringLiteral("New Diagram"), Qt::TopToolBarArea);
+    FillBar(m_wndNewDiagramBar, CommandTable::Toolbar(145));
+    m_wndShapeBar = MakeToolBar(QStringLiteral("ToolBar179"), QStringLiteral("Shape"), Qt::TopToolBarArea);
+    FillBar(m_wndShapeBar, CommandTable::Toolbar(179));
+    m_wndOrderBar = MakeToolBar(QStringLiteral("ToolBar180"), QStringLiteral("Order"), Qt::TopToolBarArea);
+    FillBar(m_wndOrderBar, CommandTable::Toolbar(180));
+    m_wndLayoutBar = MakeToolBar(QStringLiteral("ToolBar181"), QStringLiteral("Layout"), Qt::TopToolBarArea);
+    FillBar(m_wndLayoutBar, CommandTable::Toolbar(181));
+
+    m_wndWorkspace = new QDockWidget(QStringLiteral("Workspace"), this);
+    m_wndWorkspace->setObjectName(QStringLiteral("WorkspaceBar"));
+    auto* tabs = new QTabWidget(m_wndWorkspace);
+    m_pModelTree = new CZyvaneModelTreeView(*m_switchboard, tabs);
+    connect(m_pModelTree, &QTreeWidget::itemSelectionChanged, m_pRegistry, &CommandRegistry::UpdateAll);
+    tabs->addTab(m_pModelTree, StringTable::Text(StringTable::kWorkspaceTab));
+    m_wndWorkspace->setWidget(tabs);
+    addDockWidget(Qt::LeftDockWidgetArea, m_wndWorkspace);
+    m_app.m_pModelTreeView = m_pModelTree;
+
+    m_wndOutput = new QDockWidget(QStringLiteral("Output"), this);
+    m_wndOutput->setObjectName(QStringLiteral("OutputBar"));
+    m_pOutputEdit = new QPlainTextEdit(m_wndOutput);
+    m_pOutputEdit->setObjectName(QStringLiteral("OutputEdit"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(16);
+    m_pOutputEdit->setFont(font);
+    m_wndOutput->setWidget(m_pOutputEdit);
+    m_wndOutput->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_wndOutput, &QWidget::customContextMenuRequested, this, &CMainFrame::ShowOutputMenu);
+    addDockWidget(Qt::BottomDockWidgetArea, m_wndOutput);
+
+    m_wndUMLBar = MakeToolBar(QStringLiteral("UMLBar"), QStringLiteral("UML Bar"), Qt::LeftToolBarArea);
+    LoadUmlPalette(140);
+
+    // Keys whose commands no menu or toolbar shows work all the same.
+    for (const CommandTable::Accelerator& accelerator : CommandTable::Accelerators())
+        m_pRegistry->Action(accelerator.id);
+    BuildMenuBar(128);
+    setAcceptDrops(true);
+    ApplyToolBarShowBits(m_app.m_pConfig->m_iStatusOfToolBarShow);
+    return true;
+}
+
+void CMainFrame::ShowOutputMenu(const QPoint& position)
+{
+    QMenu menu(this);
+    for (const CommandTable::MenuLine& line : CommandTable::Menu(114))
+        if (line.depth == 1 && line.id > 0) {
+            QAction* action = m_pRegistry->Action(line.id);
+            action->setText(CommandTable::MenuText(line.text));
+            menu.addAction(action);
+        }
+    m_pRegistry->UpdateAll();
+    menu.exec(m_wndOutput->mapToGlobal(position));
+}
+
+void CMainFrame::BuildMenuBar(int resourceId)
+{
+    QMenuBar* bar = menuBar();
+    // The old menus may be the sender of the command that switched the
+    // language: they go once control is back in the event loop.
+    for (QAction* action : bar->actions())
+        if (QMenu* menu = action->menu()) {
+            menu->hide();
+            menu->deleteLater();
+        }
+    bar->clear();
+
+    std::vector<QMenu*> open;
+    for (const CommandTable::MenuLine& line : CommandTable::Menu(resourceId)) {
+        open.resize(static_cast<std::size_t>(line.depth));
+        if (line.id == CommandTable::kPopup) {
+            const QString title = CommandTable::MenuText(line.text);
+            QMenu* menu = line.depth == 0 ? bar->addMenu(title) : open.back()->addMenu(title);
+            connect(menu, &QMenu::aboutToShow, m_pRegistry, &CommandRegistry::UpdateAll);
+            open.push_back(menu);
+        } else if (line.id == CommandTable::kSeparator) {
+            open.back()->addSeparator();
+        } else {
+            QAction* action = m_pRegistry->Action(line.id);
+            action->setText(CommandTable::MenuText(line.text));
+            open.back()->addAction(action);
+        }
+    }
+    if (QAction* home = m_pRegistry->FindAction(ID_HELP_HOME_PAGE))
+        home->setVisible(!CZyvaneDesignerApp::HomePageUrl().isEmpty());
+    m_pRegistry->UpdateAll();
+}
+
+bool CMainFrame::ReloadMenu()
+{
+    BuildMenuBar(129);
+    const QList<QAction*> popups = menuBar()->actions();
+    constexpr int kLanguagePopup = 10;
+    if (popups.size() > kLanguagePopup && popups[kLanguagePopup]->menu() && m_app.Languages()) {
+        m_app.Languages()->BuildLanguageMenu(*popups[kLanguagePopup]->menu(), [this](int id, const QString& text) {
+            QAction* action = m_pRegistry->Action(id);
+            action->setText(text);
+            return action;
+        });
+    }
+    m_pRegistry->UpdateAll();
+    update();
+    return true;
+}
+
+QWidget* CMainFrame::Bar(int bit) const
+{
+    switch (bit) {
+    case kShowStandardBar:
+        return m_wndToolBar;
+    case kShowStatusBar:
+        return statusBar();
+    case kShowNewDiagramBar:
+        return m_wndNewDiagramBar;
+    case kShowShapeBar:
+        return m_wndShapeBar;
+    case kShowUmlBar:
+        return m_wndUMLBar;
+    case kShowOrderBar:
+        return m_wndOrderBar;
+    case kShowLayoutBar:
+        return m_wndLayoutBar;
+    case kShowWorkspaceBar:
+        return m_wndWorkspace;
+    case kShowOutputBar:
+        return m_wndOutput;
+    default:
+        return nullptr;
+    }
+}
+
+void CMainFrame::ApplyToolBarShowBits(int bits)
+{
+    m_iToolBarShowBits = bits;
+    for (int bit : kBarBits)
+        if (QWidget* bar = Bar(bit))
+            bar->setVisible((bits & bit) != 0);
+}
+
+int CMainFrame::ComputeToolBarShowBits() const
+{
+    int bits = 0;
+    for (int bit : kBarBits)
+        if (QWidget* bar = Bar(bit); bar && !bar->isHidden())
+            bits |= bit;
+    return bits;
+}
+
+void CMainFrame::SetPaneText(int pane, const QString& text)
+{
+    if (pane >= 0 && pane < kStatusPaneCount && m_panes[pane])
+        m_panes[pane]->setText(text);
+}
+
+QString CMainFrame::PaneText(int pane) const
+{
+    return pane >= 0 && pane < kStatusPaneCount && m_panes[pane] ? m_panes[pane]->text() : QString();
+}
+
+void CMainFrame::LoadUmlPalette(int paletteId)
+{
+    const std::vector<CommandTable::Button> buttons = CommandTable::Palette(paletteId);
+    if (buttons.empty() || !m_wndUMLBar)
+        return;
+    m_iUmlPalette = paletteId;
+    FillBar(m_wndUMLBar, buttons);
+}
+
+int CMainFrame::BarBitOfCommand(int id) const
+{
+    for (const BarToggle& toggle : kBarToggles)
+        if (toggle.id == id)
+            return toggle.bit;
+    return 0;
+}
+
+bool CMainFrame::UpdateEditCommand(int id, State& state) const
+{
+    const EditRoute* route = RouteOf(id);
+    IEditWindow* window = m_switchboard->GetActiveEditWnd();
+    state.enabled = window && window->GetEditKind() != IEditWindow::Kind::Other && (window->*(route->test))();
+    return true;
+}
+
+void CMainFrame::ExecuteEditCommand(int id)
+{
+    const EditRoute* route = RouteOf(id);
+    IEditWindow* window = m_switchboard->GetActiveEditWnd();
+    if (!window)
+        return;
+    if (window->GetEditKind() == IEditWindow::Kind::DiagramView)
+        window->OnEditCommand(route->toDiagramView);
+    else if (window->GetEditKind() == IEditWindow::Kind::ModelTree)
+        window->OnEditCommand(route->toModelTree);
+}
+
+bool CMainFrame::UpdateCommand(int id, State& state)
+{
+    if (const int bit = BarBitOfCommand(id)) {
+        // The bits follow bars the user closed by other means.
+        QWidget* bar = Bar(bit);
+        if (bar && !bar->isHidden())
+            m_iToolBarShowBits |= bit;
+        else
+            m_iToolBarShowBits &= ~bit;
+        state.checkable = true;
+        state.checked = (m_iToolBarShowBits & bit) != 0;
+        return true;
+    }
+    if (RouteOf(id))
+        return UpdateEditCommand(id, state);
+    if (id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_ORIGINAL) {
+        state.checkable = true;
+        state.checked = m_app.Languages() && m_app.Languages()->Index() == id - ID_LANGUAGE_FIRST;
+        return true;
+    }
+    switch (id) {
+    case ID_FILE_PRINT:
+        state.enabled = m_pMdiArea && m_pMdiArea->activeSubWindow();
+        return true;
+    case ID_WINDOW_CASCADE:
+    case ID_WINDOW_TILE_HORZ:
+        state.enabled = m_pMdiArea && !m_pMdiArea->subWindowList().isEmpty();
+        return true;
+    case ID_APP_EXIT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::ExecuteCommand(int id)
+{
+    if (const int bit = BarBitOfCommand(id)) {
+        const bool wasShown = (m_iToolBarShowBits & bit) != 0;
+        m_iToolBarShowBits ^= bit;
+        if (QWidget* bar = Bar(bit))
+            bar->setVisible(!wasShown);
+        return true;
+    }
+    if (RouteOf(id)) {
+        ExecuteEditCommand(id);
+        return true;
+    }
+    if (id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_ORIGINAL) {
+        if (m_app.Languages())
+            m_app.Languages()->SelectLanguage(static_cast<unsigned>(id - ID_LANGUAGE_FIRST));
+        return true;
+    }
+    switch (id) {
+    case ID_FILE_PRINT:
+        if (auto* window = dynamic_cast<CZyDiagramWnd*>(m_pMdiArea->activeSubWindow()))
+            if (IDiagramView* view = window->GetView())
+                view->PrintDiagram();
+        return true;
+    case ID_WINDOW_CASCADE:
+        m_pMdiArea->cascadeSubWindows();
+        return true;
+    case ID_WINDOW_TILE_HORZ:
+        m_pMdiArea->tileSubWindows();
+        return true;
+    case ID_APP_EXIT:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+IDiagramWindow* CMainFrame::CreateDiagramWindow()
+{
+    auto* window = new CZyDiagramWnd(*m_switchboard, m_app.m_pConfig);
+    m_pMdiArea->addSubWindow(window);
+    return window;
+}
+
+IPropertySheet* CMainFrame::CreatePropertySheet(ZyRoot* object, std::uint32_t value)
+{
+    return new CPropertiesSettingPropertySheet(*m_switchboard, object, value, this);
+}
+
+QRect CMainFrame::WindowRect() const
+{
+    // The restored rectangle, so that a maximised or minimised window does
+    // not store a place the next start cannot show.
+    const QRect client = isMaximized() || isMinimized() || isFullScreen() ? normalGeometry() : geometry();
+    const QRect frame = frameGeometry();
+    const QRect current = geometry();
+    return client.adjusted(frame.left() - current.left(), frame.top() - current.top(),
+                           frame.right() - current.right(), frame.bottom() - current.bottom());
+}
+
+void CMainFrame::PlaceWindow(const QRect& outer)
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    move(outer.topLeft());
+    resize(outer.width() - (frame.width() - client.width()), outer.height() - (frame.height() - client.height()));
+}
+
+void CMainFrame::StoreLayoutInConfig()
+{
+    ZyApplicationConfig* config = m_app.m_pConfig;
+    const QRect window = WindowRect();
+    config->m_iWindowX = window.left();
+    config->m_iWindowY = window.top();
+    config->m_iWindowWidth = window.left() + window.width();
+    config->m_iWindowHeight = window.top() + window.height();
+    m_iToolBarShowBits = ComputeToolBarShowBits();
+    config->m_iStatusOfToolBarShow = m_iToolBarShowBits;
+    const QRect workspace(m_wndWorkspace->mapToGlobal(QPoint(0, 0)), m_wndWorkspace->size());
+    config->m_iWorkspaceWndX = workspace.left();
+    config->m_iWorkspaceWndY = workspace.top();
+    config->m_iWorkspaceWndWidth = workspace.left() + workspace.width();
+    config->m_iWorkspaceWndHeight = workspace.top() + workspace.height();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    m_app.SaveAndCloseWorkspace();
+    StoreLayoutInConfig();
+    event->accept();
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    for (const QUrl& url : urls)
+        if (url.isLocalFile())
+            m_app.OpenFileByPath(url.toLocalFile().toStdString());
+}

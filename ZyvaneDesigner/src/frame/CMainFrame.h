@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QMainWindow>
+
+#include "CommandTable.h"
+#include "ICommandTarget.h"
+#include "IFrameHost.h"
+
+class CZyvaneDesignerApp;
+class CZyvaneModelTreeView;
+class CommandRegistry;
+class FrameSwitchboard;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QPlainTextEdit;
+class QToolBar;
+
+// The main window: menus, toolbars, the UML palette bar, the status bar, the
+// Workspace bar with the model tree and the Output bar around the diagram
+// windows. It hosts the switchboard through which all windows meet, routes
+// the Edit commands to the window that last had the focus, and offers every
+// command nothing else handles to the workspace document.
+class CMainFrame : public QMainWindow, public ICommandTarget, public IFrameHost
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kStatusPaneCount = 5;
+
+    explicit CMainFrame(CZyvaneDesignerApp& app);
+    ~CMainFrame() override;
+
+    // Builds the bars and the first menu (128). False when a bar cannot be made.
+    bool Create();
+    // Loads the main menu (129) in the active language and fills its
+    // Language popup.
+    bool ReloadMenu();
+
+    // The window's outer rectangle, frame included, as the configuration
+    // keeps it; the restored rectangle while maximised or minimised.
+    QRect WindowRect() const;
+    void PlaceWindow(const QRect& outer);
+
+    FrameSwitchboard& Switchboard() { return *m_switchboard; }
+    CommandRegistry& Registry() { return *m_pRegistry; }
+    CZyvaneModelTreeView* ModelTree() const { return m_pModelTree; }
+    QMdiArea* MdiArea() const { return m_pMdiArea; }
+    QToolBar* UmlBar() const { return m_wndUMLBar; }
+    int CurrentPalette() const { return m_iUmlPalette; }
+    QWidget* Bar(int bit) const;
+
+    // Shows or hides every bar by its bit; reads the bits back from the bars.
+    void ApplyToolBarShowBits(int bits);
+    int ComputeToolBarShowBits() const;
+    int ToolBarShowBits() const { return m_iToolBarShowBits; }
+
+    // Pane 0 is the message pane; panes 1 to 4 the screen and logical
+    // coordinates, the zoom and the code language.
+    void SetPaneText(int pane, const QString& text);
+    QString PaneText(int pane) const;
+
+    bool UpdateCommand(int id, State& state) override;
+    bool ExecuteCommand(int id) override;
+
+    IDiagramWindow* CreateDiagramWindow() override;
+    IPropertySheet* CreatePropertySheet(ZyRoot* object, std::uint32_t value) override;
+    void LoadUmlPalette(int paletteId) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildMenuBar(int resourceId);
+    QToolBar* MakeToolBar(const QString& name, const QString& title, Qt::ToolBarArea area);
+    void FillBar(QToolBar* bar, std::span<const CommandTable::Button> buttons);
+    void ShowOutputMenu(const QPoint& position);
+    bool UpdateEditCommand(int id, State& state) const;
+    void ExecuteEditCommand(int id);
+    int BarBitOfCommand(int id) const;
+    void StoreLayoutInConfig();
+
+    CZyvaneDesignerApp& m_app;
+    std::unique_ptr<FrameSwitchboard> m_switchboard;
+    CommandRegistry* m_pRegistry = nullptr;
+    QMdiArea* m_pMdiArea = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    QToolBar* m_wndNewDiagramBar = nullptr;
+    QToolBar* m_wndShapeBar = nullptr;
+    QToolBar* m_wndOrderBar = nullptr;
+    QToolBar* m_wndLayoutBar = nullptr;
+    QToolBar* m_wndUMLBar = nullptr;
+    QDockWidget* m_wndWorkspace = nullptr;
+    QDockWidget* m_wndOutput = nullptr;
+    QPlainTextEdit* m_pOutputEdit = nullptr;
+    CZyvaneModelTreeView* m_pModelTree = nullptr;
+    std::array<QLabel*, kStatusPaneCount> m_panes{};
+    int m_iToolBarShowBits = 0x0FFFFFFF;
+    int m_iUmlPalette = 140;
+};

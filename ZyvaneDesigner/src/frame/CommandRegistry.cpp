@@ -1,0 +1,110 @@
+#include "CommandRegistry.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include "CommandTable.h"
+#include "ICommandTarget.h"
+
+namespace {
+
+// A small drawn button face: the command's initials on a tinted square, so
+// that every button is told apart without a picture of its own.
+QIcon ButtonFace(int id, const QString& tip)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(QColor::fromHsv((id * 37) % 360, 60, 235));
+    QPainter painter(&pixmap);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    QString initials;
+    for (const QString& word : tip.split(u' ', Qt::SkipEmptyParts))
+        if (initials.size() < 2 && word.at(0).isLetterOrNumber())
+            initials += word.at(0);
+    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, initials);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+CommandRegistry::CommandRegistry(QWidget* owner, TargetList targets)
+    : QObject(owner), m_pOwner(owner), m_targets(std::move(targets))
+{
+}
+
+QAction* CommandRegistry::FindAction(int id) const
+{
+    const auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+QAction* CommandRegistry::Action(int id)
+{
+    if (QAction* existing = FindAction(id))
+        return existing;
+    auto* action = new QAction(m_pOwner);
+    action->setData(id);
+    action->setObjectName(QStringLiteral("command%1").arg(id));
+    const QString tip = CommandTable::Tip(id);
+    action->setText(tip);
+    action->setToolTip(tip);
+    action->setStatusTip(tip);
+    action->setIcon(ButtonFace(id, tip));
+    QList<QKeySequence> keys;
+    for (const CommandTable::Accelerator& accelerator : CommandTable::Accelerators())
+        if (accelerator.id == id)
+            keys.append(QKeySequence(QString::fromLatin1(accelerator.keys)));
+    if (!keys.isEmpty()) {
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        // Accelerators work whether or not a menu or toolbar shows the command.
+        m_pOwner->addAction(action);
+    }
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, [this, id]() { Execute(id); });
+    m_actions.emplace(id, action);
+    Update(action);
+    return action;
+}
+
+bool CommandRegistry::Execute(int id)
+{
+    for (ICommandTarget* target : m_targets()) {
+        ICommandTarget::State state;
+        if (!target->UpdateCommand(id, state))
+            continue;
+        if (!state.enabled)
+            return false;
+        const bool handled = target->ExecuteCommand(id);
+        UpdateAll();
+        return handled;
+    }
+    return false;
+}
+
+void CommandRegistry::Update(QAction* action)
+{
+    const int id = action->data().toInt();
+    for (ICommandTarget* target : m_targets()) {
+        ICommandTarget::State state;
+        if (!target->UpdateCommand(id, state))
+            continue;
+        action->setEnabled(state.enabled);
+        action->setCheckable(state.checkable);
+        action->setChecked(state.checked);
+        return;
+    }
+    action->setEnabled(false);
+}
+
+void CommandRegistry::UpdateAll()
+{
+    for (const auto& [id, action] : m_actions)
+        Update(action);
+}

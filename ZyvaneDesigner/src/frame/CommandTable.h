@@ -1,0 +1,52 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include <QString>
+
+// The program's command vocabulary, in one place: the menus, toolbars,
+// palettes and accelerators are all built from these tables, and each
+// command is addressed by its numeric id.
+class CommandTable
+{
+public:
+    // A toolbar or palette button; id 0 is a separator.
+    struct Button
+    {
+        int id;
+        const char* tip;
+    };
+    // A menu line. Depth 0 lines are the menu bar's popups; a popup line
+    // (id kPopup) owns the deeper lines that follow it.
+    struct MenuLine
+    {
+        int depth;
+        int id;
+        const char* text;
+    };
+    struct Accelerator
+    {
+        const char* keys;
+        int id;
+    };
+
+    static constexpr int kPopup = 0;
+    static constexpr int kSeparator = -1;
+    // The translation context of menu texts in a language catalog.
+    static constexpr const char* kMenuContext = "Menu";
+
+    // Menu resources: 128 (before any document menu applies), 129 (the main
+    // menu) and 114 (the Output bar's context menu).
+    static std::span<const MenuLine> Menu(int resourceId);
+    // Toolbars 128, 145, 179, 180 and 181.
+    static std::span<const Button> Toolbar(int resourceId);
+    // Palettes 140 and 146 to 153: the common tools, then the kind's own.
+    static std::vector<Button> Palette(int resourceId);
+    static std::span<const int> PaletteIds();
+    static std::span<const Accelerator> Accelerators();
+    // The tooltip name of a command, from its buttons or else its menu text.
+    static QString Tip(int id);
+    // A menu text in the active language.
+    static QString MenuText(const char* english);
+};

@@ -1,0 +1,252 @@
+// The main window's behaviour: bar visibility bits, Edit routing, dropped
+// files, the status panes and the Delete key inside a text editor.
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "CMainFrame.h"
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneDesignerApp.h"
+#include "CZyvaneModelTreeView.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
+#include "DesignerTestEnvironment.h"
+#include "FrameSwitchboard.h"
+#include "IEditWindow.h"
+#include "ToolBarShowBits.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+class FakeEditWindow : public IEditWindow
+{
+public:
+    explicit FakeEditWindow(Kind kind) : m_kind(kind) {}
+
+    Kind GetEditKind() const override { return m_kind; }
+    bool CanCut() const override { return can; }
+    bool CanCopy() const override { return can; }
+    bool CanPaste() const override { return false; }
+    bool CanDelete() const override { return can; }
+    bool CanUndo() const override { return false; }
+    bool CanRedo() const override { return false; }
+    void OnEditCommand(int id) override { received.push_back(id); }
+
+    bool can = true;
+    std::vector<int> received;
+
+private:
+    Kind m_kind;
+};
+
+class CMainFrameTest : public testing::Test
+{
+protected:
+    void Start(const QString& attributes = QString())
+    {
+        env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" ") + attributes);
+        frame = env.Start({QStringLiteral("--nologo")}).MainFrame();
+    }
+    bool Enabled(int id) { return Registry().FindAction(id)->isEnabled(); }
+    CommandRegistry& Registry() { return frame->Registry(); }
+
+    DesignerTestEnvironment env;
+    CMainFrame* frame = nullptr;
+};
+
+TEST_F(CMainFrameTest, ShowBitsDecideWhichBarsAreShown)
+{
+    struct Case
+    {
+        int bits;
+        int shownBars;
+    };
+    for (const Case c : {Case{0, 0}, Case{0x1FF, 9}, Case{0x81, 2}, Case{0x0FFFFFFF, 9}}) {
+        DesignerTestEnvironment local;
+        local.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" StatusOfToolBarShow=\"%1\"").arg(c.bits));
+        CMainFrame* shown = local.Start({QStringLiteral("--nologo")}).MainFrame();
+        int visible = 0;
+        for (int bit = 1; bit <= kShowOutputBar; bit <<= 1)
+            visible += shown->Bar(bit)->isVisible() ? 1 : 0;
+        EXPECT_EQ(visible, c.shownBars) << c.bits;
+        EXPECT_EQ(shown->ComputeToolBarShowBits(), c.bits & 0x1FF) << c.bits;
+    }
+}
+
+TEST_F(CMainFrameTest, ToggleCommandsFlipTheirBitAndFollowBarsClosedOtherwise)
+{
+    Start();
+    const std::pair<int, int> toggles[] = {
+        {ID_VIEW_TOOLBAR, kShowStandardBar},    {ID_VIEW_STATUS_BAR, kShowStatusBar},
+        {ID_VIEW_NEW_DIAGRAM_BAR, kShowNewDiagramBar}, {ID_VIEW_SHAPE_BAR, kShowShapeBar},
+        {ID_VIEW_UML_BAR, kShowUmlBar},         {ID_VIEW_ORDER_BAR, kShowOrderBar},
+        {ID_VIEW_LAYOUT_BAR, kShowLayoutBar},   {ID_WORKSPACE_BAR, kShowWorkspaceBar},
+        {ID_OUTPUT_BAR, kShowOutputBar},
+    };
+    for (const auto& [id, bit] : toggles) {
+        QAction* action = Registry().FindAction(id);
+        ASSERT_TRUE(action) << id;
+        Registry().UpdateAll();
+        EXPECT_TRUE(action->isChecked()) << id;
+        action->trigger();
+        EXPECT_FALSE(frame->Bar(bit)->isVisible()) << id;
+        EXPECT_FALSE(frame->ToolBarShowBits() & bit) << id;
+        EXPECT_FALSE(action->isChecked()) << id;
+        action->trigger();
+        EXPECT_TRUE(frame->Bar(bit)->isVisible()) << id;
+    }
+
+    // Closed by its own close button while floating.
+    auto* output = qobject_cast<QDockWidget*>(frame->Bar(kShowOutputBar));
+    output->setFloating(true);
+    output->close();
+    Registry().UpdateAll();
+    EXPECT_FALSE(Registry().FindAction(ID_OUTPUT_BAR)->isChecked());
+    EXPECT_EQ(frame->ToolBarShowBits() & kShowOutputBar, 0);
+
+    // What is shown at close is what the configuration keeps.
+    for (int bit : {kShowStatusBar, kShowNewDiagramBar, kShowShapeBar, kShowUmlBar, kShowOrderBar, kShowLayoutBar})
+        frame->Bar(bit)->hide();
+    frame->close();
+    EXPECT_EQ(env.App()->m_pConfig->m_iStatusOfToolBarShow, 0x81);
+}
+
+TEST_F(CMainFrameTest, EditCommandsGoToTheRegisteredWindow)
+{
+    Start();
+    FrameSwitchboard& board = frame->Switchboard();
+    board.SetActiveEditWnd(nullptr);
+    Registry().UpdateAll();
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_DELETE, ID_EDIT_UNDO, ID_EDIT_REDO})
+        EXPECT_FALSE(Enabled(id)) << id;
+
+    FakeEditWindow view(IEditWindow::Kind::DiagramView);
+    board.SetActiveEditWnd(&view);
+    Registry().UpdateAll();
+    EXPECT_TRUE(Enabled(ID_EDIT_CUT));
+    EXPECT_FALSE(Enabled(ID_EDIT_PASTE));
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_DELETE})
+        Registry().FindAction(id)->trigger();
+    EXPECT_EQ(view.received, (std::vector<int>{ID_VIEW_CUT, ID_VIEW_COPY, ID_VIEW_DELETE}));
+
+    FakeEditWindow tree(IEditWindow::Kind::ModelTree);
+    board.SetActiveEditWnd(&tree);
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_DELETE})
+        Registry().Execute(id);
+    EXPECT_EQ(tree.received, (std::vector<int>{ID_TREE_CUT, ID_TREE_COPY, ID_TREE_DELETE}));
+    tree.can = false;
+    Registry().UpdateAll();
+    EXPECT_FALSE(Enabled(ID_EDIT_CUT));
+
+    FakeEditWindow other(IEditWindow::Kind::Other);
+    board.SetActiveEditWnd(&other);
+    Registry().UpdateAll();
+    EXPECT_FALSE(Enabled(ID_EDIT_CUT));
+    board.SetActiveEditWnd(nullptr);
+}
+
+TEST_F(CMainFrameTest, FocusOnTheTreeRegistersIt)
+{
+    Start();
+    frame->activateWindow();
+    frame->ModelTree()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->Switchboard().GetActiveEditWnd(), static_cast<IEditWindow*>(frame->ModelTree()));
+}
+
+TEST_F(CMainFrameTest, DroppedFilesOpenInOrderAndAnUnknownOneIsReportedOnce)
+{
+    Start();
+    const QString first = env.WriteModel(QStringLiteral("first.zvo"), QStringLiteral("First"));
+    const QString text = env.WriteTextFile(QStringLiteral("notes.txt"), "words\n");
+    const QString second = env.WriteModel(QStringLiteral("second.zvo"), QStringLiteral("Second"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(text), QUrl::fromLocalFile(second)});
+    // Entering makes the window the drag's target, as a real drag does.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &drop);
+
+    ZyWorkspace* workspace = env.App()->m_pWorkspaceDoc->m_pWorkspace;
+    ASSERT_EQ(workspace->GetModelCount(), 2);
+    std::vector<std::string> names;
+    workspace->TraverseModel([](ZyvaneModel* model, void* out) {
+        static_cast<std::vector<std::string>*>(out)->push_back(model->GetModelName());
+    }, &names);
+    EXPECT_EQ(names, (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("message:51553")});
+}
+
+TEST_F(CMainFrameTest, OpeningTheSameModelTwiceIsRefusedWithItsMessage)
+{
+    Start();
+    const QString model = env.WriteModel(QStringLiteral("shop.zvo"), QStringLiteral("Shop"));
+    EXPECT_EQ(env.App()->OpenFileByPath(model.toStdString()), 1);
+    EXPECT_EQ(env.App()->OpenFileByPath(model.toStdString()), 1);
+    EXPECT_EQ(env.App()->m_pWorkspaceDoc->m_pWorkspace->GetModelCount(), 1);
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("message:51565")});
+    EXPECT_EQ(env.App()->m_pConfig->m_queRecentModel.size(), 1u);
+}
+
+TEST_F(CMainFrameTest, StatusBarHasTheMessagePaneAndFourFixedPanes)
+{
+    Start();
+    EXPECT_EQ(frame->PaneText(0), QStringLiteral("Ready"));
+    const int widths[] = {140, 130, 30, 260};
+    for (int pane = 1; pane <= 4; ++pane) {
+        auto* label = frame->findChild<QLabel*>(QStringLiteral("StatusPane%1").arg(pane));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->width(), widths[pane - 1]);
+    }
+    frame->SetPaneText(3, QStringLiteral("100%"));
+    EXPECT_EQ(frame->PaneText(3), QStringLiteral("100%"));
+}
+
+TEST_F(CMainFrameTest, DeleteInsideTheOutputEditorStaysWithTheEditor)
+{
+    Start();
+    FakeEditWindow view(IEditWindow::Kind::DiagramView);
+    frame->Switchboard().SetActiveEditWnd(&view);
+    auto* editor = frame->findChild<QPlainTextEdit*>(QStringLiteral("OutputEdit"));
+    ASSERT_TRUE(editor);
+    frame->activateWindow();
+    editor->setFocus();
+    editor->setPlainText(QStringLiteral("abc"));
+    editor->moveCursor(QTextCursor::Start);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("bc"));
+    EXPECT_TRUE(view.received.empty());
+    frame->Switchboard().SetActiveEditWnd(nullptr);
+}
+
+TEST_F(CMainFrameTest, AboutAndHelpGoThroughTheServices)
+{
+    Start();
+    Registry().Execute(ID_APP_ABOUT);
+    Registry().Execute(ID_HELP_CONTENT);
+    ASSERT_EQ(env.services.log.size(), 2);
+    EXPECT_EQ(env.services.log[0], QStringLiteral("dialog:CAboutDlg"));
+    EXPECT_TRUE(env.services.log[1].endsWith(QStringLiteral("/Help/Help.mht")));
+}
+
+TEST_F(CMainFrameTest, FileOpenStartsInTheFolderOfTheLastFile)
+{
+    Start();
+    env.App()->m_pConfig->m_strRecentPath = "/data/models/shop.zvo";
+    env.services.paths = {QString()};
+    Registry().Execute(ID_FILE_OPEN);
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("open-file:/data/models")});
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// Diagram windows in the real main window: palette and icon per kind, the
+// caption, the maximised state remembered for the next window and run, and
+// closing without a question.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+#include "ActivityDiagram.h"
+#include "CMainFrame.h"
+#include "CZyDiagramWnd.h"
+#include "CZyvaneDesignerApp.h"
+#include "ClassDiagram.h"
+#include "DesignerTestEnvironment.h"
+#include "FrameSwitchboard.h"
+#include "SequenceDiagram.h"
+#include "ZyFactory.h"
+#include "ZyPackage.h"
+
+namespace {
+
+class CZyDiagramWndTest : public testing::Test
+{
+protected:
+    CZyDiagramWndTest()
+    {
+        env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+        frame = env.Start({QStringLiteral("--nologo")}).MainFrame();
+        package = factory.ProducePackage("Pkg", nullptr, nullptr, 0);
+    }
+    ~CZyDiagramWndTest() override
+    {
+        env.Stop();
+        factory.DestoryPackage(&package);
+    }
+
+    template <class Diagram>
+    Diagram* Make(const char* name)
+    {
+        auto* diagram = new Diagram(name, package);
+        package->AddDiagram(diagram, false);
+        return diagram;
+    }
+
+    CZyDiagramWnd* Open(ZyDiagram* diagram)
+    {
+        frame->Switchboard().OpenDiagram(0, diagram);
+        return dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(diagram));
+    }
+
+    DesignerTestEnvironment env;
+    CMainFrame* frame = nullptr;
+    ZyFactory factory;
+    ZyPackage* package = nullptr;
+};
+
+TEST_F(CZyDiagramWndTest, EachKindLoadsItsPaletteAndIcon)
+{
+    CZyDiagramWnd* classWindow = Open(Make<ClassDiagram>("Classes"));
+    ASSERT_TRUE(classWindow);
+    EXPECT_EQ(frame->CurrentPalette(), 140);
+    EXPECT_EQ(classWindow->GetIconId(), 137);
+    CZyDiagramWnd* activity = Open(Make<ActivityDiagram>("Flow"));
+    EXPECT_EQ(frame->CurrentPalette(), 150);
+    EXPECT_EQ(activity->GetIconId(), 181);
+    Open(Make<SequenceDiagram>("Calls"));
+    EXPECT_EQ(frame->CurrentPalette(), 153);
+
+    struct Case
+    {
+        int type;
+        int palette;
+        int icon;
+    };
+    const Case table[] = {{1, 146, 136}, {2, 140, 137}, {3, 147, 138}, {4, 148, 139}, {5, 150, 181},
+                          {6, 153, 141}, {7, 151, 142}, {8, 149, 143}, {9, 152, 144}, {12, 0, 146}};
+    for (const Case& c : table) {
+        EXPECT_EQ(CZyDiagramWnd::PaletteOf(c.type), c.palette) << c.type;
+        EXPECT_EQ(CZyDiagramWnd::IconOf(c.type), c.icon) << c.type;
+    }
+}
+
+TEST_F(CZyDiagramWndTest, CaptionIsTheFullNameAndMarksLinkedLibraries)
+{
+    ClassDiagram* diagram = Make<ClassDiagram>("Diag");
+    CZyDiagramWnd* window = Open(diagram);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pkg::Diag"));
+    package->SetLibraryLink(1);
+    frame->Switchboard().RetitleDiagram(diagram);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pkg::Diag(Read only)"));
+}
+
+TEST_F(CZyDiagramWndTest, MaximisedStateCarriesToTheNextWindowAndTheNextRun)
+{
+    CZyDiagramWnd* first = Open(Make<ClassDiagram>("One"));
+    EXPECT_TRUE(first->isMaximized());
+    first->showNormal();
+    EXPECT_EQ(env.App()->m_pConfig->m_iDiagramWndStatus, 1);
+    CZyDiagramWnd* second = Open(Make<ClassDiagram>("Two"));
+    EXPECT_FALSE(second->isMaximized());
+    second->showMaximized();
+    EXPECT_EQ(env.App()->m_pConfig->m_iDiagramWndStatus, 3);
+    second->showNormal();
+
+    env.App()->ExitInstance();
+    ZyApplicationConfig* config = ZyApplicationConfig::GetCurrConfig();
+    config->m_iDiagramWndStatus = 3;
+    ASSERT_EQ(config->ReadApplicationConfig(), 1);
+    EXPECT_EQ(config->m_iDiagramWndStatus, 1);
+}
+
+TEST_F(CZyDiagramWndTest, ClosingAsksNothingAndLeavesTheList)
+{
+    ClassDiagram* diagram = Make<ClassDiagram>("Gone");
+    CZyDiagramWnd* window = Open(diagram);
+    window->close();
+    EXPECT_TRUE(env.services.log.isEmpty());
+    EXPECT_EQ(frame->Switchboard().FindDiagramWnd(diagram), nullptr);
+    EXPECT_EQ(frame->Switchboard().CloseDiagram(diagram), 0);
+}
+
+TEST_F(CZyDiagramWndTest, ClosingTheWorkspaceWindowsThroughTheSwitchboardDeletesThem)
+{
+    Open(Make<ClassDiagram>("A"));
+    Open(Make<ClassDiagram>("B"));
+    ASSERT_EQ(frame->MdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(frame->Switchboard().CloseDiagramsOfPackage(package), 0);
+    EXPECT_TRUE(frame->Switchboard().DiagramWindows().empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
+}
+
+} // namespace

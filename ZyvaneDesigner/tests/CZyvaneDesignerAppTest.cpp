@@ -1,0 +1,194 @@
+// Start-up and exit of the application: the start sheet, the configuration
+// written at exit (also after a failed start), the window rectangle, the
+// file named on the command line, the splash switch and the editor default.
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "CMainFrame.h"
+#include "CSplashWnd.h"
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneDesignerApp.h"
+#include "CZyvaneModelTreeView.h"
+#include "DesignerTestEnvironment.h"
+#include "ZyWorkspace.h"
+
+namespace {
+
+QRect StoredRect(const ZyApplicationConfig& config)
+{
+    return QRect(QPoint(config.m_iWindowX, config.m_iWindowY),
+                 QPoint(config.m_iWindowWidth - 1, config.m_iWindowHeight - 1));
+}
+
+TEST(CZyvaneDesignerAppTest, PlainStartShowsTheStartSheetAndExitWritesTheConfiguration)
+{
+    DesignerTestEnvironment env;
+    CZyvaneDesignerApp& app = env.Start();
+    ASSERT_TRUE(app.MainFrame());
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_EQ(app.MainFrame()->WindowRect(), QRect(0, 0, 1000, 700));
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("dialog:CNewModelPropertySheet")});
+    ASSERT_TRUE(app.m_pWorkspaceDoc->m_pWorkspace);
+    EXPECT_EQ(app.m_pWorkspaceDoc->m_pWorkspace->GetModelCount(), 0);
+
+    app.MainFrame()->close();
+    EXPECT_FALSE(QFileInfo::exists(env.ConfigFile()));
+    app.ExitInstance();
+    EXPECT_TRUE(QFileInfo::exists(env.ConfigFile()));
+}
+
+TEST(CZyvaneDesignerAppTest, StartSheetOffShowsNothing)
+{
+    DesignerTestEnvironment env;
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    env.Start();
+    EXPECT_TRUE(env.services.log.isEmpty()) << env.services.log.join(u',').toStdString();
+}
+
+TEST(CZyvaneDesignerAppTest, StoredRectangleIsRestoredAndClampedToTheScreen)
+{
+    struct Case
+    {
+        QRect stored;
+        QRect shown;
+    };
+    const Case cases[] = {
+        {QRect(QPoint(100, 50), QPoint(899, 649)), QRect(100, 50, 800, 600)},
+        // Far off every screen, and larger than the screen.
+        {QRect(QPoint(-32000, -32000), QPoint(-31001, -31301)), QRect(0, 0, 1000, 700)},
+        {QRect(1500, 900, 1000, 700), QRect(920, 380, 1000, 700)},
+        {QRect(10, 10, 3000, 2000), QRect(0, 0, 1920, 1080)},
+    };
+    for (const Case& c : cases) {
+        DesignerTestEnvironment env;
+        env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" WindowX=\"%1\" WindowY=\"%2\" WindowWidth=\"%3\" "
+                                       "WindowHeight=\"%4\"")
+                            .arg(c.stored.left())
+                            .arg(c.stored.top())
+                            .arg(c.stored.right() + 1)
+                            .arg(c.stored.bottom() + 1));
+        CZyvaneDesignerApp& app = env.Start();
+        EXPECT_EQ(app.MainFrame()->WindowRect(), c.shown);
+        // Closing stores what is shown, so the next start finds it again.
+        app.MainFrame()->close();
+        EXPECT_EQ(StoredRect(*app.m_pConfig), c.shown);
+    }
+}
+
+TEST(CZyvaneDesignerAppTest, ModelArgumentOpensOnceBeforeTheStartSheet)
+{
+    DesignerTestEnvironment env;
+    const QString model = env.WriteModel(QStringLiteral("shop.zvo"), QStringLiteral("Shop"));
+    CZyvaneDesignerApp& app = env.Start({model});
+    ZyWorkspace* workspace = app.m_pWorkspaceDoc->m_pWorkspace;
+    ASSERT_TRUE(workspace);
+    EXPECT_EQ(workspace->GetModelCount(), 1);
+    EXPECT_TRUE(workspace->SearchUMLModel("Shop"));
+    const QTreeWidgetItem* root = app.MainFrame()->ModelTree()->topLevelItem(0);
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->childCount(), 1);
+    EXPECT_TRUE(root->child(0)->text(0).startsWith(QStringLiteral("Shop")));
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("dialog:CNewModelPropertySheet")});
+    EXPECT_EQ(app.m_pConfig->m_strRecentPath, model.toStdString());
+}
+
+TEST(CZyvaneDesignerAppTest, UnknownFileArgumentIsReportedOnceAndStartUpGoesOn)
+{
+    DesignerTestEnvironment env;
+    const QString text = env.WriteTextFile(QStringLiteral("notes.txt"), "plain words\n");
+    CZyvaneDesignerApp& app = env.Start({text});
+    EXPECT_EQ(env.services.Count(QStringLiteral("message:51553")), 1);
+    EXPECT_EQ(env.services.log.last(), QStringLiteral("dialog:CNewModelPropertySheet"));
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_EQ(app.m_pWorkspaceDoc->m_pWorkspace->GetModelCount(), 0);
+}
+
+TEST(CZyvaneDesignerAppTest, NoLogoSkipsTheSplash)
+{
+    {
+        DesignerTestEnvironment env;
+        env.Start({QStringLiteral("--nologo")});
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+        EXPECT_TRUE(env.App()->MainFrame()->isVisible());
+    }
+    {
+        DesignerTestEnvironment env;
+        env.Start({QStringLiteral("/nologo")});
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    }
+    {
+        DesignerTestEnvironment env;
+        env.Start();
+        ASSERT_NE(CSplashWnd::Current(), nullptr);
+        EXPECT_TRUE(CSplashWnd::IsStartupDone());
+    }
+}
+
+TEST(CZyvaneDesignerAppTest, DefaultEditorIsFoundAtRunTimeUnlessConfigured)
+{
+    {
+        DesignerTestEnvironment env;
+        CZyvaneDesignerApp& app = env.Start();
+        EXPECT_EQ(app.m_pConfig->m_strDefaultEditor, ZyApplicationConfig::FindDefaultEditor());
+        EXPECT_NE(app.m_pConfig->m_strDefaultEditor, "NOTEPAD.EXE");
+    }
+    {
+        DesignerTestEnvironment env;
+        env.WriteConfig(QStringLiteral("DefaultEditor=\"/opt/editor/bin/edit --new\""));
+        CZyvaneDesignerApp& app = env.Start();
+        EXPECT_EQ(app.m_pConfig->m_strDefaultEditor, "/opt/editor/bin/edit --new");
+    }
+}
+
+TEST(CZyvaneDesignerAppTest, RefusedCommandLineLeavesTheUsersConfigurationAlone)
+{
+    DesignerTestEnvironment env;
+    env.WriteConfig(QStringLiteral("WindowX=\"123\""));
+    QFile before(env.ConfigFile());
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray text = before.readAll();
+    before.close();
+    CZyvaneDesignerApp app(env.services, env.ProgramDir());
+    // Two files: refused before the configuration is read.
+    EXPECT_EQ(app.Run({QStringLiteral("Zyvane"), QStringLiteral("a.zvo"), QStringLiteral("b.zvo")}), 1);
+    EXPECT_FALSE(app.MainFrame());
+    QFile after(env.ConfigFile());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), text);
+}
+
+TEST(CZyvaneDesignerAppTest, ExitWritesWhatTheRunChanged)
+{
+    DesignerTestEnvironment env;
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" StatusOfToolBarShow=\"129\""));
+    CZyvaneDesignerApp& app = env.Start();
+    EXPECT_EQ(app.MainFrame()->ComputeToolBarShowBits(), 0x81);
+    app.MainFrame()->close();
+    app.ExitInstance();
+    env.Stop();
+    ZyApplicationConfig* config = ZyApplicationConfig::GetCurrConfig();
+    config->m_iStatusOfToolBarShow = 0;
+    config->UseStandardFolders();
+    ASSERT_EQ(config->ReadApplicationConfig(), 1);
+    EXPECT_EQ(config->m_iStatusOfToolBarShow, 0x81);
+    EXPECT_EQ(config->m_iWindowWidth, 1000);
+}
+
+TEST(CZyvaneDesignerAppTest, MalformedConfigurationIsKeptBesideTheNewOne)
+{
+    DesignerTestEnvironment env;
+    env.WriteConfig(QStringLiteral("WindowX=\"5\""));
+    QFile file(env.ConfigFile());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("<unclosed");
+    file.close();
+    CZyvaneDesignerApp& app = env.Start();
+    app.ExitInstance();
+    QFile kept(env.ConfigFile() + QStringLiteral(".bad"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains("<unclosed"));
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+# Starts the real program offscreen with a fresh home folder, lets it show its
+# main window and quit through the normal close path, and checks what it
+# printed and that it wrote its configuration on the way out.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/home ${WORK}/config ${WORK}/runtime)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+    QT_QPA_PLATFORM=offscreen HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/config
+    XDG_RUNTIME_DIR=${WORK}/runtime
+    ${PROGRAM} --nologo --quit-after-start
+  RESULT_VARIABLE result
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE errors
+  TIMEOUT 60)
+message("${output}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "Zyvane exited with ${result}: ${errors}")
+endif()
+set(expected "menus: &File|&Edit|&View|&Model|&Library|&Package|&Diagram|&Code|&Tools|&Window|&Language|&Help")
+string(FIND "${output}" "${expected}" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "the main window did not show its menus: ${output}")
+endif()
+if(NOT EXISTS ${WORK}/config/zyvane/ZyvaneConfig.xml)
+  message(FATAL_ERROR "no configuration written at exit")
+endif()
