@@ -197,6 +197,8 @@ private:
     ZyStaticObjectGraph* DominantNode() const;
     // Moves node's top-left corner to `to`, keeping its lane listing right.
     void MoveNodeTo(ZyStaticObjectGraph* node, const ZyDrawPoint& to);
+    // Moves a moved node from the lane it lay in (old) to the one it lies in now.
+    void RelistMovedNode(ZyStaticObjectGraph* node, ZySwimlaneGraph* old);
     void AlignEdges(int edge);
     void SpaceEqually(bool horizontal);
     void MakeSameSize(bool width, bool height);

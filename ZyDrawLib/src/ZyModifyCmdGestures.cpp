@@ -329,16 +329,8 @@ void ZyModifyCmd::FinishMove(const ZyDrawPoint& point)
     {
         ZySwimlaneGraph* old = before[i++];
         graph->Move(m_ptStart, point);
-        auto* node = dynamic_cast<ZyStaticObjectGraph*>(graph);
-        if (node == nullptr)
-            continue;
-        ZySwimlaneGraph* now = GetSwimlaneOfAObj(node);
-        if (now == old)
-            continue;
-        if (old != nullptr)
-            old->RemoveContainObj(node);
-        if (now != nullptr)
-            now->AddContainObj(node);
+        if (auto* node = dynamic_cast<ZyStaticObjectGraph*>(graph))
+            RelistMovedNode(node, old);
     }
 }
 

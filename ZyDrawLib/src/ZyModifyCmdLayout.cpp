@@ -127,6 +127,11 @@ void ZyModifyCmd::MoveNodeTo(ZyStaticObjectGraph* node, const ZyDrawPoint& to)
     node->Move(node->GetLeftTopPoint(), to);
     if (!HasLaneRules())
         return;
+    RelistMovedNode(node, old);
+}
+
+void ZyModifyCmd::RelistMovedNode(ZyStaticObjectGraph* node, ZySwimlaneGraph* old)
+{
     ZySwimlaneGraph* now = GetSwimlaneOfAObj(node);
     if (now == old)
         return;

@@ -36,6 +36,7 @@
 #include "ZyModifyCmd.h"
 #include "ZyPackage.h"
 #include "ZyPainterDrawContext.h"
+#include "ZySwimlaneGraph.h"
 #include "ZyToolNotifier.h"
 #include "ZyvaneModel.h"
 
@@ -309,7 +310,21 @@ public:
         return graph;
     }
 
-    // Any graph made by the caller's lambda, bound and held.
+    // A lane dropped with its box at (x, y), w x h, put into the chain as the
+    // view does (which may move it), then bound and held.
+    ZySwimlaneGraph* AddLane(int x, int y, int w, int h)
+    {
+        auto* lane = diagram.Make<ZySwimlaneGraph>();
+        lane->SetAxisOfX(x);
+        lane->SetAxisOfY(y);
+        lane->SetWidth(w);
+        lane->SetHeight(h);
+        cmd.InsertSwimlane(lane);
+        Add(lane);
+        return lane;
+    }
+
+    // A graph the caller made, bound and held.
     template <class G>
     G* Add(G* graph)
     {

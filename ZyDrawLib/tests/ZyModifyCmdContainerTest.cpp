@@ -205,13 +205,7 @@ TEST(ZyModifyCmdContainer, HandleUnderThePointWithinThreePixels)
 TEST(ZyModifyCmdContainer, RemovingASelectedNodeUnlistsItEverywhere)
 {
     SelectView s(ActivityDiagramCode);
-    auto* lane = s.diagram.Make<ZySwimlaneGraph>();
-    lane->SetAxisOfX(0);
-    lane->SetAxisOfY(0);
-    lane->SetWidth(200);
-    lane->SetHeight(280);
-    s.cmd.InsertSwimlane(lane);
-    s.Add(lane);
+    auto* lane = s.AddLane(0, 0, 200, 280);
     // Made by hand so the test can delete it like the view does.
     auto* node = new ZyNoteGraph();
     node->SetStartPoint(P(20, 60));

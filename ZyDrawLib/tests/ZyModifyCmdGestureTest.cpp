@@ -225,18 +225,8 @@ TEST(ZyModifyCmdGestures, HandleHitWithinThreePixelsOfTheSingleSelection)
 TEST(ZyModifyCmdGestures, NodeDraggedBetweenLanesIsListedByTheNewLaneOnly)
 {
     SelectView s(ActivityDiagramCode);
-    auto* laneA = s.diagram.Make<ZySwimlaneGraph>();
-    laneA->SetAxisOfX(0);
-    laneA->SetAxisOfY(0);
-    laneA->SetWidth(150);
-    laneA->SetHeight(280);
-    s.cmd.InsertSwimlane(laneA);
-    s.Add(laneA);
-    auto* laneB = s.diagram.Make<ZySwimlaneGraph>();
-    laneB->SetWidth(150);
-    laneB->SetAxisOfX(200);
-    s.cmd.InsertSwimlane(laneB);
-    s.Add(laneB);
+    auto* laneA = s.AddLane(0, 0, 150, 280);
+    auto* laneB = s.AddLane(200, 0, 150, 1);
     ASSERT_EQ(laneB->GetStartPoint(), P(150, 0));
 
     auto* node = s.AddNode<ZyNoteGraph>(20, 60, 80, 40);
@@ -268,13 +258,7 @@ TEST(ZyModifyCmdGestures, NodeDraggedBetweenLanesIsListedByTheNewLaneOnly)
 TEST(ZyModifyCmdGestures, WideningALaneByItsHandleListsWhatNowLiesInside)
 {
     SelectView s(ActivityDiagramCode);
-    auto* lane = s.diagram.Make<ZySwimlaneGraph>();
-    lane->SetAxisOfX(0);
-    lane->SetAxisOfY(0);
-    lane->SetWidth(100);
-    lane->SetHeight(250);
-    s.cmd.InsertSwimlane(lane);
-    s.Add(lane);
+    auto* lane = s.AddLane(0, 0, 100, 250);
     auto* node = s.AddNode<ZyNoteGraph>(60, 100, 80, 40);
     EXPECT_TRUE(lane->GetAllContainObj().empty());
     s.Click(P(10, 240));

@@ -192,18 +192,8 @@ TEST(ZyModifyCmdLayout, SameWidthSurvivesAutoAdjust)
 TEST(ZyModifyCmdLayout, NodesAlignedIntoAnotherLaneAreListedThere)
 {
     SelectView s(ActivityDiagramCode);
-    auto* laneA = s.diagram.Make<ZySwimlaneGraph>();
-    laneA->SetAxisOfX(0);
-    laneA->SetAxisOfY(0);
-    laneA->SetWidth(150);
-    laneA->SetHeight(280);
-    s.cmd.InsertSwimlane(laneA);
-    s.Add(laneA);
-    auto* laneB = s.diagram.Make<ZySwimlaneGraph>();
-    laneB->SetWidth(150);
-    laneB->SetAxisOfX(400);
-    s.cmd.InsertSwimlane(laneB);
-    s.Add(laneB);
+    auto* laneA = s.AddLane(0, 0, 150, 280);
+    auto* laneB = s.AddLane(400, 0, 150, 1);
     auto* inA = s.AddNode<ZyNoteGraph>(20, 20, 60, 40);
     auto* inB = s.AddNode<ZyNoteGraph>(200, 100, 60, 40);
     ASSERT_EQ(laneA->SearchContainObj(inA), inA);

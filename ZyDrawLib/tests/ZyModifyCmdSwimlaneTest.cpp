@@ -19,14 +19,8 @@ namespace
 // the common top 10 and height 250.
 ZySwimlaneGraph* DropLane(SelectView& s, int x, int width = 100)
 {
-    auto* lane = s.diagram.Make<ZySwimlaneGraph>();
-    lane->SetAxisOfX(x);
-    lane->SetAxisOfY(s.cmd.GetFirstSwimlaneGraph() == nullptr ? 10 : 500);
-    lane->SetWidth(width);
-    lane->SetHeight(s.cmd.GetFirstSwimlaneGraph() == nullptr ? 250 : 40);
-    s.cmd.InsertSwimlane(lane);
-    s.Add(lane);
-    return lane;
+    const bool first = s.cmd.GetFirstSwimlaneGraph() == nullptr;
+    return s.AddLane(x, first ? 10 : 500, width, first ? 250 : 40);
 }
 
 // Left edges along the chain from the first lane.
