@@ -165,6 +165,14 @@ private:
     bool m_bRepainted = false;
 };
 
+// The box a graph reports.
+inline ZyDrawRect BoxOf(ZyDrawRoot* graph)
+{
+    ZyDrawRect box;
+    graph->GetBox(&box);
+    return box;
+}
+
 // Number of pixels in which two images of one size differ.
 inline int DiffPixels(const QImage& a, const QImage& b)
 {

@@ -19,13 +19,6 @@ using namespace tooltest;
 
 namespace
 {
-ZyDrawRect BoxOf(ZyDrawRoot* graph)
-{
-    ZyDrawRect box;
-    graph->GetBox(&box);
-    return box;
-}
-
 std::string Names(const std::deque<ZyDrawRoot*>& selected, ZyDrawRoot* a, ZyDrawRoot* b)
 {
     std::string names;

@@ -16,13 +16,6 @@ using namespace tooltest;
 
 namespace
 {
-ZyDrawRect BoxOf(ZyDrawRoot* graph)
-{
-    ZyDrawRect box;
-    graph->GetBox(&box);
-    return box;
-}
-
 void Select(ZyModifyCmd& cmd, const std::vector<ZyDrawRoot*>& graphs)
 {
     cmd.ClearHotObjs();
