@@ -3,6 +3,7 @@
 // Everything the drawing library offers.
 #include "DrawModeCode.h"
 #include "GraphTypeCode.h"
+#include "ModifyMode.h"
 #include "ToolResult.h"
 #include "ToolTypeCode.h"
 #include "ZyActivationGraph.h"
@@ -41,6 +42,7 @@
 #include "ZyInterfaceGraph.h"
 #include "ZyLabelledNodeGraph.h"
 #include "ZyLineGraph.h"
+#include "ZyModifyCmd.h"
 #include "ZyMessageGraph.h"
 #include "ZyNodeGraph.h"
 #include "ZyNodeKindGraph.h"

@@ -33,8 +33,10 @@
 #include "ZyFactory.h"
 #include "ZyGraphObject.h"
 #include "ZyGraphObjectRoot.h"
+#include "ZyModifyCmd.h"
 #include "ZyPackage.h"
 #include "ZyPainterDrawContext.h"
+#include "ZySwimlaneGraph.h"
 #include "ZyToolNotifier.h"
 #include "ZyvaneModel.h"
 
@@ -163,6 +165,14 @@ private:
     bool m_bRepainted = false;
 };
 
+// The box a graph reports.
+inline ZyDrawRect BoxOf(ZyDrawRoot* graph)
+{
+    ZyDrawRect box;
+    graph->GetBox(&box);
+    return box;
+}
+
 // Number of pixels in which two images of one size differ.
 inline int DiffPixels(const QImage& a, const QImage& b)
 {
@@ -275,6 +285,75 @@ private:
     }
 
     std::vector<std::unique_ptr<ZyDrawRoot>> m_graphs;
+};
+
+// The select tool of a diagram as the view keeps it: it holds the diagram's
+// graphs and paints them with their selection handles on every repaint.
+class SelectView
+{
+public:
+    explicit SelectView(int diagramTypeCode = ClassDiagramCode, int width = 400, int height = 300)
+        : diagram(diagramTypeCode), view(width, height)
+    {
+        cmd.SetDiagramType(diagramTypeCode);
+        view.render = [this](ZyDrawContext& dc, const P& scroll) {
+            cmd.SetScrollPoint(scroll);
+            cmd.SetDC(&dc);
+            cmd.DrawGraphObj(DrawModeNormal, UseOffsetScrolled);
+            cmd.DrawHotCtrlPoint(DrawModeNormal, UseOffsetScrolled);
+            cmd.SetDC(nullptr);
+        };
+    }
+
+    // A node graph of kind G with its box at (x, y), w x h, bound and held.
+    template <class G>
+    G* AddNode(int x, int y, int w, int h)
+    {
+        G* graph = diagram.Make<G>();
+        graph->SetStartPoint(P(x, y));
+        graph->SetSize(ZyDrawSize(w, h));
+        graph->GenerateCtrlPoint();
+        diagram.Register(graph);
+        cmd.AddObj(graph);
+        return graph;
+    }
+
+    // A lane dropped with its box at (x, y), w x h, put into the chain as the
+    // view does (which may move it), then bound and held.
+    ZySwimlaneGraph* AddLane(int x, int y, int w, int h)
+    {
+        auto* lane = diagram.Make<ZySwimlaneGraph>();
+        lane->SetAxisOfX(x);
+        lane->SetAxisOfY(y);
+        lane->SetWidth(w);
+        lane->SetHeight(h);
+        cmd.InsertSwimlane(lane);
+        Add(lane);
+        return lane;
+    }
+
+    // A graph the caller made, bound and held.
+    template <class G>
+    G* Add(G* graph)
+    {
+        diagram.Register(graph);
+        cmd.AddObj(graph);
+        return graph;
+    }
+
+    int Send(Ev ev, const P& point, unsigned flags = 0) { return view.Send(cmd, ev, point, flags); }
+    // A click: press and release at one point.
+    void Click(const P& point, unsigned flags = 0)
+    {
+        Send(Ev::Down, point, flags);
+        Send(Ev::Up, point, flags);
+    }
+    // Pixels in which the backing image differs from a fresh render.
+    int Stale() const { return DiffPixels(view.image, view.FreshRender()); }
+
+    ToolDiagram diagram;
+    ZyModifyCmd cmd;
+    ToolView view;
 };
 
 } // namespace tooltest
