@@ -1,6 +1,8 @@
 #include "ZyNodeKinds.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ZyStaticObjectGraph.h"
 #include "ZyTools.h"
@@ -20,6 +22,11 @@ bool ZyNodeKinds::IsEndNode(const ZyStaticObjectGraph* node)
     return node != nullptr && node->GetType() == GraphTypeEnd;
 }
 
+bool ZyNodeKinds::IsActorNode(const ZyStaticObjectGraph* node)
+{
+    return node != nullptr && node->GetType() == GraphTypeActor;
+}
+
 ZyDrawPoint ZyNodeKinds::OnEndNodeCircle(ZyStaticObjectGraph& endNode, const ZyDrawPoint& toward)
 {
     endNode.GenerateCtrlPoint();
@@ -31,6 +38,9 @@ ZyDrawPoint ZyNodeKinds::OnEndNodeCircle(ZyStaticObjectGraph& endNode, const ZyD
                                    : endNode.GetCtrlPoints().front();
     const double radius = size.cx / 2.0;
     const double angle = GetAngleOfLine(centre, toward);
-    return ZyDrawPoint(static_cast<int>(centre.x + radius * std::cos(angle)),
-                       static_cast<int>(centre.y - radius * std::sin(angle)));
+    // Clamped: a huge box must not push the point out of the int range.
+    const auto trunc32 = [](double v) {
+        return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+    };
+    return ZyDrawPoint(trunc32(centre.x + radius * std::cos(angle)), trunc32(centre.y - radius * std::sin(angle)));
 }

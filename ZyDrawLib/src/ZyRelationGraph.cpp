@@ -14,6 +14,7 @@
 #include "ZyGraphObject.h"
 #include "ZyInteractiveObjectGraph.h"
 #include "ZyMessageGraph.h"
+#include "ZyNodeKinds.h"
 #include "ZyObjectLinkGraph.h"
 #include "ZyRelation.h"
 #include "ZyStaticObjectGraph.h"
@@ -177,7 +178,7 @@ std::vector<ZyDrawPoint> ZyRelationGraph::GetNodeOutline(ZyStaticObjectGraph* no
     if (h.size() >= 8)
     {
         // An actor's outline runs down its figure to the name line.
-        if (node->GetType() == GraphTypeActor)
+        if (ZyNodeKinds::IsActorNode(node))
             return {h[0], h[2], h[4], h[5], h[6]};
         return {h[0], h[2], h[4], h[6]};
     }
@@ -194,7 +195,7 @@ ZyDrawPoint ZyRelationGraph::GetNodeCentre(ZyStaticObjectGraph* node)
         return {};
     const std::vector<ZyDrawPoint>& h = node->GetCtrlPoints();
     if (h.size() >= 8)
-        return node->GetType() == GraphTypeActor ? GetMidPoint(h[1], h[5]) : GetMidPoint(h[0], h[4]);
+        return ZyNodeKinds::IsActorNode(node) ? GetMidPoint(h[1], h[5]) : GetMidPoint(h[0], h[4]);
     ZyDrawRect box;
     node->GetBox(&box);
     return GetMidPoint(ZyDrawPoint(box.left, box.top), ZyDrawPoint(box.right, box.bottom));
