@@ -1,8 +1,6 @@
 #include "ZyNodeKinds.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "ZyStaticObjectGraph.h"
 #include "ZyTools.h"
@@ -38,9 +36,5 @@ ZyDrawPoint ZyNodeKinds::OnEndNodeCircle(ZyStaticObjectGraph& endNode, const ZyD
                                    : endNode.GetCtrlPoints().front();
     const double radius = size.cx / 2.0;
     const double angle = GetAngleOfLine(centre, toward);
-    // Clamped: a huge box must not push the point out of the int range.
-    const auto trunc32 = [](double v) {
-        return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
-    };
-    return ZyDrawPoint(trunc32(centre.x + radius * std::cos(angle)), trunc32(centre.y - radius * std::sin(angle)));
+    return ZyDrawPoint(TruncToInt(centre.x + radius * std::cos(angle)), TruncToInt(centre.y - radius * std::sin(angle)));
 }

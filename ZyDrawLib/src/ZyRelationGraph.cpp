@@ -43,13 +43,6 @@ int Clamp32(std::int64_t v)
 {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
-
-int Trunc32(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
-}
 } // namespace
 
 ZyRelationGraph::ZyRelationGraph()
@@ -425,15 +418,15 @@ int ZyRelationGraph::GetDefaultPosOfMessage(ZyStaticObjectGraph* sourceNode, ZyS
         const double c = std::cos(a);
         if (source->GetStartPoint().x < dest->GetStartPoint().x)
         {
-            message->SetStartPoint(ZyDrawPoint(Trunc32(p0.x + kMessageOffset * s), Trunc32(p0.y - kMessageOffset * c)));
-            message->m_iWidth = Trunc32(kMessageLength * c);
-            message->m_iHeight = Trunc32(kMessageLength * s);
+            message->SetStartPoint(ZyDrawPoint(TruncToInt(p0.x + kMessageOffset * s), TruncToInt(p0.y - kMessageOffset * c)));
+            message->m_iWidth = TruncToInt(kMessageLength * c);
+            message->m_iHeight = TruncToInt(kMessageLength * s);
         }
         else
         {
-            message->SetStartPoint(ZyDrawPoint(Trunc32(p1.x - kMessageOffset * s), Trunc32(p1.y + kMessageOffset * c)));
-            message->m_iWidth = Trunc32(-kMessageLength * c);
-            message->m_iHeight = Trunc32(-kMessageLength * s);
+            message->SetStartPoint(ZyDrawPoint(TruncToInt(p1.x - kMessageOffset * s), TruncToInt(p1.y + kMessageOffset * c)));
+            message->m_iWidth = TruncToInt(-kMessageLength * c);
+            message->m_iHeight = TruncToInt(-kMessageLength * s);
         }
         message->SetMessageLineLen(kMessageLength);
     }
