@@ -380,6 +380,11 @@ int ZyMessageGraph::CanDraw() const
     return m_pSource != nullptr && m_pDest != nullptr ? 1 : 0;
 }
 
+int ZyMessageGraph::SettlePath()
+{
+    return CanDraw();
+}
+
 // ---------------------------------------------------------------------------
 // Moving and resizing
 
