@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GraphTestSupport.h"
+
 #include "ChartTestSupport.h"
 #include "ZyGraphFactory.h"
 #include "ZyRecordingDrawContext.h"
@@ -22,14 +24,7 @@ using charttest::Record;
 using charttest::WhiteImage;
 using graphtest::P;
 
-namespace
-{
-struct Owned
-{
-    void operator()(ZyDrawRoot* graph) const { graph->ZyRelease(); }
-};
-using GraphPtr = std::unique_ptr<ZyDrawRoot, Owned>;
-} // namespace
+using graphtest::GraphPtr;
 
 TEST(ZyChartNodeGraph, FactoryMakesEachKind)
 {

@@ -23,14 +23,7 @@
 using graphtest::Boxed;
 using graphtest::P;
 
-namespace
-{
-struct Owned
-{
-    void operator()(ZyDrawRoot* graph) const { graph->ZyRelease(); }
-};
-using GraphPtr = std::unique_ptr<ZyDrawRoot, Owned>;
-} // namespace
+using graphtest::GraphPtr;
 
 TEST(ZyDrawRoot, KindCodesAfterConstruction)
 {
