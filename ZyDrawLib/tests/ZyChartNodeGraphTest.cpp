@@ -22,9 +22,8 @@
 using charttest::InkNear;
 using charttest::Record;
 using charttest::WhiteImage;
-using graphtest::P;
-
 using graphtest::GraphPtr;
+using graphtest::P;
 
 TEST(ZyChartNodeGraph, FactoryMakesEachKind)
 {

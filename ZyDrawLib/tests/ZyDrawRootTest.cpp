@@ -21,9 +21,8 @@
 #include "ZyStaticObjectGraph.h"
 
 using graphtest::Boxed;
-using graphtest::P;
-
 using graphtest::GraphPtr;
+using graphtest::P;
 
 TEST(ZyDrawRoot, KindCodesAfterConstruction)
 {
