@@ -38,7 +38,7 @@ public:
     // Half the width.
     double GetRadius() const { return m_iWidth / 2.0; }
     // The point of the circle on the ray from the centre toward q (truncated
-    // toward zero); the centre itself for q at the centre.
+    // toward zero); the circle's rightmost point for q at the centre.
     ZyDrawPoint GetAnchorPoint(const ZyDrawPoint& q);
     // Puts the connector's first (first != 0) or last point onto the circle,
     // aimed at its neighbour. A connector without two points is left alone.

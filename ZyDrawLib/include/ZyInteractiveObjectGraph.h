@@ -100,6 +100,9 @@ protected:
     // Moves the first point of every listed link whose first object is this
     // node and the last point of every one whose second object it is.
     void MoveObjectLinkEnds(const ZyDrawPoint& from, const ZyDrawPoint& to);
+    // After a resize: adds shift to the same link ends and clips each back
+    // onto the node's outline.
+    void ShiftObjectLinkEnds(const ZyDrawPoint& shift);
 
     std::vector<ZyMessageGraph*> m_listMessage;
     std::vector<ZyObjectLinkGraph*> m_listObjectLink;

@@ -46,6 +46,9 @@ public:
     // 1 with a sender and a receiver: the points are worked out from them
     // at every draw, so a stored path of any length will do.
     int CanDraw() const override;
+    // A message takes its geometry from its sender and receiver, not from
+    // stored points: it stands when both are there, whatever it was read with.
+    int SettlePath() override;
 
     void SetSelf(int self) { m_iSelf = self; }
     int GetSelf() const { return m_iSelf; }

@@ -117,9 +117,6 @@ private:
     // Whether every message on the lifeline stays on its lifelines with the
     // box's top at newY.
     bool MessagesStayOnLifelines(int newY);
-    // Moves the listed connector and link ends that touch this object by
-    // (dx, dy) and clips them onto the new outline.
-    void ClipAttachedEnds(int dx, int dy);
 
     std::int32_t m_iNameHeight = 30;
     std::vector<ZyActivationGraph*> m_listActivation;

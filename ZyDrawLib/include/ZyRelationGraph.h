@@ -97,7 +97,7 @@ public:
     // A connector read with fewer than two points is laid out again between
     // its nodes. 1 when the connector can be drawn afterwards; 0 when it
     // cannot (a node is missing), and the caller drops it.
-    int SettlePath();
+    virtual int SettlePath();
 
     // The outline that connector ends are clipped to: for an actor the
     // pentagon of its handles 0, 2, 4, 5, 6, for any other node its handles

@@ -25,6 +25,9 @@ struct ZyBrush;
 // Geometry and hit tests
 
 int GetAbsValue(int v);
+// Truncation toward zero that stays defined for NaN (0) and for values
+// outside int (clamped), which hostile or damaged coordinates can produce.
+int TruncToInt(double v);
 // Edges included.
 bool IsPointInRect(const ZyDrawPoint& p, const ZyDrawRect& r);
 // Rectangles that only touch do not overlap.

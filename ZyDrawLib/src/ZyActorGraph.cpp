@@ -10,7 +10,6 @@
 #include "ZyMessageGraph.h"
 #include "ZyNodeBinding.h"
 #include "ZyNodeDrawing.h"
-#include "ZyObjectLinkGraph.h"
 
 std::int32_t ZyActorGraph::m_iNormalWidth = 48;
 std::int32_t ZyActorGraph::m_iNormalHeight = 64;
@@ -246,16 +245,7 @@ void ZyActorGraph::ChangeSize(int index, const ZyDrawPoint& point)
     if (index >= 8)
         return;
     ShiftRelationEnds(shift);
-    for (ZyObjectLinkGraph* link : m_listObjectLink)
-    {
-        const std::vector<ZyDrawPoint>& points = link->GetCtrlPoints();
-        if (points.empty())
-            continue;
-        if (link->GetBaseObj() == this)
-            link->SetCtrlPointAt(0, points.front() + shift);
-        if (link->GetDesObj() == this)
-            link->SetCtrlPointAt(static_cast<int>(points.size()) - 1, points.back() + shift);
-    }
+    ShiftObjectLinkEnds(shift);
 }
 
 void ZyActorGraph::AutoAdjust()

@@ -19,13 +19,6 @@ int Clamp(std::int64_t v)
 {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
 }
-
-int TruncTowardZero(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
-}
 } // namespace
 
 ZyBoxGraph::ZyBoxGraph(const ZyDrawPoint& begin, const ZyDrawPoint& end)
@@ -58,8 +51,8 @@ int ZyBoxGraph::Pick(const ZyDrawPoint& point, double tolerance)
 {
     ZyDrawRect box;
     GetBox(&box);
-    const ZyDrawRect grown(TruncTowardZero(box.left - tolerance), TruncTowardZero(box.top - tolerance),
-                           TruncTowardZero(box.right + tolerance), TruncTowardZero(box.bottom + tolerance));
+    const ZyDrawRect grown(TruncToInt(box.left - tolerance), TruncToInt(box.top - tolerance),
+                           TruncToInt(box.right + tolerance), TruncToInt(box.bottom + tolerance));
     return IsPointInRect(point, grown) ? 1 : 0;
 }
 

@@ -1,6 +1,6 @@
 #include "ZyEndGraph.h"
 
-#include <cmath>
+#include <vector>
 
 #include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
@@ -8,6 +8,7 @@
 #include "ZyEnd.h"
 #include "ZyNodeBinding.h"
 #include "ZyNodeDrawing.h"
+#include "ZyNodeKinds.h"
 #include "ZyRelationGraph.h"
 
 std::int32_t ZyEndGraph::m_iNormalWidth = 24;
@@ -116,11 +117,7 @@ void ZyEndGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
 
 ZyDrawPoint ZyEndGraph::GetAnchorPoint(const ZyDrawPoint& q)
 {
-    GenerateCtrlPoint();
-    const ZyDrawPoint c = m_vecCtrlPoint[0];
-    const double r = GetRadius();
-    const double angle = GetAngleOfLine(c, q);
-    return ZyDrawPoint(static_cast<int>(c.x + std::cos(angle) * r), static_cast<int>(c.y - std::sin(angle) * r));
+    return ZyNodeKinds::OnEndNodeCircle(*this, q);
 }
 
 void ZyEndGraph::AnchorRelationEnd(ZyRelationGraph* relation, int first)
@@ -151,14 +148,16 @@ void ZyEndGraph::AnchorStraightConnectors(ZyStaticObjectGraph& node, bool incomi
 {
     for (ZyRelationGraph* relation : node.GetAllRelationGraphs())
     {
-        if (relation->GetCtrlPoints().size() != 2)
+        std::vector<ZyDrawPoint> points = relation->GetCtrlPoints();
+        if (points.size() != 2)
             continue;
-        if (auto* end = dynamic_cast<ZyEndGraph*>(relation->GetDesObj());
-            end != nullptr && relation->GetBaseObj() == &node)
-            end->AnchorRelationEnd(relation, 0);
-        if (auto* end = dynamic_cast<ZyEndGraph*>(relation->GetBaseObj());
-            incomingToo && end != nullptr && relation->GetDesObj() == &node)
-            end->AnchorRelationEnd(relation, 1);
+        if (ZyStaticObjectGraph* end = relation->GetDesObj();
+            ZyNodeKinds::IsEndNode(end) && relation->GetBaseObj() == &node)
+            relation->SetCtrlPointAt(1, ZyNodeKinds::OnEndNodeCircle(*end, points[0]));
+        points = relation->GetCtrlPoints();
+        if (ZyStaticObjectGraph* end = relation->GetBaseObj();
+            incomingToo && ZyNodeKinds::IsEndNode(end) && relation->GetDesObj() == &node)
+            relation->SetCtrlPointAt(0, ZyNodeKinds::OnEndNodeCircle(*end, points[1]));
     }
 }
 

@@ -202,6 +202,30 @@ void ZyInteractiveObjectGraph::MoveObjectLinkEnds(const ZyDrawPoint& from, const
     }
 }
 
+void ZyInteractiveObjectGraph::ShiftObjectLinkEnds(const ZyDrawPoint& shift)
+{
+    const ZyDrawPoint origin(0, 0);
+    for (ZyObjectLinkGraph* link : m_listObjectLink)
+    {
+        if (link->GetCtrlPoints().empty())
+            continue;
+        if (link->GetBaseObj() == this)
+        {
+            ZyDrawPoint first = link->GetCtrlPoints().front();
+            MovePoint(first, origin, shift);
+            link->SetCtrlPointAt(0, first);
+            link->AdjustFirstOrLastPos(1);
+        }
+        if (link->GetDesObj() == this)
+        {
+            ZyDrawPoint last = link->GetCtrlPoints().back();
+            MovePoint(last, origin, shift);
+            link->SetCtrlPointAt(static_cast<int>(link->GetCtrlPoints().size()) - 1, last);
+            link->AdjustFirstOrLastPos(0);
+        }
+    }
+}
+
 int ZyInteractiveObjectGraph::GetPossibleBottom(ZyMessageGraph*)
 {
     return GetPossibleBottom();

@@ -26,14 +26,6 @@ constexpr double kMinArrowLength = 50.0;
 constexpr double kMaxLinkDistance = 100.0;
 constexpr int kLabelGap = 8;
 
-// Truncation toward zero that stays defined for NaN and for values outside int.
-int Trunc(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
-}
-
 ZyActivationGraph* BarAt(ZyInteractiveObjectGraph* node, int y)
 {
     auto* object = dynamic_cast<ZyObjectGraph*>(node);
@@ -252,12 +244,12 @@ void ZyMessageGraph::PlaceBesideSegment(const ZyDrawPoint& a, const ZyDrawPoint&
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     const double length = m_dMessageLineLen;
-    m_iWidth = Trunc(length * c);
-    m_iHeight = Trunc(-length * s);
-    ZyDrawPoint start(a.x - Trunc(m_iDistanceToLink * s), a.y - Trunc(m_iDistanceToLink * c));
+    m_iWidth = TruncToInt(length * c);
+    m_iHeight = TruncToInt(-length * s);
+    ZyDrawPoint start(a.x - TruncToInt(m_iDistanceToLink * s), a.y - TruncToInt(m_iDistanceToLink * c));
     const double m = (GetDistance(a, b) - length) / 2.0;
-    start.x += Trunc(m * c);
-    start.y -= Trunc(m * s);
+    start.x += TruncToInt(m * c);
+    start.y -= TruncToInt(m * s);
     m_ptStart = start;
 }
 
@@ -388,6 +380,11 @@ int ZyMessageGraph::CanDraw() const
     return m_pSource != nullptr && m_pDest != nullptr ? 1 : 0;
 }
 
+int ZyMessageGraph::SettlePath()
+{
+    return CanDraw();
+}
+
 // ---------------------------------------------------------------------------
 // Moving and resizing
 
@@ -457,7 +454,7 @@ void ZyMessageGraph::MoveAlongLink(const ZyDrawPoint& from, const ZyDrawPoint& t
     const double h = GetPointToLineDistance(q, at(segment), at(segment + direction));
     if (h > kMaxLinkDistance)
         return;
-    m_iDistanceToLink = Trunc(h);
+    m_iDistanceToLink = TruncToInt(h);
     PlaceBesideSegment(at(segment), at(segment + direction));
 }
 
@@ -534,8 +531,8 @@ void ZyMessageGraph::ResizeAlongLink(int index, int dx, int dy)
     const double along = dx * c - dy * s;
     const double current = std::hypot(static_cast<double>(m_iWidth), static_cast<double>(m_iHeight));
     const double length = index == 1 ? current + along : current - along;
-    const int w = Trunc(length * c);
-    const int h = Trunc(-length * s);
+    const int w = TruncToInt(length * c);
+    const int h = TruncToInt(-length * s);
     const double newLength = std::hypot(static_cast<double>(w), static_cast<double>(h));
     if (length < 0.0 || newLength < kMinArrowLength || newLength > GetDistance(a, b))
         return;

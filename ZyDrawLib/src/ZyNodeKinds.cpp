@@ -20,6 +20,11 @@ bool ZyNodeKinds::IsEndNode(const ZyStaticObjectGraph* node)
     return node != nullptr && node->GetType() == GraphTypeEnd;
 }
 
+bool ZyNodeKinds::IsActorNode(const ZyStaticObjectGraph* node)
+{
+    return node != nullptr && node->GetType() == GraphTypeActor;
+}
+
 ZyDrawPoint ZyNodeKinds::OnEndNodeCircle(ZyStaticObjectGraph& endNode, const ZyDrawPoint& toward)
 {
     endNode.GenerateCtrlPoint();
@@ -31,6 +36,5 @@ ZyDrawPoint ZyNodeKinds::OnEndNodeCircle(ZyStaticObjectGraph& endNode, const ZyD
                                    : endNode.GetCtrlPoints().front();
     const double radius = size.cx / 2.0;
     const double angle = GetAngleOfLine(centre, toward);
-    return ZyDrawPoint(static_cast<int>(centre.x + radius * std::cos(angle)),
-                       static_cast<int>(centre.y - radius * std::sin(angle)));
+    return ZyDrawPoint(TruncToInt(centre.x + radius * std::cos(angle)), TruncToInt(centre.y - radius * std::sin(angle)));
 }

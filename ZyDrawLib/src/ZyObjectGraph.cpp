@@ -417,37 +417,8 @@ void ZyObjectGraph::ChangeSize(int index, const ZyDrawPoint& point)
         dy = 0;
     if (index > 7)
         return;
-    ClipAttachedEnds(dx, dy);
-}
-
-void ZyObjectGraph::ClipAttachedEnds(int dx, int dy)
-{
-    const ZyDrawPoint origin(0, 0);
-    const ZyDrawPoint offset(dx, dy);
-    const auto moveEnd = [&](ZyDrawRoot* graph, bool first) {
-        const std::vector<ZyDrawPoint>& points = graph->GetCtrlPoints();
-        if (points.empty())
-            return false;
-        const int index = first ? 0 : static_cast<int>(points.size()) - 1;
-        ZyDrawPoint p = points[static_cast<std::size_t>(index)];
-        MovePoint(p, origin, offset);
-        graph->SetCtrlPointAt(index, p);
-        return true;
-    };
-    for (ZyRelationGraph* relation : m_listRelation)
-    {
-        if (relation->GetBaseObj() == this && moveEnd(relation, true))
-            relation->AdjustFirstOrLastPos(1);
-        if (relation->GetDesObj() == this && moveEnd(relation, false))
-            relation->AdjustFirstOrLastPos(0);
-    }
-    for (ZyObjectLinkGraph* link : m_listObjectLink)
-    {
-        if (link->GetBaseObj() == this && moveEnd(link, true))
-            link->AdjustFirstOrLastPos(1);
-        if (link->GetDesObj() == this && moveEnd(link, false))
-            link->AdjustFirstOrLastPos(0);
-    }
+    ShiftRelationEnds(ZyDrawPoint(dx, dy));
+    ShiftObjectLinkEnds(ZyDrawPoint(dx, dy));
 }
 
 int ZyObjectGraph::GetSnapPos(ZyDrawPoint&)

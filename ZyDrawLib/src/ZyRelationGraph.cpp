@@ -14,6 +14,7 @@
 #include "ZyGraphObject.h"
 #include "ZyInteractiveObjectGraph.h"
 #include "ZyMessageGraph.h"
+#include "ZyNodeKinds.h"
 #include "ZyObjectLinkGraph.h"
 #include "ZyRelation.h"
 #include "ZyStaticObjectGraph.h"
@@ -41,13 +42,6 @@ constexpr int kSelfMessageHeight = 20;
 int Clamp32(std::int64_t v)
 {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
-int Trunc32(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 } // namespace
 
@@ -177,7 +171,7 @@ std::vector<ZyDrawPoint> ZyRelationGraph::GetNodeOutline(ZyStaticObjectGraph* no
     if (h.size() >= 8)
     {
         // An actor's outline runs down its figure to the name line.
-        if (node->GetType() == GraphTypeActor)
+        if (ZyNodeKinds::IsActorNode(node))
             return {h[0], h[2], h[4], h[5], h[6]};
         return {h[0], h[2], h[4], h[6]};
     }
@@ -194,7 +188,7 @@ ZyDrawPoint ZyRelationGraph::GetNodeCentre(ZyStaticObjectGraph* node)
         return {};
     const std::vector<ZyDrawPoint>& h = node->GetCtrlPoints();
     if (h.size() >= 8)
-        return node->GetType() == GraphTypeActor ? GetMidPoint(h[1], h[5]) : GetMidPoint(h[0], h[4]);
+        return ZyNodeKinds::IsActorNode(node) ? GetMidPoint(h[1], h[5]) : GetMidPoint(h[0], h[4]);
     ZyDrawRect box;
     node->GetBox(&box);
     return GetMidPoint(ZyDrawPoint(box.left, box.top), ZyDrawPoint(box.right, box.bottom));
@@ -424,15 +418,15 @@ int ZyRelationGraph::GetDefaultPosOfMessage(ZyStaticObjectGraph* sourceNode, ZyS
         const double c = std::cos(a);
         if (source->GetStartPoint().x < dest->GetStartPoint().x)
         {
-            message->SetStartPoint(ZyDrawPoint(Trunc32(p0.x + kMessageOffset * s), Trunc32(p0.y - kMessageOffset * c)));
-            message->m_iWidth = Trunc32(kMessageLength * c);
-            message->m_iHeight = Trunc32(kMessageLength * s);
+            message->SetStartPoint(ZyDrawPoint(TruncToInt(p0.x + kMessageOffset * s), TruncToInt(p0.y - kMessageOffset * c)));
+            message->m_iWidth = TruncToInt(kMessageLength * c);
+            message->m_iHeight = TruncToInt(kMessageLength * s);
         }
         else
         {
-            message->SetStartPoint(ZyDrawPoint(Trunc32(p1.x - kMessageOffset * s), Trunc32(p1.y + kMessageOffset * c)));
-            message->m_iWidth = Trunc32(-kMessageLength * c);
-            message->m_iHeight = Trunc32(-kMessageLength * s);
+            message->SetStartPoint(ZyDrawPoint(TruncToInt(p1.x - kMessageOffset * s), TruncToInt(p1.y + kMessageOffset * c)));
+            message->m_iWidth = TruncToInt(-kMessageLength * c);
+            message->m_iHeight = TruncToInt(-kMessageLength * s);
         }
         message->SetMessageLineLen(kMessageLength);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ZyFactory.h"
+#include "ZyNodeKinds.h"
 #include "ZyRelationshipOfNoteWithTheObject.h"
 #include "ZyStaticObjectGraph.h"
 #include "ZyTools.h"
@@ -25,24 +26,6 @@ namespace
 // A bend point within this distance of the line between its neighbours is removed.
 constexpr double kInLineTolerance = 3.0;
 
-bool IsEndNode(const ZyStaticObjectGraph* node)
-{
-    return node != nullptr && node->GetType() == GraphTypeEnd;
-}
-
-// The end-node rule: the end sits on the node's circle, on the ray from its
-// centre toward q.
-ZyDrawPoint PointOnEndNode(ZyStaticObjectGraph* node, const ZyDrawPoint& q)
-{
-    node->GenerateCtrlPoint();
-    const ZyDrawPoint c = node->GetCtrlPoints().empty() ? node->GetStartPoint() : node->GetCtrlPoints()[0];
-    const double r = node->GetSize().cx / 2.0;
-    const double a = GetAngleOfLine(c, q);
-    const auto trunc32 = [](double v) {
-        return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
-    };
-    return {trunc32(c.x + r * std::cos(a)), trunc32(c.y - r * std::sin(a))};
-}
 } // namespace
 
 void ZyRelationshipOfNoteWithTheObjectGraph::ChangeSize(int index, const ZyDrawPoint& point)
@@ -64,10 +47,9 @@ void ZyRelationshipOfNoteWithTheObjectGraph::ChangeSize(int index, const ZyDrawP
         const std::size_t end = first ? 0 : n - 1;
         const ZyDrawPoint neighbour = p[first ? 1 : n - 2];
         node->GenerateCtrlPoint();
-        const int kind = node->GetType();
-        if (kind == GraphTypeStart || kind == GraphTypeEnd)
+        if (ZyNodeKinds::IsStartNode(node) || ZyNodeKinds::IsEndNode(node))
             return;
-        if (kind == GraphTypeDecision && node->GetCtrlPoints().size() >= 8)
+        if (ZyNodeKinds::IsDecisionNode(node) && node->GetCtrlPoints().size() >= 8)
         {
             // The diamond through the edge midpoints; a miss keeps the old
             // end and the steps below still run.
@@ -86,16 +68,16 @@ void ZyRelationshipOfNoteWithTheObjectGraph::ChangeSize(int index, const ZyDrawP
             else if (!first && IsPointOnLine(p[n - 1], p[n - 2], p[n - 3], kInLineTolerance))
                 ErasePoint(n - 2);
         }
-        if (p.size() == 2 && IsEndNode(other))
-            p[first ? 1 : 0] = PointOnEndNode(other, p[first ? 0 : 1]);
+        if (p.size() == 2 && ZyNodeKinds::IsEndNode(other))
+            p[first ? 1 : 0] = ZyNodeKinds::OnEndNodeCircle(*other, p[first ? 0 : 1]);
         return;
     }
 
     p[i] = point;
-    if (i == 1 && IsEndNode(m_pBaseObj))
-        p[0] = PointOnEndNode(m_pBaseObj, point);
-    if (i == n - 2 && IsEndNode(m_pDesObj))
-        p[n - 1] = PointOnEndNode(m_pDesObj, point);
+    if (i == 1 && ZyNodeKinds::IsEndNode(m_pBaseObj))
+        p[0] = ZyNodeKinds::OnEndNodeCircle(*m_pBaseObj, point);
+    if (i == n - 2 && ZyNodeKinds::IsEndNode(m_pDesObj))
+        p[n - 1] = ZyNodeKinds::OnEndNodeCircle(*m_pDesObj, point);
     if (IsPointOnLine(p[i], p[i - 1], p[i + 1], kInLineTolerance))
         ErasePoint(i);
 }

@@ -231,6 +231,7 @@ bool ZyStaticObjectGraph::ChangeSizeFollowingConnectors(int index, const ZyDrawP
 
 void ZyStaticObjectGraph::ShiftRelationEnds(const ZyDrawPoint& shift)
 {
+    const ZyDrawPoint origin(0, 0);
     for (ZyRelationGraph* relation : m_listRelation)
     {
         // A stored connector without points has no end to carry.
@@ -238,13 +239,16 @@ void ZyStaticObjectGraph::ShiftRelationEnds(const ZyDrawPoint& shift)
             continue;
         if (relation->GetBaseObj() == this)
         {
-            relation->SetCtrlPointAt(0, relation->GetCtrlPoints().front() + shift);
+            ZyDrawPoint first = relation->GetCtrlPoints().front();
+            MovePoint(first, origin, shift);
+            relation->SetCtrlPointAt(0, first);
             relation->AdjustFirstOrLastPos(1);
         }
         if (relation->GetDesObj() == this && !relation->GetCtrlPoints().empty())
         {
-            const int last = static_cast<int>(relation->GetCtrlPoints().size()) - 1;
-            relation->SetCtrlPointAt(last, relation->GetCtrlPoints().back() + shift);
+            ZyDrawPoint last = relation->GetCtrlPoints().back();
+            MovePoint(last, origin, shift);
+            relation->SetCtrlPointAt(static_cast<int>(relation->GetCtrlPoints().size()) - 1, last);
             relation->AdjustFirstOrLastPos(0);
         }
     }

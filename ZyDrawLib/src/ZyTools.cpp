@@ -15,19 +15,6 @@
 
 namespace
 {
-// Truncation toward zero that stays defined for values outside int and for NaN,
-// which hostile or damaged coordinates can produce.
-int TruncToInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(v);
-}
-
 int Saturate(std::int64_t v)
 {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
@@ -55,6 +42,17 @@ ZyHeadPoints HeadPoints(const ZyDrawPoint& tip, const ZyDrawPoint& toward, doubl
     return {tip, centre + side, thirdIsFar ? far : centre, centre - side};
 }
 } // namespace
+
+int TruncToInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(v);
+}
 
 // ---------------------------------------------------------------------------
 // Geometry and hit tests

@@ -2,6 +2,7 @@
 
 // Small graphs and helpers the graph-base tests share.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@
 namespace graphtest
 {
 using P = ZyDrawPoint;
+
+// Owns a graph made by the factory or by new; graphs are freed with ZyRelease.
+struct Owned
+{
+    void operator()(ZyDrawRoot* graph) const { graph->ZyRelease(); }
+};
+using GraphPtr = std::unique_ptr<ZyDrawRoot, Owned>;
 
 // A connector kind that moves the end it is asked to, as the concrete
 // connectors do, and records what the nodes ask of it.

@@ -12,6 +12,7 @@
 #include "ZyMessageGraph.h"
 #include "ZyObjectLinkGraph.h"
 #include "ZyRecordingDrawContext.h"
+#include "ZyTools.h"
 
 using graphtest::Boxed;
 using graphtest::P;
@@ -173,7 +174,64 @@ TEST(ZyActorGraph, MoveAndResizeCarryObjectLinks)
     EXPECT_EQ(link.GetCtrlPoints(), std::vector<P>({P(53, 35), P(200, 30)}));
     a.GenerateCtrlPoint();
     a.ChangeSize(3, a.GetCtrlPoints()[3] + P(10, 7));
-    EXPECT_EQ(link.GetCtrlPoints(), std::vector<P>({P(63, 35), P(200, 30)}));
+    // Shifted to the new right edge x = 63, then clipped there on the
+    // segment toward (200, 30).
+    EXPECT_EQ(link.GetCtrlPoints(), std::vector<P>({P(63, 34), P(200, 30)}));
+}
+
+// A resize shifts every link end with the dragged part of the box; the end
+// is then clipped back onto the figure's pentagon, also where the shift alone
+// would leave it inside the box.
+TEST(ZyActorGraph, ResizeClipsLinkEndsOntoTheOutline)
+{
+    const struct
+    {
+        int handle;
+        P by;
+    } cases[] = {
+        {4, P(20, 20)},   // grows down and right: ends land inside the old box
+        {0, P(-10, -15)}, // grows up and left
+        {0, P(10, 12)},   // shrinks from the top-left corner
+        {3, P(25, 0)},    // right edge only
+    };
+    for (const auto& c : cases)
+    {
+        ZyActorGraph a(P(0, 0));
+        ZyActorGraph above(P(0, -300));
+        ZyActorGraph left(P(-300, 0));
+        a.SetDiagramType(CollaboratoryDiagramCode);
+        ZyObjectLinkGraph up;   // a is the first object; its end on the top edge
+        up.SetBaseObj(&a);
+        up.SetDesObj(&above);
+        up.SetCtrlPoints({P(24, 0), P(24, -200)});
+        ZyObjectLinkGraph in;   // a is the second object; its end on the left edge
+        in.SetBaseObj(&left);
+        in.SetDesObj(&a);
+        in.SetCtrlPoints({P(-252, 30), P(0, 30)});
+        ASSERT_EQ(a.AddObjectLink(&up), 1);
+        ASSERT_EQ(a.AddObjectLink(&in), 1);
+
+        a.GenerateCtrlPoint();
+        a.ChangeSize(c.handle, a.GetCtrlPoints()[static_cast<std::size_t>(c.handle)] + c.by);
+        a.GenerateCtrlPoint();
+        const std::vector<P>& h = a.GetCtrlPoints();
+        const std::vector<P> pentagon = {h[0], h[2], h[4], h[5], h[6]};
+        const auto onOutline = [&](const P& p) {
+            for (std::size_t i = 0; i < pentagon.size(); ++i)
+            {
+                if (IsPointOnLine(p, pentagon[i], pentagon[(i + 1) % pentagon.size()], 1.0))
+                    return true;
+            }
+            return false;
+        };
+        const P first = up.GetCtrlPoints().front();
+        const P last = in.GetCtrlPoints().back();
+        EXPECT_TRUE(onOutline(first)) << "handle " << c.handle << ": " << first.x << "," << first.y;
+        EXPECT_TRUE(onOutline(last)) << "handle " << c.handle << ": " << last.x << "," << last.y;
+        // The far ends stay where they were.
+        EXPECT_EQ(up.GetCtrlPoints().back(), P(24, -200));
+        EXPECT_EQ(in.GetCtrlPoints().front(), P(-252, 30));
+    }
 }
 
 TEST(ZyActorGraph, DrawsNameBelowTheFigureAndLifeline)

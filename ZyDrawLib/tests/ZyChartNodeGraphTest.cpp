@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GraphTestSupport.h"
+
 #include "ChartTestSupport.h"
 #include "ZyGraphFactory.h"
 #include "ZyRecordingDrawContext.h"
@@ -20,16 +22,8 @@
 using charttest::InkNear;
 using charttest::Record;
 using charttest::WhiteImage;
+using graphtest::GraphPtr;
 using graphtest::P;
-
-namespace
-{
-struct Owned
-{
-    void operator()(ZyDrawRoot* graph) const { graph->ZyRelease(); }
-};
-using GraphPtr = std::unique_ptr<ZyDrawRoot, Owned>;
-} // namespace
 
 TEST(ZyChartNodeGraph, FactoryMakesEachKind)
 {

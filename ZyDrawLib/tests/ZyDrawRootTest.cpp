@@ -21,16 +21,8 @@
 #include "ZyStaticObjectGraph.h"
 
 using graphtest::Boxed;
+using graphtest::GraphPtr;
 using graphtest::P;
-
-namespace
-{
-struct Owned
-{
-    void operator()(ZyDrawRoot* graph) const { graph->ZyRelease(); }
-};
-using GraphPtr = std::unique_ptr<ZyDrawRoot, Owned>;
-} // namespace
 
 TEST(ZyDrawRoot, KindCodesAfterConstruction)
 {

@@ -99,6 +99,28 @@ TEST(ZyMessageGraph, InitialState)
     EXPECT_EQ(message.CanDraw(), 1);
 }
 
+// A message read with fewer than two stored points still stands on its two
+// objects: settling it keeps it (through the base too), untouched, and drops
+// it only when an object is missing.
+TEST(ZyMessageGraph, SettlingKeepsAMessageWithoutStoredPoints)
+{
+    for (const std::size_t stored : {0u, 1u})
+    {
+        ZyObjectGraph sender(P(0, 0));
+        ZyObjectGraph receiver(P(200, 0));
+        ZyMessageGraph message;
+        message.SetCtrlPoints(Points(stored, P(5, 5)));
+        ZyRelationGraph& connector = message;
+        EXPECT_EQ(connector.SettlePath(), 0) << stored;
+        message.SetSource(&sender);
+        EXPECT_EQ(connector.SettlePath(), 0) << stored;
+        message.SetDest(&receiver);
+        EXPECT_EQ(connector.SettlePath(), 1) << stored;
+        EXPECT_EQ(message.GetCtrlPoints(), Points(stored, P(5, 5)));
+        EXPECT_TRUE(sender.GetAllMessageGraphs().empty());
+    }
+}
+
 TEST(ZyMessageGraph, Label)
 {
     EXPECT_EQ(ZyMessageGraph::MakeLabel("go", 3), "3:go");

@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -393,4 +394,23 @@ TEST(ZyToolsGeometry, ProjectionOntoCircle)
         EXPECT_EQ(ProjectPointOntoCircle(c.centre, c.ref, p), 0);
         EXPECT_EQ(p, c.expected);
     }
+}
+
+TEST(ZyToolsGeometry, TruncToIntStaysDefinedOutsideInt)
+{
+    const struct
+    {
+        double v;
+        int expected;
+    } cases[] = {
+        {2.7, 2},
+        {-2.7, -2},
+        {std::nan(""), 0},
+        {1e12, INT_MAX},
+        {-1e12, INT_MIN},
+        {std::numeric_limits<double>::infinity(), INT_MAX},
+        {-std::numeric_limits<double>::infinity(), INT_MIN},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TruncToInt(c.v), c.expected) << c.v;
 }
