@@ -2,9 +2,9 @@
 
 #include "ZyCreateCmd.h"
 
-// The base of the tools that make a graph showing no model element: the free
-// shapes and the sequence marks. It draws on the event's context with the
-// scroll offset and hands a finished graph over through GetOtherEntity.
+// The base of the tools that make a graph showing no model element (free
+// shapes, sequence marks, object links): it draws on the event's context
+// with the scroll offset and hands a finished graph over through GetOtherEntity.
 class ZyCreateOtherGraphCmd : public ZyCreateCmd
 {
 public:

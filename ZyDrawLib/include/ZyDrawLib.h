@@ -27,6 +27,7 @@
 #include "ZyCreateEllipseGraph.h"
 #include "ZyCreateLifeLineMarkCmd.h"
 #include "ZyCreateLineGraph.h"
+#include "ZyCreateMessageGraph.h"
 #include "ZyCreateObjectLinkGraph.h"
 #include "ZyCreateOtherGraphCmd.h"
 #include "ZyCreatePolyLineGraph.h"

@@ -8,96 +8,20 @@
 
 #include <gtest/gtest.h>
 
-#include "ToolTestSupport.h"
+#include "InteractionToolTestSupport.h"
 #include "ZyActivationGraph.h"
 #include "ZyActorGraph.h"
 #include "ZyCreateActivationGraph.h"
 #include "ZyCreateDestructionMarkerGraph.h"
 #include "ZyCreateObjectLinkGraph.h"
 #include "ZyDestructionMarkerGraph.h"
-#include "ZyInteractiveObjectFinder.h"
 #include "ZyObjectGraph.h"
 #include "ZyObjectLinkGraph.h"
 #include "ZyToolStrings.h"
 
 using namespace tooltest;
 
-namespace
-{
-// The select tool's two lookups over a list of graphs, topmost last.
-class ListFinder : public ZyInteractiveObjectFinder
-{
-public:
-    ZyInteractiveObjectGraph* GetInteractiveObjectGraphInAPoint(const ZyDrawPoint& point) override
-    {
-        for (auto it = graphs.rbegin(); it != graphs.rend(); ++it)
-            if ((*it)->Pick(point, 3.0) != 0)
-                return *it;
-        return nullptr;
-    }
-    ZyObjectGraph* GetObjectGraphInLifeLine(const ZyDrawPoint& point) override
-    {
-        for (auto it = graphs.rbegin(); it != graphs.rend(); ++it)
-        {
-            auto* object = dynamic_cast<ZyObjectGraph*>(*it);
-            if (object != nullptr && std::abs(point.x - object->GetAxisOfXOfLifeLine()) <= 3 &&
-                point.y >= object->GetTopOfLifeLine() && point.y <= object->GetBottomOfLifeLine())
-                return object;
-        }
-        return nullptr;
-    }
-    std::vector<ZyInteractiveObjectGraph*> graphs;
-};
-
-// A diagram of one kind with its graphs bound and findable; what a tool
-// hands over is registered as the view registers it.
-struct MarkBench
-{
-    explicit MarkBench(int diagramType) : diagram(diagramType), type(diagramType) {}
-
-    template <class G>
-    G* Add(const P& start)
-    {
-        G* graph = diagram.Make<G>(start);
-        graph->SetDiagramType(type);
-        diagram.Register(graph);
-        graph->GenerateCtrlPoint();
-        finder.graphs.push_back(graph);
-        return graph;
-    }
-
-    std::vector<int> Run(ZyCreateCmd& tool, const std::vector<Step>& steps, std::vector<std::string>* failures)
-    {
-        std::vector<int> results;
-        for (std::size_t i = 0; i < steps.size(); ++i)
-        {
-            const int got = view.Send(tool, steps[i].ev, steps[i].point, steps[i].flags);
-            results.push_back(got);
-            if (failures != nullptr && steps[i].expect >= 0 && got != steps[i].expect)
-                failures->push_back("#" + std::to_string(i) + " " + EvName(steps[i].ev) + ": got " +
-                                    std::to_string(got) + ", want " + std::to_string(steps[i].expect));
-            if (got == ToolResultShapeCreated)
-            {
-                made.push_back(tool.GetOtherEntity());
-                diagram.Adopt(tool.GetOtherEntity());
-                diagram.Register(tool.GetOtherEntity());
-            }
-        }
-        return results;
-    }
-
-    ToolDiagram diagram;
-    int type;
-    ListFinder finder;
-    ToolView view{500, 500};
-    std::vector<ZyDrawRoot*> made;
-};
-
-std::string Failed(const std::vector<std::string>& failures)
-{
-    return failures.empty() ? "" : failures.front();
-}
-} // namespace
+using namespace interactiontest;
 
 TEST(InteractionMarkTools, ActivationTakesTheLifelineAndSixtyPixels)
 {
@@ -209,9 +133,7 @@ TEST(InteractionMarkTools, ObjectLinkJoinsTwoObjectsOnceWithClippedEnds)
     actor->GetBox(&boxActor);
     const P inActor((boxActor.left + boxActor.right) / 2, (boxActor.top + boxActor.bottom) / 2);
     EXPECT_EQ(bench.view.Send(tool, Ev::Up, inActor), ToolResultShapeCreated);
-    bench.made.push_back(tool.GetOtherEntity());
-    bench.diagram.Adopt(tool.GetOtherEntity());
-    bench.diagram.Register(tool.GetOtherEntity());
+    bench.Take(tool.GetOtherEntity());
     auto* second = static_cast<ZyObjectLinkGraph*>(bench.made[1]);
     EXPECT_EQ(second->GetBaseObj(), b);
     EXPECT_EQ(second->GetDesObj(), actor);
