@@ -1,10 +1,7 @@
 #pragma once
 
-#include "ZyCreateOtherGraphCmd.h"
+#include "ZyCreateLinkPathCmd.h"
 #include "ZyMessageGraph.h"
-#include "ZyObjectLinkGraph.h"
-
-class ZyInteractiveObjectFinder;
 
 // Draws a message. On a sequence diagram a horizontal message runs from the
 // lifeline pressed on to the lifeline released over (by a drag or by two
@@ -13,7 +10,7 @@ class ZyInteractiveObjectFinder;
 // actor or object to another, releases on empty space placing bend points;
 // the message sits beside the link joining the two, and the path becomes a
 // new link when there is none. On any other diagram the tool does nothing.
-class ZyCreateMessageGraph : public ZyCreateOtherGraphCmd
+class ZyCreateMessageGraph : public ZyCreateLinkPathCmd
 {
 public:
     ZyCreateMessageGraph();
@@ -21,8 +18,6 @@ public:
     ZyCreateMessageGraph& operator=(const ZyCreateMessageGraph& other) = default;
     ~ZyCreateMessageGraph() override;
 
-    // Returns the finder held before; not owned.
-    ZyInteractiveObjectFinder* SetModifyCmd(ZyInteractiveObjectFinder* finder);
     void SetDiagramType(int diagramType);
     // Switching between message and self message keeps the attempt under way.
     void SetSelf(int self);
@@ -40,14 +35,10 @@ public:
     static constexpr double kArrowLength = 100.0;
 
 protected:
-    int m_iMoved = 0;
-    ZyDrawPoint m_ptSegmentStart;
-    ZyDrawPoint m_ptLastMouse;
-    ZyInteractiveObjectFinder* m_pModifyCmd = nullptr;
     int m_iDiagramType = 7;
     int m_iSelf = 0;
+    // The message under construction; a new message is made as its copy.
     ZyMessageGraph m_messageGraph;
-    ZyObjectLinkGraph m_objectLinkGraph;
 
 private:
     bool OnSequence() const;
@@ -55,16 +46,11 @@ private:
     int SequenceUp(const ZyDrawPoint& point);
     int SelfUp(const ZyDrawPoint& point);
     int CollaborationDown(const ZyDrawPoint& point);
-    int CollaborationMove(const ZyDrawPoint& point);
     int CollaborationUp(const ZyDrawPoint& point);
     // A new message from the echo, bound and listed by both ends.
     ZyMessageGraph* MakeMessage();
     // The new link along the path, its ends on the nearest handles.
     ZyObjectLinkGraph* MakeLink(ZyInteractiveObjectGraph* base, ZyInteractiveObjectGraph* dest);
 
-    void DrawRubberLine();
-    void EraseRubberLine();
     void ClearEchoes();
-
-    bool m_bRubberShown = false;
 };

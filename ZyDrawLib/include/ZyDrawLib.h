@@ -27,6 +27,7 @@
 #include "ZyCreateEllipseGraph.h"
 #include "ZyCreateLifeLineMarkCmd.h"
 #include "ZyCreateLineGraph.h"
+#include "ZyCreateLinkPathCmd.h"
 #include "ZyCreateMessageGraph.h"
 #include "ZyCreateObjectLinkGraph.h"
 #include "ZyCreateOtherGraphCmd.h"

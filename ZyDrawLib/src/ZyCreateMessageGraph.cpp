@@ -6,25 +6,17 @@
 #include "ElementTypeCode.h"
 #include "ZyInteractiveObjectFinder.h"
 #include "ZyInteractiveObjectGraph.h"
-#include "ZyLineGraph.h"
 #include "ZyObjectGraph.h"
 #include "ZyToolStrings.h"
 #include "ZyTools.h"
 
-ZyCreateMessageGraph::ZyCreateMessageGraph() : m_objectLinkGraph(0)
+ZyCreateMessageGraph::ZyCreateMessageGraph()
 {
     m_messageGraph.SetDiagramType(m_iDiagramType);
     m_messageGraph.SetSelf(m_iSelf);
 }
 
 ZyCreateMessageGraph::~ZyCreateMessageGraph() = default;
-
-ZyInteractiveObjectFinder* ZyCreateMessageGraph::SetModifyCmd(ZyInteractiveObjectFinder* finder)
-{
-    ZyInteractiveObjectFinder* old = m_pModifyCmd;
-    m_pModifyCmd = finder;
-    return old;
-}
 
 void ZyCreateMessageGraph::SetDiagramType(int diagramType)
 {
@@ -48,26 +40,10 @@ bool ZyCreateMessageGraph::OnSequence() const
     return m_iDiagramType == SequenceDiagramCode;
 }
 
-void ZyCreateMessageGraph::DrawRubberLine()
-{
-    ZyLineGraph rubber(m_ptSegmentStart, m_ptLastMouse);
-    DrawOnView(rubber, DrawModeEcho);
-}
-
-void ZyCreateMessageGraph::EraseRubberLine()
-{
-    if (m_bRubberShown)
-        DrawRubberLine();
-    m_bRubberShown = false;
-}
-
 void ZyCreateMessageGraph::ClearEchoes()
 {
     m_messageGraph.SetCtrlPoints({});
-    m_objectLinkGraph.SetCtrlPoints({});
-    m_objectLinkGraph.SetBaseObj(nullptr);
-    m_objectLinkGraph.SetDesObj(nullptr);
-    m_bRubberShown = false;
+    ClearPath();
 }
 
 int ZyCreateMessageGraph::OnLButtonDown(unsigned, const ZyDrawPoint& point)
@@ -110,8 +86,8 @@ int ZyCreateMessageGraph::OnMouseMove(unsigned, const ZyDrawPoint& point)
         m_bRubberShown = true;
         return ToolResultNone;
     }
-    if (m_iDiagramType == CollaboratoryDiagramCode)
-        return CollaborationMove(point);
+    if (m_iDiagramType == CollaboratoryDiagramCode && m_iClickCount == 1)
+        MovePath(point);
     return ToolResultNone;
 }
 
@@ -226,45 +202,11 @@ int ZyCreateMessageGraph::SelfUp(const ZyDrawPoint& point)
 
 int ZyCreateMessageGraph::CollaborationDown(const ZyDrawPoint& point)
 {
-    ++m_iClickCount;
-    if (m_iClickCount != 1)
+    if (!PressPath(point))
     {
-        m_iClickCount = 1;
-        return ToolResultNone;
-    }
-    ZyInteractiveObjectGraph* base =
-        m_pModifyCmd != nullptr ? m_pModifyCmd->GetInteractiveObjectGraphInAPoint(point) : nullptr;
-    if (base == nullptr)
-    {
-        m_iClickCount = 0;
         m_iMoved = 0;
-        ClearEchoes();
-        return ToolResultNone;
+        m_messageGraph.SetCtrlPoints({});
     }
-    m_objectLinkGraph.SetCtrlPoints({point});
-    m_objectLinkGraph.SetBaseObj(base);
-    m_objectLinkGraph.SetDesObj(nullptr);
-    m_ptSegmentStart = point;
-    m_ptLastMouse = point;
-    m_bRubberShown = false;
-    return ToolResultNone;
-}
-
-int ZyCreateMessageGraph::CollaborationMove(const ZyDrawPoint& point)
-{
-    if (m_iClickCount != 1)
-        return ToolResultNone;
-    m_iMoved = 1;
-    if (m_bRefresh != 0)
-    {
-        // The repaint took the rubber line and the placed segments.
-        m_bRubberShown = false;
-        DrawOnView(m_objectLinkGraph, DrawModeNormal);
-    }
-    EraseRubberLine();
-    m_ptLastMouse = point;
-    DrawRubberLine();
-    m_bRubberShown = true;
     return ToolResultNone;
 }
 
@@ -310,27 +252,19 @@ int ZyCreateMessageGraph::CollaborationUp(const ZyDrawPoint& point)
     if (placed.empty() || IsSamePoint(point, placed.back()))
         return ToolResultNone;
     ZyInteractiveObjectGraph* base = m_objectLinkGraph.GetBaseObj();
-    ZyInteractiveObjectGraph* found =
-        m_pModifyCmd != nullptr ? m_pModifyCmd->GetInteractiveObjectGraphInAPoint(point) : nullptr;
-    if (found == nullptr || (found == base && (placed.size() == 1 || base->GetType() == GraphTypeActor)))
+    ZyInteractiveObjectGraph* found = FindObjectAt(point);
+    if (found == nullptr)
     {
-        if (found != nullptr)
-            return ToolResultNone;
         EraseRubberLine();
-        std::vector<ZyDrawPoint> points = placed;
-        points.push_back(point);
-        m_objectLinkGraph.SetCtrlPoints(points);
-        ZyLineGraph segment(m_ptSegmentStart, point);
-        DrawOnView(segment, DrawModeNormal);
+        PlacePoint(point);
         m_ptSegmentStart = point;
-        m_ptLastMouse = point;
         return ToolResultNone;
     }
+    // A message back to the same object needs a bend point; an actor takes none.
+    if (found == base && (placed.size() == 1 || base->GetType() == GraphTypeActor))
+        return ToolResultNone;
     EraseRubberLine();
-    std::vector<ZyDrawPoint> points = placed;
-    points.push_back(point);
-    m_objectLinkGraph.SetCtrlPoints(points);
-    m_ptLastMouse = point;
+    PlacePoint(point);
 
     ZyObjectLinkGraph* link = found->SearchObjectLink(base);
     const bool madeLink = link == nullptr;
@@ -366,7 +300,6 @@ int ZyCreateMessageGraph::CollaborationUp(const ZyDrawPoint& point)
     ZyMessageGraph* message = MakeMessage();
     DrawOnView(*message, DrawModeNormal);
 
-    m_messageGraph.SetCtrlPoints({});
     m_messageGraph.SetSelf(m_iSelf);
     ClearEchoes();
     m_iMoved = 0;

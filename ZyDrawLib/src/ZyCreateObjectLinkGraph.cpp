@@ -2,101 +2,27 @@
 
 #include <vector>
 
-#include "ZyInteractiveObjectFinder.h"
 #include "ZyInteractiveObjectGraph.h"
-#include "ZyLineGraph.h"
 #include "ZyRelationGraph.h"
 #include "ZyTools.h"
 
-ZyCreateObjectLinkGraph::ZyCreateObjectLinkGraph() : m_objectLinkGraph(0)
-{
-}
-
 ZyCreateObjectLinkGraph::~ZyCreateObjectLinkGraph() = default;
-
-ZyInteractiveObjectFinder* ZyCreateObjectLinkGraph::SetModifyCmd(ZyInteractiveObjectFinder* finder)
-{
-    ZyInteractiveObjectFinder* old = m_pModifyCmd;
-    m_pModifyCmd = finder;
-    return old;
-}
 
 int ZyCreateObjectLinkGraph::GetType()
 {
     return ToolTypeObjectLink;
 }
 
-void ZyCreateObjectLinkGraph::DrawRubberLine()
-{
-    ZyLineGraph rubber(m_ptSegmentStart, m_ptLastMouse);
-    DrawOnView(rubber, DrawModeEcho);
-}
-
-void ZyCreateObjectLinkGraph::EraseRubberLine()
-{
-    if (m_bRubberShown)
-        DrawRubberLine();
-    m_bRubberShown = false;
-}
-
-void ZyCreateObjectLinkGraph::PlacePoint(const ZyDrawPoint& point)
-{
-    std::vector<ZyDrawPoint> points = m_objectLinkGraph.GetCtrlPoints();
-    points.push_back(point);
-    m_objectLinkGraph.SetCtrlPoints(points);
-    ZyLineGraph segment(m_ptSegmentStart, point);
-    DrawOnView(segment, DrawModeNormal);
-    m_ptLastMouse = point;
-}
-
-void ZyCreateObjectLinkGraph::ClearPath()
-{
-    m_objectLinkGraph.SetCtrlPoints({});
-    m_objectLinkGraph.SetBaseObj(nullptr);
-    m_objectLinkGraph.SetDesObj(nullptr);
-    m_iClickCount = 0;
-    m_bRubberShown = false;
-}
-
 int ZyCreateObjectLinkGraph::OnLButtonDown(unsigned, const ZyDrawPoint& point)
 {
-    ++m_iClickCount;
-    if (m_iClickCount != 1)
-    {
-        m_iClickCount = 1;
-        return ToolResultNone;
-    }
-    ZyInteractiveObjectGraph* base =
-        m_pModifyCmd != nullptr ? m_pModifyCmd->GetInteractiveObjectGraphInAPoint(point) : nullptr;
-    if (base == nullptr)
-    {
-        ClearPath();
-        return ToolResultNone;
-    }
-    m_objectLinkGraph.SetCtrlPoints({point});
-    m_objectLinkGraph.SetBaseObj(base);
-    m_objectLinkGraph.SetDesObj(nullptr);
-    m_ptSegmentStart = point;
-    m_ptLastMouse = point;
-    m_bRubberShown = false;
+    PressPath(point);
     return ToolResultNone;
 }
 
 int ZyCreateObjectLinkGraph::OnMouseMove(unsigned, const ZyDrawPoint& point)
 {
-    if (m_iClickCount != 1)
-        return ToolResultNone;
-    m_iMoved = 1;
-    if (m_bRefresh != 0)
-    {
-        // The repaint took the rubber line and the placed segments.
-        m_bRubberShown = false;
-        DrawOnView(m_objectLinkGraph, DrawModeNormal);
-    }
-    EraseRubberLine();
-    m_ptLastMouse = point;
-    DrawRubberLine();
-    m_bRubberShown = true;
+    if (m_iClickCount == 1)
+        MovePath(point);
     return ToolResultNone;
 }
 
@@ -113,8 +39,7 @@ int ZyCreateObjectLinkGraph::OnLButtonUp(unsigned, const ZyDrawPoint& point)
     if (placed.empty() || IsSamePoint(point, placed.back()))
         return ToolResultNone;
     ZyInteractiveObjectGraph* base = m_objectLinkGraph.GetBaseObj();
-    ZyInteractiveObjectGraph* found =
-        m_pModifyCmd != nullptr ? m_pModifyCmd->GetInteractiveObjectGraphInAPoint(point) : nullptr;
+    ZyInteractiveObjectGraph* found = FindObjectAt(point);
     if (found == nullptr)
     {
         EraseRubberLine();
