@@ -1,0 +1,24 @@
+#include "ZyCreateRectangleGraph.h"
+
+#include "ZyToolStrings.h"
+
+ZyCreateRectangleGraph::ZyCreateRectangleGraph() : ZyCreateTwoPointShapeCmd(false)
+{
+    m_iType = ToolTypeRectangle;
+    m_echoGraph.SetHollow(1);
+}
+
+ZyCreateRectangleGraph::~ZyCreateRectangleGraph() = default;
+
+int ZyCreateRectangleGraph::GetType()
+{
+    return ToolTypeRectangle;
+}
+
+ZyDrawRoot* ZyCreateRectangleGraph::Finish(const ZyDrawPoint& point)
+{
+    m_echoGraph.SetEndPos(point);
+    ZyDrawRoot* shape = FinishFilled(m_echoGraph);
+    m_strMsg = ZyToolStrings::Load(ZyToolStrings::CreatesALine);
+    return shape;
+}

@@ -1,0 +1,3 @@
+#include "ZyInteractiveObjectFinder.h"
+
+ZyInteractiveObjectFinder::~ZyInteractiveObjectFinder() = default;
