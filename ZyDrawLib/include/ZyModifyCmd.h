@@ -8,6 +8,7 @@
 #include "ModifyMode.h"
 #include "ZyCommand.h"
 #include "ZyDrawSize.h"
+#include "ZyInteractiveObjectFinder.h"
 
 class ZyInteractiveObjectGraph;
 class ZyObject;
@@ -27,7 +28,7 @@ class ZySwimlaneGraph;
 // It owns no graph: the view creates them and deletes them after taking them
 // out. A graph's layer is its key here, so a layer changes only by taking the
 // graph out and putting it back, as the order commands do.
-class ZyModifyCmd : public ZyCommand
+class ZyModifyCmd : public ZyCommand, public ZyInteractiveObjectFinder
 {
 public:
     ZyModifyCmd();
@@ -93,9 +94,9 @@ public:
     ZyDrawRoot* GetObjInAPoint(const ZyDrawPoint& point) const;
     // Node graphs, lanes included.
     ZyDrawRoot* GetStaticObjectInAPoint(const ZyDrawPoint& point) const;
-    ZyInteractiveObjectGraph* GetInteractiveObjectGraphInAPoint(const ZyDrawPoint& point) const;
-    ZyInteractiveObjectGraph* GetInteractiveObjectInLifeLine(const ZyDrawPoint& point) const;
-    ZyObjectGraph* GetObjectGraphInLifeLine(const ZyDrawPoint& point) const;
+    ZyInteractiveObjectGraph* GetInteractiveObjectGraphInAPoint(const ZyDrawPoint& point) const override;
+    ZyInteractiveObjectGraph* GetInteractiveObjectInLifeLine(const ZyDrawPoint& point) const override;
+    ZyObjectGraph* GetObjectGraphInLifeLine(const ZyDrawPoint& point) const override;
 
     // The graph showing a model element, topmost first; free shapes are never found.
     ZyInteractiveObjectGraph* GetInteractiveGraphFromAUMLObject(ZyObjectRoot* element) const;

@@ -22,21 +22,21 @@ using namespace tooltest;
 class ListFinder : public ZyInteractiveObjectFinder
 {
 public:
-    ZyInteractiveObjectGraph* GetInteractiveObjectGraphInAPoint(const ZyDrawPoint& point) override
+    ZyInteractiveObjectGraph* GetInteractiveObjectGraphInAPoint(const ZyDrawPoint& point) const override
     {
         for (auto it = graphs.rbegin(); it != graphs.rend(); ++it)
             if ((*it)->Pick(point, 3.0) != 0)
                 return *it;
         return nullptr;
     }
-    ZyInteractiveObjectGraph* GetInteractiveObjectInLifeLine(const ZyDrawPoint& point) override
+    ZyInteractiveObjectGraph* GetInteractiveObjectInLifeLine(const ZyDrawPoint& point) const override
     {
         for (auto it = graphs.rbegin(); it != graphs.rend(); ++it)
             if ((*it)->IsInLife(point, 3.0) != 0)
                 return *it;
         return nullptr;
     }
-    ZyObjectGraph* GetObjectGraphInLifeLine(const ZyDrawPoint& point) override
+    ZyObjectGraph* GetObjectGraphInLifeLine(const ZyDrawPoint& point) const override
     {
         for (auto it = graphs.rbegin(); it != graphs.rend(); ++it)
         {
