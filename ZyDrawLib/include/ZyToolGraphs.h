@@ -17,13 +17,13 @@ public:
     virtual ~ZyToolGraphs();
 
     // The topmost graph whose Pick hits the point (tolerance 3), or null.
-    virtual ZyDrawRoot* GetObjInAPoint(const ZyDrawPoint& point) const = 0;
+    virtual ZyDrawRoot* GetObjInAPoint(const ZyDrawPoint& point) = 0;
     // The same over node graphs only, lanes included.
-    virtual ZyDrawRoot* GetStaticObjectInAPoint(const ZyDrawPoint& point) const = 0;
+    virtual ZyDrawRoot* GetStaticObjectInAPoint(const ZyDrawPoint& point) = 0;
     // The node or connector graph showing the object on this diagram, or null.
-    virtual ZyGraphRoot* GetGraphRootFromAUMLObject(ZyObjectRoot* object) const = 0;
+    virtual ZyGraphRoot* GetGraphRootFromAUMLObject(ZyObjectRoot* object) = 0;
     // 1 when the diagram holds a start state.
-    virtual int HasStartState() const = 0;
+    virtual int HasStartState() = 0;
     // Fits a new lane, not yet held, into the row of lanes.
     virtual void InsertSwimlane(ZySwimlaneGraph* lane) = 0;
     // Places a new actor or object, not yet held, on the sequence row.

@@ -22,15 +22,15 @@ class GraphList : public ZyToolGraphs
 public:
     void Add(ZyDrawRoot* graph) { m_graphs.push_back(graph); }
 
-    ZyDrawRoot* GetObjInAPoint(const ZyDrawPoint& point) const override
+    ZyDrawRoot* GetObjInAPoint(const ZyDrawPoint& point) override
     {
         return Top(point, [](ZyDrawRoot*) { return true; });
     }
-    ZyDrawRoot* GetStaticObjectInAPoint(const ZyDrawPoint& point) const override
+    ZyDrawRoot* GetStaticObjectInAPoint(const ZyDrawPoint& point) override
     {
         return Top(point, [](ZyDrawRoot* g) { return dynamic_cast<ZyStaticObjectGraph*>(g) != nullptr; });
     }
-    ZyGraphRoot* GetGraphRootFromAUMLObject(ZyObjectRoot* object) const override
+    ZyGraphRoot* GetGraphRootFromAUMLObject(ZyObjectRoot* object) override
     {
         for (ZyDrawRoot* g : m_graphs)
         {
@@ -40,7 +40,7 @@ public:
         }
         return nullptr;
     }
-    int HasStartState() const override
+    int HasStartState() override
     {
         return std::any_of(m_graphs.begin(), m_graphs.end(), [](ZyDrawRoot* g) { return g->GetType() == GraphTypeStart; })
                    ? 1
@@ -62,7 +62,7 @@ public:
 
 private:
     template <class Accept>
-    ZyDrawRoot* Top(const ZyDrawPoint& point, Accept accept) const
+    ZyDrawRoot* Top(const ZyDrawPoint& point, Accept accept)
     {
         // The later of two graphs on one layer is drawn over the other.
         ZyDrawRoot* best = nullptr;
