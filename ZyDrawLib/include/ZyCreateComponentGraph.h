@@ -1,8 +1,0 @@
-#pragma once
-
-#include "ZyComponentGraph.h"
-#include "ZyCreateNodeKind.h"
-
-class ZyCreateComponentGraph : public ZyCreateNodeKind<ZyComponentGraph, ToolTypeComponent>
-{
-};

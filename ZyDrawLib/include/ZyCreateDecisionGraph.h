@@ -1,8 +1,0 @@
-#pragma once
-
-#include "ZyDecisionGraph.h"
-#include "ZyCreateNodeKind.h"
-
-class ZyCreateDecisionGraph : public ZyCreateNodeKind<ZyDecisionGraph, ToolTypeDecision>
-{
-};

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "ZyNodeGraph.h"
-#include "ZyCreateNodeKind.h"
-
-class ZyCreateNodeGraph : public ZyCreateNodeKind<ZyNodeGraph, ToolTypeNode>
-{
-};

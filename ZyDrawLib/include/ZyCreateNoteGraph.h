@@ -1,8 +1,0 @@
-#pragma once
-
-#include "ZyNoteGraph.h"
-#include "ZyCreateNodeKind.h"
-
-class ZyCreateNoteGraph : public ZyCreateNodeKind<ZyNoteGraph, ToolTypeNote>
-{
-};

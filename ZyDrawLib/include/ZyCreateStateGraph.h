@@ -1,8 +1,0 @@
-#pragma once
-
-#include "ZyStateGraph.h"
-#include "ZyCreateNodeKind.h"
-
-class ZyCreateStateGraph : public ZyCreateNodeKind<ZyStateGraph, ToolTypeState>
-{
-};

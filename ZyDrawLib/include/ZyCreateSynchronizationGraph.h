@@ -1,8 +1,0 @@
-#pragma once
-
-#include "ZySynchronizationGraph.h"
-#include "ZyCreateNodeKind.h"
-
-class ZyCreateSynchronizationGraph : public ZyCreateNodeKind<ZySynchronizationGraph, ToolTypeSynchronization>
-{
-};

@@ -1,3 +1,0 @@
-#include "ZyToolGraphs.h"
-
-ZyToolGraphs::~ZyToolGraphs() = default;
