@@ -9,6 +9,7 @@
 #include "ZyCommand.h"
 #include "ZyDrawSize.h"
 #include "ZyInteractiveObjectFinder.h"
+#include "ZyToolGraphs.h"
 
 class ZyInteractiveObjectGraph;
 class ZyObject;
@@ -28,7 +29,7 @@ class ZySwimlaneGraph;
 // It owns no graph: the view creates them and deletes them after taking them
 // out. A graph's layer is its key here, so a layer changes only by taking the
 // graph out and putting it back, as the order commands do.
-class ZyModifyCmd : public ZyCommand, public ZyInteractiveObjectFinder
+class ZyModifyCmd : public ZyCommand, public ZyInteractiveObjectFinder, public ZyToolGraphs
 {
 public:
     ZyModifyCmd();
@@ -91,9 +92,9 @@ public:
     void DrawCtrlLine(bool closed);
 
     // Hit tests, topmost graph first, tolerance 3; null when nothing passes.
-    ZyDrawRoot* GetObjInAPoint(const ZyDrawPoint& point) const;
+    ZyDrawRoot* GetObjInAPoint(const ZyDrawPoint& point) const override;
     // Node graphs, lanes included.
-    ZyDrawRoot* GetStaticObjectInAPoint(const ZyDrawPoint& point) const;
+    ZyDrawRoot* GetStaticObjectInAPoint(const ZyDrawPoint& point) const override;
     ZyInteractiveObjectGraph* GetInteractiveObjectGraphInAPoint(const ZyDrawPoint& point) const override;
     ZyInteractiveObjectGraph* GetInteractiveObjectInLifeLine(const ZyDrawPoint& point) const override;
     ZyObjectGraph* GetObjectGraphInLifeLine(const ZyDrawPoint& point) const override;
@@ -101,8 +102,8 @@ public:
     // The graph showing a model element, topmost first; free shapes are never found.
     ZyInteractiveObjectGraph* GetInteractiveGraphFromAUMLObject(ZyObjectRoot* element) const;
     ZyObjectGraph* GetObjectGraphFromAUMLObject(ZyObject* element) const;
-    ZyGraphRoot* GetGraphRootFromAUMLObject(ZyObjectRoot* element) const;
-    int HasStartState() const;
+    ZyGraphRoot* GetGraphRootFromAUMLObject(ZyObjectRoot* element) const override;
+    int HasStartState() const override;
 
     // 0 until the view sets it: no diagram rules apply.
     void SetDiagramType(int diagramType) { m_iDiagramType = diagramType; }
@@ -147,14 +148,14 @@ public:
     // Links a new lane (not held yet) into the chain against its neighbours,
     // in front, at the end or after the lane it was dropped in, shifting the
     // lanes to its right with their graphs, and lists the nodes inside it.
-    void InsertSwimlane(ZySwimlaneGraph* lane);
+    void InsertSwimlane(ZySwimlaneGraph* lane) override;
     // Unlinks a lane and closes the gap; 0 when it is not in the chain.
     int RemoveSwimlane(ZySwimlaneGraph* lane);
     // Rebuilds every lane's list from the geometry.
     void ResetSwimlane();
     // Gives a new actor or object (not held yet) the common lifeline top and
     // bottom and, when it overlaps the row, slots it in with 20 px gaps.
-    void InsertInteractiveObjectInSequenceDiagram(ZyInteractiveObjectGraph* graph);
+    void InsertInteractiveObjectInSequenceDiagram(ZyInteractiveObjectGraph* graph) override;
 
 protected:
     // The handle of graph under point (3 px around each, edges included), or -1.

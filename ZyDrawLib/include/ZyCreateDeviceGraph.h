@@ -1,0 +1,8 @@
+#pragma once
+
+#include "ZyDeviceGraph.h"
+#include "ZyCreateNodeKind.h"
+
+class ZyCreateDeviceGraph : public ZyCreateNodeKind<ZyDeviceGraph, ToolTypeDevice>
+{
+};

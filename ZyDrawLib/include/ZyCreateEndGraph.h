@@ -1,0 +1,8 @@
+#pragma once
+
+#include "ZyEndGraph.h"
+#include "ZyCreateNodeKind.h"
+
+class ZyCreateEndGraph : public ZyCreateNodeKind<ZyEndGraph, ToolTypeEnd>
+{
+};

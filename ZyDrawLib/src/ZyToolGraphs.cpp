@@ -1,0 +1,3 @@
+#include "ZyToolGraphs.h"
+
+ZyToolGraphs::~ZyToolGraphs() = default;
