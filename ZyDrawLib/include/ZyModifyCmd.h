@@ -26,17 +26,18 @@ class ZySwimlaneGraph;
 // selection, and keeps an activity diagram's swimlane chain and a sequence
 // diagram's row of lifelines in order.
 //
-// It owns no graph: the view creates them and deletes them after taking them
-// out. A graph's layer is its key here, so a layer changes only by taking the
-// graph out and putting it back, as the order commands do.
+// It owns every graph it holds: AddObj takes a graph over, RemoveObj hands it
+// back to the caller, and whatever is still held when the tool goes is
+// deleted with it. A graph's layer is its key here, so a layer changes only by
+// taking the graph out and putting it back, as the order commands do.
 class ZyModifyCmd : public ZyCommand, public ZyInteractiveObjectFinder, public ZyToolGraphs
 {
 public:
     ZyModifyCmd();
-    // A copy shares the graphs with the original.
-    ZyModifyCmd(const ZyModifyCmd& other) = default;
-    ZyModifyCmd& operator=(const ZyModifyCmd& other) = default;
-    // Frees its lists only.
+    // Two owners of one graph would delete it twice.
+    ZyModifyCmd(const ZyModifyCmd& other) = delete;
+    ZyModifyCmd& operator=(const ZyModifyCmd& other) = delete;
+    // Deletes every graph still held.
     ~ZyModifyCmd() override;
 
     int SetDC(ZyDrawContext* dc) override;
@@ -62,10 +63,12 @@ public:
     // Erases the echo of the gesture under way and draws the selection again.
     int Cancel() override;
 
-    // Container. AddObj: 0 for a graph held already; on an activity diagram
-    // a node graph is listed by the first lane that wholly contains it.
-    // RemoveObj also unselects the graph and unlists it from its lane; 0 when
-    // it was not held. Neither deletes anything.
+    // Container. AddObj takes the graph over and returns 1; it returns 0 for
+    // null or a graph held already, and then takes nothing over. On an
+    // activity diagram a node graph is listed by the first lane that wholly
+    // contains it. RemoveObj hands the graph back to the caller, who deletes
+    // it or adds it again; it also unselects the graph, unlists it from its
+    // lane and forgets it everywhere else; 0 when it was not held.
     int AddObj(ZyDrawRoot* graph);
     int RemoveObj(ZyDrawRoot* graph);
     ZyDrawRoot* SearchObj(ZyDrawRoot* graph) const;

@@ -48,7 +48,13 @@ ZyModifyCmd::ZyModifyCmd()
     m_strMsg = ZyToolStrings::Load(ZyToolStrings::MoveOrResizeIcons);
 }
 
-ZyModifyCmd::~ZyModifyCmd() = default;
+ZyModifyCmd::~ZyModifyCmd()
+{
+    // No graph's destructor reaches another graph (lanes only forget their
+    // lists), so the order in which they go does not matter.
+    for (const auto& entry : m_mapGraph)
+        delete entry.second;
+}
 
 int ZyModifyCmd::SetDC(ZyDrawContext* dc)
 {
@@ -135,7 +141,7 @@ int ZyModifyCmd::RemoveObj(ZyDrawRoot* graph)
     if (!TakeOut(graph))
         return 0;
     DelHotObj(graph);
-    // The caller deletes the graph next: no list here may keep it.
+    // The caller may delete the graph at once: no list here may keep it.
     m_listChanged.remove(graph);
     if (m_pDrawRoot == graph)
         m_pDrawRoot = nullptr;

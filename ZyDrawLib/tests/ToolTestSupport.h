@@ -9,6 +9,7 @@
 // The backing image is the screen and the view's off-screen copy at once, so
 // the select tool's handle changes are not replayed onto a second copy.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -254,11 +255,25 @@ public:
         }
     }
 
-    // Takes over a graph a tool handed out; null is ignored.
+    // Takes over a graph a tool handed out or the select tool handed back;
+    // null is ignored.
     void Adopt(ZyDrawRoot* graph)
     {
         if (graph != nullptr)
             m_graphs.emplace_back(graph);
+    }
+
+    // Gives up a graph made here, for the select tool to own; false when it
+    // is not owned here.
+    bool Release(ZyDrawRoot* graph)
+    {
+        const auto it = std::find_if(m_graphs.begin(), m_graphs.end(),
+                                     [graph](const std::unique_ptr<ZyDrawRoot>& owned) { return owned.get() == graph; });
+        if (it == m_graphs.end())
+            return false;
+        it->release();
+        m_graphs.erase(it);
+        return true;
     }
 
     ZyvaneModel model;
@@ -287,8 +302,9 @@ private:
     std::vector<std::unique_ptr<ZyDrawRoot>> m_graphs;
 };
 
-// The select tool of a diagram as the view keeps it: it holds the diagram's
-// graphs and paints them with their selection handles on every repaint.
+// The select tool of a diagram as the view keeps it: it holds (and owns) the
+// diagram's graphs and paints them with their selection handles on every
+// repaint. It goes before the model, taking its graphs with it.
 class SelectView
 {
 public:
@@ -313,9 +329,7 @@ public:
         graph->SetStartPoint(P(x, y));
         graph->SetSize(ZyDrawSize(w, h));
         graph->GenerateCtrlPoint();
-        diagram.Register(graph);
-        cmd.AddObj(graph);
-        return graph;
+        return Add(graph);
     }
 
     // A lane dropped with its box at (x, y), w x h, put into the chain as the
@@ -337,8 +351,26 @@ public:
     G* Add(G* graph)
     {
         diagram.Register(graph);
-        cmd.AddObj(graph);
+        return Hold(graph);
+    }
+
+    // Hands a graph over to the select tool as it stands (bound or not); the
+    // tool owns what it holds, so the diagram lets go of it.
+    template <class G>
+    G* Hold(G* graph)
+    {
+        if (cmd.AddObj(graph) != 0)
+            diagram.Release(graph);
         return graph;
+    }
+
+    // Takes a graph back from the select tool; the diagram owns it again.
+    int Unhold(ZyDrawRoot* graph)
+    {
+        const int removed = cmd.RemoveObj(graph);
+        if (removed != 0)
+            diagram.Adopt(graph);
+        return removed;
     }
 
     int Send(Ev ev, const P& point, unsigned flags = 0) { return view.Send(cmd, ev, point, flags); }

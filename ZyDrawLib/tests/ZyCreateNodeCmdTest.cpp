@@ -37,7 +37,7 @@ namespace
 struct NodeCase
 {
     const char* name;
-    std::function<ZyCreateNodeCmd*(GraphList*)> make;
+    std::function<ZyCreateNodeCmd*(RecordingModifyCmd*)> make;
     std::function<ZyDrawSize()> defaultSize;
     int toolType;
     int result;
@@ -48,15 +48,15 @@ struct NodeCase
 };
 
 template <class Tool>
-std::function<ZyCreateNodeCmd*(GraphList*)> Plain()
+std::function<ZyCreateNodeCmd*(RecordingModifyCmd*)> Plain()
 {
-    return [](GraphList*) { return new Tool(); };
+    return [](RecordingModifyCmd*) { return new Tool(); };
 }
 
 template <class Tool>
-std::function<ZyCreateNodeCmd*(GraphList*)> WithGraphs()
+std::function<ZyCreateNodeCmd*(RecordingModifyCmd*)> WithGraphs()
 {
-    return [](GraphList* graphs) {
+    return [](RecordingModifyCmd* graphs) {
         auto* tool = new Tool();
         tool->SetModifyCmd(graphs);
         return tool;
@@ -98,7 +98,7 @@ struct Bench
 {
     explicit Bench(const NodeCase& c) : diagram(c.diagram), tool(c.make(&graphs)) {}
     ToolDiagram diagram;
-    GraphList graphs;
+    RecordingModifyCmd graphs;
     std::unique_ptr<ZyCreateNodeCmd> tool;
     ToolView view;
 };
@@ -262,8 +262,8 @@ TEST(ZyCreateNodeCmd, RefusesANullContextAndKeepsItsOwn)
 TEST(ZyCreateNodeCmd, SecondStartStateIsRefusedThroughTheNotifierOnEveryPress)
 {
     ToolDiagram diagram(StatechartDiagramCode);
-    GraphList graphs;
-    graphs.Add(diagram.Place<ZyStartGraph>());
+    RecordingModifyCmd graphs;
+    graphs.Add(diagram, diagram.Place<ZyStartGraph>());
     RecordingNotifier notifier;
     ZyCreateStartGraph tool;
     tool.SetModifyCmd(&graphs);
@@ -285,11 +285,11 @@ TEST(ZyCreateNodeCmd, LanesAndSequenceLifelinesArePlacedBeforeTheirElementIsMade
     struct Case
     {
         const char* name;
-        std::function<ZyCreateNodeCmd*(GraphList*)> make;
+        std::function<ZyCreateNodeCmd*(RecordingModifyCmd*)> make;
         bool placed;
     };
     auto actorOn = [](int type) {
-        return [type](GraphList* g) {
+        return [type](RecordingModifyCmd* g) {
             auto* t = new ZyCreateActorGraph();
             t->SetModifyCmd(g);
             t->SetDiagramType(type);
@@ -297,7 +297,7 @@ TEST(ZyCreateNodeCmd, LanesAndSequenceLifelinesArePlacedBeforeTheirElementIsMade
         };
     };
     auto objectOn = [](int type) {
-        return [type](GraphList* g) {
+        return [type](RecordingModifyCmd* g) {
             auto* t = new ZyCreateObjectGraph();
             t->SetModifyCmd(g);
             t->SetDiagramType(type);
@@ -315,7 +315,7 @@ TEST(ZyCreateNodeCmd, LanesAndSequenceLifelinesArePlacedBeforeTheirElementIsMade
     {
         SCOPED_TRACE(c.name);
         ToolDiagram diagram(ClassDiagramCode);
-        GraphList graphs;
+        RecordingModifyCmd graphs;
         std::unique_ptr<ZyCreateNodeCmd> tool(c.make(&graphs));
         ToolView view;
         view.Send(*tool, Ev::Down, P(40, 40));

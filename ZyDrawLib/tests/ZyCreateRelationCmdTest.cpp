@@ -85,7 +85,7 @@ ZyStaticObject* ElementOf(ZyDrawRoot* graph)
     return dynamic_cast<ZyStaticObject*>(graph->GetUMLGraphObj()->GetObject());
 }
 
-// A class diagram with its select tool's graphs and a view.
+// A class diagram with its select tool, which owns the graphs, and a view.
 struct Bench
 {
     Bench() : diagram(ClassDiagramCode), view(700, 400) {}
@@ -98,7 +98,7 @@ struct Bench
             node->SetLayer(50);
         diagram.Register(node);
         node->GenerateCtrlPoint();
-        graphs.Add(node);
+        graphs.Add(diagram, node);
         return node;
     }
 
@@ -117,12 +117,11 @@ struct Bench
     {
         auto* connector = dynamic_cast<ZyRelationGraph*>(tool.GetEntity());
         ASSERT_NE(connector, nullptr);
-        diagram.Adopt(connector);
+        ASSERT_EQ(graphs.AddObj(connector), 1);
         if (result == ToolResultRelationCreated)
             static_cast<ZyRelation*>(connector->GetUMLGraphObj()->GetObject())
                 ->SetRelationObject(ElementOf(connector->GetBaseObj()), ElementOf(connector->GetDesObj()));
         diagram.Register(connector);
-        graphs.Add(connector);
     }
 
     // Press at `from`, a move, a release at each bend point, a release at `to`.
@@ -145,7 +144,7 @@ struct Bench
     }
 
     ToolDiagram diagram;
-    GraphList graphs;
+    RecordingModifyCmd graphs;
     ToolView view;
 };
 

@@ -1,6 +1,8 @@
 // The select tool as the container of a diagram's graphs: holding them in
 // drawing order, the selection, hit tests and lookups by model element.
 
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "ToolTestSupport.h"
@@ -38,7 +40,7 @@ ZyObjectGraph* AddObject(SelectView& s, int x, int y)
 }
 } // namespace
 
-TEST(ZyModifyCmdContainer, HoldsEachGraphOnceAndRemovesWithoutDeleting)
+TEST(ZyModifyCmdContainer, HoldsEachGraphOnceAndRemovingHandsItBack)
 {
     SelectView s;
     auto* a = s.AddNode<ZyClassGraph>(20, 20, 100, 60);
@@ -49,7 +51,46 @@ TEST(ZyModifyCmdContainer, HoldsEachGraphOnceAndRemovesWithoutDeleting)
     EXPECT_EQ(s.cmd.RemoveObj(a), 1);
     EXPECT_EQ(s.cmd.SearchObj(a), nullptr);
     EXPECT_EQ(s.cmd.RemoveObj(a), 0);
-    EXPECT_EQ(a->GetType(), GraphTypeClass) << "the graph lives on";
+    // Handed back, not deleted (ASan would report the use after free).
+    EXPECT_EQ(a->GetType(), GraphTypeClass);
+    s.diagram.Adopt(a);
+}
+
+namespace
+{
+// A shape that reports its own deletion.
+class WatchedShape : public ZyRectangleGraph
+{
+public:
+    explicit WatchedShape(int* deletions) : ZyRectangleGraph(P(0, 0), P(10, 10), 1), m_deletions(deletions) {}
+    ~WatchedShape() override { ++*m_deletions; }
+
+private:
+    int* m_deletions;
+};
+} // namespace
+
+TEST(ZyModifyCmdContainer, OwnsWhatItHoldsAndNothingElse)
+{
+    static_assert(!std::is_copy_constructible_v<ZyModifyCmd> && !std::is_copy_assignable_v<ZyModifyCmd>,
+                  "a copy would delete the graphs a second time");
+    int deletions = 0;
+    auto* kept = new WatchedShape(&deletions);
+    {
+        ZyModifyCmd cmd;
+        ASSERT_EQ(cmd.AddObj(new WatchedShape(&deletions)), 1);
+        auto* lane = new ZySwimlaneGraph();
+        cmd.SetDiagramType(ActivityDiagramCode);
+        cmd.InsertSwimlane(lane);
+        ASSERT_EQ(cmd.AddObj(lane), 1);
+        ASSERT_EQ(cmd.AddObj(kept), 1);
+        cmd.AddHotObj(kept);
+        ASSERT_EQ(cmd.RemoveObj(kept), 1);
+        EXPECT_EQ(deletions, 0) << "removing hands the graph back";
+    }
+    EXPECT_EQ(deletions, 1) << "the held shape goes with the tool, the removed one stays";
+    delete kept;
+    EXPECT_EQ(deletions, 2);
 }
 
 TEST(ZyModifyCmdContainer, AnEmptyContainerFindsNothing)
@@ -101,8 +142,8 @@ TEST(ZyModifyCmdContainer, TheTopmostGraphWinsEveryHitTest)
     auto* shape = s.diagram.Make<ZyRectangleGraph>(P(35, 25), P(60, 40), 1);
     s.Add(shape);
     shape->SetLayer(200);
-    s.cmd.RemoveObj(shape);
-    s.cmd.AddObj(shape);
+    s.Unhold(shape);
+    s.Hold(shape);
     EXPECT_EQ(s.cmd.GetObjInAPoint(onBoth), shape);
     EXPECT_EQ(s.cmd.GetStaticObjectInAPoint(onBoth), first);
     EXPECT_EQ(s.cmd.GetObjInAPoint(P(390, 290)), nullptr);
@@ -131,7 +172,7 @@ TEST(ZyModifyCmdContainer, LookupsByElementFindTheTopmostGraphOfIt)
     auto* again = s.diagram.Make<ZyObjectGraph>();
     again->SetStartPoint(P(100, 20));
     again->SetUMLGraphObj(object->GetUMLGraphObj());
-    s.cmd.AddObj(again);
+    s.Hold(again);
     EXPECT_EQ(s.cmd.GetObjectGraphFromAUMLObject(asObject), again);
     EXPECT_EQ(s.cmd.GetGraphRootFromAUMLObject(objectElement), again);
     again->SetUMLGraphObj(nullptr);
@@ -145,7 +186,7 @@ TEST(ZyModifyCmdContainer, StartStateIsNoticed)
     auto* start = s.diagram.Make<ZyStartGraph>(P(200, 50));
     s.Add(start);
     EXPECT_EQ(s.cmd.HasStartState(), 1);
-    s.cmd.RemoveObj(start);
+    s.Unhold(start);
     EXPECT_EQ(s.cmd.HasStartState(), 0);
 }
 
@@ -155,11 +196,9 @@ TEST(ZyModifyCmdContainer, SelectionKeepsOrderAndCountsNodeGraphs)
     auto* a = s.AddNode<ZyClassGraph>(20, 20, 100, 60);
     auto* note = s.AddNode<ZyNoteGraph>(200, 20, 80, 40);
     auto* line = s.diagram.Make<ZyDependencyRelationGraph>();
-    s.cmd.AddObj(line);
-    auto* lane1 = s.diagram.Make<ZySwimlaneGraph>();
-    auto* lane2 = s.diagram.Make<ZySwimlaneGraph>();
-    s.cmd.AddObj(lane1);
-    s.cmd.AddObj(lane2);
+    s.Hold(line);
+    auto* lane1 = s.Hold(s.diagram.Make<ZySwimlaneGraph>());
+    auto* lane2 = s.Hold(s.diagram.Make<ZySwimlaneGraph>());
 
     struct Case
     {

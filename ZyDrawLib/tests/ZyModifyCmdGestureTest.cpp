@@ -156,7 +156,7 @@ TEST(ZyModifyCmdGestures, RubberBandTakesWhatLiesInsideEdgesIncluded)
     // An unbound connector: the rectangle looks at boxes only.
     auto* line = s.diagram.Make<ZyDependencyRelationGraph>();
     line->SetCtrlPoints({P(150, 150), P(180, 170)});
-    s.cmd.AddObj(line);
+    s.Hold(line);
     // Dragged from bottom-right to top-left: the rectangle is normalised.
     s.Send(Ev::Down, P(200, 180));
     s.Send(Ev::Move, P(100, 100));

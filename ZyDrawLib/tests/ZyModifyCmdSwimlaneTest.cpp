@@ -99,7 +99,7 @@ TEST(ZyModifyCmdSwimlanes, RemovingAMiddleLaneClosesTheGapAndTheFirstMovesNothin
     ASSERT_EQ(ChainLefts(s.cmd), (std::vector<int>{0, 100, 200}));
 
     EXPECT_EQ(s.cmd.RemoveSwimlane(b), 1);
-    s.cmd.RemoveObj(b);
+    s.Unhold(b);
     EXPECT_EQ(ChainLefts(s.cmd), (std::vector<int>{0, 100}));
     EXPECT_EQ(c->GetPreSwimlane(), a);
     EXPECT_EQ(inC->GetStartPoint(), P(120, 50));
@@ -115,7 +115,7 @@ TEST(ZyModifyCmdSwimlanes, RemovingAMiddleLaneClosesTheGapAndTheFirstMovesNothin
 
     // Removed from the container without being unlinked first: unlinked now,
     // so the chain never reaches a deleted lane.
-    EXPECT_EQ(s.cmd.RemoveObj(c), 1);
+    EXPECT_EQ(s.Unhold(c), 1);
     EXPECT_EQ(s.cmd.GetFirstSwimlaneGraph(), nullptr);
 
     SelectView empty(ActivityDiagramCode);
