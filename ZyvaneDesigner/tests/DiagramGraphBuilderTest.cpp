@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ClassDiagram.h"
 #include "DiagramGraphBuilder.h"
 #include "ElementTypeCode.h"
 #include "GraphTypeCode.h"
@@ -149,9 +150,13 @@ TEST(DiagramGraphBuilder, EveryFixtureDiagramShowsEveryRecordInTheContainer)
             EXPECT_EQ(built.container.SearchObj(graph), graph);
             EXPECT_EQ(graph->GetUMLGraphObj(), record);
             if (auto* message = dynamic_cast<ZyMessageGraph*>(graph))
+            {
                 EXPECT_TRUE(message->GetSource() != nullptr && message->GetDest() != nullptr);
+            }
             else if (auto* connector = dynamic_cast<ZyRelationGraph*>(graph))
+            {
                 EXPECT_TRUE(connector->GetBaseObj() != nullptr && connector->GetDesObj() != nullptr);
+            }
         }
         for (const auto& [record, graph] : built.result.otherGraphs)
         {

@@ -84,7 +84,7 @@ TEST(DiagramMaker, NoDiagramForAnUnknownTypeOrWithoutPackage)
     ZyFactory factory;
     PackagePtr package = MakePackage();
     RecordingTree tree;
-    for (int type : {0, 10, -1, TypeModel})
+    for (int type : {0, 10, -1, int(TypeModel)})
         EXPECT_EQ(DiagramMaker::CreateNewDiagram(type, package.get(), factory, &tree), nullptr) << type;
     EXPECT_EQ(DiagramMaker::CreateNewDiagram(ClassDiagramCode, nullptr, factory, &tree), nullptr);
     EXPECT_TRUE(tree.items.empty());

@@ -63,6 +63,19 @@ TEST(ModelEditHistory, UndoMovesTheInverseToRedoAndANewEditClearsIt)
     EXPECT_EQ(history.RedoCount(), 1u);
     EXPECT_TRUE(history.CanRedo());
 
+    // Redoing records the inverse again without emptying the redo stack.
+    history.AddRecord(TextRecord(7, 1, "second"));
+    EXPECT_EQ(history.RedoCount(), 0u);
+    history.Undo();
+    history.Undo();
+    ASSERT_EQ(history.RedoCount(), 1u);
+    history.Redo();
+    EXPECT_EQ(history.RedoCount(), 0u);
+    ASSERT_EQ(history.UndoCount(), 1u);
+    EXPECT_EQ(*history.NewestUndo().text, "inverse of inverse of second");
+
+    history.Undo();
+    ASSERT_TRUE(history.CanRedo());
     history.SetObserver(nullptr);
     history.AddRecord(TextRecord(7, 1, "fresh"));
     EXPECT_EQ(history.RedoCount(), 0u);

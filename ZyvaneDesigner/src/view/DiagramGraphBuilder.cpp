@@ -21,6 +21,7 @@
 #include "ZyObjectRoot.h"
 #include "ZyRelation.h"
 #include "ZyRelationGraph.h"
+#include "ZyStaticObject.h"
 #include "ZyStaticObjectGraph.h"
 #include "ZySwimlaneGraph.h"
 

@@ -4,7 +4,10 @@
 
 void ModelEditHistory::AddRecord(ModelEditRecord record)
 {
-    if (m_bApplying || m_bRedoAllowed)
+    // Only the inverse records that undoing and redoing add keep the redo
+    // stack; "redo allowed" alone would also keep it for a fresh edit made
+    // after an undo, and a later redo would then replay a stale record.
+    if (m_bApplying || m_bRedoing)
     {
         m_bRedoAllowed = true;
     }
@@ -24,14 +27,15 @@ void ModelEditHistory::Undo()
         return;
     ModelEditRecord record = std::move(m_undo.back());
     m_undo.pop_back();
-    if (m_observer)
-        m_observer(record);
+    // What the observer or the edit records while the step runs is the
+    // inverse of this record and goes to the redo stack; when nothing was
+    // recorded, the older records stay where they are.
     const std::size_t before = m_undo.size();
     m_bApplying = true;
+    if (m_observer)
+        m_observer(record);
     record.Apply();
     m_bApplying = false;
-    // Only a record that applying added (the inverse of this one) goes to
-    // the redo stack; an older record is no inverse and stays for undo.
     if (m_undo.size() > before)
     {
         m_redo.push_back(std::move(m_undo.back()));
@@ -45,11 +49,11 @@ void ModelEditHistory::Redo()
         return;
     ModelEditRecord record = std::move(m_redo.back());
     m_redo.pop_back();
+    m_bRedoing = true;
     if (m_observer)
         m_observer(record);
-    m_bRedoAllowed = true;
     record.Apply();
-    m_bRedoAllowed = false;
+    m_bRedoing = false;
 }
 
 void ModelEditHistory::Clear()

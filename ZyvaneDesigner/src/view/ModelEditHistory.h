@@ -43,6 +43,7 @@ private:
     std::deque<ModelEditRecord> m_undo;
     std::deque<ModelEditRecord> m_redo;
     bool m_bApplying = false;
+    bool m_bRedoing = false;
     bool m_bRedoAllowed = false;
     Observer m_observer;
 };
