@@ -113,9 +113,29 @@ std::string TempPath(const char* name)
 {
     return "/tmp/zy-builder-" + std::to_string(getpid()) + "-" + name + ".zvo";
 }
+
+// Keeps the models it opens alive for the test.
+class DiagramGraphBuilderTest : public testing::Test
+{
+protected:
+    // The first diagram of the fixture's "Shop" package, or the one of that
+    // name and type; null (and a failure) when there is none.
+    ZyDiagram* Open(const std::string& stem, const std::string& name = {}, int type = 0)
+    {
+        m_models.push_back(LoadModel(stem));
+        ZyvaneModel* model = m_models.back().get();
+        ZyDiagram* diagram = model == nullptr ? nullptr : name.empty() ? FirstDiagram(*model) : DiagramNamed(*model, name, type);
+        if (diagram == nullptr)
+            ADD_FAILURE() << "no diagram " << name << " in " << stem;
+        return diagram;
+    }
+
+private:
+    std::vector<std::unique_ptr<ZyvaneModel>> m_models;
+};
 } // namespace
 
-TEST(DiagramGraphBuilder, EveryFixtureDiagramShowsEveryRecordInTheContainer)
+TEST_F(DiagramGraphBuilderTest, EveryFixtureDiagramShowsEveryRecordInTheContainer)
 {
     const struct
     {
@@ -131,9 +151,7 @@ TEST(DiagramGraphBuilder, EveryFixtureDiagramShowsEveryRecordInTheContainer)
     for (const auto& f : fixtures)
     {
         SCOPED_TRACE(f.stem);
-        std::unique_ptr<ZyvaneModel> model = LoadModel(f.stem);
-        ASSERT_TRUE(model);
-        ZyDiagram* diagram = FirstDiagram(*model);
+        ZyDiagram* diagram = Open(f.stem);
         ASSERT_NE(diagram, nullptr);
         ASSERT_EQ(diagram->GetType(), f.diagramType);
 
@@ -166,7 +184,7 @@ TEST(DiagramGraphBuilder, EveryFixtureDiagramShowsEveryRecordInTheContainer)
     }
 }
 
-TEST(DiagramGraphBuilder, EmptyDiagramBuildsNothingAndSucceeds)
+TEST_F(DiagramGraphBuilderTest, EmptyDiagramBuildsNothingAndSucceeds)
 {
     ZyFactory factory;
     std::unique_ptr<ZyDiagram> diagram(factory.ProduceClassDiagram());
@@ -178,11 +196,9 @@ TEST(DiagramGraphBuilder, EmptyDiagramBuildsNothingAndSucceeds)
     EXPECT_TRUE(built.container.GetAllObjs().empty());
 }
 
-TEST(DiagramGraphBuilder, ContainerThatHoldsGraphsIsLeftAlone)
+TEST_F(DiagramGraphBuilderTest, ContainerThatHoldsGraphsIsLeftAlone)
 {
-    std::unique_ptr<ZyvaneModel> model = LoadModel("class-diagram");
-    ASSERT_TRUE(model);
-    ZyDiagram* diagram = FirstDiagram(*model);
+    ZyDiagram* diagram = Open("class-diagram");
     ASSERT_NE(diagram, nullptr);
     ZyModifyCmd container;
     auto* earlier = new ZyClassGraph();
@@ -197,7 +213,7 @@ TEST(DiagramGraphBuilder, ContainerThatHoldsGraphsIsLeftAlone)
 }
 
 // Each diagram of the fixture holds exactly one record that cannot be shown.
-TEST(DiagramGraphBuilder, RecordsThatCannotBeShownAreReportedAndKept)
+TEST_F(DiagramGraphBuilderTest, RecordsThatCannotBeShownAreReportedAndKept)
 {
     const struct
     {
@@ -214,12 +230,10 @@ TEST(DiagramGraphBuilder, RecordsThatCannotBeShownAreReportedAndKept)
         {"TwoLinks", CollaboratoryDiagramCode, "second link between the same objects", 3},
         {"LinkEndMissing", CollaboratoryDiagramCode, "object link end not shown", 1},
     };
-    std::unique_ptr<ZyvaneModel> model = LoadModel("unshowable-records");
-    ASSERT_TRUE(model);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.diagram);
-        ZyDiagram* diagram = DiagramNamed(*model, c.diagram, c.type);
+        ZyDiagram* diagram = Open("unshowable-records", c.diagram, c.type);
         ASSERT_NE(diagram, nullptr);
         const std::size_t records = RecordCount(*diagram);
 
@@ -247,7 +261,7 @@ TEST(DiagramGraphBuilder, RecordsThatCannotBeShownAreReportedAndKept)
     }
 }
 
-TEST(DiagramGraphBuilder, PlacementWithoutElementOrShapeOfNoKindIsSkipped)
+TEST_F(DiagramGraphBuilderTest, PlacementWithoutElementOrShapeOfNoKindIsSkipped)
 {
     ZyFactory factory;
     std::unique_ptr<ZyDiagram> diagram(factory.ProduceClassDiagram());
@@ -272,11 +286,9 @@ TEST(DiagramGraphBuilder, PlacementWithoutElementOrShapeOfNoKindIsSkipped)
     EXPECT_EQ(diagram->m_listOtherGraphObject.size(), 1u);
 }
 
-TEST(DiagramGraphBuilder, MessageToItselfIsASelfMessage)
+TEST_F(DiagramGraphBuilderTest, MessageToItselfIsASelfMessage)
 {
-    std::unique_ptr<ZyvaneModel> model = LoadModel("sequence-diagram");
-    ASSERT_TRUE(model);
-    ZyDiagram* diagram = FirstDiagram(*model);
+    ZyDiagram* diagram = Open("sequence-diagram");
     ASSERT_NE(diagram, nullptr);
     BuiltDiagram built(*diagram);
 
@@ -293,11 +305,9 @@ TEST(DiagramGraphBuilder, MessageToItselfIsASelfMessage)
     EXPECT_EQ(plain->GetDest()->GetAllMessageGraphs().size(), 1u);
 }
 
-TEST(DiagramGraphBuilder, TwoLinksBetweenTheSameObjectsShowOnce)
+TEST_F(DiagramGraphBuilderTest, TwoLinksBetweenTheSameObjectsShowOnce)
 {
-    std::unique_ptr<ZyvaneModel> model = LoadModel("unshowable-records");
-    ASSERT_TRUE(model);
-    ZyDiagram* diagram = DiagramNamed(*model, "TwoLinks", CollaboratoryDiagramCode);
+    ZyDiagram* diagram = Open("unshowable-records", "TwoLinks", CollaboratoryDiagramCode);
     ASSERT_NE(diagram, nullptr);
     BuiltDiagram built(*diagram);
 
@@ -316,11 +326,9 @@ TEST(DiagramGraphBuilder, TwoLinksBetweenTheSameObjectsShowOnce)
     EXPECT_EQ(second->GetAllObjectLinkGraphs().front(), link);
 }
 
-TEST(DiagramGraphBuilder, SwimlaneStoredAfterItsNodesCollectsThem)
+TEST_F(DiagramGraphBuilderTest, SwimlaneStoredAfterItsNodesCollectsThem)
 {
-    std::unique_ptr<ZyvaneModel> model = LoadModel("unshowable-records");
-    ASSERT_TRUE(model);
-    ZyDiagram* diagram = DiagramNamed(*model, "LaneAfterNodes", ActivityDiagramCode);
+    ZyDiagram* diagram = Open("unshowable-records", "LaneAfterNodes", ActivityDiagramCode);
     ASSERT_NE(diagram, nullptr);
     BuiltDiagram built(*diagram);
 
@@ -336,11 +344,9 @@ TEST(DiagramGraphBuilder, SwimlaneStoredAfterItsNodesCollectsThem)
 
 // All on layer 100: shapes, then element graphs in the diagram's order, then
 // marks, then messages.
-TEST(DiagramGraphBuilder, EqualLayersDrawShapesElementsMarksThenMessages)
+TEST_F(DiagramGraphBuilderTest, EqualLayersDrawShapesElementsMarksThenMessages)
 {
-    std::unique_ptr<ZyvaneModel> model = LoadModel("sequence-diagram");
-    ASSERT_TRUE(model);
-    ZyDiagram* diagram = FirstDiagram(*model);
+    ZyDiagram* diagram = Open("sequence-diagram");
     ASSERT_NE(diagram, nullptr);
     BuiltDiagram built(*diagram);
 
@@ -354,7 +360,7 @@ TEST(DiagramGraphBuilder, EqualLayersDrawShapesElementsMarksThenMessages)
 
 // Building and writing every graph back, then saving, gives the same file as
 // saving the model as it was read: unshown records go back as they came.
-TEST(DiagramGraphBuilder, SavingAfterABuildWritesTheRecordsBackUnchanged)
+TEST_F(DiagramGraphBuilderTest, SavingAfterABuildWritesTheRecordsBackUnchanged)
 {
     std::unique_ptr<ZyvaneModel> untouched = LoadModel("unshowable-records");
     std::unique_ptr<ZyvaneModel> shown = LoadModel("unshowable-records");
@@ -387,7 +393,7 @@ TEST(DiagramGraphBuilder, SavingAfterABuildWritesTheRecordsBackUnchanged)
     std::remove(after.c_str());
 }
 
-TEST(DiagramGraphBuilder, ElementKindsMapToTheirGraphKinds)
+TEST_F(DiagramGraphBuilderTest, ElementKindsMapToTheirGraphKinds)
 {
     const struct
     {

@@ -1,6 +1,7 @@
 #include "DiagramGraphBuilder.h"
 
 #include <functional>
+#include <utility>
 #include <unordered_map>
 
 #include "ElementTypeCode.h"
@@ -55,6 +56,11 @@ private:
 
     // The first node graph added for element; null when none is shown yet.
     ZyStaticObjectGraph* FindGraphOfElement(ZyObjectRoot* element) const;
+    // The node graphs of the relation's source and destination.
+    std::pair<ZyStaticObjectGraph*, ZyStaticObjectGraph*> EndsOf(ZyGraphObject* record) const;
+    // A graph of graphType bound to the placement and read from it; null
+    // (nothing kept) when the graph refuses the record, which is then reported.
+    ZyDrawRoot* MakePlacementGraph(ZyGraphObject* record, int graphType);
     // A graph made from record, bound and read; null (nothing kept) when the
     // graph refuses the record, which is then reported.
     ZyDrawRoot* MakeOther(ZyGraphObjectRoot* record);
@@ -133,17 +139,9 @@ void Build::AddElementsAndConnectors(ZyDiagram& diagram)
 
 void Build::AddNode(ZyGraphObject* record, int graphType)
 {
-    auto* graph = static_cast<ZyStaticObjectGraph*>(ZyGraphFactory::Create(graphType));
-    graph->SetUMLGraphObj(record);
-    // What an actor's or object's layers hold depends on the diagram.
-    if (auto* lifeline = dynamic_cast<ZyInteractiveObjectGraph*>(graph))
-        lifeline->SetDiagramType(m_diagramType);
-    if (graph->ReadFromUMLGraphObj() == 0)
-    {
-        graph->ZyRelease();
-        Skip(record, "the graph refused the record");
+    auto* graph = static_cast<ZyStaticObjectGraph*>(MakePlacementGraph(record, graphType));
+    if (graph == nullptr)
         return;
-    }
     auto* lane = dynamic_cast<ZySwimlaneGraph*>(graph);
     if (lane != nullptr)
         m_container.InsertSwimlane(lane);
@@ -158,19 +156,12 @@ void Build::AddNode(ZyGraphObject* record, int graphType)
 
 void Build::AddConnector(ZyGraphObject* record, int graphType)
 {
-    auto* graph = static_cast<ZyRelationGraph*>(ZyGraphFactory::Create(graphType));
-    graph->SetUMLGraphObj(record);
-    if (graph->ReadFromUMLGraphObj() == 0)
-    {
-        graph->ZyRelease();
-        Skip(record, "the graph refused the record");
+    auto* graph = static_cast<ZyRelationGraph*>(MakePlacementGraph(record, graphType));
+    if (graph == nullptr)
         return;
-    }
     // Ends are looked for only among the graphs added before: a connector
     // with an end that is not shown would be drawn and dragged loose.
-    auto* relation = dynamic_cast<ZyRelation*>(record->GetObject());
-    ZyStaticObjectGraph* source = relation != nullptr ? FindGraphOfElement(relation->GetSource()) : nullptr;
-    ZyStaticObjectGraph* dest = relation != nullptr ? FindGraphOfElement(relation->GetDest()) : nullptr;
+    const auto [source, dest] = EndsOf(record);
     if (source == nullptr || dest == nullptr)
     {
         graph->ZyRelease();
@@ -303,21 +294,12 @@ void Build::AddMessages()
 
 void Build::AddMessage(ZyGraphObject* record)
 {
-    auto* message = static_cast<ZyMessageGraph*>(ZyGraphFactory::Create(GraphTypeMessage));
-    message->SetUMLGraphObj(record);
-    // What the layers hold depends on the diagram: set before reading.
-    message->SetDiagramType(m_diagramType);
-    if (message->ReadFromUMLGraphObj() == 0)
-    {
-        message->ZyRelease();
-        Skip(record, "the graph refused the record");
+    auto* message = static_cast<ZyMessageGraph*>(MakePlacementGraph(record, GraphTypeMessage));
+    if (message == nullptr)
         return;
-    }
-    auto* relation = dynamic_cast<ZyRelation*>(record->GetObject());
-    auto* sender = dynamic_cast<ZyInteractiveObjectGraph*>(
-        relation != nullptr ? FindGraphOfElement(relation->GetSource()) : nullptr);
-    auto* receiver = dynamic_cast<ZyInteractiveObjectGraph*>(
-        relation != nullptr ? FindGraphOfElement(relation->GetDest()) : nullptr);
+    const auto [from, to] = EndsOf(record);
+    auto* sender = dynamic_cast<ZyInteractiveObjectGraph*>(from);
+    auto* receiver = dynamic_cast<ZyInteractiveObjectGraph*>(to);
     if (sender == nullptr || receiver == nullptr)
     {
         message->ZyRelease();
@@ -343,6 +325,33 @@ ZyStaticObjectGraph* Build::FindGraphOfElement(ZyObjectRoot* element) const
         return nullptr;
     const auto found = m_nodeOfElement.find(element);
     return found == m_nodeOfElement.end() ? nullptr : found->second;
+}
+
+std::pair<ZyStaticObjectGraph*, ZyStaticObjectGraph*> Build::EndsOf(ZyGraphObject* record) const
+{
+    auto* relation = dynamic_cast<ZyRelation*>(record->GetObject());
+    if (relation == nullptr)
+        return {nullptr, nullptr};
+    return {FindGraphOfElement(relation->GetSource()), FindGraphOfElement(relation->GetDest())};
+}
+
+ZyDrawRoot* Build::MakePlacementGraph(ZyGraphObject* record, int graphType)
+{
+    ZyDrawRoot* graph = ZyGraphFactory::Create(graphType);
+    graph->SetUMLGraphObj(record);
+    // What the layers of actors, objects and messages hold depends on the
+    // diagram: it is set before reading.
+    if (auto* lifeline = dynamic_cast<ZyInteractiveObjectGraph*>(graph))
+        lifeline->SetDiagramType(m_diagramType);
+    else if (auto* message = dynamic_cast<ZyMessageGraph*>(graph))
+        message->SetDiagramType(m_diagramType);
+    if (graph->ReadFromUMLGraphObj() == 0)
+    {
+        graph->ZyRelease();
+        Skip(record, "the graph refused the record");
+        return nullptr;
+    }
+    return graph;
 }
 
 ZyDrawRoot* Build::MakeOther(ZyGraphObjectRoot* record)
