@@ -1,5 +1,6 @@
 #pragma once
 
+class ZyDiagram;
 class ZyPackage;
 class ZyRoot;
 class ZyWorkspace;
@@ -22,4 +23,9 @@ public:
     virtual ZyPackage* GetSelectedPackage() = 0;
     virtual ZyvaneModel* GetSelectedModel() = 0;
     virtual ZyPackage* GetSelectedLibrary() = 0;
+    // The item of a diagram just made in package: the last child of the
+    // package's item (of the model's item for a model's default package,
+    // which has no item), image DiagramTypeCode + 6; the parent's children
+    // are then sorted by name and the new item is selected.
+    virtual void AddDiagramItem(ZyPackage* /*package*/, ZyDiagram* /*diagram*/) {}
 };
