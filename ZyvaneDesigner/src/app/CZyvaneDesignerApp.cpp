@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -17,6 +18,8 @@
 #include "CMainFrame.h"
 #include "CNewModelPropertySheet.h"
 #include "CSplashWnd.h"
+#include "CZyDiagramView.h"
+#include "CZyDiagramWnd.h"
 #include "CZyWorkspaceDoc.h"
 #include "CommandIds.h"
 #include "FrameSwitchboard.h"
@@ -366,6 +369,10 @@ void CZyvaneDesignerApp::OnHomePage()
 std::vector<ICommandTarget*> CZyvaneDesignerApp::CommandTargets()
 {
     std::vector<ICommandTarget*> targets;
+    // The active diagram view first: the palette and its tools are its own.
+    if (m_pMainFrame && m_pMainFrame->MdiArea())
+        if (auto* window = qobject_cast<CZyDiagramWnd*>(m_pMainFrame->MdiArea()->activeSubWindow()))
+            targets.push_back(window->DiagramView());
     if (m_pMainFrame)
         targets.push_back(m_pMainFrame.get());
     targets.push_back(this);

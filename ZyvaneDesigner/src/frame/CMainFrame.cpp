@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include "CPropertiesSettingPropertySheet.h"
+#include "CZyDiagramView.h"
 #include "CZyDiagramWnd.h"
 #include "CZyvaneDesignerApp.h"
 #include "CZyvaneModelTreeView.h"
@@ -425,6 +426,8 @@ IDiagramWindow* CMainFrame::CreateDiagramWindow()
 {
     auto* window = new CZyDiagramWnd(*m_switchboard, m_app.m_pConfig);
     m_pMdiArea->addSubWindow(window);
+    // The palette buttons follow the view's tool mode.
+    connect(window->DiagramView(), &CZyDiagramView::CommandStateChanged, m_pRegistry, &CommandRegistry::UpdateAll);
     return window;
 }
 

@@ -256,6 +256,30 @@ constexpr CommandTable::Accelerator kAccelerators[] = {
     {"Del", 32836},          {"F6", 57680},        {"Shift+F6", 57681},
 };
 
+// The diagram view's context menus: 182 on an element graph, 183 on a free
+// shape, mark or object link (no Adjust to Text, no Properties), 185 on
+// empty page.
+#define ZY_GRAPH_EDIT_LINES                                                                                          \
+    {1, P, "Edit"}, {2, 32886, "Cut"}, {2, 32887, "Copy"}, {2, 32888, "Delete"}, {1, 32905, "Insert anchor point"},   \
+        {1, 32906, "Remove anchor point"}, {1, S, nullptr}
+#define ZY_GRAPH_ORDER_LINES                                                                                         \
+    {1, P, "Order"}, {2, 32897, "Bring to front"}, {2, 32898, "Send to back"}, {2, 32899, "Bring forward"},           \
+        {2, 32901, "Send backward"}, {1, 32872, "Format..."}
+
+constexpr CommandTable::MenuLine kMenu182[] = {
+    {0, P, "Graph"}, ZY_GRAPH_EDIT_LINES, {1, 32873, "Adjust to Text"}, ZY_GRAPH_ORDER_LINES, {1, 32878, "Properties..."},
+};
+
+constexpr CommandTable::MenuLine kMenu183[] = {
+    {0, P, "Graph"},
+    ZY_GRAPH_EDIT_LINES,
+    ZY_GRAPH_ORDER_LINES,
+};
+
+constexpr CommandTable::MenuLine kMenu185[] = {
+    {0, P, "Graph"}, {1, P, "Edit"}, {2, 32892, "Paste"}, {1, S, nullptr}, {1, 32878, "Properties..."},
+};
+
 } // namespace
 
 std::span<const CommandTable::MenuLine> CommandTable::Menu(int resourceId)
@@ -267,6 +291,12 @@ std::span<const CommandTable::MenuLine> CommandTable::Menu(int resourceId)
         return kMenu129;
     case 114:
         return kMenu114;
+    case 182:
+        return kMenu182;
+    case 183:
+        return kMenu183;
+    case 185:
+        return kMenu185;
     default:
         return {};
     }

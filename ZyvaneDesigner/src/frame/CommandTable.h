@@ -37,7 +37,8 @@ public:
     static constexpr const char* kMenuContext = "Menu";
 
     // Menu resources: 128 (before any document menu applies), 129 (the main
-    // menu) and 114 (the Output bar's context menu).
+    // menu), 114 (the Output bar's context menu) and the diagram view's
+    // context menus 182, 183 and 185.
     static std::span<const MenuLine> Menu(int resourceId);
     // Toolbars 128, 145, 179, 180 and 181.
     static std::span<const Button> Toolbar(int resourceId);

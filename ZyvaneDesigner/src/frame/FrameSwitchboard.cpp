@@ -6,6 +6,7 @@
 #include "IDiagramWindow.h"
 #include "IFrameHost.h"
 #include "IPropertySheet.h"
+#include "ITreeNotifications.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDiagram.h"
 #include "ZyPackage.h"
@@ -399,4 +400,22 @@ int FrameSwitchboard::SetActiveEditWnd(IEditWindow* window)
 void FrameSwitchboard::LoadUmlPalette(int paletteId)
 {
     m_host.LoadUmlPalette(paletteId);
+}
+
+void FrameSwitchboard::TreeElementAdded(ZyDiagram* diagram, ZyRoot* element)
+{
+    if (m_pTree)
+        m_pTree->TreeElementAdded(diagram, element);
+}
+
+void FrameSwitchboard::TreeRelationAdded(ZyDiagram* diagram, ZyRoot* relation)
+{
+    if (m_pTree)
+        m_pTree->TreeRelationAdded(diagram, relation);
+}
+
+void FrameSwitchboard::TreePackageAdded(ZyDiagram* diagram, ZyRoot* package)
+{
+    if (m_pTree)
+        m_pTree->TreePackageAdded(diagram, package);
 }

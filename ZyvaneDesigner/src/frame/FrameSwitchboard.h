@@ -8,6 +8,7 @@ class IDiagramWindow;
 class IEditWindow;
 class IFrameHost;
 class IPropertySheet;
+class ITreeNotifications;
 class ZyApplicationConfig;
 class ZyDiagram;
 class ZyGraphObject;
@@ -75,6 +76,13 @@ public:
     // Edit routing: the window that last had the focus, or null.
     int SetActiveEditWnd(IEditWindow* window);
 
+    // Diagram views tell the model tree what they made; without a tree
+    // (not yet made, or gone) the news is dropped.
+    void SetTreeNotifications(ITreeNotifications* tree) { m_pTree = tree; }
+    void TreeElementAdded(ZyDiagram* diagram, ZyRoot* element);
+    void TreeRelationAdded(ZyDiagram* diagram, ZyRoot* relation);
+    void TreePackageAdded(ZyDiagram* diagram, ZyRoot* package);
+
     // Scope tests: whether a window or sheet shows something of a model, a
     // package subtree or a library. An object without a parent package is
     // in no scope.
@@ -99,4 +107,5 @@ private:
     std::vector<IDiagramWindow*> m_listDiagramWnd;
     std::vector<IPropertySheet*> m_listPropertySheet;
     IEditWindow* m_pActiveEditWnd = nullptr;
+    ITreeNotifications* m_pTree = nullptr;
 };

@@ -1,56 +1,468 @@
 #include "CZyDiagramView.h"
 
+#include <QMenu>
 #include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QStyle>
 
 #include "CZyDiagramWnd.h"
+#include "DiagramToolMode.h"
 #include "FrameSwitchboard.h"
+#include "GraphBuilderStandIn.h"
+#include "PageDecorations.h"
+#include "PaletteCursors.h"
+#include "PaletteModeTable.h"
+#include "ZyCreateCmd.h"
+#include "ZyCreateMessageGraph.h"
 #include "ZyDiagram.h"
+#include "ZyGraphObject.h"
+#include "ZyGraphRoot.h"
+#include "ZyInteractiveObjectGraph.h"
+#include "ZyMessageGraph.h"
+#include "ZyModifyCmd.h"
+#include "ZyPainterDrawContext.h"
+#include "ZyRelationGraph.h"
+
+namespace {
+
+// Moves at every real invalidation of any diagram view; a tool's echo
+// survives only while it stays put.
+int s_paintCounter = 0;
+
+} // namespace
 
 CZyDiagramView::CZyDiagramView(FrameSwitchboard& switchboard, QWidget* parent)
-    : QWidget(parent), m_switchboard(switchboard)
+    : QAbstractScrollArea(parent), m_switchboard(switchboard), m_status(*this),
+      m_pModifyCmd(std::make_unique<ZyModifyCmd>())
 {
     setFocusPolicy(Qt::StrongFocus);
-    resize(kPageSize);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_pModifyCmd->SetHWND(this);
+    m_overlay = QImage(QSize(1, 1), QImage::Format_RGB32);
+    m_overlay.fill(Qt::black);
+    m_presentMenu = [](QMenu& menu, const QPoint& globalPosition) { menu.exec(globalPosition); };
+    ApplyCursor();
 }
 
 CZyDiagramView::~CZyDiagramView()
 {
     if (m_switchboard.GetActiveEditWnd() == this)
         m_switchboard.SetActiveEditWnd(nullptr);
+    delete m_pCreateCmd;
+    m_pCreateCmd = nullptr;
+    ReleaseAllGraphs();
+}
+
+int CZyDiagramView::PaintCounter()
+{
+    return s_paintCounter;
+}
+
+void CZyDiagramView::ReleaseAllGraphs()
+{
+    const std::vector<ZyDrawRoot*> graphs = m_pModifyCmd->GetAllObjs();
+    // Connectors and messages leave their ends' lists first, and every graph
+    // leaves the select tool before any is deleted: nothing reaches a graph
+    // that has gone.
+    for (ZyDrawRoot* graph : graphs) {
+        if (auto* message = dynamic_cast<ZyMessageGraph*>(graph)) {
+            if (message->GetSource())
+                message->GetSource()->RemoveMessageGraph(message);
+            if (message->GetDest() && message->GetDest() != message->GetSource())
+                message->GetDest()->RemoveMessageGraph(message);
+        } else if (auto* connector = dynamic_cast<ZyRelationGraph*>(graph)) {
+            connector->SetBaseObj(nullptr);
+            connector->SetDesObj(nullptr);
+        }
+    }
+    for (ZyDrawRoot* graph : graphs)
+        m_pModifyCmd->RemoveObj(graph);
+    for (ZyDrawRoot* graph : graphs)
+        graph->ZyRelease();
+    m_listGraph.clear();
+}
+
+// Diagram and page
+
+void CZyDiagramView::SetDiagramType(int diagramType)
+{
+    m_iDiagramType = diagramType;
+    m_pModifyCmd->SetDiagramType(diagramType);
 }
 
 void CZyDiagramView::SetDiagram(ZyDiagram* diagram)
 {
-    if (m_pDiagram)
+    if (m_pDiagram || !diagram)
         return;
     m_pDiagram = diagram;
-    if (diagram)
-        m_iDiagramType = diagram->GetType();
+    SetDiagramType(diagram->GetType());
+    UpdatePageSize();
+    DiagramBuildResult built = DiagramGraphBuilder().BuildGraphs(*diagram, m_iDiagramType, *m_pModifyCmd);
+    for (const auto& [object, graph] : built.graphs)
+        m_listGraph.emplace_back(object, graph);
+    // Free shapes, marks and links are held by the select tool but listed
+    // by the builder only as far as it lists them.
+    for (ZyDrawRoot* graph : m_pModifyCmd->GetAllObjs())
+        if (!dynamic_cast<ZyGraphRoot*>(graph))
+            m_listGraph.emplace_back(graph->GetUMLOtherGraphObj(), graph);
+    RedrawDiagram();
+    Invalidate();
+}
+
+void CZyDiagramView::UpdatePageSize()
+{
+    if (!m_pDiagram)
+        return;
+    const ZySize& size = m_pDiagram->GetPageSize();
+    m_iPageWidth = size.cx;
+    m_iPageHeight = size.cy;
+    const QSize logical(ZoomMapping::LogicalFromMillimetres(m_iPageWidth),
+                        ZoomMapping::LogicalFromMillimetres(m_iPageHeight));
+    m_mapping.SetLogicalExtent(logical);
+    m_mapping.SetZoom(ZoomMapping::kDefaultZoom);
+    m_pModifyCmd->SetPageSize(logical.width(), logical.height());
+    ApplyZoom();
+}
+
+void CZyDiagramView::ApplyZoom()
+{
+    if (!m_pDiagram)
+        return;
+    UpdateScrollBars();
+    AllocatePage();
+    RedrawDiagram();
+    emit RecenterRequested();
+    ShowZoomInStatus();
+    Invalidate();
+}
+
+void CZyDiagramView::SetZoom(int zoom)
+{
+    m_mapping.SetZoom(zoom);
+    ApplyZoom();
+    Invalidate();
+}
+
+void CZyDiagramView::UpdateScrollBars()
+{
+    const QSize page = m_mapping.DeviceExtent();
+    const QSize visible = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, page.width() - visible.width()));
+    horizontalScrollBar()->setPageStep(std::max(1, visible.width()));
+    horizontalScrollBar()->setSingleStep(16);
+    verticalScrollBar()->setRange(0, std::max(0, page.height() - visible.height()));
+    verticalScrollBar()->setPageStep(std::max(1, visible.height()));
+    verticalScrollBar()->setSingleStep(16);
+}
+
+QPoint CZyDiagramView::ScrollPosition() const
+{
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void CZyDiagramView::AllocatePage()
+{
+    m_page.Allocate(m_mapping.DeviceExtent(), viewport()->size(), ScrollPosition());
+}
+
+void CZyDiagramView::MapToPage(ZyDrawContext& context) const
+{
+    context.Translate(-m_page.Origin().x(), -m_page.Origin().y());
+    context.Scale(m_mapping.ScaleX(), m_mapping.ScaleY());
+}
+
+void CZyDiagramView::RedrawDiagram()
+{
+    if (m_page.NeedsMove(m_mapping.DeviceExtent(), viewport()->size(), ScrollPosition()))
+        AllocatePage();
+    RenderPage();
+}
+
+void CZyDiagramView::RenderPage()
+{
+    if (m_page.IsNull())
+        return;
+    m_page.Image().fill(Qt::white);
+    ZyPainterDrawContext context(&m_page.Image());
+    MapToPage(context);
+    const QSize logical = m_mapping.LogicalExtent();
+    // The grid and the ruler belong to the true-size page only.
+    if (m_mapping.Zoom() == ZoomMapping::kDefaultZoom) {
+        if (m_bShowGrid)
+            PageDecorations::DrawGrid(context, logical.width(), logical.height());
+        if (m_bShowRuler)
+            PageDecorations::DrawRuler(context, logical.width(), logical.height());
+    }
+    m_pModifyCmd->SetDC(&context);
+    m_pModifyCmd->DrawGraphObj(DrawModeNormal, 2);
+    m_pModifyCmd->DrawHotCtrlPoint(DrawModeNormal, 2);
+    m_pModifyCmd->SetDC(nullptr);
+}
+
+void CZyDiagramView::DrawIntoPage(ZyDrawRoot* graph)
+{
+    if (m_page.IsNull() || !graph)
+        return;
+    ZyPainterDrawContext context(&m_page.Image());
+    MapToPage(context);
+    graph->Draw(&context, DrawModeNormal, 2);
+}
+
+void CZyDiagramView::UpdateHandlesInPage()
+{
+    if (m_page.IsNull())
+        return;
+    ZyPainterDrawContext context(&m_page.Image());
+    MapToPage(context);
+    m_pModifyCmd->SetDC(&context);
+    m_pModifyCmd->DrawChangeCtrlPoint(DrawModeNormal, 2);
+    m_pModifyCmd->SetDC(nullptr);
+}
+
+void CZyDiagramView::SetShowGrid(bool show)
+{
+    m_bShowGrid = show;
+    RedrawDiagram();
+    Invalidate();
+}
+
+void CZyDiagramView::SetShowRuler(bool show)
+{
+    m_bShowRuler = show;
+    RedrawDiagram();
+    Invalidate();
+}
+
+void CZyDiagramView::SaveGraphsToModel()
+{
+    for (const GraphPair& pair : m_listGraph)
+        pair.second->SaveToUMLGraphObj();
 }
 
 void CZyDiagramView::CenterInRect(const QRect& client)
 {
-    const QSize page = kPageSize + QSize(3, 3);
-    if (page.width() < client.width() && page.height() < client.height()) {
-        setGeometry(QRect(QPoint(client.x() + (client.width() - page.width()) / 2,
-                                 client.y() + (client.height() - page.height()) / 2),
-                          page));
-    } else {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize page = m_mapping.DeviceExtent();
+    const QSize needed(page.width() + bar + 3, page.height() + bar + 3);
+    if (client.width() <= needed.width() && client.height() <= needed.height()) {
         setGeometry(client);
+        return;
     }
+    QRect placed = client;
+    if (client.width() > needed.width()) {
+        placed.setX(client.x() + (client.width() - needed.width()) / 2);
+        placed.setWidth(needed.width());
+    }
+    if (client.height() > needed.height()) {
+        placed.setY(client.y() + (client.height() - needed.height()) / 2);
+        placed.setHeight(needed.height());
+    }
+    setGeometry(placed);
+    Invalidate();
+}
+
+// Graph list
+
+void CZyDiagramView::AddGraph(ZyGraphObjectRoot* object, ZyDrawRoot* graph)
+{
+    if (!graph)
+        return;
+    m_listGraph.emplace_back(object, graph);
+    m_pModifyCmd->AddObj(graph);
+}
+
+ZyDrawRoot* CZyDiagramView::FindGraphByGraphObject(ZyGraphObjectRoot* object) const
+{
+    for (const GraphPair& pair : m_listGraph)
+        if (pair.first == object)
+            return pair.second;
+    return nullptr;
+}
+
+ZyDrawRoot* CZyDiagramView::FindGraphOfElement(ZyObjectRoot* element) const
+{
+    for (const GraphPair& pair : m_listGraph) {
+        auto* graph = dynamic_cast<ZyGraphRoot*>(pair.second);
+        if (graph && graph->GetUMLGraphObj() && graph->GetUMLGraphObj()->GetObject() == element)
+            return graph;
+    }
+    return nullptr;
+}
+
+void CZyDiagramView::SetClipRect(const QPoint& topLeft, const QPoint& bottomRight)
+{
+    m_ptClipTopLeft = topLeft;
+    m_ptClipBottomRight = bottomRight;
+}
+
+// Palette
+
+bool CZyDiagramView::UpdateCommand(int id, State& state)
+{
+    const PaletteModeTable::Row* row = PaletteModeTable::ByCommand(id);
+    if (!row)
+        return false;
+    state.checkable = true;
+    state.checked = row->mode == m_iToolMode;
+    // A diagram holds one start state.
+    if (row->mode == ToolModeStart)
+        state.enabled = m_pModifyCmd->HasStartState() == 0;
+    return true;
+}
+
+bool CZyDiagramView::ExecuteCommand(int id)
+{
+    const PaletteModeTable::Row* row = PaletteModeTable::ByCommand(id);
+    if (!row)
+        return false;
+    SelectToolMode(row->mode);
+    return true;
+}
+
+void CZyDiagramView::SelectToolMode(int mode)
+{
+    const PaletteModeTable::Row* row = PaletteModeTable::ByMode(mode);
+    if (!row)
+        return;
+    m_iToolMode = mode;
+    ApplyCursor();
+    if (row->toolType == 0) {
+        CancelPendingTool();
+        return;
+    }
+    if (m_pCreateCmd && m_pCreateCmd->GetType() == row->toolType) {
+        // Message and self message share one tool: only its kind changes.
+        if (row->self >= 0)
+            static_cast<ZyCreateMessageGraph*>(m_pCreateCmd)->SetSelf(row->self);
+        return;
+    }
+    CancelPendingTool();
+    ZyCreateCmd* tool = nullptr;
+    if (row->create)
+        tool = row->create();
+    else if (mode == ToolModeScreenshot && m_makeScreenshotTool)
+        tool = m_makeScreenshotTool();
+    if (!tool)
+        return;
+    tool->SetHWND(this);
+    tool->SetNotifier(m_pNotifier);
+    m_pCreateCmd = tool;
+    PaletteModeTable::ApplySetUp(*row, *tool, *m_pModifyCmd, m_pDiagram ? m_pDiagram->GetType() : m_iDiagramType);
+}
+
+void CZyDiagramView::CancelPendingTool()
+{
+    if (!m_pCreateCmd)
+        return;
+    ToolEvent none;
+    none.scrollLogical = m_mapping.DeviceToLogical(ScrollPosition());
+    RunTool(*m_pCreateCmd, none, [](ZyCommand& tool) { return tool.Cancel(); });
+    const bool repaint = m_pCreateCmd->GetNeedRedraw() != 0;
+    delete m_pCreateCmd;
+    m_pCreateCmd = nullptr;
+    if (repaint)
+        Invalidate();
+}
+
+void CZyDiagramView::EndPendingTool()
+{
+    delete m_pCreateCmd;
+    m_pCreateCmd = nullptr;
+    m_iToolMode = ToolModeSelect;
+    ApplyCursor();
+}
+
+void CZyDiagramView::ApplyCursor()
+{
+    viewport()->setCursor(PaletteCursors::ForMode(m_iToolMode));
+    emit CommandStateChanged();
+}
+
+// Status
+
+void CZyDiagramView::SetStatusText(const QString& text)
+{
+    m_status.SetText(ViewStatusPanes::kPrompt, text);
+}
+
+void CZyDiagramView::ShowZoomInStatus()
+{
+    m_status.SetText(ViewStatusPanes::kZoom, QStringLiteral("%1%").arg(m_mapping.Zoom()));
+}
+
+// Painting
+
+void CZyDiagramView::Invalidate()
+{
+    ++s_paintCounter;
+    if (m_bOverlayDirty) {
+        m_overlay.fill(Qt::black);
+        m_bOverlayDirty = false;
+    }
+    viewport()->update();
+    // Graphs or the selection may have changed (a start state, for one).
+    emit CommandStateChanged();
+}
+
+void CZyDiagramView::paintEvent(QPaintEvent* event)
+{
+    const QRect area = event->rect();
+    const QPoint scroll = ScrollPosition();
+    // The page and the echoes are put together off screen: the overlay
+    // holds XOR echoes, which only mean something XORed onto the page.
+    QImage composed(area.size(), QImage::Format_RGB32);
+    composed.fill(Qt::white);
+    if (!m_page.IsNull()) {
+        const QRect source = area.translated(scroll).intersected(m_page.Covered());
+        if (!source.isEmpty()) {
+            QPainter copy(&composed);
+            copy.drawImage(source.topLeft() - scroll - area.topLeft(), m_page.Image(),
+                           source.translated(-m_page.Origin()));
+        }
+    }
+    if (m_bOverlayDirty) {
+        const QRect echo = area.intersected(m_overlay.rect());
+        for (int y = echo.top(); y <= echo.bottom(); ++y) {
+            const auto* from = reinterpret_cast<const quint32*>(m_overlay.constScanLine(y)) + echo.left();
+            auto* to = reinterpret_cast<quint32*>(composed.scanLine(y - area.top())) + (echo.left() - area.left());
+            for (int x = 0; x < echo.width(); ++x)
+                to[x] ^= from[x] & 0x00FFFFFFu;
+        }
+    }
+    QPainter painter(viewport());
+    painter.drawImage(area.topLeft(), composed);
+}
+
+void CZyDiagramView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+    m_overlay = QImage(viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    m_overlay.fill(Qt::black);
+    m_bOverlayDirty = false;
+    if (m_page.IsWindowed())
+        RedrawDiagram();
+    Invalidate();
+}
+
+void CZyDiagramView::scrollContentsBy(int, int)
+{
+    // The overlay is in window pixels: scrolled away, its echoes are gone.
+    if (m_page.IsWindowed())
+        RedrawDiagram();
+    Invalidate();
 }
 
 void CZyDiagramView::focusInEvent(QFocusEvent* event)
 {
-    m_switchboard.SetActiveEditWnd(this);
+    QAbstractScrollArea::focusInEvent(event);
     const int palette = CZyDiagramWnd::PaletteOf(m_iDiagramType);
     if (palette != 0)
         m_switchboard.LoadUmlPalette(palette);
-    QWidget::focusInEvent(event);
-}
-
-void CZyDiagramView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    ApplyCursor();
+    ShowZoomInStatus();
+    m_switchboard.SetActiveEditWnd(this);
 }

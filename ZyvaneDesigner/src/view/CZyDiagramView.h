@@ -1,34 +1,74 @@
 #pragma once
 
-#include <QWidget>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QPoint>
+
+#include "DiagramPageImage.h"
+#include "ICommandTarget.h"
 #include "IDiagramView.h"
 #include "IEditWindow.h"
+#include "ViewStatusPanes.h"
+#include "ZoomMapping.h"
 
 class FrameSwitchboard;
+class QMenu;
+class ZyCommand;
+class ZyCreateCmd;
+class ZyDrawContext;
+class ZyDrawRoot;
+class ZyGraphObjectRoot;
+class ZyGraphRoot;
+class ZyModifyCmd;
+class ZyObjectRoot;
+class ZyToolNotifier;
 
-// The diagram view's place in its window. It shows the page and takes part
-// in Edit routing; drawing and editing the diagram come with the view itself.
-class CZyDiagramView : public QWidget, public IDiagramView, public IEditWindow
+// The editing surface of one diagram. It draws nothing itself: its select
+// tool holds every graph and draws them into the page image, and the
+// pending create tool chosen from the palette draws its echoes into an
+// overlay. A paint copies the page image and XORs the overlay over it, so
+// the tools' XOR echoes keep their meaning: the overlay is cleared only by
+// a real invalidation, which also moves the paint counter the tools' refresh
+// flag is derived from. Mouse events reach the current tool in logical units.
+class CZyDiagramView : public QAbstractScrollArea, public IDiagramView, public IEditWindow, public ICommandTarget
 {
     Q_OBJECT
 
+signals:
+    // A context-menu command the view does not handle itself.
+    void ContextMenuCommand(int commandId);
+    // The zoomed page changed size: the window places the view again.
+    void RecenterRequested();
+    // The tool mode or the selection changed: the palette buttons follow.
+    void CommandStateChanged();
+
 public:
-    static constexpr QSize kPageSize{800, 600};
+    // One (graph object, graph) pair per graph, in the order added; the
+    // select tool owns the graphs.
+    using GraphPair = std::pair<ZyGraphObjectRoot*, ZyDrawRoot*>;
+    // A context menu ready to show at a global position; tests replace it.
+    using MenuPresenter = std::function<void(QMenu& menu, const QPoint& globalPosition)>;
 
     CZyDiagramView(FrameSwitchboard& switchboard, QWidget* parent);
     ~CZyDiagramView() override;
 
-    void SetDiagramType(int diagramType) override { m_iDiagramType = diagramType; }
+    // IDiagramView
+    void SetDiagramType(int diagramType) override;
     ZyDiagram* CreateNewDiagram() override { return nullptr; }
     void SetDiagram(ZyDiagram* diagram) override;
-    void SaveGraphsToModel() override {}
-    void RedrawDiagram() override { update(); }
-    void UpdatePageSize() override {}
+    void SaveGraphsToModel() override;
+    void RedrawDiagram() override;
+    void UpdatePageSize() override;
     bool RemoveGraphOfObject(ZyGraphObject*) override { return false; }
     void PrintDiagram() override {}
     void CenterInRect(const QRect& client) override;
 
+    // IEditWindow: the editing commands come with the clipboard feature.
     Kind GetEditKind() const override { return Kind::DiagramView; }
     bool CanCut() const override { return false; }
     bool CanCopy() const override { return false; }
@@ -38,14 +78,151 @@ public:
     bool CanRedo() const override { return false; }
     void OnEditCommand(int) override {}
 
-    int DiagramType() const { return m_iDiagramType; }
+    // ICommandTarget: the palette commands.
+    bool UpdateCommand(int id, State& state) override;
+    bool ExecuteCommand(int id) override;
+
+    // Zoom and page.
+    void ApplyZoom();
+    // Sets the zoom (clamped to 20..1600) and rebuilds the page image.
+    void SetZoom(int zoom);
+    int GetZoom() const { return m_mapping.Zoom(); }
+    const ZoomMapping& Mapping() const { return m_mapping; }
+    QSize PageSizeMm() const { return QSize(m_iPageWidth, m_iPageHeight); }
+    // The scrollable size in pixels: the zoomed page.
+    QSize ScrollSize() const { return m_mapping.DeviceExtent(); }
+    QPoint ScrollPosition() const;
+    const DiagramPageImage& PageImage() const { return m_page; }
+    const QImage& Overlay() const { return m_overlay; }
+    void SetShowGrid(bool show);
+    void SetShowRuler(bool show);
+    bool ShowGrid() const { return m_bShowGrid; }
+    bool ShowRuler() const { return m_bShowRuler; }
+
+    // Tools and graphs.
+    int GetToolMode() const { return m_iToolMode; }
+    ZyCreateCmd* PendingTool() const { return m_pCreateCmd; }
+    ZyModifyCmd& ModifyCmd() { return *m_pModifyCmd; }
+    ZyDiagram* GetDiagram() const { return m_pDiagram; }
+    int GetDiagramType() const { return m_iDiagramType; }
+    const std::vector<GraphPair>& Graphs() const { return m_listGraph; }
+    // Appends the pair and hands the graph to the select tool.
+    void AddGraph(ZyGraphObjectRoot* object, ZyDrawRoot* graph);
+    ZyDrawRoot* FindGraphByGraphObject(ZyGraphObjectRoot* object) const;
+    ZyDrawRoot* FindGraphOfElement(ZyObjectRoot* element) const;
+    void CancelPendingTool();
+    // Runs the palette command of a mode, as its button does.
+    void SelectToolMode(int mode);
+    // Where create tools tell the user something; not owned.
+    void SetToolNotifier(ZyToolNotifier* notifier) { m_pNotifier = notifier; }
+    // The screenshot tool belongs to the bitmap feature, which supplies it.
+    void SetScreenshotToolFactory(std::function<ZyCreateCmd*()> factory) { m_makeScreenshotTool = std::move(factory); }
+    // Opens the "Symbol Format" sheet on a free shape, mark or link.
+    void SetSymbolFormatOpener(std::function<void(ZyDrawRoot*)> opener) { m_openSymbolFormat = std::move(opener); }
+    void SetMenuPresenter(MenuPresenter presenter) { m_presentMenu = std::move(presenter); }
+    // Takes a finished screenshot rectangle from the screenshot tool.
+    void SetScreenshotHandler(std::function<void(ZyCreateCmd& tool)> handler) { m_onClipDone = std::move(handler); }
+
+    // Context-menu state of the last right click on the select tool.
+    bool HasContextMenuPoint() const { return m_bContextMenu; }
+    QPoint ContextMenuPoint() const { return m_ptContextMenu; }
+    void ClearContextMenuPoint() { m_bContextMenu = false; }
+    QPoint ClipTopLeft() const { return m_ptClipTopLeft; }
+    QPoint ClipBottomRight() const { return m_ptClipBottomRight; }
+    void SetClipRect(const QPoint& topLeft, const QPoint& bottomRight);
+
+    // Status panes 0 (prompt) and 3 (zoom).
+    void SetStatusText(const QString& text);
+    void ShowZoomInStatus();
+
+    // Repaints the whole window from the page image: the overlay's echoes
+    // go and the paint counter moves, so the tools know their echoes are gone.
+    void Invalidate();
+    // Shared by every diagram view of the program.
+    static int PaintCounter();
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // A tool event's device context and points, as the tools want them.
+    struct ToolEvent
+    {
+        unsigned flags = 0;
+        QPoint logical;
+        QPoint scrollLogical;
+    };
+
+    // Mouse dispatch (mouse part of the view).
+    ToolEvent PrepareEvent(const QMouseEvent& event) const;
+    // Runs one handler of tool on the overlay and repaints what it touched.
+    int RunTool(ZyCommand& tool, const ToolEvent& event, const std::function<int(ZyCommand&)>& handler);
+    bool IsRefused() const;
+    void OnLButtonDown(const ToolEvent& event);
+    void OnLButtonUp(const ToolEvent& event);
+    void OnLButtonDblClk(const ToolEvent& event);
+    void OnRButtonDown(const ToolEvent& event, const QPoint& globalPosition);
+    void OnMouseMove(const ToolEvent& event, const QPoint& client);
+    void ZoomClick();
+    void PropertiesClick(const ToolEvent& event);
+    void OpenGraph(ZyDrawRoot* graph, int sheetKind, bool readOnly);
+    void ShowContextMenu(int result, const QPoint& globalPosition);
+    // What the view does with a create tool's result.
+    void ActOnResult(int result, bool afterButtonUp);
+    void AddShape(bool afterButtonUp);
+    void AddNode();
+    void AddRelation(ZyGraphRoot* graph);
+    void AddMessage(ZyGraphRoot* graph);
+    void AddMessageAndLink();
+    void AddPackage();
+    void AddBoundRelation();
+    void DrawIntoPage(ZyDrawRoot* graph);
+    // Toggles the select tool's changed handles in the page image.
+    void UpdateHandlesInPage();
+    void ApplyCursor();
+    void EndPendingTool();
+
+    // Page image.
+    void AllocatePage();
+    void RenderPage();
+    // Gives context the page image's mapping: zoom, minus a window's origin.
+    void MapToPage(ZyDrawContext& context) const;
+    void UpdateScrollBars();
+    void ReleaseAllGraphs();
+
     FrameSwitchboard& m_switchboard;
+    ViewStatusPanes m_status;
+    int m_iToolMode = 1;
+    bool m_bContextMenu = false;
+    QPoint m_ptContextMenu;
     ZyDiagram* m_pDiagram = nullptr;
     int m_iDiagramType = 0;
+    ZoomMapping m_mapping;
+    DiagramPageImage m_page;
+    QImage m_overlay;
+    ZyCreateCmd* m_pCreateCmd = nullptr;
+    std::unique_ptr<ZyModifyCmd> m_pModifyCmd;
+    int m_iPageWidth = 768;
+    int m_iPageHeight = 1024;
+    std::vector<GraphPair> m_listGraph;
+    bool m_bShowGrid = false;
+    bool m_bShowRuler = false;
+    QPoint m_ptClipTopLeft;
+    QPoint m_ptClipBottomRight;
+    ZyToolNotifier* m_pNotifier = nullptr;
+    std::function<ZyCreateCmd*()> m_makeScreenshotTool;
+    std::function<void(ZyDrawRoot*)> m_openSymbolFormat;
+    MenuPresenter m_presentMenu;
+    std::function<void(ZyCreateCmd&)> m_onClipDone;
+    // Whether a tool drew into the overlay since the last invalidation.
+    bool m_bOverlayDirty = false;
+    // What the last tool event drew into the overlay, in window pixels.
+    QRect m_lastDamage;
 };

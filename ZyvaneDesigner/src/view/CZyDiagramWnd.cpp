@@ -64,6 +64,8 @@ CZyDiagramWnd::CZyDiagramWnd(FrameSwitchboard& switchboard, ZyApplicationConfig*
     setWidget(client);
     client->installEventFilter(this);
     m_pView = new CZyDiagramView(switchboard, client);
+    // A zoom changes the page's size: the view is placed again.
+    connect(m_pView, &CZyDiagramView::RecenterRequested, this, &CZyDiagramWnd::CenterView);
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
                 if (!m_pConfig)

@@ -29,6 +29,7 @@ public:
     void OpenDiagram(ZyDiagram* diagram, int diagramType, bool makeNew) override;
     ZyDiagram* GetDiagram() const override { return m_pDiagram; }
     IDiagramView* GetView() override;
+    CZyDiagramView* DiagramView() const { return m_pView; }
     void CloseWindow() override { close(); }
     void RefreshContent() override;
     void ShowWindowState(int showState) override;

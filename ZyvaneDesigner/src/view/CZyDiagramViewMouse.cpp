@@ -1,0 +1,484 @@
+// The diagram view's mouse dispatch: every event goes to the current tool in
+// logical units, and the view acts on what the tool reports.
+
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "CZyDiagramView.h"
+#include "CommandTable.h"
+#include "DiagramToolMode.h"
+#include "EchoDrawContext.h"
+#include "ElementTypeCode.h"
+#include "FrameSwitchboard.h"
+#include "GraphTypeCode.h"
+#include "ZyCreateCmd.h"
+#include "ZyDiagram.h"
+#include "ZyGraphObject.h"
+#include "ZyGraphRoot.h"
+#include "ZyMessageGraph.h"
+#include "ZyModifyCmd.h"
+#include "ZyObjectLink.h"
+#include "ZyObjectLinkGraph.h"
+#include "ZyOtherGraphRoot.h"
+#include "ZyPackage.h"
+#include "ZyRelation.h"
+#include "ZyRelationGraph.h"
+#include "PaletteModeTable.h"
+#include "ZyInteractiveObjectGraph.h"
+#include "ZyStaticObject.h"
+#include "ZyStaticObjectGraph.h"
+
+namespace {
+
+constexpr int kSequenceDiagram = 6;
+constexpr int kInsertAnchorPoint = 32905;
+constexpr int kRemoveAnchorPoint = 32906;
+
+// The value seen by the last mouse move of any view.
+int s_paintCounterSeen = CZyDiagramView::PaintCounter();
+
+ZyObjectRoot* ElementOf(ZyDrawRoot* graph)
+{
+    ZyGraphObject* object = graph ? graph->GetUMLGraphObj() : nullptr;
+    return object ? object->GetObject() : nullptr;
+}
+
+ZyStaticObject* StaticElementOf(ZyDrawRoot* graph)
+{
+    return dynamic_cast<ZyStaticObject*>(ElementOf(graph));
+}
+
+} // namespace
+
+CZyDiagramView::ToolEvent CZyDiagramView::PrepareEvent(const QMouseEvent& event) const
+{
+    ToolEvent prepared;
+    const QPoint scroll = ScrollPosition();
+    prepared.logical = m_mapping.DeviceToLogical(event.position().toPoint() + scroll);
+    prepared.scrollLogical = m_mapping.DeviceToLogical(scroll);
+    if (event.modifiers() & Qt::ShiftModifier)
+        prepared.flags |= MK_SHIFT;
+    if (event.modifiers() & Qt::ControlModifier)
+        prepared.flags |= MK_CONTROL;
+    return prepared;
+}
+
+int CZyDiagramView::RunTool(ZyCommand& tool, const ToolEvent& event, const std::function<int(ZyCommand&)>& handler)
+{
+    int result = ToolResultNone;
+    {
+        EchoDrawContext context(&m_overlay, m_mapping.ScaleX(), m_mapping.ScaleY());
+        tool.SetScrollPoint(ZyDrawPoint(event.scrollLogical.x(), event.scrollLogical.y()));
+        tool.SetDC(&context);
+        result = handler(tool);
+        tool.SetDC(nullptr);
+        m_lastDamage = context.Damage();
+    }
+    if (!m_lastDamage.isEmpty()) {
+        m_bOverlayDirty = true;
+        viewport()->update(m_lastDamage);
+    }
+    SetStatusText(QString::fromStdString(tool.GetMsg()));
+    return result;
+}
+
+bool CZyDiagramView::IsRefused() const
+{
+    return m_pDiagram && m_pDiagram->IsInLinkLibrary() && m_iToolMode != ToolModeScreenshot;
+}
+
+void CZyDiagramView::mousePressEvent(QMouseEvent* event)
+{
+    const ToolEvent prepared = PrepareEvent(*event);
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(prepared);
+    else if (event->button() == Qt::RightButton)
+        OnRButtonDown(prepared, event->globalPosition().toPoint());
+    event->accept();
+}
+
+void CZyDiagramView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp(PrepareEvent(*event));
+    event->accept();
+}
+
+void CZyDiagramView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const ToolEvent prepared = PrepareEvent(*event);
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDblClk(prepared);
+    else if (event->button() == Qt::RightButton)
+        OnRButtonDown(prepared, event->globalPosition().toPoint());
+    event->accept();
+}
+
+void CZyDiagramView::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(PrepareEvent(*event), event->position().toPoint());
+    event->accept();
+}
+
+void CZyDiagramView::OnMouseMove(const ToolEvent& event, const QPoint& client)
+{
+    m_bContextMenu = false;
+    m_status.SetText(ViewStatusPanes::kScreen, QStringLiteral("Screen Coord:(%1,%2)").arg(client.x()).arg(client.y()));
+    m_status.SetText(ViewStatusPanes::kLogical,
+                     QStringLiteral("Logic Coord:(%1,%2)").arg(event.logical.x()).arg(event.logical.y()));
+    const int refresh = PaintCounter() != s_paintCounterSeen ? 1 : 0;
+    s_paintCounterSeen = PaintCounter();
+    if (IsRefused())
+        return;
+    ZyCommand& tool = m_pCreateCmd ? static_cast<ZyCommand&>(*m_pCreateCmd) : *m_pModifyCmd;
+    RunTool(tool, event, [&](ZyCommand& current) {
+        current.SetRefresh(refresh);
+        return current.OnMouseMove(event.flags, ZyDrawPoint(event.logical.x(), event.logical.y()));
+    });
+}
+
+void CZyDiagramView::OnLButtonDown(const ToolEvent& event)
+{
+    if (PaletteModeTable::IsZoomMode(m_iToolMode)) {
+        ZoomClick();
+        return;
+    }
+    if (m_iToolMode == ToolModeProperties) {
+        PropertiesClick(event);
+        return;
+    }
+    if (IsRefused())
+        return;
+    const ZyDrawPoint point(event.logical.x(), event.logical.y());
+    if (m_pCreateCmd) {
+        const int result = RunTool(*m_pCreateCmd, event,
+                                   [&](ZyCommand& tool) { return tool.OnLButtonDown(event.flags, point); });
+        if (result == ToolResultShapeCreated) {
+            AddShape(false);
+        } else if (result == ToolResultClipDone) {
+            if (m_onClipDone)
+                m_onClipDone(*m_pCreateCmd);
+            Invalidate();
+        }
+        return;
+    }
+    RunTool(*m_pModifyCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonDown(event.flags, point); });
+    // The handles the select tool toggled on the window go into the page
+    // image; the window is then painted from the page alone.
+    UpdateHandlesInPage();
+    Invalidate();
+}
+
+void CZyDiagramView::OnLButtonUp(const ToolEvent& event)
+{
+    if (IsRefused())
+        return;
+    const ZyDrawPoint point(event.logical.x(), event.logical.y());
+    if (m_pCreateCmd) {
+        const int result =
+            RunTool(*m_pCreateCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonUp(event.flags, point); });
+        ActOnResult(result, true);
+        return;
+    }
+    const int result =
+        RunTool(*m_pModifyCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonUp(event.flags, point); });
+    if (result == ToolResultMoved || result == ToolResultReshaped) {
+        if (m_pDiagram)
+            m_pDiagram->SetModifyFlag(true);
+        RedrawDiagram();
+        Invalidate();
+    } else if (m_bOverlayDirty) {
+        // A finished selection rectangle changed the handles on the window.
+        RedrawDiagram();
+        Invalidate();
+    }
+}
+
+void CZyDiagramView::OnLButtonDblClk(const ToolEvent& event)
+{
+    if (IsRefused())
+        return;
+    const ZyDrawPoint point(event.logical.x(), event.logical.y());
+    if (m_pCreateCmd) {
+        const int result =
+            RunTool(*m_pCreateCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonDblClk(event.flags, point); });
+        if (result == ToolResultShapeCreated)
+            AddShape(false);
+        return;
+    }
+    const int result =
+        RunTool(*m_pModifyCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonDblClk(event.flags, point); });
+    UpdateHandlesInPage();
+    Invalidate();
+    if (result != ToolResultObjectOpen)
+        return;
+    const std::deque<ZyDrawRoot*> selected = m_pModifyCmd->GetAllHotObjs();
+    if (selected.empty())
+        return;
+    ZyObjectRoot* element = ElementOf(selected.front());
+    OpenGraph(selected.front(), element && element->GetType() == TypePackage ? 2 : 4, false);
+}
+
+void CZyDiagramView::OnRButtonDown(const ToolEvent& event, const QPoint& globalPosition)
+{
+    const ZyDrawPoint point(event.logical.x(), event.logical.y());
+    if (m_pCreateCmd) {
+        RunTool(*m_pCreateCmd, event, [&](ZyCommand& tool) { return tool.OnRButtonDown(event.flags, point); });
+        Invalidate();
+        EndPendingTool();
+        return;
+    }
+    if (PaletteModeTable::IsZoomMode(m_iToolMode) || m_iToolMode == ToolModeProperties ||
+        m_iToolMode == ToolModeScreenshot) {
+        m_iToolMode = ToolModeSelect;
+        ApplyCursor();
+        return;
+    }
+    if (IsRefused())
+        return;
+    const int result =
+        RunTool(*m_pModifyCmd, event, [&](ZyCommand& tool) { return tool.OnRButtonDown(event.flags, point); });
+    UpdateHandlesInPage();
+    Invalidate();
+    m_bContextMenu = true;
+    m_ptContextMenu = event.logical;
+    ShowContextMenu(result, globalPosition);
+}
+
+void CZyDiagramView::ZoomClick()
+{
+    int zoom = m_mapping.Zoom();
+    if (m_iToolMode == ToolModeZoomIn && zoom < ZoomMapping::kMaxZoom)
+        zoom += ZoomMapping::kZoomStep;
+    else if (m_iToolMode == ToolModeZoomOut && zoom > ZoomMapping::kMinZoom)
+        zoom -= ZoomMapping::kZoomStep;
+    else if (m_iToolMode == ToolModeZoomReset)
+        zoom = ZoomMapping::kDefaultZoom;
+    SetZoom(zoom);
+}
+
+void CZyDiagramView::PropertiesClick(const ToolEvent& event)
+{
+    ZyDrawRoot* graph = m_pModifyCmd->GetObjInAPoint(ZyDrawPoint(event.logical.x(), event.logical.y()));
+    if (!graph)
+        return;
+    ZyObjectRoot* element = ElementOf(graph);
+    OpenGraph(graph, 4, element && element->IsInLinkLibrary());
+}
+
+void CZyDiagramView::OpenGraph(ZyDrawRoot* graph, int sheetKind, bool readOnly)
+{
+    if (dynamic_cast<ZyOtherGraphRoot*>(graph)) {
+        if (m_openSymbolFormat)
+            m_openSymbolFormat(graph);
+        return;
+    }
+    ZyObjectRoot* element = ElementOf(graph);
+    if (!element)
+        return;
+    const std::uint32_t value = static_cast<std::uint32_t>(sheetKind) | (readOnly ? 0x10000u : 0u);
+    m_switchboard.ShowProperties(element, value);
+}
+
+void CZyDiagramView::ShowContextMenu(int result, const QPoint& globalPosition)
+{
+    const std::deque<ZyDrawRoot*> selected = m_pModifyCmd->GetAllHotObjs();
+    int menuId = 185;
+    if (result == ToolResultObjectMenu)
+        menuId = !selected.empty() && dynamic_cast<ZyOtherGraphRoot*>(selected.front()) ? 183 : 182;
+
+    // The anchor items follow the one selected connector: 1 when a point can
+    // be inserted at the click, 2 when one can be removed there.
+    int anchorState = -1;
+    if (selected.size() == 1) {
+        const ZyDrawPoint at(m_ptContextMenu.x(), m_ptContextMenu.y());
+        if (auto* relation = dynamic_cast<ZyRelationGraph*>(selected.front())) {
+            if (relation->CanAddAnchorPoint(at))
+                anchorState = 1;
+            if (relation->CanRemoveAnchorPoint(at))
+                anchorState = 2;
+        } else if (auto* link = dynamic_cast<ZyObjectLinkGraph*>(selected.front())) {
+            if (link->CanAddAnchorPoint(at))
+                anchorState = 1;
+            if (link->CanRemoveAnchorPoint(at))
+                anchorState = 2;
+        }
+    }
+
+    // The popup is the menu's first sub-menu: its lines are one level down.
+    QMenu popup(this);
+    std::vector<QMenu*> open{&popup};
+    for (const CommandTable::MenuLine& line : CommandTable::Menu(menuId)) {
+        if (line.depth == 0)
+            continue;
+        open.resize(static_cast<std::size_t>(line.depth));
+        QMenu* into = open.back();
+        if (line.id == CommandTable::kPopup) {
+            open.push_back(into->addMenu(CommandTable::MenuText(line.text)));
+        } else if (line.id == CommandTable::kSeparator) {
+            into->addSeparator();
+        } else {
+            QAction* action = into->addAction(CommandTable::MenuText(line.text));
+            action->setData(line.id);
+            action->setObjectName(QStringLiteral("command%1").arg(line.id));
+            if ((line.id == kRemoveAnchorPoint && anchorState != 2) ||
+                (line.id == kInsertAnchorPoint && anchorState != 1))
+                action->setEnabled(false);
+            const int id = line.id;
+            connect(action, &QAction::triggered, this, [this, id]() {
+                if (!ExecuteCommand(id))
+                    emit ContextMenuCommand(id);
+            });
+        }
+    }
+    m_presentMenu(popup, globalPosition);
+}
+
+// Results of the create tools
+
+void CZyDiagramView::ActOnResult(int result, bool afterButtonUp)
+{
+    if (!m_pCreateCmd)
+        return;
+    switch (result) {
+    case ToolResultNodeCreated:
+        AddNode();
+        break;
+    case ToolResultShapeCreated:
+        AddShape(afterButtonUp);
+        break;
+    case ToolResultRelationCreated:
+        AddRelation(m_pCreateCmd->GetEntity());
+        break;
+    case ToolResultPackageCreated:
+        AddPackage();
+        break;
+    case ToolResultMessageCreated:
+        AddMessage(m_pCreateCmd->GetEntity());
+        break;
+    case ToolResultMessageAndLinkCreated:
+        AddMessageAndLink();
+        break;
+    case ToolResultRelationBound:
+        AddBoundRelation();
+        break;
+    default:
+        break;
+    }
+}
+
+void CZyDiagramView::AddNode()
+{
+    ZyGraphRoot* graph = m_pCreateCmd->GetEntity();
+    ZyGraphObject* object = graph ? graph->GetUMLGraphObj() : nullptr;
+    if (!object || !m_pDiagram)
+        return;
+    m_pDiagram->AddGraphObject(object, true);
+    m_switchboard.TreeElementAdded(m_pDiagram, object->GetObject());
+    AddGraph(object, graph);
+    const int type = graph->GetType();
+    // A new lane or lifeline can move the graphs beside it.
+    if (type == GraphTypeSwimlane ||
+        (m_iDiagramType == kSequenceDiagram && (type == GraphTypeActor || type == GraphTypeObject))) {
+        RedrawDiagram();
+    } else {
+        // A diagram has one start state: its tool is done.
+        if (type == GraphTypeStart)
+            EndPendingTool();
+        DrawIntoPage(graph);
+    }
+    Invalidate();
+}
+
+void CZyDiagramView::AddShape(bool afterButtonUp)
+{
+    ZyDrawRoot* graph = m_pCreateCmd->GetOtherEntity();
+    ZyGraphObjectRoot* object = graph ? graph->GetUMLOtherGraphObj() : nullptr;
+    if (!object || !m_pDiagram)
+        return;
+    m_pDiagram->AddOtherGraphObject(object);
+    AddGraph(object, graph);
+    DrawIntoPage(graph);
+    if (afterButtonUp)
+        RedrawDiagram();
+    Invalidate();
+}
+
+void CZyDiagramView::AddRelation(ZyGraphRoot* graph)
+{
+    ZyGraphObject* object = graph ? graph->GetUMLGraphObj() : nullptr;
+    if (!object || !m_pDiagram)
+        return;
+    auto* relation = dynamic_cast<ZyRelation*>(object->GetObject());
+    if (auto* connector = dynamic_cast<ZyRelationGraph*>(graph); connector && relation) {
+        relation->SetSource(StaticElementOf(connector->GetBaseObj()));
+        relation->SetDest(StaticElementOf(connector->GetDesObj()));
+    }
+    m_pDiagram->AddGraphObject(object, true);
+    m_switchboard.TreeRelationAdded(m_pDiagram, relation);
+    AddGraph(object, graph);
+    DrawIntoPage(graph);
+    Invalidate();
+}
+
+void CZyDiagramView::AddMessage(ZyGraphRoot* graph)
+{
+    ZyGraphObject* object = graph ? graph->GetUMLGraphObj() : nullptr;
+    if (!object || !m_pDiagram)
+        return;
+    auto* message = dynamic_cast<ZyRelation*>(object->GetObject());
+    if (auto* messageGraph = dynamic_cast<ZyMessageGraph*>(graph); messageGraph && message) {
+        message->SetSource(StaticElementOf(messageGraph->GetSource()));
+        message->SetDest(StaticElementOf(messageGraph->GetDest()));
+    }
+    m_pDiagram->AddGraphObject(object, true);
+    m_switchboard.TreeRelationAdded(m_pDiagram, message);
+    AddGraph(object, graph);
+    DrawIntoPage(graph);
+    Invalidate();
+}
+
+void CZyDiagramView::AddMessageAndLink()
+{
+    auto* linkGraph = dynamic_cast<ZyObjectLinkGraph*>(m_pCreateCmd->GetOtherEntity());
+    auto* link = linkGraph ? dynamic_cast<ZyObjectLink*>(linkGraph->GetUMLOtherGraphObj()) : nullptr;
+    if (link && m_pDiagram) {
+        link->SetObject1(ElementOf(linkGraph->GetBaseObj()));
+        link->SetObject2(ElementOf(linkGraph->GetDesObj()));
+        m_pDiagram->AddOtherGraphObject(link);
+        AddGraph(link, linkGraph);
+        DrawIntoPage(linkGraph);
+    }
+    AddMessage(m_pCreateCmd->GetEntity());
+}
+
+void CZyDiagramView::AddPackage()
+{
+    ZyGraphRoot* graph = m_pCreateCmd->GetEntity();
+    ZyGraphObject* object = graph ? graph->GetUMLGraphObj() : nullptr;
+    if (!object || !m_pDiagram)
+        return;
+    m_pDiagram->AddGraphObject(object, true);
+    m_switchboard.TreePackageAdded(m_pDiagram, object->GetObject());
+    AddGraph(object, graph);
+    DrawIntoPage(graph);
+    Invalidate();
+}
+
+void CZyDiagramView::AddBoundRelation()
+{
+    ZyGraphRoot* graph = m_pCreateCmd->GetEntity();
+    ZyGraphObject* object = graph ? graph->GetUMLGraphObj() : nullptr;
+    if (!object || !m_pDiagram)
+        return;
+    m_pDiagram->AddGraphObject(object, true);
+    // A relation of another package is shown here as a shortcut to it.
+    ZyObjectRoot* relation = object->GetObject();
+    if (relation && relation->GetParentPkg() != m_pDiagram->GetParentPkg()) {
+        object->SetShortcut(1);
+        graph->SetShortcut(1);
+    }
+    AddGraph(object, graph);
+    DrawIntoPage(graph);
+    Invalidate();
+}
