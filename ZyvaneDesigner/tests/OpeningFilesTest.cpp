@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -225,6 +227,46 @@ TEST_F(OpeningFilesTest, MainWindowStaysOpenWhenTheUserCancels)
     EXPECT_TRUE(app.MainFrame()->close());
     EXPECT_EQ(env.services.log, (QStringList{QStringLiteral("ask:51547"), QStringLiteral("ask:51549")}));
     EXPECT_EQ(Workspace().GetModelCount(), 0);
+}
+
+TEST_F(OpeningFilesTest, EndToEndOpenChangeSaveAllFromTheMenuAndQuit)
+{
+    const QString modelFile = env.WriteModel(QStringLiteral("shop.zvo"), QStringLiteral("Shop"));
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo"), modelFile});
+    ZyvaneModel* model = Workspace().SearchUMLModel("Shop");
+    ASSERT_TRUE(model);
+    model->GetDefaultPkg()->CreateClass("Added");
+    ASSERT_TRUE(model->GetModifyFlag());
+    env.services.paths = {QString::fromStdString(Path("shop.zvx"))};
+
+    QMenu* file = app.MainFrame()->menuBar()->actions().at(0)->menu();
+    ASSERT_TRUE(file);
+    emit file->aboutToShow();
+    QAction* saveAll = nullptr;
+    for (QAction* action : file->actions())
+        if (action->data().toInt() == 32832)
+            saveAll = action;
+    ASSERT_TRUE(saveAll && saveAll->isEnabled());
+    saveAll->trigger();
+    // Nothing is left to ask about, so the window closes at once.
+    EXPECT_TRUE(app.MainFrame()->close());
+    app.ExitInstance();
+    EXPECT_EQ(env.services.log.filter(QStringLiteral("ask:")), QStringList());
+    env.Stop();
+
+    std::unique_ptr<ZyvaneModel> back(ZyvaneModel::ReadModel(modelFile.toStdString()));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->GetDefaultPkg()->SearchClass("Added"));
+    ZyApplicationConfig* config = ZyApplicationConfig::GetCurrConfig();
+    config->m_queRecentModel.clear();
+    config->m_queRecentWorkspace.clear();
+    config->UseStandardFolders();
+    ASSERT_EQ(config->ReadApplicationConfig(), 1);
+    ASSERT_FALSE(config->m_queRecentModel.empty());
+    EXPECT_EQ(config->m_queRecentModel.back().m_wszFilePath, modelFile.toStdWString());
+    ASSERT_FALSE(config->m_queRecentWorkspace.empty());
+    EXPECT_EQ(config->m_queRecentWorkspace.back().m_wszFilePath, QString::fromStdString(Path("shop.zvx")).toStdWString());
 }
 
 } // namespace

@@ -72,6 +72,9 @@ CZyvaneDesignerApp::CZyvaneDesignerApp(IUiServices& services, const QString& pro
 CZyvaneDesignerApp::~CZyvaneDesignerApp()
 {
     qApp->removeEventFilter(this);
+    // The tree goes with the main window, before the document.
+    disconnect(m_selectionFollower);
+    m_pModelTreeView = nullptr;
     m_pMainFrame.reset();
     m_pWorkspaceDoc.reset();
     ZyUserMessage::SetHandler(nullptr);
@@ -157,10 +160,12 @@ bool CZyvaneDesignerApp::InitInstance(const QStringList& arguments)
     m_pWorkspaceDoc = std::make_unique<CZyWorkspaceDoc>(*this);
     // The current model, library and package follow the tree's selection;
     // the commands' states are taken again once they have.
-    connect(m_pMainFrame->ModelTree(), &QTreeWidget::itemSelectionChanged, m_pWorkspaceDoc.get(), [this]() {
+    const auto follow = [this]() {
         m_pWorkspaceDoc->GetSelectedPackage();
         m_pMainFrame->Registry().UpdateAll();
-    });
+    };
+    m_selectionFollower =
+        connect(m_pMainFrame->ModelTree(), &QTreeWidget::itemSelectionChanged, m_pWorkspaceDoc.get(), follow);
     if (!ProcessShellCommand(m_commandLine))
         return false;
 

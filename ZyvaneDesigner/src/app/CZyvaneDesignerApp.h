@@ -114,6 +114,7 @@ private:
     std::unique_ptr<InterfaceLanguages> m_pLanguages;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     CommandLineInfo m_commandLine;
+    QMetaObject::Connection m_selectionFollower;
     bool m_bEventLoopRunning = false;
     bool m_bConfigLocated = false;
 };
