@@ -66,6 +66,23 @@ protected:
         return Path(file);
     }
 
+    // A model "M" whose class Square derives from Shape of a linked library
+    // that is then moved away; returns the model's path.
+    std::string WriteModelWithMissingLibrary(const char* file)
+    {
+        const std::string libraryPath = WriteLibrary("shapes.zvk", "Shapes");
+        ZyvaneModel model("M");
+        ZyPackage* link = nullptr;
+        EXPECT_EQ(model.UsingLibrary(QString::fromStdString(libraryPath).toStdWString().c_str(), &link, 1), 1);
+        ZyPackage* root = model.GetDefaultPkg();
+        ZyClass* square = root->CreateClass("Square");
+        root->CreateGeneralizationRelation("is")->SetRelationObject(square, link->SearchClass("Shape"));
+        EXPECT_EQ(model.SaveModelAs(Path(file)), 1);
+        EXPECT_TRUE(QFile::rename(QString::fromStdString(libraryPath), MovedLibrary()));
+        return Path(file);
+    }
+    QString MovedLibrary() const { return QString::fromStdString(Path("moved.zvk")); }
+
     DesignerTestEnvironment env;
 };
 
@@ -103,6 +120,20 @@ TEST_F(OpeningFilesTest, UnreadableWorkspaceMembersAreShown)
     ASSERT_EQ(env.services.log.size(), 1);
     EXPECT_TRUE(env.services.log[0].startsWith(QStringLiteral("text:The workspace")));
     EXPECT_TRUE(env.services.log[0].contains(QStringLiteral("\"Lost\""))) << env.services.log[0].toStdString();
+}
+
+TEST_F(OpeningFilesTest, WhatTheMembersReadsLeftOutIsShownToo)
+{
+    const std::string model = WriteModelWithMissingLibrary("m.zvo");
+    ZyWorkspace workspace;
+    workspace.AddModel(ZyvaneModel::ReadModel(model), false);
+    ASSERT_EQ(workspace.SaveWorkspaceAs(Path("ws.zvx")), 1);
+    CZyvaneDesignerApp& app = Start();
+    EXPECT_EQ(app.OpenFileByPath(Path("ws.zvx")), 1);
+    ASSERT_TRUE(Workspace().SearchUMLModel("M"));
+    ASSERT_EQ(env.services.log.size(), 1);
+    EXPECT_TRUE(env.services.log[0].startsWith(QStringLiteral("text:\"") + QString::fromStdString(model)));
+    EXPECT_TRUE(env.services.log[0].contains(QString::fromStdString(Path("shapes.zvk"))));
 }
 
 TEST_F(OpeningFilesTest, LibraryAddsNoRecentEntryButMovesTheOpenFolder)
@@ -155,19 +186,8 @@ TEST_F(OpeningFilesTest, PlainLanguageNameIsResolvedAndMarksTheModel)
 
 TEST_F(OpeningFilesTest, ModelWithAMissingLinkedLibraryOpensReportsAndSavesBackWhole)
 {
-    const std::string libraryPath = WriteLibrary("shapes.zvk", "Shapes");
-    const std::string modelPath = Path("m.zvo");
-    {
-        ZyvaneModel model("M");
-        ZyPackage* link = nullptr;
-        ASSERT_EQ(model.UsingLibrary(QString::fromStdString(libraryPath).toStdWString().c_str(), &link, 1), 1);
-        ZyPackage* root = model.GetDefaultPkg();
-        ZyClass* square = root->CreateClass("Square");
-        root->CreateGeneralizationRelation("is")->SetRelationObject(square, link->SearchClass("Shape"));
-        ASSERT_EQ(model.SaveModelAs(modelPath), 1);
-    }
-    const QString moved = QString::fromStdString(Path("moved.zvk"));
-    ASSERT_TRUE(QFile::rename(QString::fromStdString(libraryPath), moved));
+    const std::string modelPath = WriteModelWithMissingLibrary("m.zvo");
+    const std::string libraryPath = Path("shapes.zvk");
 
     CZyvaneDesignerApp& app = Start();
     ASSERT_EQ(app.OpenFileByPath(modelPath), 1);
@@ -189,7 +209,7 @@ TEST_F(OpeningFilesTest, ModelWithAMissingLinkedLibraryOpensReportsAndSavesBackW
     EXPECT_FALSE(model->GetModifyFlag());
 
     // Once the library is back, the saved model binds to it again.
-    ASSERT_TRUE(QFile::rename(moved, QString::fromStdString(libraryPath)));
+    ASSERT_TRUE(QFile::rename(MovedLibrary(), QString::fromStdString(libraryPath)));
     ZyLoadReport report;
     std::unique_ptr<ZyvaneModel> back(ZyvaneModel::ReadModel(modelPath, &report));
     ASSERT_TRUE(back);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -316,8 +317,26 @@ int CZyvaneDesignerApp::OpenModelFile(std::string path)
 int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
 {
     ShowStatus(StringTable::kReadingWorkspace);
+    // What the reads of the members left out is shown as for files opened
+    // by themselves.
+    std::vector<std::pair<std::string, ZyLoadReport>> reports;
+    ZyWorkspace::MemberReaders readers;
+    readers.model = [&reports](const std::wstring& file) {
+        ZyLoadReport report;
+        ZyvaneModel* model = ZyvaneModel::ReadModel(file, &report);
+        if (model && !report.IsEmpty())
+            reports.emplace_back(QString::fromStdWString(file).toStdString(), std::move(report));
+        return model;
+    };
+    readers.library = [&reports](const std::wstring& file) {
+        ZyLoadReport report;
+        ZyPackage* library = ZyPackage::ReadLibrary(file.c_str(), 0, &report);
+        if (library && !report.IsEmpty())
+            reports.emplace_back(QString::fromStdWString(file).toStdString(), std::move(report));
+        return library;
+    };
     std::vector<ZyWorkspace::UnreadMember> unread;
-    ZyWorkspace* workspace = ZyWorkspace::ReadWorkspace(Wide(path), &unread);
+    ZyWorkspace* workspace = ZyWorkspace::ReadWorkspace(Wide(path), &unread, readers);
     ShowStatus(0);
     if (!workspace)
         return 0;
@@ -331,6 +350,14 @@ int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
     m_pConfig->AddRecentWorkspace(RecentFile{workspace->GetName(), Wide(path)});
     if (!unread.empty())
         m_services.ShowText(LoadReportText::OfUnreadMembers(unread, path), StringTable::Text(StringTable::kAppTitle));
+    for (const auto& [file, report] : reports) {
+        // A member that was read but not kept is listed above already.
+        const bool kept = std::none_of(unread.begin(), unread.end(), [&file](const ZyWorkspace::UnreadMember& member) {
+            return QString::fromStdWString(member.fileName).toStdString() == file;
+        });
+        if (kept)
+            ShowLoadReport(report, file);
+    }
     return 1;
 }
 
