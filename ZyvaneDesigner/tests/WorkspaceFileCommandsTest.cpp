@@ -3,6 +3,8 @@
 // model or library and the whole workspace with Save / Discard / Cancel, and
 // failed writes that keep the work open.
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -364,19 +366,19 @@ TEST_F(WorkspaceFileCommandsTest, OpenCommandsTryTheirKindThenEveryKind)
 {
     struct Case
     {
-        void (WorkspaceFileCommands::*command)();
+        std::function<void()> command;
         const char* reader;
     };
-    const Case cases[] = {{&WorkspaceFileCommands::OnOpenModel, "model:"},
-                          {&WorkspaceFileCommands::OnOpenLibrary, "library:"},
-                          {&WorkspaceFileCommands::OnOpenWorkspace, "workspace:"}};
+    const Case cases[] = {{[this] { commands.OnOpenModel(); }, "model:"},
+                          {[this] { commands.OnOpenLibrary(); }, "library:"},
+                          {[this] { commands.OnOpenWorkspace(); }, "workspace:"}};
     const std::string file = Path("w/x.any");
     for (const Case& c : cases)
         for (int readResult : {1, 0}) {
             host.reads.clear();
             host.readResult = readResult;
             env.services.paths = {QString::fromStdString(file)};
-            (commands.*c.command)();
+            c.command();
             std::vector<std::string> expected{c.reader + file};
             if (!readResult)
                 expected.push_back("any:" + file);
