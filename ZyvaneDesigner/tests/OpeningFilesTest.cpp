@@ -182,6 +182,20 @@ TEST_F(OpeningFilesTest, PlainLanguageNameIsResolvedAndMarksTheModel)
         EXPECT_EQ(read->GetLanguage(), newer.m_strKey);
         EXPECT_EQ(read->GetModifyFlag(), std::string(name) == "Plain") << name;
     }
+
+    // Models that come with a workspace keep their settings as stored.
+    ZyWorkspace workspace;
+    auto* member = new ZyvaneModel("Member");
+    member->SetLanguage("C++");
+    ASSERT_EQ(member->SaveModelAs(Path("member.zvo")), 1);
+    workspace.AddModel(member, false);
+    ASSERT_EQ(workspace.SaveWorkspaceAs(Path("ws.zvx")), 1);
+    env.services.answers = {Answer::Discard, Answer::Discard, Answer::Discard};
+    ASSERT_EQ(app.OpenWorkspaceFile(Path("ws.zvx")), 1);
+    ZyvaneModel* read = Workspace().SearchUMLModel("Member");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetLanguage(), "C++");
+    EXPECT_FALSE(read->GetModifyFlag());
 }
 
 TEST_F(OpeningFilesTest, ModelWithAMissingLinkedLibraryOpensReportsAndSavesBackWhole)
