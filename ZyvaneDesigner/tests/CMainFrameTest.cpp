@@ -237,7 +237,7 @@ TEST_F(CMainFrameTest, AboutAndHelpGoThroughTheServices)
     Registry().Execute(ID_HELP_CONTENT);
     ASSERT_EQ(env.services.log.size(), 2);
     EXPECT_EQ(env.services.log[0], QStringLiteral("dialog:CAboutDlg"));
-    EXPECT_TRUE(env.services.log[1].endsWith(QStringLiteral("/Help/Help.mht")));
+    EXPECT_TRUE(env.services.log[1].endsWith(QStringLiteral("/Help/index.html")));
 }
 
 TEST_F(CMainFrameTest, FileOpenStartsInTheFolderOfTheLastFile)

@@ -18,6 +18,8 @@ CSplashWnd::CSplashWnd(QWidget* mainWindow)
     // The period runs from the splash's creation; start-up finishing does
     // not restart it.
     connect(m_pTimer, &QTimer::timeout, this, &CSplashWnd::OnTick);
+    // A coarse timer may tick up to 5% early; the splash stays its full period.
+    m_pTimer->setTimerType(Qt::PreciseTimer);
     m_pTimer->start(m_iPeriodMs);
 }
 

@@ -2,31 +2,86 @@
 
 #include <memory>
 
+#include <QObject>
+
 #include "ICommandTarget.h"
 #include "ZyFactory.h"
 
+class IWorkspaceHost;
+class WorkspaceFileCommands;
+class ZyPackage;
 class ZyWorkspace;
+class ZyvaneModel;
 
-// The one hidden document of the program: it holds the open workspace and
-// is the last stop of every command that no window handles. Its commands
-// come with the workspace document itself.
-class CZyWorkspaceDoc : public ICommandTarget
+// The one hidden document of the program: it holds the open workspace, keeps
+// the current model, library and package of the tree's selection, and is the
+// last stop of every command that no window handles. Which of its commands
+// may run follows from the current pointers alone.
+class CZyWorkspaceDoc : public QObject, public ICommandTarget
 {
+    Q_OBJECT
+
 public:
-    // Starts with an empty workspace.
-    CZyWorkspaceDoc();
+    // When a command of the document may run.
+    enum class Rule {
+        Always,
+        Document,
+        Model,
+        Library,
+        ModelOrLibrary,
+        EditablePackage,
+        EditableModelPackage,
+        ConvertiblePackage,
+        LibraryLink,
+        PackageWithProperties,
+    };
+
+    // Starts with an empty workspace, which the tree shows.
+    explicit CZyWorkspaceDoc(IWorkspaceHost& host);
     ~CZyWorkspaceDoc() override;
     CZyWorkspaceDoc(const CZyWorkspaceDoc&) = delete;
     CZyWorkspaceDoc& operator=(const CZyWorkspaceDoc&) = delete;
 
-    bool UpdateCommand(int, State&) override { return false; }
-    bool ExecuteCommand(int) override { return false; }
+    ZyvaneModel* GetCurrentModel() const { return m_pCurrentModel; }
+    ZyPackage* GetCurrentLibrary() const { return m_pCurrentLibrary; }
+    ZyPackage* GetCurrentPackage() const { return m_pCurrentPackage; }
+    // Take the model, the library or the package of the tree's selection. A
+    // model found clears the library and the other way round; each shows its
+    // language in the status bar.
+    void SelectCurrentModel();
+    void SelectCurrentLibrary();
+    // Also takes the model and the library, so all three follow the tree.
+    ZyPackage* GetSelectedPackage();
 
-    // Owned; null between closing one workspace and installing the next.
-    ZyWorkspace* m_pWorkspace = nullptr;
-    // Frees model objects that were read but not kept.
+    // Deletes the workspace and puts `next` in its place, or a new empty one
+    // for null. No current pointer survives into the deleted workspace: they
+    // are cleared first and taken again from the rebuilt tree.
+    void ReplaceWorkspace(ZyWorkspace* next);
+    // The tree shows the workspace again after a member left it.
+    void RebuildTree();
+
+    // The rule of a command of the document's table, whether or not its
+    // handler is built yet; false for other ids.
+    bool IsEnabledByRule(int id) const;
+    bool RuleHolds(Rule rule) const;
+    bool UpdateCommand(int id, State& state) override;
+    bool ExecuteCommand(int id) override;
+
+    WorkspaceFileCommands& FileCommands() { return *m_pFileCommands; }
+
+    // Frees what the core made (models and libraries that were read but not
+    // kept); never replaced.
     ZyFactory* m_pFactory;
+    // Owned; never null.
+    ZyWorkspace* m_pWorkspace = nullptr;
+    ZyvaneModel* m_pCurrentModel = nullptr;
+    ZyPackage* m_pCurrentPackage = nullptr;
+    ZyPackage* m_pCurrentLibrary = nullptr;
 
 private:
+    void ClearCurrent();
+
+    IWorkspaceHost& m_host;
     std::unique_ptr<ZyFactory> m_factory;
+    std::unique_ptr<WorkspaceFileCommands> m_pFileCommands;
 };

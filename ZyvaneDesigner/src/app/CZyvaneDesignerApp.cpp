@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +12,9 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include "CAboutDlg.h"
@@ -21,14 +24,21 @@
 #include "CZyDiagramView.h"
 #include "CZyDiagramWnd.h"
 #include "CZyWorkspaceDoc.h"
+#include "CZyvaneModelTreeView.h"
 #include "CommandIds.h"
+#include "CommandRegistry.h"
+#include "DocumentSaver.h"
+#include "FileKind.h"
 #include "FrameSwitchboard.h"
 #include "IModelTree.h"
 #include "IUiServices.h"
 #include "InterfaceLanguages.h"
+#include "LoadReportText.h"
 #include "StringTable.h"
 #include "TemplateList.h"
+#include "WorkspaceFileCommands.h"
 #include "ZyApplicationConfig.h"
+#include "ZyLoadReport.h"
 #include "ZyPackage.h"
 #include "ZyUserMessage.h"
 #include "ZyWorkspace.h"
@@ -66,6 +76,9 @@ CZyvaneDesignerApp::CZyvaneDesignerApp(IUiServices& services, const QString& pro
 CZyvaneDesignerApp::~CZyvaneDesignerApp()
 {
     qApp->removeEventFilter(this);
+    // The tree goes with the main window, before the document.
+    disconnect(m_selectionFollower);
+    m_pModelTreeView = nullptr;
     m_pMainFrame.reset();
     m_pWorkspaceDoc.reset();
     ZyUserMessage::SetHandler(nullptr);
@@ -148,9 +161,15 @@ bool CZyvaneDesignerApp::InitInstance(const QStringList& arguments)
         return false;
     CSplashWnd::ShowAtStartup(m_pMainFrame.get());
 
-    m_pWorkspaceDoc = std::make_unique<CZyWorkspaceDoc>();
-    if (m_pModelTreeView)
-        m_pModelTreeView->ShowWorkspace(m_pWorkspaceDoc->m_pWorkspace);
+    m_pWorkspaceDoc = std::make_unique<CZyWorkspaceDoc>(*this);
+    // The current model, library and package follow the tree's selection;
+    // the commands' states are taken again once they have.
+    const auto follow = [this]() {
+        m_pWorkspaceDoc->GetSelectedPackage();
+        m_pMainFrame->Registry().UpdateAll();
+    };
+    m_selectionFollower =
+        connect(m_pMainFrame->ModelTree(), &QTreeWidget::itemSelectionChanged, m_pWorkspaceDoc.get(), follow);
     if (!ProcessShellCommand(m_commandLine))
         return false;
 
@@ -164,11 +183,15 @@ bool CZyvaneDesignerApp::InitInstance(const QStringList& arguments)
                                                   m_pConfig->m_iWindowHeight - m_pConfig->m_iWindowY)));
     m_pMainFrame->update();
 
-    if (m_pConfig->m_bShowStartDialog) {
-        CNewModelPropertySheet sheet(StringTable::Text(StringTable::kAppTitle), nullptr, 0);
-        m_services.RunDialog(sheet);
-    }
+    if (m_pConfig->m_bShowStartDialog)
+        ShowStartSheet(0);
     return true;
+}
+
+void CZyvaneDesignerApp::ShowStartSheet(int page)
+{
+    CNewModelPropertySheet sheet(StringTable::Text(StringTable::kAppTitle), nullptr, page);
+    m_services.RunDialog(sheet);
 }
 
 int CZyvaneDesignerApp::ExitInstance()
@@ -229,8 +252,23 @@ bool CZyvaneDesignerApp::ProcessShellCommand(const CommandLineInfo& commandLine)
 
 void CZyvaneDesignerApp::ShowStatus(int stringId)
 {
+    if (!m_pMainFrame)
+        return;
+    m_pMainFrame->SetPaneText(0, stringId ? StringTable::Text(stringId) : QString());
+    // Shown before a long read begins, not after it.
+    if (stringId)
+        m_pMainFrame->statusBar()->repaint();
+}
+
+FrameSwitchboard* CZyvaneDesignerApp::Switchboard()
+{
+    return m_pMainFrame ? &m_pMainFrame->Switchboard() : nullptr;
+}
+
+void CZyvaneDesignerApp::ShowCodeLanguage(const std::string& language)
+{
     if (m_pMainFrame)
-        m_pMainFrame->SetPaneText(0, stringId ? StringTable::Text(stringId) : QString());
+        m_pMainFrame->SetPaneText(4, QString::fromStdString(language));
 }
 
 void CZyvaneDesignerApp::ResolveLanguageOf(ZyDoc& document)
@@ -239,6 +277,12 @@ void CZyvaneDesignerApp::ResolveLanguageOf(ZyDoc& document)
     TemplateList::ResolveTemplateLanguage(m_listCodeLanguage, language);
     if (language != document.GetLanguage())
         document.SetLanguage(language);
+}
+
+void CZyvaneDesignerApp::ShowLoadReport(const ZyLoadReport& report, const std::string& path)
+{
+    if (!report.IsEmpty())
+        m_services.ShowText(LoadReportText::OfLoadReport(report, path), StringTable::Text(StringTable::kAppTitle));
 }
 
 int CZyvaneDesignerApp::OpenFileByPath(std::string path)
@@ -252,14 +296,13 @@ int CZyvaneDesignerApp::OpenFileByPath(std::string path)
 int CZyvaneDesignerApp::OpenModelFile(std::string path)
 {
     ShowStatus(StringTable::kReadingModel);
-    ZyvaneModel* model = ZyvaneModel::ReadModel(Wide(path));
+    ZyLoadReport report;
+    ZyvaneModel* model = ZyvaneModel::ReadModel(Wide(path), &report);
     ShowStatus(0);
     m_pConfig->m_strRecentPath = path;
     if (!model)
         return 0;
     ResolveLanguageOf(*model);
-    if (!m_pWorkspaceDoc->m_pWorkspace)
-        m_pWorkspaceDoc->m_pWorkspace = new ZyWorkspace();
     ZyWorkspace* workspace = m_pWorkspaceDoc->m_pWorkspace;
     if (workspace->SearchUMLModel(model->GetModelName())) {
         m_services.ShowMessage(StringTable::kModelNameExists);
@@ -270,36 +313,67 @@ int CZyvaneDesignerApp::OpenModelFile(std::string path)
     m_pConfig->AddRecentModel(RecentFile{model->GetModelName(), Wide(path)});
     if (m_pModelTreeView)
         m_pModelTreeView->AddModelItem(model);
+    ShowLoadReport(report, path);
     return 1;
 }
 
 int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
 {
     ShowStatus(StringTable::kReadingWorkspace);
-    ZyWorkspace* workspace = ZyWorkspace::ReadWorkspace(Wide(path));
+    // What the reads of the members left out is shown as for files opened
+    // by themselves.
+    std::vector<std::pair<std::string, ZyLoadReport>> reports;
+    ZyWorkspace::MemberReaders readers;
+    readers.model = [&reports](const std::wstring& file) {
+        ZyLoadReport report;
+        ZyvaneModel* model = ZyvaneModel::ReadModel(file, &report);
+        if (model && !report.IsEmpty())
+            reports.emplace_back(QString::fromStdWString(file).toStdString(), std::move(report));
+        return model;
+    };
+    readers.library = [&reports](const std::wstring& file) {
+        ZyLoadReport report;
+        ZyPackage* library = ZyPackage::ReadLibrary(file.c_str(), 0, &report);
+        if (library && !report.IsEmpty())
+            reports.emplace_back(QString::fromStdWString(file).toStdString(), std::move(report));
+        return library;
+    };
+    std::vector<ZyWorkspace::UnreadMember> unread;
+    ZyWorkspace* workspace = ZyWorkspace::ReadWorkspace(Wide(path), &unread, readers);
     ShowStatus(0);
     if (!workspace)
         return 0;
-    SaveAndCloseWorkspace();
-    m_pWorkspaceDoc->m_pWorkspace = workspace;
+    if (!SaveAndCloseWorkspace()) {
+        // The user keeps the open workspace; the file was one all the same.
+        delete workspace;
+        return 1;
+    }
+    m_pWorkspaceDoc->ReplaceWorkspace(workspace);
     m_pConfig->m_strRecentPath = path;
     m_pConfig->AddRecentWorkspace(RecentFile{workspace->GetName(), Wide(path)});
-    if (m_pModelTreeView)
-        m_pModelTreeView->ShowWorkspace(workspace);
+    if (!unread.empty())
+        m_services.ShowText(LoadReportText::OfUnreadMembers(unread, path), StringTable::Text(StringTable::kAppTitle));
+    for (const auto& [file, report] : reports) {
+        // A member that was read but not kept is listed above already.
+        const bool kept = std::none_of(unread.begin(), unread.end(), [&file](const ZyWorkspace::UnreadMember& member) {
+            return QString::fromStdWString(member.fileName).toStdString() == file;
+        });
+        if (kept)
+            ShowLoadReport(report, file);
+    }
     return 1;
 }
 
 int CZyvaneDesignerApp::OpenLibraryFile(std::string path)
 {
     ShowStatus(StringTable::kReadingLibrary);
-    ZyPackage* library = ZyPackage::ReadLibrary(Wide(path).c_str(), 0);
+    ZyLoadReport report;
+    ZyPackage* library = ZyPackage::ReadLibrary(Wide(path).c_str(), 0, &report);
     ShowStatus(0);
     if (!library)
         return 0;
     ResolveLanguageOf(*library);
     m_pConfig->m_strRecentPath = path;
-    if (!m_pWorkspaceDoc->m_pWorkspace)
-        m_pWorkspaceDoc->m_pWorkspace = new ZyWorkspace();
     ZyWorkspace* workspace = m_pWorkspaceDoc->m_pWorkspace;
     if (workspace->SearchLibrary(library->ZyRoot::GetName())) {
         m_services.ShowMessage(StringTable::kLibraryNameExists);
@@ -309,31 +383,18 @@ int CZyvaneDesignerApp::OpenLibraryFile(std::string path)
     workspace->AddLibrary(library, false);
     if (m_pModelTreeView)
         m_pModelTreeView->AddLibraryItem(library);
+    ShowLoadReport(report, path);
     return 1;
 }
 
-void CZyvaneDesignerApp::SaveAndCloseWorkspace()
+bool CZyvaneDesignerApp::SaveAndCloseWorkspace()
 {
-    if (!m_pWorkspaceDoc || !m_pWorkspaceDoc->m_pWorkspace)
-        return;
-    ZyWorkspace* workspace = m_pWorkspaceDoc->m_pWorkspace;
-    if (m_pMainFrame) {
-        FrameSwitchboard& switchboard = m_pMainFrame->Switchboard();
-        workspace->TraverseModel(
-            [](ZyvaneModel* model, void* board) {
-                static_cast<FrameSwitchboard*>(board)->CloseDiagramsOfModel(model);
-                static_cast<FrameSwitchboard*>(board)->ClosePropertiesOfModel(model);
-            },
-            &switchboard);
-        workspace->TraverseLibrary(
-            [](ZyPackage* library, void* board) {
-                static_cast<FrameSwitchboard*>(board)->CloseDiagramsOfLibrary(library);
-                static_cast<FrameSwitchboard*>(board)->ClosePropertiesOfLibrary(library);
-            },
-            &switchboard);
-    }
-    delete workspace;
-    m_pWorkspaceDoc->m_pWorkspace = nullptr;
+    if (!m_pWorkspaceDoc)
+        return true;
+    if (!m_pWorkspaceDoc->FileCommands().SaveAndCloseWorkspace())
+        return false;
+    m_pWorkspaceDoc->ReplaceWorkspace(nullptr);
+    return true;
 }
 
 void CZyvaneDesignerApp::OnAppAbout()
@@ -344,20 +405,15 @@ void CZyvaneDesignerApp::OnAppAbout()
 
 void CZyvaneDesignerApp::OnFileOpen()
 {
-    QString start = QString::fromStdString(m_pConfig->m_strRecentPath.empty() ? FileFolderHelpers::GetDefaultDirectory()
-                                                                             : m_pConfig->m_strRecentPath);
-    const qsizetype slash = start.lastIndexOf(u'/');
-    start = slash < 0 ? QString() : start.left(slash);
-    const QString path = m_services.ChooseOpenFile(
-        start, QStringLiteral("ZyvaneDesigner Model Files (*.zvo);;ZyvaneDesigner Library Files (*.zvk);;"
-                              "ZyvaneDesigner Workspace Files (*.zvx);;All Files (*)"));
+    const QString start = QString::fromStdString(m_pWorkspaceDoc->FileCommands().Saver().RecentFolder());
+    const QString path = m_services.ChooseOpenFile(start, FileKind::OpenFilter());
     if (!path.isEmpty())
         OpenFileByPath(path.toStdString());
 }
 
 void CZyvaneDesignerApp::OnHelpContent()
 {
-    m_services.OpenUrl(QUrl::fromLocalFile(QDir(m_strProgramDir).filePath(QStringLiteral("Help/Help.mht"))));
+    m_services.OpenUrl(QUrl::fromLocalFile(QDir(m_strProgramDir).filePath(QStringLiteral("Help/index.html"))));
 }
 
 void CZyvaneDesignerApp::OnHomePage()

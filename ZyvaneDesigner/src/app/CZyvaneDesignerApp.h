@@ -13,6 +13,7 @@
 #include "CommandLineInfo.h"
 #include "FileFolderHelpers.h"
 #include "ICommandTarget.h"
+#include "IWorkspaceHost.h"
 
 class CMainFrame;
 class CZyWorkspaceDoc;
@@ -25,7 +26,7 @@ class ZyApplicationConfig;
 // configuration, main window, the file named on the command line, the start
 // sheet), holds what the rest of the program reaches through it, opens files
 // by path and writes the configuration at exit.
-class CZyvaneDesignerApp : public QObject, public ICommandTarget
+class CZyvaneDesignerApp : public QObject, public ICommandTarget, public IWorkspaceHost
 {
     Q_OBJECT
 
@@ -52,13 +53,18 @@ public:
     // The one way a file enters the workspace: tried as a model, then as a
     // workspace, then as a package library. 0 after message 51553 when none
     // of the three reads it.
-    int OpenFileByPath(std::string path);
-    int OpenModelFile(std::string path);
-    int OpenWorkspaceFile(std::string path);
-    int OpenLibraryFile(std::string path);
-    // Closes the windows and sheets of every model and library and drops the
-    // workspace.
-    void SaveAndCloseWorkspace();
+    int OpenFileByPath(std::string path) override;
+    // Each: 1 when the file was read as that kind (also when it was then
+    // refused, or when the user kept the current workspace), else 0. What
+    // the read left out is shown to the user.
+    int OpenModelFile(std::string path) override;
+    int OpenWorkspaceFile(std::string path) override;
+    int OpenLibraryFile(std::string path) override;
+    // Offers every changed document for saving, closes the windows and
+    // sheets of the workspace and puts an empty workspace in its place.
+    // False, with everything left open, when the user cancels.
+    bool SaveAndCloseWorkspace();
+    void ShowStartSheet(int page) override;
 
     void OnAppAbout();
     void OnFileOpen();
@@ -77,7 +83,11 @@ public:
 
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
     InterfaceLanguages* Languages() const { return m_pLanguages.get(); }
-    IUiServices& Services() { return m_services; }
+    IUiServices& Services() override { return m_services; }
+    ZyApplicationConfig* Config() override { return m_pConfig; }
+    IModelTree* ModelTree() override { return m_pModelTreeView; }
+    FrameSwitchboard* Switchboard() override;
+    void ShowCodeLanguage(const std::string& language) override;
     FileFolderHelpers& Files() { return m_files; }
     const QString& ProgramDir() const { return m_strProgramDir; }
 
@@ -94,6 +104,7 @@ protected:
 private:
     void ShowStatus(int stringId);
     void ResolveLanguageOf(class ZyDoc& document);
+    void ShowLoadReport(const class ZyLoadReport& report, const std::string& path);
 
     static CZyvaneDesignerApp* m_pInstance;
 
@@ -103,6 +114,7 @@ private:
     std::unique_ptr<InterfaceLanguages> m_pLanguages;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     CommandLineInfo m_commandLine;
+    QMetaObject::Connection m_selectionFollower;
     bool m_bEventLoopRunning = false;
     bool m_bConfigLocated = false;
 };

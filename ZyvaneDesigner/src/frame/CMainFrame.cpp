@@ -474,7 +474,11 @@ void CMainFrame::StoreLayoutInConfig()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    m_app.SaveAndCloseWorkspace();
+    // The user may keep the window open rather than lose unsaved work.
+    if (!m_app.SaveAndCloseWorkspace()) {
+        event->ignore();
+        return;
+    }
     StoreLayoutInConfig();
     event->accept();
     QMainWindow::closeEvent(event);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+class IWorkspaceHost;
+class SavableDocument;
+
+// The road to a save shared by every file command: which file name, which
+// folder test, which dialog in which folder, which recent entry, and what
+// the user is told when the write fails.
+class DocumentSaver
+{
+public:
+    enum class Outcome { Saved, Cancelled, Failed };
+    // When a save adds the document to its recent list: only when the path
+    // came from a dialog, after every successful write, or never.
+    enum class Recent { AfterDialog, Always, Never };
+
+    explicit DocumentSaver(IWorkspaceHost& host) : m_host(host) {}
+
+    // The folder of RecentPath, else of the documents folder; empty when the
+    // text has no "/".
+    std::string RecentFolder() const;
+
+    // Saves in place when the document has a file name in a writable folder;
+    // else asks for a path, in the recent folder for a document never saved
+    // and in the documents folder for one whose folder cannot be written.
+    // `closing` offers the model files under the name the close questions use.
+    Outcome Save(const SavableDocument& document, Recent recent, bool closing = false);
+    // Always asks for a path, in the recent folder.
+    Outcome SaveAs(const SavableDocument& document);
+
+private:
+    // The chosen path, taken as RecentPath and as the document's file name;
+    // empty when the user cancels.
+    std::string ChoosePath(const SavableDocument& document, const std::string& folder, bool closing);
+    Outcome Write(const SavableDocument& document, bool addRecent);
+
+    IWorkspaceHost& m_host;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+class FrameSwitchboard;
+class IModelTree;
+class IUiServices;
+class ZyApplicationConfig;
+
+// What the workspace document needs of the program around it: the user's
+// answers, the configuration, the model tree, the frame's switchboard, the
+// status bar, the file readers and the start sheet.
+class IWorkspaceHost
+{
+public:
+    virtual ~IWorkspaceHost() = default;
+
+    virtual IUiServices& Services() = 0;
+    virtual ZyApplicationConfig* Config() = 0;
+    // Null while there is no tree or no main window.
+    virtual IModelTree* ModelTree() = 0;
+    virtual FrameSwitchboard* Switchboard() = 0;
+    // The status bar's code-language pane.
+    virtual void ShowCodeLanguage(const std::string& language) = 0;
+
+    virtual int OpenFileByPath(std::string path) = 0;
+    virtual int OpenModelFile(std::string path) = 0;
+    virtual int OpenWorkspaceFile(std::string path) = 0;
+    virtual int OpenLibraryFile(std::string path) = 0;
+    // The start sheet, modal, with the page of that index in front.
+    virtual void ShowStartSheet(int page) = 0;
+};

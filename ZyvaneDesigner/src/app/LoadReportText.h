@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "ZyWorkspace.h"
+
+class ZyLoadReport;
+
+// The texts that tell the user what opening a file left out, so that the
+// next save does not make a silent loss permanent.
+class LoadReportText
+{
+public:
+    // A box lists at most this many entries and counts the rest.
+    static constexpr std::size_t kShownEntries = 20;
+
+    // What the read of a model or library dropped or kept as a placeholder.
+    static QString OfLoadReport(const ZyLoadReport& report, const std::string& path);
+    // The members of a workspace file that did not join the workspace.
+    static QString OfUnreadMembers(const std::vector<ZyWorkspace::UnreadMember>& unread, const std::string& path);
+
+private:
+    static QString Listed(const QString& heading, const std::vector<QString>& lines);
+};

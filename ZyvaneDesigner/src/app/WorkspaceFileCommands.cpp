@@ -1,0 +1,187 @@
+#include "WorkspaceFileCommands.h"
+
+#include <vector>
+
+#include <QString>
+
+#include "CZyWorkspaceDoc.h"
+#include "IUiServices.h"
+#include "IWorkspaceHost.h"
+#include "SavableDocument.h"
+#include "ZyPackage.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+// Members in the workspace's order: models first, then libraries.
+std::vector<SavableDocument> MembersOf(ZyWorkspace& workspace)
+{
+    std::vector<SavableDocument> members;
+    workspace.TraverseModel(
+        [](ZyvaneModel* model, void* list) { static_cast<std::vector<SavableDocument>*>(list)->emplace_back(model); },
+        &members);
+    workspace.TraverseLibrary(
+        [](ZyPackage* library, void* list) { static_cast<std::vector<SavableDocument>*>(list)->emplace_back(library); },
+        &members);
+    return members;
+}
+
+} // namespace
+
+WorkspaceFileCommands::WorkspaceFileCommands(CZyWorkspaceDoc& document, IWorkspaceHost& host)
+    : m_document(document), m_host(host), m_saver(host)
+{
+}
+
+bool WorkspaceFileCommands::OfferToSave(const SavableDocument& document, DocumentSaver::Recent recent, bool closing)
+{
+    switch (m_host.Services().AskSaveDiscardCancel(document.ChangedQuestion())) {
+    case IUiServices::Answer::Save:
+    case IUiServices::Answer::Ok:
+        return m_saver.Save(document, recent, closing) == DocumentSaver::Outcome::Saved;
+    case IUiServices::Answer::Discard:
+        return true;
+    case IUiServices::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool WorkspaceFileCommands::SaveAndCloseWorkspace()
+{
+    ZyWorkspace& workspace = *m_document.m_pWorkspace;
+    const std::vector<SavableDocument> members = MembersOf(workspace);
+    for (const SavableDocument& member : members)
+        if (member.IsModified() && !OfferToSave(member, DocumentSaver::Recent::Never, true))
+            return false;
+    // A workspace without members has nothing to lose; one holding only
+    // libraries does, so it is asked about too.
+    const SavableDocument self(&workspace);
+    if (!members.empty() && self.IsModified() && !OfferToSave(self, DocumentSaver::Recent::Never, true))
+        return false;
+    for (const SavableDocument& member : members)
+        member.CloseWindows(m_host.Switchboard());
+    return true;
+}
+
+void WorkspaceFileCommands::Open(FileKind::Kind kind, int (IWorkspaceHost::*reader)(std::string))
+{
+    const QString chosen = m_host.Services().ChooseOpenFile(QString::fromStdString(m_saver.RecentFolder()),
+                                                            QString::fromUtf8(FileKind::Of(kind).filter));
+    if (chosen.isEmpty())
+        return;
+    const std::string path = chosen.toStdString();
+    if (!(m_host.*reader)(path))
+        m_host.OpenFileByPath(path);
+}
+
+void WorkspaceFileCommands::OnOpenWorkspace()
+{
+    Open(FileKind::Kind::Workspace, &IWorkspaceHost::OpenWorkspaceFile);
+}
+
+void WorkspaceFileCommands::OnOpenModel()
+{
+    Open(FileKind::Kind::Model, &IWorkspaceHost::OpenModelFile);
+}
+
+void WorkspaceFileCommands::OnOpenLibrary()
+{
+    Open(FileKind::Kind::Library, &IWorkspaceHost::OpenLibraryFile);
+}
+
+void WorkspaceFileCommands::OnSaveWorkspace()
+{
+    const SavableDocument workspace(m_document.m_pWorkspace);
+    if (workspace.IsModified())
+        m_saver.Save(workspace, DocumentSaver::Recent::AfterDialog);
+}
+
+void WorkspaceFileCommands::OnSaveWorkspaceAs()
+{
+    m_saver.SaveAs(SavableDocument(m_document.m_pWorkspace));
+}
+
+void WorkspaceFileCommands::OnCloseWorkspace()
+{
+    if (SaveAndCloseWorkspace())
+        m_document.ReplaceWorkspace(nullptr);
+}
+
+void WorkspaceFileCommands::OnSaveAll()
+{
+    // A cancelled dialog or a failed write skips that document only.
+    for (const SavableDocument& member : MembersOf(*m_document.m_pWorkspace))
+        if (member.IsModified())
+            m_saver.Save(member, DocumentSaver::Recent::Always);
+    const SavableDocument workspace(m_document.m_pWorkspace);
+    if (workspace.IsModified())
+        m_saver.Save(workspace, DocumentSaver::Recent::Always);
+}
+
+void WorkspaceFileCommands::OnNewModel()
+{
+    m_host.ShowStartSheet(0);
+}
+
+void WorkspaceFileCommands::OnSaveModel()
+{
+    m_document.SelectCurrentModel();
+    if (ZyvaneModel* model = m_document.GetCurrentModel())
+        m_saver.Save(SavableDocument(model), DocumentSaver::Recent::AfterDialog);
+}
+
+void WorkspaceFileCommands::OnSaveModelAs()
+{
+    m_document.SelectCurrentModel();
+    if (ZyvaneModel* model = m_document.GetCurrentModel())
+        m_saver.SaveAs(SavableDocument(model));
+}
+
+void WorkspaceFileCommands::OnSaveLibrary()
+{
+    m_document.SelectCurrentLibrary();
+    if (ZyPackage* library = m_document.GetCurrentLibrary())
+        m_saver.Save(SavableDocument(library), DocumentSaver::Recent::AfterDialog);
+}
+
+void WorkspaceFileCommands::OnSaveLibraryAs()
+{
+    m_document.SelectCurrentLibrary();
+    if (ZyPackage* library = m_document.GetCurrentLibrary())
+        m_saver.SaveAs(SavableDocument(library));
+}
+
+void WorkspaceFileCommands::OnCloseModel()
+{
+    m_document.SelectCurrentModel();
+    if (ZyvaneModel* model = m_document.GetCurrentModel())
+        CloseMember(SavableDocument(model));
+}
+
+void WorkspaceFileCommands::OnCloseLibrary()
+{
+    m_document.SelectCurrentLibrary();
+    if (ZyPackage* library = m_document.GetCurrentLibrary())
+        CloseMember(SavableDocument(library));
+}
+
+void WorkspaceFileCommands::CloseMember(const SavableDocument& document)
+{
+    if (document.IsModified() && !OfferToSave(document, DocumentSaver::Recent::AfterDialog, false))
+        return;
+    document.CloseWindows(m_host.Switchboard());
+    ZyWorkspace& workspace = *m_document.m_pWorkspace;
+    // Out of the workspace and the tree before it is deleted, so that no
+    // item and no current pointer outlives it.
+    if (document.Kind() == FileKind::Kind::Model) {
+        ZyvaneModel* model = workspace.CutModel(m_document.GetCurrentModel());
+        m_document.RebuildTree();
+        m_document.m_pFactory->DestoryUMLModel(&model);
+    } else {
+        ZyPackage* library = workspace.CutLibrary(m_document.GetCurrentLibrary());
+        m_document.RebuildTree();
+        m_document.m_pFactory->DestoryPackage(&library);
+    }
+}

@@ -1,0 +1,306 @@
+// Files reaching the workspace through the application: workspaces replace
+// the open one only after its questions, libraries add no recent entry, an
+// unknown file is reported once, languages are resolved, and whatever a read
+// left out is shown to the user; a model whose linked library is missing
+// saves back without losing the link. Also the main window's close.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CMainFrame.h"
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneDesignerApp.h"
+#include "CZyvaneModelTreeView.h"
+#include "ClassDiagram.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
+#include "DesignerTestEnvironment.h"
+#include "WorkspaceTestSupport.h"
+#include "ZyClass.h"
+#include "ZyGeneralizationRelation.h"
+#include "ZyLoadReport.h"
+#include "ZyPackage.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+using Answer = IUiServices::Answer;
+
+class OpeningFilesTest : public testing::Test
+{
+protected:
+    CZyvaneDesignerApp& Start()
+    {
+        env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+        CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+        env.services.log.clear();
+        return app;
+    }
+    std::string Path(const char* name) const { return QDir(env.Home()).filePath(QString::fromUtf8(name)).toStdString(); }
+    ZyWorkspace& Workspace() { return *env.App()->m_pWorkspaceDoc->m_pWorkspace; }
+    ZyApplicationConfig& Config() { return *env.App()->m_pConfig; }
+    // A workspace file listing one new model file.
+    std::string WriteWorkspace(const char* file, const char* modelName)
+    {
+        ZyWorkspace workspace;
+        auto* model = new ZyvaneModel(modelName);
+        EXPECT_EQ(model->SaveModelAs(Path((std::string(modelName) + ".zvo").c_str())), 1);
+        workspace.AddModel(model, false);
+        EXPECT_EQ(workspace.SaveWorkspaceAs(Path(file)), 1);
+        return Path(file);
+    }
+    std::string WriteLibrary(const char* file, const char* name)
+    {
+        ZyFactory factory;
+        ZyPackage* library = factory.ProducePackage(name, nullptr, nullptr, 1);
+        library->CreateClass("Shape");
+        EXPECT_EQ(library->SaveLibraryAs(QString::fromStdString(Path(file)).toStdWString().c_str()), 1);
+        factory.DestoryPackage(&library);
+        return Path(file);
+    }
+
+    // A model "M" whose class Square derives from Shape of a linked library
+    // that is then moved away; returns the model's path.
+    std::string WriteModelWithMissingLibrary(const char* file)
+    {
+        const std::string libraryPath = WriteLibrary("shapes.zvk", "Shapes");
+        ZyvaneModel model("M");
+        ZyPackage* link = nullptr;
+        EXPECT_EQ(model.UsingLibrary(QString::fromStdString(libraryPath).toStdWString().c_str(), &link, 1), 1);
+        ZyPackage* root = model.GetDefaultPkg();
+        ZyClass* square = root->CreateClass("Square");
+        root->CreateGeneralizationRelation("is")->SetRelationObject(square, link->SearchClass("Shape"));
+        EXPECT_EQ(model.SaveModelAs(Path(file)), 1);
+        EXPECT_TRUE(QFile::rename(QString::fromStdString(libraryPath), MovedLibrary()));
+        return Path(file);
+    }
+    QString MovedLibrary() const { return QString::fromStdString(Path("moved.zvk")); }
+
+    DesignerTestEnvironment env;
+};
+
+TEST_F(OpeningFilesTest, WorkspaceReplacesTheOpenOneOnlyAfterItsQuestion)
+{
+    CZyvaneDesignerApp& app = Start();
+    ASSERT_EQ(app.OpenFileByPath(env.WriteModel(QStringLiteral("old.zvo"), QStringLiteral("Old")).toStdString()), 1);
+    ZyWorkspace* before = &Workspace();
+    const std::string file = WriteWorkspace("next.zvx", "Next");
+    env.services.log.clear();
+
+    // Cancel keeps the open workspace; the file was recognised all the same.
+    env.services.answers = {Answer::Cancel};
+    EXPECT_EQ(app.OpenFileByPath(file), 1);
+    EXPECT_EQ(&Workspace(), before);
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("ask:51549")});
+    EXPECT_TRUE(Config().m_queRecentWorkspace.empty());
+
+    env.services.answers = {Answer::Discard};
+    EXPECT_EQ(app.OpenFileByPath(file), 1);
+    EXPECT_TRUE(Workspace().SearchUMLModel("Next"));
+    EXPECT_FALSE(Workspace().SearchUMLModel("Old"));
+    ASSERT_FALSE(Config().m_queRecentWorkspace.empty());
+    EXPECT_EQ(Config().m_queRecentWorkspace.back().m_wszFilePath, QString::fromStdString(file).toStdWString());
+    EXPECT_EQ(Config().m_strRecentPath, file);
+    EXPECT_EQ(app.MainFrame()->ModelTree()->topLevelItem(0)->child(0)->text(0).left(4), QStringLiteral("Next"));
+}
+
+TEST_F(OpeningFilesTest, UnreadableWorkspaceMembersAreShown)
+{
+    CZyvaneDesignerApp& app = Start();
+    const std::string file = WriteWorkspace("ws.zvx", "Lost");
+    QFile::remove(QString::fromStdString(Path("Lost.zvo")));
+    EXPECT_EQ(app.OpenWorkspaceFile(file), 1);
+    ASSERT_EQ(env.services.log.size(), 1);
+    EXPECT_TRUE(env.services.log[0].startsWith(QStringLiteral("text:The workspace")));
+    EXPECT_TRUE(env.services.log[0].contains(QStringLiteral("\"Lost\""))) << env.services.log[0].toStdString();
+}
+
+TEST_F(OpeningFilesTest, WhatTheMembersReadsLeftOutIsShownToo)
+{
+    const std::string model = WriteModelWithMissingLibrary("m.zvo");
+    ZyWorkspace workspace;
+    workspace.AddModel(ZyvaneModel::ReadModel(model), false);
+    ASSERT_EQ(workspace.SaveWorkspaceAs(Path("ws.zvx")), 1);
+    CZyvaneDesignerApp& app = Start();
+    EXPECT_EQ(app.OpenFileByPath(Path("ws.zvx")), 1);
+    ASSERT_TRUE(Workspace().SearchUMLModel("M"));
+    ASSERT_EQ(env.services.log.size(), 1);
+    EXPECT_TRUE(env.services.log[0].startsWith(QStringLiteral("text:\"") + QString::fromStdString(model)));
+    EXPECT_TRUE(env.services.log[0].contains(QString::fromStdString(Path("shapes.zvk"))));
+}
+
+TEST_F(OpeningFilesTest, LibraryAddsNoRecentEntryButMovesTheOpenFolder)
+{
+    CZyvaneDesignerApp& app = Start();
+    QDir(env.Home()).mkpath(QStringLiteral("libs"));
+    const std::string library = WriteLibrary("libs/shapes.zvk", "Shapes");
+    EXPECT_EQ(app.OpenFileByPath(library), 1);
+    EXPECT_TRUE(Workspace().SearchLibrary("Shapes"));
+    EXPECT_TRUE(Config().m_queRecentLibrary.empty());
+    EXPECT_TRUE(Config().m_queRecentModel.empty());
+    app.OnFileOpen();
+    EXPECT_EQ(env.services.log,
+              QStringList{QStringLiteral("open-file:") + QString::fromStdString(Path("libs"))});
+
+    // The same name again: its message, nothing added.
+    EXPECT_EQ(app.OpenLibraryFile(library), 1);
+    EXPECT_EQ(env.services.Count(QStringLiteral("message:51566")), 1);
+    EXPECT_EQ(Workspace().GetLibraryCount(), 1);
+}
+
+TEST_F(OpeningFilesTest, UnknownFileIsReportedOnceAndBecomesTheRecentPath)
+{
+    CZyvaneDesignerApp& app = Start();
+    const QString text = env.WriteTextFile(QStringLiteral("notes.txt"), "just words\n");
+    EXPECT_EQ(app.OpenFileByPath(text.toStdString()), 0);
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("message:51553")});
+    EXPECT_EQ(Config().m_strRecentPath, text.toStdString());
+}
+
+TEST_F(OpeningFilesTest, PlainLanguageNameIsResolvedAndMarksTheModel)
+{
+    CZyvaneDesignerApp& app = Start();
+    CodeLanguageEntry older{"a", "T", "me", "C++", "1.9", ""};
+    CodeLanguageEntry newer{"b", "T", "me", "C++", "1.10", ""};
+    older.GetKey();
+    newer.GetKey();
+    app.m_listCodeLanguage = {older, newer};
+    for (const auto& [name, language] : {std::pair{"Plain", "C++"}, std::pair{"Keyed", newer.m_strKey.c_str()}}) {
+        ZyvaneModel model(name);
+        model.SetLanguage(language);
+        ASSERT_EQ(model.SaveModelAs(Path((std::string(name) + ".zvo").c_str())), 1);
+        ASSERT_EQ(app.OpenModelFile(Path((std::string(name) + ".zvo").c_str())), 1);
+        ZyvaneModel* read = Workspace().SearchUMLModel(name);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->GetLanguage(), newer.m_strKey);
+        EXPECT_EQ(read->GetModifyFlag(), std::string(name) == "Plain") << name;
+    }
+
+    // Models that come with a workspace keep their settings as stored.
+    ZyWorkspace workspace;
+    auto* member = new ZyvaneModel("Member");
+    member->SetLanguage("C++");
+    ASSERT_EQ(member->SaveModelAs(Path("member.zvo")), 1);
+    workspace.AddModel(member, false);
+    ASSERT_EQ(workspace.SaveWorkspaceAs(Path("ws.zvx")), 1);
+    env.services.answers = {Answer::Discard, Answer::Discard, Answer::Discard};
+    ASSERT_EQ(app.OpenWorkspaceFile(Path("ws.zvx")), 1);
+    ZyvaneModel* read = Workspace().SearchUMLModel("Member");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetLanguage(), "C++");
+    EXPECT_FALSE(read->GetModifyFlag());
+}
+
+TEST_F(OpeningFilesTest, ModelWithAMissingLinkedLibraryOpensReportsAndSavesBackWhole)
+{
+    const std::string modelPath = WriteModelWithMissingLibrary("m.zvo");
+    const std::string libraryPath = Path("shapes.zvk");
+
+    CZyvaneDesignerApp& app = Start();
+    ASSERT_EQ(app.OpenFileByPath(modelPath), 1);
+    ASSERT_EQ(env.services.log.size(), 1);
+    EXPECT_TRUE(env.services.log[0].startsWith(QStringLiteral("text:\"") + QString::fromStdString(modelPath)));
+    EXPECT_TRUE(env.services.log[0].contains(QString::fromStdString(libraryPath))) << env.services.log[0].toStdString();
+
+    // Save Model through the command, with the model selected in the tree.
+    ZyvaneModel* model = Workspace().SearchUMLModel("M");
+    ASSERT_TRUE(model);
+    model->SetModifyFlag(true);
+    FakeModelTree tree;
+    tree.Select(model, nullptr, model->GetDefaultPkg());
+    IModelTree* realTree = app.m_pModelTreeView;
+    app.m_pModelTreeView = &tree;
+    app.m_pWorkspaceDoc->GetSelectedPackage();
+    EXPECT_TRUE(app.MainFrame()->Registry().Execute(32844));
+    app.m_pModelTreeView = realTree;
+    EXPECT_FALSE(model->GetModifyFlag());
+
+    // Once the library is back, the saved model binds to it again.
+    ASSERT_TRUE(QFile::rename(MovedLibrary(), QString::fromStdString(libraryPath)));
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> back(ZyvaneModel::ReadModel(modelPath, &report));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(report.IsEmpty());
+    ZyPackage* link = back->SearchPackage("Shapes");
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->GetIsLibraryLink(), 1);
+    ASSERT_EQ(back->GetDefaultPkg()->m_listGeneralizationRelation.size(), 1u);
+    EXPECT_EQ(back->GetDefaultPkg()->m_listGeneralizationRelation.front()->GetDest(), link->SearchClass("Shape"));
+}
+
+TEST_F(OpeningFilesTest, MainWindowStaysOpenWhenTheUserCancels)
+{
+    CZyvaneDesignerApp& app = Start();
+    ASSERT_EQ(app.OpenFileByPath(env.WriteModel(QStringLiteral("a.zvo"), QStringLiteral("A")).toStdString()), 1);
+    ZyvaneModel* model = Workspace().SearchUMLModel("A");
+    model->SetModifyFlag(true);
+    env.services.log.clear();
+
+    env.services.answers = {Answer::Cancel};
+    EXPECT_FALSE(app.MainFrame()->close());
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_EQ(Workspace().SearchUMLModel("A"), model);
+
+    // A save that fails keeps it open too.
+    model->SetUnicodeFileName(L"");
+    env.services.answers = {Answer::Save};
+    env.services.paths = {QString::fromStdString(Path("no-such-folder/a.zvo"))};
+    EXPECT_FALSE(app.MainFrame()->close());
+    EXPECT_EQ(Workspace().SearchUMLModel("A"), model);
+    EXPECT_TRUE(model->GetModifyFlag());
+
+    env.services.log.clear();
+    env.services.answers = {Answer::Discard, Answer::Discard};
+    EXPECT_TRUE(app.MainFrame()->close());
+    EXPECT_EQ(env.services.log, (QStringList{QStringLiteral("ask:51547"), QStringLiteral("ask:51549")}));
+    EXPECT_EQ(Workspace().GetModelCount(), 0);
+}
+
+TEST_F(OpeningFilesTest, EndToEndOpenChangeSaveAllFromTheMenuAndQuit)
+{
+    const QString modelFile = env.WriteModel(QStringLiteral("shop.zvo"), QStringLiteral("Shop"));
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo"), modelFile});
+    ZyvaneModel* model = Workspace().SearchUMLModel("Shop");
+    ASSERT_TRUE(model);
+    model->GetDefaultPkg()->CreateClass("Added");
+    ASSERT_TRUE(model->GetModifyFlag());
+    env.services.paths = {QString::fromStdString(Path("shop.zvx"))};
+
+    QMenu* file = app.MainFrame()->menuBar()->actions().at(0)->menu();
+    ASSERT_TRUE(file);
+    emit file->aboutToShow();
+    QAction* saveAll = nullptr;
+    for (QAction* action : file->actions())
+        if (action->data().toInt() == 32832)
+            saveAll = action;
+    ASSERT_TRUE(saveAll && saveAll->isEnabled());
+    saveAll->trigger();
+    // Nothing is left to ask about, so the window closes at once.
+    EXPECT_TRUE(app.MainFrame()->close());
+    app.ExitInstance();
+    EXPECT_EQ(env.services.log.filter(QStringLiteral("ask:")), QStringList());
+    env.Stop();
+
+    std::unique_ptr<ZyvaneModel> back(ZyvaneModel::ReadModel(modelFile.toStdString()));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->GetDefaultPkg()->SearchClass("Added"));
+    ZyApplicationConfig* config = ZyApplicationConfig::GetCurrConfig();
+    config->m_queRecentModel.clear();
+    config->m_queRecentWorkspace.clear();
+    config->UseStandardFolders();
+    ASSERT_EQ(config->ReadApplicationConfig(), 1);
+    ASSERT_FALSE(config->m_queRecentModel.empty());
+    EXPECT_EQ(config->m_queRecentModel.back().m_wszFilePath, modelFile.toStdWString());
+    ASSERT_FALSE(config->m_queRecentWorkspace.empty());
+    EXPECT_EQ(config->m_queRecentWorkspace.back().m_wszFilePath, QString::fromStdString(Path("shop.zvx")).toStdWString());
+}
+
+} // namespace
