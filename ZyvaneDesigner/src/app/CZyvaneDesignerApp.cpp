@@ -15,6 +15,7 @@
 
 #include "CAboutDlg.h"
 #include "CMainFrame.h"
+#include "AppStartSheetActions.h"
 #include "CNewModelPropertySheet.h"
 #include "CSplashWnd.h"
 #include "CZyWorkspaceDoc.h"
@@ -161,10 +162,8 @@ bool CZyvaneDesignerApp::InitInstance(const QStringList& arguments)
                                                   m_pConfig->m_iWindowHeight - m_pConfig->m_iWindowY)));
     m_pMainFrame->update();
 
-    if (m_pConfig->m_bShowStartDialog) {
-        CNewModelPropertySheet sheet(StringTable::Text(StringTable::kAppTitle), nullptr, 0);
-        m_services.RunDialog(sheet);
-    }
+    if (m_pConfig->m_bShowStartDialog)
+        AppStartSheetActions::RunSheet(*this, CNewModelPropertySheet::kNewModelPage);
     return true;
 }
 
