@@ -50,7 +50,9 @@ ZyFactory& AppStartSheetActions::Factory()
 int AppStartSheetActions::ReportSaveFailure(int result, const wchar_t* path)
 {
     if (result != 1 && result != ZyDocumentFile::kSaveFailedNoAuthority)
-        m_app.Services().ShowText(QString::fromWCharArray(path) + u'\n' + tr("The file could not be written."),
+        m_app.Services().ShowText(tr("\"%1\" could not be written. Nothing was saved: the changes are still open, "
+                                     "and the file on disk is as it was.")
+                                      .arg(QString::fromWCharArray(path)),
                                   StringTable::Text(StringTable::kAppTitle));
     return result;
 }
