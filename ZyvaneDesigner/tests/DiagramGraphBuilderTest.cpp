@@ -82,11 +82,6 @@ struct BuiltDiagram
         : result(DiagramGraphBuilder::BuildGraphs(diagram, diagram.GetType(), container))
     {
     }
-    ~BuiltDiagram()
-    {
-        for (ZyDrawRoot* graph : container.GetAllObjs())
-            graph->ZyRelease();
-    }
     BuiltDiagram(const BuiltDiagram&) = delete;
     BuiltDiagram& operator=(const BuiltDiagram&) = delete;
 

@@ -19,6 +19,7 @@
 
 #include "CAboutDlg.h"
 #include "CMainFrame.h"
+#include "AppStartSheetActions.h"
 #include "CNewModelPropertySheet.h"
 #include "CSplashWnd.h"
 #include "CZyDiagramView.h"
@@ -184,14 +185,13 @@ bool CZyvaneDesignerApp::InitInstance(const QStringList& arguments)
     m_pMainFrame->update();
 
     if (m_pConfig->m_bShowStartDialog)
-        ShowStartSheet(0);
+        ShowStartSheet(CNewModelPropertySheet::kNewModelPage);
     return true;
 }
 
 void CZyvaneDesignerApp::ShowStartSheet(int page)
 {
-    CNewModelPropertySheet sheet(StringTable::Text(StringTable::kAppTitle), nullptr, page);
-    m_services.RunDialog(sheet);
+    AppStartSheetActions::RunSheet(*this, page);
 }
 
 int CZyvaneDesignerApp::ExitInstance()

@@ -73,13 +73,17 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, boo
             document.AddRecentEntry(*m_host.Config());
         return Outcome::Saved;
     }
-    // The core has already told the user that the folder cannot be written;
-    // any other failure is told here. The document keeps its changes.
-    if (result != ZyDocumentFile::kSaveFailedNoAuthority)
-        m_host.Services().ShowText(
-            QStringLiteral("\"%1\" could not be written. Nothing was saved: the changes are still open, and the "
-                           "file on disk is as it was.")
-                .arg(QString::fromStdString(document.FileName())),
-            StringTable::Text(StringTable::kAppTitle));
+    // The document keeps its changes.
+    ReportWriteFailure(m_host.Services(), result, QString::fromStdString(document.FileName()));
     return Outcome::Failed;
+}
+
+void DocumentSaver::ReportWriteFailure(IUiServices& services, int result, const QString& path)
+{
+    if (result == 1 || result == ZyDocumentFile::kSaveFailedNoAuthority)
+        return;
+    services.ShowText(QStringLiteral("\"%1\" could not be written. Nothing was saved: the changes are still open, and "
+                                     "the file on disk is as it was.")
+                          .arg(path),
+                      StringTable::Text(StringTable::kAppTitle));
 }

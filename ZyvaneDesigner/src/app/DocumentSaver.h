@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <QString>
+
+class IUiServices;
 class IWorkspaceHost;
 class SavableDocument;
 
@@ -29,6 +32,11 @@ public:
     Outcome Save(const SavableDocument& document, Recent recent, bool closing = false);
     // Always asks for a path, in the recent folder.
     Outcome SaveAs(const SavableDocument& document);
+
+    // Tells the user about a failed write of `path`: the core has already
+    // told them when the folder cannot be written, every other failure is
+    // told here. Nothing for a successful result (1).
+    static void ReportWriteFailure(IUiServices& services, int result, const QString& path);
 
 private:
     // The chosen path, taken as RecentPath and as the document's file name;

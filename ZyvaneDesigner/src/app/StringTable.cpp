@@ -15,6 +15,12 @@ struct Entry
 constexpr Entry kEntries[] = {
     {StringTable::kSocketsFailed, "Windows sockets initialization failed."},
     {StringTable::kWorkspaceTab, "Workspace"},
+    {StringTable::kModelNameColumn, "Model Name"},
+    {StringTable::kModelPathColumn, "Model Path"},
+    {StringTable::kWorkspaceNameColumn, "Workspace Name"},
+    {StringTable::kWorkspacePathColumn, "Workspace Path"},
+    {StringTable::kNameEmpty, "Name can not be null"},
+    {StringTable::kDontShowAgain, "Don't show this dialog in the future"},
     {StringTable::kModelChanged, "The model has been changed.Do you want to save the changes?"},
     {StringTable::kLibraryChanged, "The library has been changed.Do you want to save the changes?"},
     {StringTable::kWorkspaceChanged, "The workspace has been changed.Do you want to save the changes?"},
@@ -32,7 +38,11 @@ constexpr Entry kEntries[] = {
     {StringTable::kLibraryNameExists,
      "the library of same name as this name already exist in current workspace,please close the library in the "
      "workspace first and then open this library!"},
+    {StringTable::kFileExistsOverwrite, "The file already exist,do you want to overwrite it?"},
+    {StringTable::kFileDoesNotExist, "The file do not exist!"},
     {StringTable::kReadOnly, "Read only"},
+    {StringTable::kNoAuthorityToWrite,
+     "you have no authority to write this folder.\nplease contact Administrator  to get the authority."},
     {StringTable::kAppTitle, "Zyvane"},
     {StringTable::kIdleMessage, "Ready"},
 };

@@ -11,6 +11,12 @@ public:
     enum Id {
         kSocketsFailed = 104,
         kWorkspaceTab = 51449,
+        kModelNameColumn = 51450,
+        kModelPathColumn = 51451,
+        kWorkspaceNameColumn = 51452,
+        kWorkspacePathColumn = 51453,
+        kNameEmpty = 51473,
+        kDontShowAgain = 51524,
         kModelChanged = 51547,
         kLibraryChanged = 51548,
         kWorkspaceChanged = 51549,
@@ -24,7 +30,10 @@ public:
         kReadingWorkspace = 51564,
         kModelNameExists = 51565,
         kLibraryNameExists = 51566,
+        kFileExistsOverwrite = 51568,
+        kFileDoesNotExist = 51569,
         kReadOnly = 51570,
+        kNoAuthorityToWrite = 59400,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

@@ -1,15 +1,254 @@
 #include "CNewModelPropertySheet.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
-CNewModelPropertySheet::CNewModelPropertySheet(const QString& caption, QWidget* parent, int firstPage)
-    : QDialog(parent), m_iFirstPage(firstPage)
+#include "CNewLibraryPropertyPage.h"
+#include "CNewModelPropertyPage.h"
+#include "CRecentModelPropertyPage.h"
+#include "CRecentWorkspacePropertyPage.h"
+#include "IStartSheetActions.h"
+#include "IUiServices.h"
+#include "StringTable.h"
+#include "ZyApplicationConfig.h"
+#include "ZyDiagram.h"
+#include "ZyFactory.h"
+#include "ZyPackage.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+// The diagram kinds' classes, for the factory's return types.
+#include "ActivityDiagram.h"
+#include "ClassDiagram.h"
+#include "CollaboratoryDiagram.h"
+#include "ComponentDiagram.h"
+#include "DeploymentDiagram.h"
+#include "ObjectDiagram.h"
+#include "SequenceDiagram.h"
+#include "StatechartDiagram.h"
+#include "UseCaseDiagram.h"
+
+namespace {
+
+std::wstring Wide(const std::string& path)
+{
+    return QString::fromStdString(path).toStdWString();
+}
+
+// The first diagram of a new model, by its index in the model page's list.
+ZyDiagram* ProduceModelDiagram(ZyFactory& factory, int index)
+{
+    switch (index) {
+    case 0:
+        return factory.ProduceUseCaseDiagram();
+    case 2:
+        return factory.ProduceObjectDiagram();
+    case 3:
+        return factory.ProduceStatechartDiagram();
+    case 4:
+        return factory.ProduceActivityDiagram();
+    case 5:
+        return factory.ProduceSequenceDiagram();
+    case 6:
+        return factory.ProduceCollaboratoryDiagram();
+    case 7:
+        return factory.ProduceComponentDiagram();
+    case 8:
+        return factory.ProduceDeploymentDiagram();
+    default:
+        return factory.ProduceClassDiagram();
+    }
+}
+
+// The first diagram of a new library, by its index in the library page's list.
+ZyDiagram* ProduceLibraryDiagram(ZyFactory& factory, int index)
+{
+    if (index == 1)
+        return factory.ProduceComponentDiagram();
+    return factory.ProduceClassDiagram();
+}
+
+void AddFirstDiagram(ZyFactory& factory, ZyPackage& package, ZyDiagram* diagram)
+{
+    if (!package.AddDiagram(diagram, true))
+        factory.DestoryDiagram(&diagram);
+}
+
+} // namespace
+
+CNewModelPropertySheet::CNewModelPropertySheet(IStartSheetActions& actions, const QString& caption,
+                                               QWidget* parent, int firstPage)
+    : QDialog(parent), m_actions(actions), m_files(actions.Services()), m_iFirstPage(firstPage),
+      m_bShowStartDialog(actions.Config().m_bShowStartDialog), m_pTabs(new QTabWidget(this)),
+      m_pNewModelPage(new CNewModelPropertyPage(actions.Config(), actions.Templates(), actions.Services())),
+      m_pNewLibraryPage(new CNewLibraryPropertyPage(actions.Config(), actions.Templates(), actions.Services())),
+      m_pRecentModelPage(new CRecentModelPropertyPage(actions.Config())),
+      m_pRecentWorkspacePage(new CRecentWorkspacePropertyPage(actions.Config())),
+      m_btnDontShowAgain(new QCheckBox(StringTable::Text(StringTable::kDontShowAgain), this)),
+      m_pButtons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setObjectName(QStringLiteral("CNewModelPropertySheet"));
     setWindowTitle(caption);
+    for (QWidget* page : {static_cast<QWidget*>(m_pNewModelPage), static_cast<QWidget*>(m_pNewLibraryPage),
+                          static_cast<QWidget*>(m_pRecentModelPage), static_cast<QWidget*>(m_pRecentWorkspacePage)})
+        m_pTabs->addTab(page, page->windowTitle());
+    if (firstPage >= 0 && firstPage < m_pTabs->count())
+        m_pTabs->setCurrentIndex(firstPage);
+
+    m_btnDontShowAgain->setObjectName(QStringLiteral("dontShowAgain"));
+    m_btnDontShowAgain->setChecked(!m_bShowStartDialog);
+
     auto* layout = new QVBoxLayout(this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(m_pTabs);
+    auto* buttonRow = new QHBoxLayout();
+    buttonRow->addWidget(m_btnDontShowAgain);
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_pButtons);
+    layout->addLayout(buttonRow);
+    resize(640, 460);
+
+    connect(m_pButtons, &QDialogButtonBox::accepted, this, &CNewModelPropertySheet::OnOK);
+    connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_btnDontShowAgain, &QCheckBox::clicked, this, &CNewModelPropertySheet::OnDontShowAgain);
+    // Queued, so that the double click has finished before the sheet closes.
+    for (CRecentFilePropertyPage* page :
+         {static_cast<CRecentFilePropertyPage*>(m_pRecentModelPage),
+          static_cast<CRecentFilePropertyPage*>(m_pRecentWorkspacePage)})
+        connect(page, &CRecentFilePropertyPage::openRequested, this, &CNewModelPropertySheet::OnOK,
+                Qt::QueuedConnection);
+}
+
+void CNewModelPropertySheet::OnDontShowAgain()
+{
+    m_bShowStartDialog = !m_bShowStartDialog;
+    m_btnDontShowAgain->setChecked(!m_bShowStartDialog);
+    m_actions.Config().m_bShowStartDialog = m_bShowStartDialog;
+}
+
+void CNewModelPropertySheet::OnOK()
+{
+    int done = 1;
+    switch (m_pTabs->currentIndex()) {
+    case kNewModelPage:
+        done = CreateModel();
+        break;
+    case kNewLibraryPage:
+        done = CreateLibrary();
+        break;
+    case kRecentModelPage:
+        // A recent model whose path can no longer be used leaves the list;
+        // a recent workspace stays.
+        done = OpenRecent(*m_pRecentModelPage, true);
+        break;
+    case kRecentWorkspacePage:
+        done = OpenRecent(*m_pRecentWorkspacePage, false);
+        break;
+    default:
+        break;
+    }
+    if (done)
+        accept();
+}
+
+int CNewModelPropertySheet::CheckNewFile(const CNewDocumentPropertyPage& page)
+{
+    IUiServices& services = m_actions.Services();
+    m_strFileName = page.GetFileName();
+    m_strName = page.GetName();
+    if (m_strName.empty()) {
+        services.ShowMessage(StringTable::kNameEmpty);
+        return 0;
+    }
+    if (!m_files.ValidateFilePath(m_strFileName))
+        return 0;
+    const std::size_t slash = m_strFileName.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : m_strFileName.substr(0, slash);
+    if (!FileFolderHelpers::IsDirectoryWritable(folder)) {
+        services.ShowText(QString::fromStdString(folder) + u'\n' + StringTable::Text(StringTable::kNoAuthorityToWrite),
+                          StringTable::Text(StringTable::kAppTitle));
+        return 0;
+    }
+    if (QFileInfo::exists(QString::fromStdString(m_strFileName)) &&
+        services.AskOkCancel(StringTable::kFileExistsOverwrite) != IUiServices::Answer::Ok)
+        return 0;
+    return 1;
+}
+
+int CNewModelPropertySheet::CreateModel()
+{
+    if (!CheckNewFile(*m_pNewModelPage))
+        return 0;
+    ZyWorkspace& workspace = m_actions.Workspace();
+    if (workspace.SearchUMLModel(m_strName)) {
+        m_actions.Services().ShowMessage(StringTable::kModelNameExists);
+        return 0;
+    }
+    ZyFactory& factory = m_actions.Factory();
+    ZyvaneModel* model = factory.ProduceUMLModel(m_strName, std::string());
+    m_actions.Config().m_strRecentPath = m_strFileName;
+    model->SetUnicodeFileName(Wide(m_strFileName).c_str());
+    model->SetLanguage(m_pNewModelPage->GetLanguage());
+    AddFirstDiagram(factory, *model->GetDefaultPkg(),
+                    ProduceModelDiagram(factory, m_pNewModelPage->GetFirstDiagram()));
+    if (!workspace.AddModel(model, false)) {
+        factory.DestoryUMLModel(&model);
+        m_actions.Services().ShowMessage(StringTable::kModelNameExists);
+        return 0;
+    }
+    // The recent list names only files that exist: a model whose save failed
+    // stays open and modified, so the user can save it elsewhere.
+    if (m_actions.SaveModel(*model) == 1)
+        m_actions.Config().AddRecentModel(RecentFile{model->GetModelName(), model->GetUnicodeFileName()});
+    else
+        model->SetModifyFlag(true);
+    m_actions.AddModelItem(model);
+    return 1;
+}
+
+int CNewModelPropertySheet::CreateLibrary()
+{
+    if (!CheckNewFile(*m_pNewLibraryPage))
+        return 0;
+    ZyWorkspace& workspace = m_actions.Workspace();
+    if (workspace.SearchLibrary(m_strName)) {
+        m_actions.Services().ShowMessage(StringTable::kLibraryNameExists);
+        return 0;
+    }
+    ZyFactory& factory = m_actions.Factory();
+    ZyPackage* library = factory.ProducePackage(m_strName, nullptr, nullptr, 1);
+    m_actions.Config().m_strRecentPath = m_strFileName;
+    library->SetUnicodeFileName(Wide(m_strFileName).c_str());
+    library->SetLanguage(m_pNewLibraryPage->GetLanguage());
+    AddFirstDiagram(factory, *library, ProduceLibraryDiagram(factory, m_pNewLibraryPage->GetFirstDiagram()));
+    if (!workspace.AddLibrary(library, false)) {
+        factory.DestoryPackage(&library);
+        m_actions.Services().ShowMessage(StringTable::kLibraryNameExists);
+        return 0;
+    }
+    if (m_actions.SaveLibrary(*library) == 1)
+        m_actions.Config().AddRecentLibrary(RecentFile{library->ZyRoot::GetName(), library->GetUnicodeFileName()});
+    else
+        library->SetModifyFlag(true);
+    m_actions.AddLibraryItem(library);
+    return 1;
+}
+
+int CNewModelPropertySheet::OpenRecent(const CRecentFilePropertyPage& page, bool removeInvalidPath)
+{
+    m_strFileName = page.GetSelectedPath();
+    if (!m_files.ValidateFilePath(m_strFileName)) {
+        if (removeInvalidPath)
+            m_actions.Config().RemoveRecentModel(RecentFile{std::string(), Wide(m_strFileName)});
+        return 0;
+    }
+    if (!QFileInfo::exists(QString::fromStdString(m_strFileName))) {
+        m_actions.Services().ShowMessage(StringTable::kFileDoesNotExist);
+        return 0;
+    }
+    return m_actions.OpenFileByPath(m_strFileName) ? 1 : 0;
 }
