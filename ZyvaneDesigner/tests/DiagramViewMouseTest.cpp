@@ -317,3 +317,32 @@ TEST(DiagramViewMouseTest, ShiftAndCtrlReachTheToolsAsKeyFlags)
     Click(*h.view, QPoint(600, 600));
     EXPECT_TRUE(h.view->ModifyCmd().GetAllHotObjs().empty());
 }
+
+TEST(DiagramViewMouseTest, EchoIsXoredOverThePageAndLeavesItUntouched)
+{
+    ViewHarness h;
+    h.Open<ClassDiagram>();
+    auto [first, second] = TwoClasses(h);
+    h.view->SelectToolMode(ToolModeSelect);
+    const QPoint from = CentreOf(first);
+    const QPoint offset(0, 300);
+    ZyDrawRect box;
+    first->GetBox(&box);
+    // The echo's top edge, where the page is empty.
+    const QPoint probe((box.left + box.right) / 2, box.top + offset.y());
+
+    Send(*h.view, QEvent::MouseButtonPress, from);
+    Send(*h.view, QEvent::MouseMove, from + offset / 2);
+    Send(*h.view, QEvent::MouseMove, from + offset);
+    const QImage shown = h.view->viewport()->grab().toImage();
+    EXPECT_NE(shown.pixelColor(probe), Qt::white);
+    EXPECT_EQ(h.view->PageImage().Image().pixelColor(probe), Qt::white);
+
+    // Moving on erases the echo where it was.
+    Send(*h.view, QEvent::MouseMove, from + offset + QPoint(0, 100));
+    EXPECT_EQ(h.view->viewport()->grab().toImage().pixelColor(probe), Qt::white);
+
+    Send(*h.view, QEvent::MouseButtonRelease, from + offset);
+    EXPECT_NE(h.view->PageImage().Image().pixelColor(probe), Qt::white);
+    EXPECT_NE(h.view->viewport()->grab().toImage().pixelColor(probe), Qt::white);
+}

@@ -68,6 +68,11 @@ public:
     void PrintDiagram() override {}
     void CenterInRect(const QRect& client) override;
 
+    // The window is closing: the graphs are written back into the diagram and
+    // the view stops being the frame's edit window at once, before the
+    // window is deleted later.
+    void OnDestroy();
+
     // IEditWindow: the editing commands come with the clipboard feature.
     Kind GetEditKind() const override { return Kind::DiagramView; }
     bool CanCut() const override { return false; }
