@@ -181,7 +181,10 @@ private:
     void ShowContextMenu(int result, const QPoint& globalPosition);
     // What the view does with a create tool's result.
     void ActOnResult(int result, bool afterButtonUp);
+    // Adds a new graph, draws it into the page and repaints.
+    void ShowCreated(ZyGraphObjectRoot* object, ZyDrawRoot* graph);
     void AddShape(bool afterButtonUp);
+    void AddConnector(ZyGraphRoot* graph, ZyDrawRoot* source, ZyDrawRoot* dest);
     void AddNode();
     void AddRelation(ZyGraphRoot* graph);
     void AddMessage(ZyGraphRoot* graph);

@@ -390,6 +390,13 @@ void CZyDiagramView::AddNode()
     Invalidate();
 }
 
+void CZyDiagramView::ShowCreated(ZyGraphObjectRoot* object, ZyDrawRoot* graph)
+{
+    AddGraph(object, graph);
+    DrawIntoPage(graph);
+    Invalidate();
+}
+
 void CZyDiagramView::AddShape(bool afterButtonUp)
 {
     ZyDrawRoot* graph = m_pCreateCmd->GetOtherEntity();
@@ -397,45 +404,41 @@ void CZyDiagramView::AddShape(bool afterButtonUp)
     if (!object || !m_pDiagram)
         return;
     m_pDiagram->AddOtherGraphObject(object);
-    AddGraph(object, graph);
-    DrawIntoPage(graph);
-    if (afterButtonUp)
+    if (afterButtonUp) {
+        AddGraph(object, graph);
         RedrawDiagram();
-    Invalidate();
+        Invalidate();
+    } else {
+        ShowCreated(object, graph);
+    }
+}
+
+void CZyDiagramView::AddConnector(ZyGraphRoot* graph, ZyDrawRoot* source, ZyDrawRoot* dest)
+{
+    ZyGraphObject* object = graph ? graph->GetUMLGraphObj() : nullptr;
+    if (!object || !m_pDiagram)
+        return;
+    // The new relation or message joins the elements its ends show.
+    auto* relation = dynamic_cast<ZyRelation*>(object->GetObject());
+    if (relation) {
+        relation->SetSource(StaticElementOf(source));
+        relation->SetDest(StaticElementOf(dest));
+    }
+    m_pDiagram->AddGraphObject(object, true);
+    m_switchboard.TreeRelationAdded(m_pDiagram, relation);
+    ShowCreated(object, graph);
 }
 
 void CZyDiagramView::AddRelation(ZyGraphRoot* graph)
 {
-    ZyGraphObject* object = graph ? graph->GetUMLGraphObj() : nullptr;
-    if (!object || !m_pDiagram)
-        return;
-    auto* relation = dynamic_cast<ZyRelation*>(object->GetObject());
-    if (auto* connector = dynamic_cast<ZyRelationGraph*>(graph); connector && relation) {
-        relation->SetSource(StaticElementOf(connector->GetBaseObj()));
-        relation->SetDest(StaticElementOf(connector->GetDesObj()));
-    }
-    m_pDiagram->AddGraphObject(object, true);
-    m_switchboard.TreeRelationAdded(m_pDiagram, relation);
-    AddGraph(object, graph);
-    DrawIntoPage(graph);
-    Invalidate();
+    if (auto* connector = dynamic_cast<ZyRelationGraph*>(graph))
+        AddConnector(graph, connector->GetBaseObj(), connector->GetDesObj());
 }
 
 void CZyDiagramView::AddMessage(ZyGraphRoot* graph)
 {
-    ZyGraphObject* object = graph ? graph->GetUMLGraphObj() : nullptr;
-    if (!object || !m_pDiagram)
-        return;
-    auto* message = dynamic_cast<ZyRelation*>(object->GetObject());
-    if (auto* messageGraph = dynamic_cast<ZyMessageGraph*>(graph); messageGraph && message) {
-        message->SetSource(StaticElementOf(messageGraph->GetSource()));
-        message->SetDest(StaticElementOf(messageGraph->GetDest()));
-    }
-    m_pDiagram->AddGraphObject(object, true);
-    m_switchboard.TreeRelationAdded(m_pDiagram, message);
-    AddGraph(object, graph);
-    DrawIntoPage(graph);
-    Invalidate();
+    if (auto* message = dynamic_cast<ZyMessageGraph*>(graph))
+        AddConnector(graph, message->GetSource(), message->GetDest());
 }
 
 void CZyDiagramView::AddMessageAndLink()
@@ -446,8 +449,7 @@ void CZyDiagramView::AddMessageAndLink()
         link->SetObject1(ElementOf(linkGraph->GetBaseObj()));
         link->SetObject2(ElementOf(linkGraph->GetDesObj()));
         m_pDiagram->AddOtherGraphObject(link);
-        AddGraph(link, linkGraph);
-        DrawIntoPage(linkGraph);
+        ShowCreated(link, linkGraph);
     }
     AddMessage(m_pCreateCmd->GetEntity());
 }
@@ -460,9 +462,7 @@ void CZyDiagramView::AddPackage()
         return;
     m_pDiagram->AddGraphObject(object, true);
     m_switchboard.TreePackageAdded(m_pDiagram, object->GetObject());
-    AddGraph(object, graph);
-    DrawIntoPage(graph);
-    Invalidate();
+    ShowCreated(object, graph);
 }
 
 void CZyDiagramView::AddBoundRelation()
@@ -478,7 +478,5 @@ void CZyDiagramView::AddBoundRelation()
         object->SetShortcut(1);
         graph->SetShortcut(1);
     }
-    AddGraph(object, graph);
-    DrawIntoPage(graph);
-    Invalidate();
+    ShowCreated(object, graph);
 }
