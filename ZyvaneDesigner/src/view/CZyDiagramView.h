@@ -21,6 +21,7 @@ class QMenu;
 class ZyCommand;
 class ZyCreateCmd;
 class ZyDrawContext;
+struct ZyDrawPoint;
 class ZyDrawRoot;
 class ZyGraphObjectRoot;
 class ZyGraphRoot;
@@ -169,6 +170,8 @@ private:
     ToolEvent PrepareEvent(const QMouseEvent& event) const;
     // Runs one handler of tool on the overlay and repaints what it touched.
     int RunTool(ZyCommand& tool, const ToolEvent& event, const std::function<int(ZyCommand&)>& handler);
+    // One button handler of tool with the event's key flags and point.
+    int CallTool(ZyCommand& tool, const ToolEvent& event, int (ZyCommand::*handler)(unsigned, const ZyDrawPoint&));
     bool IsRefused() const;
     void OnLButtonDown(const ToolEvent& event);
     void OnLButtonUp(const ToolEvent& event);

@@ -82,6 +82,13 @@ int CZyDiagramView::RunTool(ZyCommand& tool, const ToolEvent& event, const std::
     return result;
 }
 
+int CZyDiagramView::CallTool(ZyCommand& tool, const ToolEvent& event,
+                             int (ZyCommand::*handler)(unsigned, const ZyDrawPoint&))
+{
+    const ZyDrawPoint point(event.logical.x(), event.logical.y());
+    return RunTool(tool, event, [&](ZyCommand& current) { return (current.*handler)(event.flags, point); });
+}
+
 bool CZyDiagramView::IsRefused() const
 {
     return m_pDiagram && m_pDiagram->IsInLinkLibrary() && m_iToolMode != ToolModeScreenshot;
@@ -149,10 +156,8 @@ void CZyDiagramView::OnLButtonDown(const ToolEvent& event)
     }
     if (IsRefused())
         return;
-    const ZyDrawPoint point(event.logical.x(), event.logical.y());
     if (m_pCreateCmd) {
-        const int result = RunTool(*m_pCreateCmd, event,
-                                   [&](ZyCommand& tool) { return tool.OnLButtonDown(event.flags, point); });
+        const int result = CallTool(*m_pCreateCmd, event, &ZyCommand::OnLButtonDown);
         if (result == ToolResultShapeCreated) {
             AddShape(false);
         } else if (result == ToolResultClipDone) {
@@ -162,7 +167,7 @@ void CZyDiagramView::OnLButtonDown(const ToolEvent& event)
         }
         return;
     }
-    RunTool(*m_pModifyCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonDown(event.flags, point); });
+    CallTool(*m_pModifyCmd, event, &ZyCommand::OnLButtonDown);
     // The handles the select tool toggled on the window go into the page
     // image; the window is then painted from the page alone.
     UpdateHandlesInPage();
@@ -173,15 +178,14 @@ void CZyDiagramView::OnLButtonUp(const ToolEvent& event)
 {
     if (IsRefused())
         return;
-    const ZyDrawPoint point(event.logical.x(), event.logical.y());
     if (m_pCreateCmd) {
         const int result =
-            RunTool(*m_pCreateCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonUp(event.flags, point); });
+            CallTool(*m_pCreateCmd, event, &ZyCommand::OnLButtonUp);
         ActOnResult(result, true);
         return;
     }
     const int result =
-        RunTool(*m_pModifyCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonUp(event.flags, point); });
+        CallTool(*m_pModifyCmd, event, &ZyCommand::OnLButtonUp);
     if (result == ToolResultMoved || result == ToolResultReshaped) {
         if (m_pDiagram)
             m_pDiagram->SetModifyFlag(true);
@@ -198,16 +202,15 @@ void CZyDiagramView::OnLButtonDblClk(const ToolEvent& event)
 {
     if (IsRefused())
         return;
-    const ZyDrawPoint point(event.logical.x(), event.logical.y());
     if (m_pCreateCmd) {
         const int result =
-            RunTool(*m_pCreateCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonDblClk(event.flags, point); });
+            CallTool(*m_pCreateCmd, event, &ZyCommand::OnLButtonDblClk);
         if (result == ToolResultShapeCreated)
             AddShape(false);
         return;
     }
     const int result =
-        RunTool(*m_pModifyCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonDblClk(event.flags, point); });
+        CallTool(*m_pModifyCmd, event, &ZyCommand::OnLButtonDblClk);
     UpdateHandlesInPage();
     Invalidate();
     if (result != ToolResultObjectOpen)
@@ -221,9 +224,8 @@ void CZyDiagramView::OnLButtonDblClk(const ToolEvent& event)
 
 void CZyDiagramView::OnRButtonDown(const ToolEvent& event, const QPoint& globalPosition)
 {
-    const ZyDrawPoint point(event.logical.x(), event.logical.y());
     if (m_pCreateCmd) {
-        RunTool(*m_pCreateCmd, event, [&](ZyCommand& tool) { return tool.OnRButtonDown(event.flags, point); });
+        CallTool(*m_pCreateCmd, event, &ZyCommand::OnRButtonDown);
         Invalidate();
         EndPendingTool();
         return;
@@ -237,7 +239,7 @@ void CZyDiagramView::OnRButtonDown(const ToolEvent& event, const QPoint& globalP
     if (IsRefused())
         return;
     const int result =
-        RunTool(*m_pModifyCmd, event, [&](ZyCommand& tool) { return tool.OnRButtonDown(event.flags, point); });
+        CallTool(*m_pModifyCmd, event, &ZyCommand::OnRButtonDown);
     UpdateHandlesInPage();
     Invalidate();
     m_bContextMenu = true;
