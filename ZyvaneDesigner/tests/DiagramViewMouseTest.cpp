@@ -346,3 +346,30 @@ TEST(DiagramViewMouseTest, EchoIsXoredOverThePageAndLeavesItUntouched)
     EXPECT_NE(h.view->PageImage().Image().pixelColor(probe), Qt::white);
     EXPECT_NE(h.view->viewport()->grab().toImage().pixelColor(probe), Qt::white);
 }
+
+TEST(DiagramViewMouseTest, RightClickOnABendPointOffersOnlyItsRemoval)
+{
+    ViewHarness h;
+    h.Open<ClassDiagram>();
+    auto [first, second] = TwoClasses(h);
+    h.view->ExecuteCommand(32783);
+    const QPoint bend(200, 260);
+    Send(*h.view, QEvent::MouseButtonPress, CentreOf(first));
+    Send(*h.view, QEvent::MouseMove, bend);
+    Send(*h.view, QEvent::MouseButtonRelease, bend);
+    Send(*h.view, QEvent::MouseMove, CentreOf(second));
+    Click(*h.view, CentreOf(second));
+    ASSERT_EQ(h.view->Graphs().size(), 3u);
+    ZyDrawRoot* connector = h.view->Graphs().back().second;
+    ASSERT_EQ(connector->GetCtrlPoints().size(), 3u);
+
+    // The first right click only puts the association tool away.
+    RightClick(*h.view, QPoint(300, 500));
+    MenuCapture menu;
+    h.view->SetMenuPresenter(std::ref(menu));
+    const ZyDrawPoint corner = connector->GetCtrlPoints()[1];
+    RightClick(*h.view, QPoint(corner.x + 1, corner.y));
+    ASSERT_TRUE(menu.shown);
+    EXPECT_FALSE(menu.enabled.at(32905));
+    EXPECT_TRUE(menu.enabled.at(32906));
+}
