@@ -18,7 +18,9 @@
 #include "FrameSwitchboard.h"
 #include "ViewMouse.h"
 #include "ZyCreateCmd.h"
+#include "ZyDrawRoot.h"
 #include "ZyFactory.h"
+#include "ZyGraphObject.h"
 #include "ZyPackage.h"
 #include "ZySize.h"
 
@@ -94,4 +96,28 @@ TEST_F(DiagramViewFrameTest, StartButtonFollowsTheStartState)
     EXPECT_EQ(view->Graphs().size(), 1u);
     EXPECT_FALSE(Button(32889)->isEnabled());
     EXPECT_TRUE(Button(32773)->isChecked());
+}
+
+TEST_F(DiagramViewFrameTest, ClosingTheWindowSavesTheGraphsAndUnregistersTheView)
+{
+    CZyDiagramView* view = Open<ClassDiagram>("Saved");
+    ASSERT_TRUE(view);
+    view->setFocus();
+    QApplication::processEvents();
+    view->SelectToolMode(ToolModeClass);
+    viewtest::Click(*view, QPoint(40, 40));
+    view->SelectToolMode(ToolModeSelect);
+    ZyDrawRoot* graph = view->Graphs().at(0).second;
+    ZyGraphObject* record = graph->GetUMLGraphObj();
+    viewtest::Drag(*view, QPoint(60, 50), QPoint(160, 250));
+    const ZyDrawPoint moved = graph->GetCtrlPoints().front();
+    ASSERT_EQ(moved.y, 240);
+    EXPECT_EQ(frame->Switchboard().GetActiveEditWnd(), view);
+
+    frame->Switchboard().FindDiagramWnd(view->GetDiagram())->CloseWindow();
+    QApplication::processEvents();
+    ASSERT_FALSE(record->m_vecCtrlPoint.empty());
+    EXPECT_EQ(record->m_vecCtrlPoint.front().x, moved.x);
+    EXPECT_EQ(record->m_vecCtrlPoint.front().y, moved.y);
+    EXPECT_NE(frame->Switchboard().GetActiveEditWnd(), static_cast<IEditWindow*>(view));
 }

@@ -317,3 +317,59 @@ TEST(DiagramViewMouseTest, ShiftAndCtrlReachTheToolsAsKeyFlags)
     Click(*h.view, QPoint(600, 600));
     EXPECT_TRUE(h.view->ModifyCmd().GetAllHotObjs().empty());
 }
+
+TEST(DiagramViewMouseTest, EchoIsXoredOverThePageAndLeavesItUntouched)
+{
+    ViewHarness h;
+    h.Open<ClassDiagram>();
+    auto [first, second] = TwoClasses(h);
+    h.view->SelectToolMode(ToolModeSelect);
+    const QPoint from = CentreOf(first);
+    const QPoint offset(0, 300);
+    ZyDrawRect box;
+    first->GetBox(&box);
+    // The echo's top edge, where the page is empty.
+    const QPoint probe((box.left + box.right) / 2, box.top + offset.y());
+
+    Send(*h.view, QEvent::MouseButtonPress, from);
+    Send(*h.view, QEvent::MouseMove, from + offset / 2);
+    Send(*h.view, QEvent::MouseMove, from + offset);
+    const QImage shown = h.view->viewport()->grab().toImage();
+    EXPECT_NE(shown.pixelColor(probe), Qt::white);
+    EXPECT_EQ(h.view->PageImage().Image().pixelColor(probe), Qt::white);
+
+    // Moving on erases the echo where it was.
+    Send(*h.view, QEvent::MouseMove, from + offset + QPoint(0, 100));
+    EXPECT_EQ(h.view->viewport()->grab().toImage().pixelColor(probe), Qt::white);
+
+    Send(*h.view, QEvent::MouseButtonRelease, from + offset);
+    EXPECT_NE(h.view->PageImage().Image().pixelColor(probe), Qt::white);
+    EXPECT_NE(h.view->viewport()->grab().toImage().pixelColor(probe), Qt::white);
+}
+
+TEST(DiagramViewMouseTest, RightClickOnABendPointOffersOnlyItsRemoval)
+{
+    ViewHarness h;
+    h.Open<ClassDiagram>();
+    auto [first, second] = TwoClasses(h);
+    h.view->ExecuteCommand(32783);
+    const QPoint bend(200, 260);
+    Send(*h.view, QEvent::MouseButtonPress, CentreOf(first));
+    Send(*h.view, QEvent::MouseMove, bend);
+    Send(*h.view, QEvent::MouseButtonRelease, bend);
+    Send(*h.view, QEvent::MouseMove, CentreOf(second));
+    Click(*h.view, CentreOf(second));
+    ASSERT_EQ(h.view->Graphs().size(), 3u);
+    ZyDrawRoot* connector = h.view->Graphs().back().second;
+    ASSERT_EQ(connector->GetCtrlPoints().size(), 3u);
+
+    // The first right click only puts the association tool away.
+    RightClick(*h.view, QPoint(300, 500));
+    MenuCapture menu;
+    h.view->SetMenuPresenter(std::ref(menu));
+    const ZyDrawPoint corner = connector->GetCtrlPoints()[1];
+    RightClick(*h.view, QPoint(corner.x + 1, corner.y));
+    ASSERT_TRUE(menu.shown);
+    EXPECT_FALSE(menu.enabled.at(32905));
+    EXPECT_TRUE(menu.enabled.at(32906));
+}

@@ -56,6 +56,13 @@ CZyDiagramView::~CZyDiagramView()
     ReleaseAllGraphs();
 }
 
+void CZyDiagramView::OnDestroy()
+{
+    SaveGraphsToModel();
+    if (m_switchboard.GetActiveEditWnd() == this)
+        m_switchboard.SetActiveEditWnd(nullptr);
+}
+
 int CZyDiagramView::PaintCounter()
 {
     return s_paintCounter;
@@ -179,6 +186,10 @@ void CZyDiagramView::RedrawDiagram()
     if (m_page.NeedsMove(m_mapping.DeviceExtent(), viewport()->size(), ScrollPosition()))
         AllocatePage();
     RenderPage();
+    // The frame asks for redraws too and leaves the window to the view. An
+    // echo on the overlay stays valid over the new page, so this is no
+    // invalidation of the tools' echoes.
+    viewport()->update();
 }
 
 void CZyDiagramView::RenderPage()

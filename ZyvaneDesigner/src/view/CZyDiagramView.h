@@ -21,6 +21,7 @@ class QMenu;
 class ZyCommand;
 class ZyCreateCmd;
 class ZyDrawContext;
+struct ZyDrawPoint;
 class ZyDrawRoot;
 class ZyGraphObjectRoot;
 class ZyGraphRoot;
@@ -67,6 +68,11 @@ public:
     bool RemoveGraphOfObject(ZyGraphObject*) override { return false; }
     void PrintDiagram() override {}
     void CenterInRect(const QRect& client) override;
+
+    // The window is closing: the graphs are written back into the diagram and
+    // the view stops being the frame's edit window at once, before the
+    // window is deleted later.
+    void OnDestroy();
 
     // IEditWindow: the editing commands come with the clipboard feature.
     Kind GetEditKind() const override { return Kind::DiagramView; }
@@ -164,6 +170,8 @@ private:
     ToolEvent PrepareEvent(const QMouseEvent& event) const;
     // Runs one handler of tool on the overlay and repaints what it touched.
     int RunTool(ZyCommand& tool, const ToolEvent& event, const std::function<int(ZyCommand&)>& handler);
+    // One button handler of tool with the event's key flags and point.
+    int CallTool(ZyCommand& tool, const ToolEvent& event, int (ZyCommand::*handler)(unsigned, const ZyDrawPoint&));
     bool IsRefused() const;
     void OnLButtonDown(const ToolEvent& event);
     void OnLButtonUp(const ToolEvent& event);
@@ -176,7 +184,10 @@ private:
     void ShowContextMenu(int result, const QPoint& globalPosition);
     // What the view does with a create tool's result.
     void ActOnResult(int result, bool afterButtonUp);
+    // Adds a new graph, draws it into the page and repaints.
+    void ShowCreated(ZyGraphObjectRoot* object, ZyDrawRoot* graph);
     void AddShape(bool afterButtonUp);
+    void AddConnector(ZyGraphRoot* graph, ZyDrawRoot* source, ZyDrawRoot* dest);
     void AddNode();
     void AddRelation(ZyGraphRoot* graph);
     void AddMessage(ZyGraphRoot* graph);

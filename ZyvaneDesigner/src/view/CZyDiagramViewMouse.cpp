@@ -82,6 +82,13 @@ int CZyDiagramView::RunTool(ZyCommand& tool, const ToolEvent& event, const std::
     return result;
 }
 
+int CZyDiagramView::CallTool(ZyCommand& tool, const ToolEvent& event,
+                             int (ZyCommand::*handler)(unsigned, const ZyDrawPoint&))
+{
+    const ZyDrawPoint point(event.logical.x(), event.logical.y());
+    return RunTool(tool, event, [&](ZyCommand& current) { return (current.*handler)(event.flags, point); });
+}
+
 bool CZyDiagramView::IsRefused() const
 {
     return m_pDiagram && m_pDiagram->IsInLinkLibrary() && m_iToolMode != ToolModeScreenshot;
@@ -149,10 +156,8 @@ void CZyDiagramView::OnLButtonDown(const ToolEvent& event)
     }
     if (IsRefused())
         return;
-    const ZyDrawPoint point(event.logical.x(), event.logical.y());
     if (m_pCreateCmd) {
-        const int result = RunTool(*m_pCreateCmd, event,
-                                   [&](ZyCommand& tool) { return tool.OnLButtonDown(event.flags, point); });
+        const int result = CallTool(*m_pCreateCmd, event, &ZyCommand::OnLButtonDown);
         if (result == ToolResultShapeCreated) {
             AddShape(false);
         } else if (result == ToolResultClipDone) {
@@ -162,7 +167,7 @@ void CZyDiagramView::OnLButtonDown(const ToolEvent& event)
         }
         return;
     }
-    RunTool(*m_pModifyCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonDown(event.flags, point); });
+    CallTool(*m_pModifyCmd, event, &ZyCommand::OnLButtonDown);
     // The handles the select tool toggled on the window go into the page
     // image; the window is then painted from the page alone.
     UpdateHandlesInPage();
@@ -173,15 +178,14 @@ void CZyDiagramView::OnLButtonUp(const ToolEvent& event)
 {
     if (IsRefused())
         return;
-    const ZyDrawPoint point(event.logical.x(), event.logical.y());
     if (m_pCreateCmd) {
         const int result =
-            RunTool(*m_pCreateCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonUp(event.flags, point); });
+            CallTool(*m_pCreateCmd, event, &ZyCommand::OnLButtonUp);
         ActOnResult(result, true);
         return;
     }
     const int result =
-        RunTool(*m_pModifyCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonUp(event.flags, point); });
+        CallTool(*m_pModifyCmd, event, &ZyCommand::OnLButtonUp);
     if (result == ToolResultMoved || result == ToolResultReshaped) {
         if (m_pDiagram)
             m_pDiagram->SetModifyFlag(true);
@@ -198,16 +202,15 @@ void CZyDiagramView::OnLButtonDblClk(const ToolEvent& event)
 {
     if (IsRefused())
         return;
-    const ZyDrawPoint point(event.logical.x(), event.logical.y());
     if (m_pCreateCmd) {
         const int result =
-            RunTool(*m_pCreateCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonDblClk(event.flags, point); });
+            CallTool(*m_pCreateCmd, event, &ZyCommand::OnLButtonDblClk);
         if (result == ToolResultShapeCreated)
             AddShape(false);
         return;
     }
     const int result =
-        RunTool(*m_pModifyCmd, event, [&](ZyCommand& tool) { return tool.OnLButtonDblClk(event.flags, point); });
+        CallTool(*m_pModifyCmd, event, &ZyCommand::OnLButtonDblClk);
     UpdateHandlesInPage();
     Invalidate();
     if (result != ToolResultObjectOpen)
@@ -221,9 +224,8 @@ void CZyDiagramView::OnLButtonDblClk(const ToolEvent& event)
 
 void CZyDiagramView::OnRButtonDown(const ToolEvent& event, const QPoint& globalPosition)
 {
-    const ZyDrawPoint point(event.logical.x(), event.logical.y());
     if (m_pCreateCmd) {
-        RunTool(*m_pCreateCmd, event, [&](ZyCommand& tool) { return tool.OnRButtonDown(event.flags, point); });
+        CallTool(*m_pCreateCmd, event, &ZyCommand::OnRButtonDown);
         Invalidate();
         EndPendingTool();
         return;
@@ -237,7 +239,7 @@ void CZyDiagramView::OnRButtonDown(const ToolEvent& event, const QPoint& globalP
     if (IsRefused())
         return;
     const int result =
-        RunTool(*m_pModifyCmd, event, [&](ZyCommand& tool) { return tool.OnRButtonDown(event.flags, point); });
+        CallTool(*m_pModifyCmd, event, &ZyCommand::OnRButtonDown);
     UpdateHandlesInPage();
     Invalidate();
     m_bContextMenu = true;
@@ -390,6 +392,13 @@ void CZyDiagramView::AddNode()
     Invalidate();
 }
 
+void CZyDiagramView::ShowCreated(ZyGraphObjectRoot* object, ZyDrawRoot* graph)
+{
+    AddGraph(object, graph);
+    DrawIntoPage(graph);
+    Invalidate();
+}
+
 void CZyDiagramView::AddShape(bool afterButtonUp)
 {
     ZyDrawRoot* graph = m_pCreateCmd->GetOtherEntity();
@@ -397,45 +406,41 @@ void CZyDiagramView::AddShape(bool afterButtonUp)
     if (!object || !m_pDiagram)
         return;
     m_pDiagram->AddOtherGraphObject(object);
-    AddGraph(object, graph);
-    DrawIntoPage(graph);
-    if (afterButtonUp)
+    if (afterButtonUp) {
+        AddGraph(object, graph);
         RedrawDiagram();
-    Invalidate();
+        Invalidate();
+    } else {
+        ShowCreated(object, graph);
+    }
+}
+
+void CZyDiagramView::AddConnector(ZyGraphRoot* graph, ZyDrawRoot* source, ZyDrawRoot* dest)
+{
+    ZyGraphObject* object = graph ? graph->GetUMLGraphObj() : nullptr;
+    if (!object || !m_pDiagram)
+        return;
+    // The new relation or message joins the elements its ends show.
+    auto* relation = dynamic_cast<ZyRelation*>(object->GetObject());
+    if (relation) {
+        relation->SetSource(StaticElementOf(source));
+        relation->SetDest(StaticElementOf(dest));
+    }
+    m_pDiagram->AddGraphObject(object, true);
+    m_switchboard.TreeRelationAdded(m_pDiagram, relation);
+    ShowCreated(object, graph);
 }
 
 void CZyDiagramView::AddRelation(ZyGraphRoot* graph)
 {
-    ZyGraphObject* object = graph ? graph->GetUMLGraphObj() : nullptr;
-    if (!object || !m_pDiagram)
-        return;
-    auto* relation = dynamic_cast<ZyRelation*>(object->GetObject());
-    if (auto* connector = dynamic_cast<ZyRelationGraph*>(graph); connector && relation) {
-        relation->SetSource(StaticElementOf(connector->GetBaseObj()));
-        relation->SetDest(StaticElementOf(connector->GetDesObj()));
-    }
-    m_pDiagram->AddGraphObject(object, true);
-    m_switchboard.TreeRelationAdded(m_pDiagram, relation);
-    AddGraph(object, graph);
-    DrawIntoPage(graph);
-    Invalidate();
+    if (auto* connector = dynamic_cast<ZyRelationGraph*>(graph))
+        AddConnector(graph, connector->GetBaseObj(), connector->GetDesObj());
 }
 
 void CZyDiagramView::AddMessage(ZyGraphRoot* graph)
 {
-    ZyGraphObject* object = graph ? graph->GetUMLGraphObj() : nullptr;
-    if (!object || !m_pDiagram)
-        return;
-    auto* message = dynamic_cast<ZyRelation*>(object->GetObject());
-    if (auto* messageGraph = dynamic_cast<ZyMessageGraph*>(graph); messageGraph && message) {
-        message->SetSource(StaticElementOf(messageGraph->GetSource()));
-        message->SetDest(StaticElementOf(messageGraph->GetDest()));
-    }
-    m_pDiagram->AddGraphObject(object, true);
-    m_switchboard.TreeRelationAdded(m_pDiagram, message);
-    AddGraph(object, graph);
-    DrawIntoPage(graph);
-    Invalidate();
+    if (auto* message = dynamic_cast<ZyMessageGraph*>(graph))
+        AddConnector(graph, message->GetSource(), message->GetDest());
 }
 
 void CZyDiagramView::AddMessageAndLink()
@@ -446,8 +451,7 @@ void CZyDiagramView::AddMessageAndLink()
         link->SetObject1(ElementOf(linkGraph->GetBaseObj()));
         link->SetObject2(ElementOf(linkGraph->GetDesObj()));
         m_pDiagram->AddOtherGraphObject(link);
-        AddGraph(link, linkGraph);
-        DrawIntoPage(linkGraph);
+        ShowCreated(link, linkGraph);
     }
     AddMessage(m_pCreateCmd->GetEntity());
 }
@@ -460,9 +464,7 @@ void CZyDiagramView::AddPackage()
         return;
     m_pDiagram->AddGraphObject(object, true);
     m_switchboard.TreePackageAdded(m_pDiagram, object->GetObject());
-    AddGraph(object, graph);
-    DrawIntoPage(graph);
-    Invalidate();
+    ShowCreated(object, graph);
 }
 
 void CZyDiagramView::AddBoundRelation()
@@ -478,7 +480,5 @@ void CZyDiagramView::AddBoundRelation()
         object->SetShortcut(1);
         graph->SetShortcut(1);
     }
-    AddGraph(object, graph);
-    DrawIntoPage(graph);
-    Invalidate();
+    ShowCreated(object, graph);
 }

@@ -140,8 +140,8 @@ void CZyDiagramWnd::closeEvent(QCloseEvent* event)
 {
     QMdiSubWindow::closeEvent(event);
     if (event->isAccepted()) {
-        // The view writes its graphs back before it goes.
-        m_pView->SaveGraphsToModel();
+        // The view writes its graphs back and leaves the Edit routing before it goes.
+        m_pView->OnDestroy();
         NotifyClosed();
     }
 }

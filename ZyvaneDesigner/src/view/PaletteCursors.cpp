@@ -1,5 +1,7 @@
 #include "PaletteCursors.h"
 
+#include <functional>
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -7,41 +9,40 @@
 
 namespace {
 
-QPixmap Transparent()
+// A 16 x 16 cursor: a black figure and a small mark of text in a box.
+QCursor Drawn(QPoint hotSpot, const std::function<void(QPainter&)>& figure, const QRect& markBox, const QString& mark)
 {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
-    return pixmap;
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    figure(painter);
+    QFont font = painter.font();
+    font.setPixelSize(8);
+    painter.setFont(font);
+    painter.drawText(markBox, Qt::AlignCenter, mark);
+    painter.end();
+    return QCursor(pixmap, hotSpot.x(), hotSpot.y());
 }
 
 QCursor Magnifier(const QString& sign)
 {
-    QPixmap pixmap = Transparent();
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawEllipse(1, 1, 9, 9);
-    painter.drawLine(9, 9, 14, 14);
-    QFont font = painter.font();
-    font.setPixelSize(8);
-    painter.setFont(font);
-    painter.drawText(QRect(1, 1, 10, 10), Qt::AlignCenter, sign);
-    painter.end();
-    return QCursor(pixmap, 5, 5);
+    return Drawn(QPoint(5, 5),
+                 [](QPainter& painter) {
+                     painter.drawEllipse(1, 1, 9, 9);
+                     painter.drawLine(9, 9, 14, 14);
+                 },
+                 QRect(1, 1, 10, 10), sign);
 }
 
 QCursor CrossHair(QChar letter)
 {
-    QPixmap pixmap = Transparent();
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawLine(4, 0, 4, 8);
-    painter.drawLine(0, 4, 8, 4);
-    QFont font = painter.font();
-    font.setPixelSize(8);
-    painter.setFont(font);
-    painter.drawText(QRect(7, 7, 9, 9), Qt::AlignCenter, QString(letter));
-    painter.end();
-    return QCursor(pixmap, 4, 4);
+    return Drawn(QPoint(4, 4),
+                 [](QPainter& painter) {
+                     painter.drawLine(4, 0, 4, 8);
+                     painter.drawLine(0, 4, 8, 4);
+                 },
+                 QRect(7, 7, 9, 9), QString(letter));
 }
 
 QCursor Make(int mode)

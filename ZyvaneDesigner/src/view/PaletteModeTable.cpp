@@ -116,6 +116,13 @@ constexpr Row kRows[] = {
 };
 // clang-format on
 
+template <class Match>
+const Row* FindRow(Match match)
+{
+    const auto found = std::find_if(std::begin(kRows), std::end(kRows), match);
+    return found == std::end(kRows) ? nullptr : &*found;
+}
+
 } // namespace
 
 std::span<const PaletteModeTable::Row> PaletteModeTable::Rows()
@@ -125,15 +132,12 @@ std::span<const PaletteModeTable::Row> PaletteModeTable::Rows()
 
 const PaletteModeTable::Row* PaletteModeTable::ByMode(int mode)
 {
-    const auto found = std::find_if(std::begin(kRows), std::end(kRows), [mode](const Row& row) { return row.mode == mode; });
-    return found == std::end(kRows) ? nullptr : &*found;
+    return FindRow([mode](const Row& row) { return row.mode == mode; });
 }
 
 const PaletteModeTable::Row* PaletteModeTable::ByCommand(int commandId)
 {
-    const auto found = std::find_if(std::begin(kRows), std::end(kRows),
-                                    [commandId](const Row& row) { return row.commandId == commandId; });
-    return found == std::end(kRows) ? nullptr : &*found;
+    return FindRow([commandId](const Row& row) { return row.commandId == commandId; });
 }
 
 void PaletteModeTable::ApplySetUp(const Row& row, ZyCreateCmd& tool, ZyModifyCmd& container, int diagramType)
