@@ -21,10 +21,12 @@
 #include "CPropertiesSettingPropertySheet.h"
 #include "CZyDiagramView.h"
 #include "CZyDiagramWnd.h"
+#include "CZyWorkspaceDoc.h"
 #include "CZyvaneDesignerApp.h"
 #include "CZyvaneModelTreeView.h"
 #include "CommandIds.h"
 #include "CommandRegistry.h"
+#include "DiagramMaker.h"
 #include "FrameSwitchboard.h"
 #include "IDiagramView.h"
 #include "IEditWindow.h"
@@ -310,6 +312,14 @@ void CMainFrame::SetPaneText(int pane, const QString& text)
 QString CMainFrame::PaneText(int pane) const
 {
     return pane >= 0 && pane < kStatusPaneCount && m_panes[pane] ? m_panes[pane]->text() : QString();
+}
+
+ZyDiagram* CMainFrame::MakeNewDiagram(int diagramType)
+{
+    if (!m_app.m_pWorkspaceDoc)
+        return nullptr;
+    CZyWorkspaceDoc& doc = *m_app.m_pWorkspaceDoc;
+    return DiagramMaker::CreateNewDiagram(diagramType, doc.GetCurrentPackage(), *doc.m_pFactory, m_app.ModelTree());
 }
 
 void CMainFrame::LoadUmlPalette(int paletteId)

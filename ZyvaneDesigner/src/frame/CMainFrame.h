@@ -70,6 +70,7 @@ public:
     IDiagramWindow* CreateDiagramWindow() override;
     IPropertySheet* CreatePropertySheet(ZyRoot* object, std::uint32_t value) override;
     void LoadUmlPalette(int paletteId) override;
+    ZyDiagram* MakeNewDiagram(int diagramType) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -397,6 +397,11 @@ int FrameSwitchboard::SetActiveEditWnd(IEditWindow* window)
     return 0;
 }
 
+ZyDiagram* FrameSwitchboard::MakeNewDiagram(int diagramType)
+{
+    return m_host.MakeNewDiagram(diagramType);
+}
+
 void FrameSwitchboard::LoadUmlPalette(int paletteId)
 {
     m_host.LoadUmlPalette(paletteId);

@@ -72,6 +72,8 @@ public:
 
     // The diagram window's and view's way to the frame's UML bar.
     void LoadUmlPalette(int paletteId);
+    // A new diagram for a new diagram window (see IFrameHost::MakeNewDiagram).
+    ZyDiagram* MakeNewDiagram(int diagramType);
 
     // Edit routing: the window that last had the focus, or null.
     int SetActiveEditWnd(IEditWindow* window);

@@ -4,6 +4,7 @@
 
 class IDiagramWindow;
 class IPropertySheet;
+class ZyDiagram;
 class ZyRoot;
 
 // What the switchboard needs of the window that hosts it: new diagram
@@ -21,4 +22,7 @@ public:
     virtual IPropertySheet* CreatePropertySheet(ZyRoot* object, std::uint32_t value) = 0;
     // Puts the palette toolbar with that resource id into the UML bar.
     virtual void LoadUmlPalette(int paletteId) = 0;
+    // A new diagram of the kind in the workspace document's current package,
+    // shown in the model tree; null when there is no package or it refuses.
+    virtual ZyDiagram* MakeNewDiagram(int /*diagramType*/) { return nullptr; }
 };

@@ -7,9 +7,9 @@
 #include <QStyle>
 
 #include "CZyDiagramWnd.h"
+#include "DiagramGraphBuilder.h"
 #include "DiagramToolMode.h"
 #include "FrameSwitchboard.h"
-#include "GraphBuilderStandIn.h"
 #include "PageDecorations.h"
 #include "PaletteCursors.h"
 #include "PaletteModeTable.h"
@@ -107,16 +107,19 @@ void CZyDiagramView::SetDiagram(ZyDiagram* diagram)
     m_pDiagram = diagram;
     SetDiagramType(diagram->GetType());
     UpdatePageSize();
-    DiagramBuildResult built = DiagramGraphBuilder().BuildGraphs(*diagram, m_iDiagramType, *m_pModifyCmd);
+    DiagramBuildResult built = DiagramGraphBuilder::BuildGraphs(*diagram, m_iDiagramType, *m_pModifyCmd);
     for (const auto& [object, graph] : built.graphs)
         m_listGraph.emplace_back(object, graph);
-    // Free shapes, marks and links are held by the select tool but listed
-    // by the builder only as far as it lists them.
-    for (ZyDrawRoot* graph : m_pModifyCmd->GetAllObjs())
-        if (!dynamic_cast<ZyGraphRoot*>(graph))
-            m_listGraph.emplace_back(graph->GetUMLOtherGraphObj(), graph);
+    for (const auto& [object, graph] : built.otherGraphs)
+        m_listGraph.emplace_back(object, graph);
+    m_skipped = std::move(built.skipped);
     RedrawDiagram();
     Invalidate();
+}
+
+ZyDiagram* CZyDiagramView::CreateNewDiagram()
+{
+    return m_switchboard.MakeNewDiagram(m_iDiagramType);
 }
 
 void CZyDiagramView::UpdatePageSize()

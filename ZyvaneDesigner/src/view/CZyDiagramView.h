@@ -13,6 +13,7 @@
 #include "ICommandTarget.h"
 #include "IDiagramView.h"
 #include "IEditWindow.h"
+#include "SkippedGraphObject.h"
 #include "ViewStatusPanes.h"
 #include "ZoomMapping.h"
 
@@ -60,7 +61,7 @@ public:
 
     // IDiagramView
     void SetDiagramType(int diagramType) override;
-    ZyDiagram* CreateNewDiagram() override { return nullptr; }
+    ZyDiagram* CreateNewDiagram() override;
     void SetDiagram(ZyDiagram* diagram) override;
     void SaveGraphsToModel() override;
     void RedrawDiagram() override;
@@ -112,6 +113,9 @@ public:
     ZyDiagram* GetDiagram() const { return m_pDiagram; }
     int GetDiagramType() const { return m_iDiagramType; }
     const std::vector<GraphPair>& Graphs() const { return m_listGraph; }
+    // The records of the diagram the view could not show; they stay in the
+    // diagram and are saved back unchanged.
+    const std::vector<SkippedGraphObject>& SkippedRecords() const { return m_skipped; }
     // Appends the pair and hands the graph to the select tool.
     void AddGraph(ZyGraphObjectRoot* object, ZyDrawRoot* graph);
     ZyDrawRoot* FindGraphByGraphObject(ZyGraphObjectRoot* object) const;
@@ -223,6 +227,7 @@ private:
     int m_iPageWidth = 768;
     int m_iPageHeight = 1024;
     std::vector<GraphPair> m_listGraph;
+    std::vector<SkippedGraphObject> m_skipped;
     bool m_bShowGrid = false;
     bool m_bShowRuler = false;
     QPoint m_ptClipTopLeft;
