@@ -26,6 +26,9 @@ public:
     int OnLButtonDown(unsigned flags, const ZyDrawPoint& point) override;
     int OnMouseMove(unsigned flags, const ZyDrawPoint& point) override;
     int OnLButtonUp(unsigned flags, const ZyDrawPoint& point) override;
+    // Cancels; on a sequence diagram it first takes its rubber line away,
+    // since no repaint follows there.
+    int OnRButtonDown(unsigned flags, const ZyDrawPoint& point) override;
     // On a collaboration diagram asks for a repaint when a path was under way.
     int Cancel() override;
 

@@ -100,6 +100,16 @@ int ZyCreateMessageGraph::OnLButtonUp(unsigned, const ZyDrawPoint& point)
     return ToolResultNone;
 }
 
+int ZyCreateMessageGraph::OnRButtonDown(unsigned flags, const ZyDrawPoint& point)
+{
+    // The view asks for no repaint after a cancelled sequence message: the
+    // XOR rubber line would stay on the screen. The press comes with a live
+    // context; Cancel alone may not, so it draws nothing.
+    if (OnSequence())
+        EraseRubberLine();
+    return ZyCreateLinkPathCmd::OnRButtonDown(flags, point);
+}
+
 int ZyCreateMessageGraph::Cancel()
 {
     if (OnSequence())

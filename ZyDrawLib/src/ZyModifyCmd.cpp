@@ -105,9 +105,14 @@ ZyModifyCmd::GraphMap::const_iterator ZyModifyCmd::Find(ZyDrawRoot* graph) const
 {
     if (graph == nullptr)
         return m_mapGraph.end();
+    const auto holds = [graph](const auto& entry) { return entry.second == graph; };
     const auto [first, last] = m_mapGraph.equal_range(graph->GetLayer());
-    const auto it = std::find_if(first, last, [graph](const auto& entry) { return entry.second == graph; });
-    return it == last ? m_mapGraph.end() : it;
+    if (const auto it = std::find_if(first, last, holds); it != last)
+        return it;
+    // A layer set on a held graph behind the container's back leaves it
+    // under its old key; missing it here would hold it twice and delete it
+    // twice.
+    return std::find_if(m_mapGraph.begin(), m_mapGraph.end(), holds);
 }
 
 bool ZyModifyCmd::TakeOut(ZyDrawRoot* graph)

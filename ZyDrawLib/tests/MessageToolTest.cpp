@@ -209,3 +209,44 @@ TEST(MessageTool, OtherDiagramsIgnoreEveryEvent)
     EXPECT_EQ(tool.GetNeedRedraw(), 0);
     EXPECT_EQ(tool.GetEntity(), nullptr);
 }
+
+TEST(MessageTool, SequenceRubberLineLeavesNoTraceWhenCancelled)
+{
+    // A cancel on a sequence diagram asks for no repaint, so the right press
+    // itself must take its XOR rubber line away, also after a repaint that
+    // came mid-gesture.
+    struct Case
+    {
+        const char* name;
+        bool repaintMidGesture;
+    };
+    for (const Case& c : {Case{"plain", false}, Case{"repaint mid-gesture", true}})
+    {
+        SCOPED_TRACE(c.name);
+        MarkBench bench(SequenceDiagramCode);
+        ZyObjectGraph* a = bench.Add<ZyObjectGraph>(P(50, 20));
+        bench.Add<ZyObjectGraph>(P(250, 20));
+        bench.view.scroll = P(3, 4);
+        bench.view.render = [&](ZyDrawContext& dc, const P& scroll) {
+            for (ZyInteractiveObjectGraph* graph : bench.finder.graphs)
+            {
+                graph->SetOffsetPoint(scroll);
+                graph->Draw(&dc, DrawModeNormal, UseOffsetScrolled);
+            }
+        };
+        bench.view.Repaint();
+        const int xa = a->GetAxisOfXOfLifeLine();
+        ZyCreateMessageGraph tool = MakeTool(bench, 0);
+        bench.Run(tool, {{Ev::Down, P(xa, 150)}, {Ev::Move, P(xa + 60, 150)}}, nullptr);
+        if (c.repaintMidGesture)
+            bench.view.Repaint();
+        bench.Run(tool, {{Ev::Move, P(xa + 90, 170)}, {Ev::Move, P(xa + 120, 170)}}, nullptr);
+        EXPECT_NE(DiffPixels(bench.view.image, bench.view.FreshRender()), 0) << "the rubber line shows";
+        EXPECT_EQ(bench.view.Send(tool, Ev::RDown, P(xa + 120, 170)), ToolResultNone);
+        EXPECT_EQ(tool.GetNeedRedraw(), 0);
+        EXPECT_EQ(DiffPixels(bench.view.image, bench.view.FreshRender()), 0);
+        // A second right press finds nothing left to erase.
+        bench.view.Send(tool, Ev::RDown, P(xa + 120, 170));
+        EXPECT_EQ(DiffPixels(bench.view.image, bench.view.FreshRender()), 0);
+    }
+}

@@ -256,11 +256,16 @@ public:
     }
 
     // Takes over a graph a tool handed out or the select tool handed back;
-    // null is ignored.
+    // null is ignored. What the graph is bound to is registered as the view
+    // registers it, so the diagram and the package own its graphic object
+    // and element; an unbound graph stays unbound.
     void Adopt(ZyDrawRoot* graph)
     {
-        if (graph != nullptr)
-            m_graphs.emplace_back(graph);
+        if (graph == nullptr)
+            return;
+        m_graphs.emplace_back(graph);
+        if (graph->GetUMLGraphObj() != nullptr || graph->GetUMLOtherGraphObj() != nullptr)
+            Register(graph);
     }
 
     // Gives up a graph made here, for the select tool to own; false when it

@@ -122,6 +122,8 @@ TEST(ZyCreateNodeCmd, EachToolPlacesItsNodeAtTheReleasePointAndHandsItOver)
         EXPECT_TRUE(failures.empty()) << failures.front();
         auto* graph = dynamic_cast<ZyStaticObjectGraph*>(b.tool->GetEntity());
         ASSERT_NE(graph, nullptr);
+        ASSERT_NE(graph->GetUMLGraphObj(), nullptr);
+        EXPECT_EQ(graph->GetUMLGraphObj()->GetDiagram(), nullptr) << "the tool registers nothing";
         b.diagram.Adopt(graph);
         EXPECT_EQ(b.tool->GetOtherEntity(), nullptr);
         EXPECT_EQ(graph->GetType(), c.graphType);
@@ -147,12 +149,12 @@ TEST(ZyCreateNodeCmd, EachToolPlacesItsNodeAtTheReleasePointAndHandsItOver)
             EXPECT_EQ(object->m_iWidth, c.defaultSize().cx);
             EXPECT_EQ(object->m_iHeight, c.defaultSize().cy);
         }
-        // A package becomes a child package through the view; every other
-        // element goes into the diagram's package when the view registers it.
-        if (c.elementType == TypePackage)
-            continue;
-        b.diagram.Register(graph);
-        EXPECT_EQ(object->GetObject()->GetParentPkg(), b.diagram.package);
+        // Registered as the view registers it, a new element goes into the
+        // diagram's package; a package becomes a child package through the view.
+        if (c.elementType != TypePackage)
+        {
+            EXPECT_EQ(object->GetObject()->GetParentPkg(), b.diagram.package);
+        }
     }
 }
 

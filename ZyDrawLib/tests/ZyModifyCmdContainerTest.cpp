@@ -142,7 +142,9 @@ TEST(ZyModifyCmdContainer, TheTopmostGraphWinsEveryHitTest)
     auto* shape = s.diagram.Make<ZyRectangleGraph>(P(35, 25), P(60, 40), 1);
     s.Add(shape);
     shape->SetLayer(200);
-    s.Unhold(shape);
+    // Found under its old layer all the same, so it is never held twice.
+    EXPECT_EQ(s.cmd.AddObj(shape), 0);
+    EXPECT_EQ(s.Unhold(shape), 1);
     s.Hold(shape);
     EXPECT_EQ(s.cmd.GetObjInAPoint(onBoth), shape);
     EXPECT_EQ(s.cmd.GetStaticObjectInAPoint(onBoth), first);

@@ -137,7 +137,7 @@ TEST(ZyModifyCmdLayout, DominantIsTheLastSelectedNodeAndOthersStay)
     auto* b = s.AddNode<ZyNoteGraph>(100, 100, 50, 40);
     auto* line = s.diagram.Make<ZyDependencyRelationGraph>();
     line->SetCtrlPoints({P(300, 10), P(350, 10)});
-    s.cmd.AddObj(line);
+    s.Hold(line);
     Select(s.cmd, {a, b, line});
     s.cmd.SetTopAlign();
     EXPECT_EQ(BoxOf(a).top, 100) << "b, the last node, leads past the connector";
@@ -149,7 +149,7 @@ TEST(ZyModifyCmdLayout, DominantIsTheLastSelectedNodeAndOthersStay)
     auto* cls = t.AddNode<ZyClassGraph>(10, 10, 100, 60);
     auto* conn = t.diagram.Make<ZyDependencyRelationGraph>();
     conn->SetCtrlPoints({P(200, 10), P(250, 10)});
-    t.cmd.AddObj(conn);
+    t.Hold(conn);
     Select(t.cmd, {cls, conn});
     for (auto command : {&ZyModifyCmd::SetLeftAlign, &ZyModifyCmd::SetRightAlign, &ZyModifyCmd::SetTopAlign,
                          &ZyModifyCmd::SetBottomAlign, &ZyModifyCmd::SetHorizontalEqualSpace,
