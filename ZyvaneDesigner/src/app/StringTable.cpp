@@ -15,6 +15,10 @@ struct Entry
 constexpr Entry kEntries[] = {
     {StringTable::kSocketsFailed, "Windows sockets initialization failed."},
     {StringTable::kWorkspaceTab, "Workspace"},
+    {StringTable::kNameExists, "That name already exists"},
+    {StringTable::kConfirmDelete, "Do you confirm delete the selection?"},
+    {StringTable::kConfirmCut, "Do you confirm cut the selection?"},
+    {StringTable::kConversionMayLoseData, "Convert may be lost information,do you want continue?"},
     {StringTable::kModelChanged, "The model has been changed.Do you want to save the changes?"},
     {StringTable::kLibraryChanged, "The library has been changed.Do you want to save the changes?"},
     {StringTable::kWorkspaceChanged, "The workspace has been changed.Do you want to save the changes?"},
@@ -33,6 +37,7 @@ constexpr Entry kEntries[] = {
      "the library of same name as this name already exist in current workspace,please close the library in the "
      "workspace first and then open this library!"},
     {StringTable::kReadOnly, "Read only"},
+    {StringTable::kCannotPasteOnLibrary, "The content of Clipboard can not paste on a library!"},
     {StringTable::kAppTitle, "Zyvane"},
     {StringTable::kIdleMessage, "Ready"},
 };

@@ -11,6 +11,10 @@ public:
     enum Id {
         kSocketsFailed = 104,
         kWorkspaceTab = 51449,
+        kNameExists = 51475,
+        kConfirmDelete = 51522,
+        kConfirmCut = 51523,
+        kConversionMayLoseData = 51543,
         kModelChanged = 51547,
         kLibraryChanged = 51548,
         kWorkspaceChanged = 51549,
@@ -25,6 +29,7 @@ public:
         kModelNameExists = 51565,
         kLibraryNameExists = 51566,
         kReadOnly = 51570,
+        kCannotPasteOnLibrary = 51571,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

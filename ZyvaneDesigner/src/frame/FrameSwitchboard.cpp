@@ -5,6 +5,7 @@
 #include "IDiagramView.h"
 #include "IDiagramWindow.h"
 #include "IFrameHost.h"
+#include "IModelTree.h"
 #include "IPropertySheet.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDiagram.h"
@@ -399,4 +400,19 @@ int FrameSwitchboard::SetActiveEditWnd(IEditWindow* window)
 void FrameSwitchboard::LoadUmlPalette(int paletteId)
 {
     m_host.LoadUmlPalette(paletteId);
+}
+
+int FrameSwitchboard::TreeElementAdded(ZyDiagram* diagram, ZyObjectRoot* element)
+{
+    return m_pModelTree ? m_pModelTree->OnTreeElementAdded(diagram, element) : 0;
+}
+
+int FrameSwitchboard::TreeRelationAdded(ZyDiagram* diagram, ZyObjectRoot* relation)
+{
+    return m_pModelTree ? m_pModelTree->OnTreeRelationAdded(diagram, relation) : 0;
+}
+
+int FrameSwitchboard::TreePackageAdded(ZyDiagram* diagram, ZyPackage* package)
+{
+    return m_pModelTree ? m_pModelTree->OnTreePackageAdded(diagram, package) : 0;
 }

@@ -7,10 +7,12 @@
 class IDiagramWindow;
 class IEditWindow;
 class IFrameHost;
+class IModelTree;
 class IPropertySheet;
 class ZyApplicationConfig;
 class ZyDiagram;
 class ZyGraphObject;
+class ZyObjectRoot;
 class ZyPackage;
 class ZyRoot;
 class ZyvaneModel;
@@ -75,6 +77,15 @@ public:
     // Edit routing: the window that last had the focus, or null.
     int SetActiveEditWnd(IEditWindow* window);
 
+    // The model tree's messages from the diagram views: a new element,
+    // relation (also message or transition) or package made on `diagram`
+    // gets its item below the item of the diagram's package. Always 0.
+    void SetModelTree(IModelTree* tree) { m_pModelTree = tree; }
+    IModelTree* GetModelTree() const { return m_pModelTree; }
+    int TreeElementAdded(ZyDiagram* diagram, ZyObjectRoot* element);
+    int TreeRelationAdded(ZyDiagram* diagram, ZyObjectRoot* relation);
+    int TreePackageAdded(ZyDiagram* diagram, ZyPackage* package);
+
     // Scope tests: whether a window or sheet shows something of a model, a
     // package subtree or a library. An object without a parent package is
     // in no scope.
@@ -99,4 +110,5 @@ private:
     std::vector<IDiagramWindow*> m_listDiagramWnd;
     std::vector<IPropertySheet*> m_listPropertySheet;
     IEditWindow* m_pActiveEditWnd = nullptr;
+    IModelTree* m_pModelTree = nullptr;
 };

@@ -28,6 +28,8 @@ public:
     bool RemoveGraphOfObject(ZyGraphObject*) override { return false; }
     void PrintDiagram() override {}
     void CenterInRect(const QRect& client) override;
+    // Drops are refused until the view shows graphs.
+    void AddDroppedElement(const QPoint&, ZyRoot*) override {}
 
     Kind GetEditKind() const override { return Kind::DiagramView; }
     bool CanCut() const override { return false; }
