@@ -702,13 +702,16 @@ void CZyvaneModelTreeView::OnLibraryModified(void* library)
 // ---------------------------------------------------------------------------
 // Selection
 
+QTreeWidgetItem* CZyvaneModelTreeView::SelectedDocumentItem() const
+{
+    // The workspace item has neither above it; a library's packages meet the
+    // library first, a model's packages and elements the model.
+    return WalkUp(SelectedItem(), {TreeNodeModel, TreeNodeLibrary});
+}
+
 ZyvaneModel* CZyvaneModelTreeView::GetSelectedModel(QTreeWidgetItem** outItem)
 {
-    QTreeWidgetItem* item = SelectedItem();
-    const TreeNodeKind kind = ModelTreeItem::KindOf(item);
-    if (!item || kind == TreeNodeWorkspace || kind == TreeNodeLibrary)
-        return nullptr;
-    QTreeWidgetItem* reached = WalkUp(item, {TreeNodeModel, TreeNodeLibrary});
+    QTreeWidgetItem* reached = SelectedDocumentItem();
     if (ModelTreeItem::KindOf(reached) != TreeNodeModel)
         return nullptr;
     if (outItem)
@@ -718,11 +721,7 @@ ZyvaneModel* CZyvaneModelTreeView::GetSelectedModel(QTreeWidgetItem** outItem)
 
 ZyPackage* CZyvaneModelTreeView::GetSelectedLibrary(QTreeWidgetItem** outItem)
 {
-    QTreeWidgetItem* item = SelectedItem();
-    const TreeNodeKind kind = ModelTreeItem::KindOf(item);
-    if (!item || kind == TreeNodeWorkspace || kind == TreeNodeModel || kind == TreeNodePackage)
-        return nullptr;
-    QTreeWidgetItem* reached = WalkUp(item, {TreeNodeLibrary, TreeNodeModel});
+    QTreeWidgetItem* reached = SelectedDocumentItem();
     if (ModelTreeItem::KindOf(reached) != TreeNodeLibrary)
         return nullptr;
     if (outItem)

@@ -184,6 +184,8 @@ private:
     void ExpandPending();
     void PlaceSorted(QTreeWidgetItem* parent, QTreeWidgetItem* child);
     static QString DocumentLabel(const std::string& name, bool modified);
+    // The model or library item the selection lies in, or null.
+    QTreeWidgetItem* SelectedDocumentItem() const;
     void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void ShowProperties(ZyRoot* object, int sheetKind, bool readOnly);
 

@@ -1,5 +1,7 @@
 #include "ModelTreeRename.h"
 
+#include <functional>
+
 #include "CZyvaneModelTreeView.h"
 #include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
@@ -26,6 +28,20 @@ bool PackageNameTaken(ZyPackage* package, const std::string& name)
     if (ZyvaneModel* model = package->GetModel())
         return model->SearchPackage(name) != nullptr;
     return false;
+}
+
+// False, and nothing renamed, for an unchanged name or one the scope has
+// taken already (after the message).
+bool Rename(CZyvaneModelTreeView& tree, const std::string& current, const std::string& name, bool taken,
+            const std::function<int()>& setName)
+{
+    if (name == current)
+        return false;
+    if (taken) {
+        Refuse(tree);
+        return false;
+    }
+    return setName() != 0;
 }
 
 void RedrawDiagramsOf(CZyvaneModelTreeView& tree, ZyObjectRoot* element)
@@ -56,22 +72,17 @@ void ModelTreeRename::Apply(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, c
     if (name.empty())
         return;
     FrameSwitchboard& board = tree.Switchboard();
+    ZyWorkspace* workspace = tree.GetWorkspace();
     ZyRoot* object = ModelTreeItem::ObjectOf(item);
     switch (ModelTreeItem::KindOf(item)) {
     case TreeNodeWorkspace:
-        if (ZyWorkspace* workspace = ModelTreeItem::Cast(item)->Workspace())
-            workspace->SetName(name);
+        if (ZyWorkspace* shown = ModelTreeItem::Cast(item)->Workspace())
+            shown->SetName(name);
         return;
     case TreeNodeModel: {
         auto* model = static_cast<ZyvaneModel*>(object);
-        if (name == model->GetModelName())
-            return;
-        ZyWorkspace* workspace = tree.GetWorkspace();
-        if (workspace && workspace->SearchUMLModel(name)) {
-            Refuse(tree);
-            return;
-        }
-        if (!model->SetModelName(name))
+        if (!Rename(tree, model->GetModelName(), name, workspace && workspace->SearchUMLModel(name),
+                    [&] { return model->SetModelName(name); }))
             return;
         board.RetitleDiagramsOfModel(model);
         board.RefreshProperties(model);
@@ -80,14 +91,8 @@ void ModelTreeRename::Apply(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, c
     }
     case TreeNodeLibrary: {
         auto* library = static_cast<ZyPackage*>(object);
-        if (name == library->GetName())
-            return;
-        ZyWorkspace* workspace = tree.GetWorkspace();
-        if (workspace && workspace->SearchLibrary(name)) {
-            Refuse(tree);
-            return;
-        }
-        if (!library->SetName(name))
+        if (!Rename(tree, library->GetName(), name, workspace && workspace->SearchLibrary(name),
+                    [&] { return library->SetName(name); }))
             return;
         board.RetitleDiagramsOfLibrary(library);
         board.RefreshProperties(library);
@@ -99,13 +104,8 @@ void ModelTreeRename::Apply(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, c
     case TreeNodePackage:
     case TreeNodeLibraryPackage: {
         auto* package = static_cast<ZyPackage*>(object);
-        if (name == package->GetName())
-            return;
-        if (PackageNameTaken(package, name)) {
-            Refuse(tree);
-            return;
-        }
-        if (!package->SetName(name))
+        if (!Rename(tree, package->GetName(), name, PackageNameTaken(package, name),
+                    [&] { return package->SetName(name); }))
             return;
         board.RetitleDiagramsOfPackage(package);
         board.RefreshProperties(package);
@@ -113,14 +113,9 @@ void ModelTreeRename::Apply(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, c
     }
     case TreeNodeDiagram: {
         auto* diagram = static_cast<ZyDiagram*>(object);
-        if (name == diagram->GetName())
-            return;
         ZyPackage* package = diagram->GetParentPkg();
-        if (package && package->SearchDiagram(name, diagram->GetType())) {
-            Refuse(tree);
-            return;
-        }
-        if (!diagram->SetName(name))
+        if (!Rename(tree, diagram->GetName(), name, package && package->SearchDiagram(name, diagram->GetType()),
+                    [&] { return diagram->SetName(name); }))
             return;
         board.RetitleDiagram(diagram);
         board.RefreshProperties(diagram);
@@ -131,14 +126,11 @@ void ModelTreeRename::Apply(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, c
         auto* element = dynamic_cast<ZyObjectRoot*>(object);
         Q_ASSERT(element);
         // An object's label is its full name; objects are renamed on their sheet.
-        if (!element || element->GetType() == TypeObject || name == element->GetName())
+        if (!element || element->GetType() == TypeObject)
             return;
         ZyPackage* package = element->GetParentPkg();
-        if (package && package->SearchObjectRoot(name, element->GetType())) {
-            Refuse(tree);
-            return;
-        }
-        if (!element->SetName(name))
+        if (!Rename(tree, element->GetName(), name, package && package->SearchObjectRoot(name, element->GetType()),
+                    [&] { return element->SetName(name); }))
             return;
         board.RefreshProperties(element);
         RedrawDiagramsOf(tree, element);
