@@ -9,7 +9,8 @@
 // AddModelItem ("add"), each followed by the first layout and paint of a
 // shown tree. Last, 1,000 classes are added one at a time to the largest
 // folder (InsertElementItem), as the diagram views do, and the median time
-// of one insertion is printed. Run it with QT_QPA_PLATFORM=offscreen.
+// of one insertion is printed (wall clock; the rest is processor time). Run
+// it with QT_QPA_PLATFORM=offscreen.
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +38,15 @@
 #include "ZyvaneModel.h"
 
 namespace {
+
+// Processor time: on a busy machine the steadier figure (zybench does the same).
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -92,9 +104,9 @@ struct Run
 Run Measure(const std::string& path, long n)
 {
     Run run;
-    auto start = Clock::now();
+    double start = CpuSeconds();
     ZyvaneModel* model = ZyvaneModel::ReadModel(path);
-    run.load = Seconds(start);
+    run.load = CpuSeconds() - start;
     if (!model) {
         std::fprintf(stderr, "cannot read %s\n", path.c_str());
         std::exit(1);
@@ -105,19 +117,19 @@ Run Measure(const std::string& path, long n)
     ScriptedUiServices ui;
     {
         CZyvaneModelTreeView tree(host.switchboard, ui, nullptr);
-        start = Clock::now();
+        start = CpuSeconds();
         tree.ShowWorkspace(&workspace);
         FirstPaint(tree);
-        run.show = Seconds(start);
+        run.show = CpuSeconds() - start;
     }
     {
         ZyWorkspace empty;
         CZyvaneModelTreeView tree(host.switchboard, ui, nullptr);
         tree.ShowWorkspace(&empty);
-        start = Clock::now();
+        start = CpuSeconds();
         tree.AddModelItem(model);
         FirstPaint(tree);
-        run.add = Seconds(start);
+        run.add = CpuSeconds() - start;
         // Insertions into the largest folder, one at a time.
         QTreeWidgetItem* folder = LargestFolder(tree.RootItem());
         QTreeWidgetItem* packageItem = folder ? folder->parent() : nullptr;

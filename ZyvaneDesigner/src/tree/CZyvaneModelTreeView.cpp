@@ -238,10 +238,11 @@ void CZyvaneModelTreeView::ShowWorkspace(ZyWorkspace* workspace)
         },
         this);
     m_bBulk = false;
+    // Sorted before the items join the control, where every move is cheap.
+    SortPendingFolders();
     addTopLevelItem(root);
     // The root has no lines to the left edge.
     setRootIsDecorated(false);
-    SortPendingFolders();
     ExpandPending();
     root->setExpanded(true);
 }
@@ -256,11 +257,11 @@ void CZyvaneModelTreeView::AddModelItem(ZyvaneModel* model)
     m_bBulk = true;
     AddModelPackages(item, model);
     m_bBulk = false;
+    SortPendingFolders();
     m_pRootItem->addChild(item);
     setCurrentItem(item);
     SortChildItems(m_pRootItem);
     m_pRootItem->setExpanded(true);
-    SortPendingFolders();
     ExpandPending();
 }
 
@@ -274,11 +275,11 @@ void CZyvaneModelTreeView::AddLibraryItem(ZyPackage* library)
     m_bBulk = true;
     AddPackageContents(item, library, true);
     m_bBulk = false;
+    SortPendingFolders();
     m_pRootItem->addChild(item);
     setCurrentItem(item);
     SortChildItems(m_pRootItem);
     m_pRootItem->setExpanded(true);
-    SortPendingFolders();
     ExpandPending();
 }
 
