@@ -12,6 +12,19 @@ namespace {
 
 using Answer = IUiServices::Answer;
 
+// A package whose copies hold a class, as a copy with contents would.
+class PackageCopiedWithAClass : public ZyPackage
+{
+public:
+    explicit PackageCopiedWithAClass(const std::string& name) : ZyPackage(name, nullptr, nullptr, 0) {}
+    ZyObjectRoot* Copy() override
+    {
+        auto* copy = new PackageCopiedWithAClass(GetName());
+        copy->CreateClass("Kept");
+        return copy;
+    }
+};
+
 class ModelTreeEditCommandsTest : public testing::Test, public ModelTreeFixture
 {
 protected:
@@ -114,20 +127,19 @@ TEST_F(ModelTreeEditCommandsTest, CopyAPackageAndPasteItOnAModel)
 
 TEST_F(ModelTreeEditCommandsTest, APastedPackageShowsWhatItHolds)
 {
-    Select("Shop/Billing/Invoices");
+    auto* crate = new PackageCopiedWithAClass("Crate");
+    shop->AddPackage(crate, false);
+    tree->AddPackageItem(crate);
+    Select("Shop/Crate");
     Run(ID_TREE_COPY);
-    // What the model core copies of a package comes along with its item.
-    Select("Shop/Billing");
-    ZyPackage* holder = shop->CreatePackage("Holder");
-    tree->AddPackageItem(holder);
-    Select("Shop/Holder");
+    Select("Admin");
     Run(ID_TREE_PASTE);
-    ZyPackage* pasted = holder->SearchChildPackage("Invoices");
+    ZyPackage* pasted = admin->SearchPackage("Crate");
     ASSERT_TRUE(pasted);
-    ZyClass* inside = Add(pasted, factory.ProduceClass("Late", nullptr));
-    // The item was made by the package procedure: an insertion finds it.
-    EXPECT_TRUE(tree->InsertElementItem(tree->FindPackageItem(pasted), inside));
-    EXPECT_EQ(tree->FindElementItem(inside), At("Shop*/Holder/Invoices/Class/Late"));
+    ASSERT_TRUE(pasted->SearchClass("Kept"));
+    // The pasted package's elements can be reached from the tree.
+    EXPECT_EQ(Children(At("Admin/Crate")), "Class");
+    EXPECT_EQ(tree->FindElementItem(pasted->SearchClass("Kept")), At("Admin/Crate/Class/Kept"));
 }
 
 TEST_F(ModelTreeEditCommandsTest, LibraryPastesAreChecked)
