@@ -133,9 +133,9 @@ Run Measure(const std::string& path, long n)
         // Insertions into the largest folder, one at a time.
         QTreeWidgetItem* folder = LargestFolder(tree.RootItem());
         QTreeWidgetItem* packageItem = folder ? folder->parent() : nullptr;
-        auto* package = static_cast<ZyPackage*>(ModelTreeItem::ObjectOf(packageItem));
-        if (ModelTreeItem::KindOf(packageItem) == TreeNodeModel)
-            package = model->GetDefaultPkg();
+        ZyPackage* package = ModelTreeItem::KindOf(packageItem) == TreeNodeModel
+                                 ? model->GetDefaultPkg()
+                                 : static_cast<ZyPackage*>(ModelTreeItem::ObjectOf(packageItem));
         std::vector<double> times;
         for (long i = 0; package && i < 1000; ++i) {
             ZyClass* added = package->CreateClass("Added_" + std::to_string((i * 7919L) % 1000 + n));

@@ -703,31 +703,28 @@ void CZyvaneModelTreeView::OnLibraryModified(void* library)
 // ---------------------------------------------------------------------------
 // Selection
 
-QTreeWidgetItem* CZyvaneModelTreeView::SelectedDocumentItem() const
+QTreeWidgetItem* CZyvaneModelTreeView::SelectedDocumentItem(TreeNodeKind kind, QTreeWidgetItem** outItem) const
 {
     // The workspace item has neither above it; a library's packages meet the
     // library first, a model's packages and elements the model.
-    return WalkUp(SelectedItem(), {TreeNodeModel, TreeNodeLibrary});
+    QTreeWidgetItem* reached = WalkUp(SelectedItem(), {TreeNodeModel, TreeNodeLibrary});
+    if (ModelTreeItem::KindOf(reached) != kind)
+        return nullptr;
+    if (outItem)
+        *outItem = reached;
+    return reached;
 }
 
 ZyvaneModel* CZyvaneModelTreeView::GetSelectedModel(QTreeWidgetItem** outItem)
 {
-    QTreeWidgetItem* reached = SelectedDocumentItem();
-    if (ModelTreeItem::KindOf(reached) != TreeNodeModel)
-        return nullptr;
-    if (outItem)
-        *outItem = reached;
-    return ModelOf(reached);
+    QTreeWidgetItem* item = SelectedDocumentItem(TreeNodeModel, outItem);
+    return item ? ModelOf(item) : nullptr;
 }
 
 ZyPackage* CZyvaneModelTreeView::GetSelectedLibrary(QTreeWidgetItem** outItem)
 {
-    QTreeWidgetItem* reached = SelectedDocumentItem();
-    if (ModelTreeItem::KindOf(reached) != TreeNodeLibrary)
-        return nullptr;
-    if (outItem)
-        *outItem = reached;
-    return PackageOf(reached);
+    QTreeWidgetItem* item = SelectedDocumentItem(TreeNodeLibrary, outItem);
+    return item ? PackageOf(item) : nullptr;
 }
 
 ZyPackage* CZyvaneModelTreeView::GetSelectedPackage(QTreeWidgetItem** outItem)

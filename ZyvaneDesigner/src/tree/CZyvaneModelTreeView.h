@@ -184,8 +184,9 @@ private:
     void ExpandPending();
     void PlaceSorted(QTreeWidgetItem* parent, QTreeWidgetItem* child);
     static QString DocumentLabel(const std::string& name, bool modified);
-    // The model or library item the selection lies in, or null.
-    QTreeWidgetItem* SelectedDocumentItem() const;
+    // The model or library item the selection lies in when it is of `kind`
+    // (then also written to `outItem`), else null.
+    QTreeWidgetItem* SelectedDocumentItem(TreeNodeKind kind, QTreeWidgetItem** outItem) const;
     void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void ShowProperties(ZyRoot* object, int sheetKind, bool readOnly);
 
