@@ -10,7 +10,7 @@
 #include "ClassDiagram.h"
 #include "DiagramMaker.h"
 #include "ElementTypeCode.h"
-#include "IModelTree.h"
+#include "FakeModelTree.h"
 #include "ZyDiagram.h"
 #include "ZyFactory.h"
 #include "ZyPackage.h"
@@ -18,17 +18,9 @@
 namespace
 {
 // Records the diagram items it is asked to add.
-class RecordingTree : public IModelTree
+class RecordingTree : public FakeModelTree
 {
 public:
-    void ShowWorkspace(ZyWorkspace*) override {}
-    void AddModelItem(ZyvaneModel*) override {}
-    void AddLibraryItem(ZyPackage*) override {}
-    void AddPackageItem(ZyPackage*) override {}
-    void UpdateElementItem(ZyRoot*) override {}
-    ZyPackage* GetSelectedPackage() override { return nullptr; }
-    ZyvaneModel* GetSelectedModel() override { return nullptr; }
-    ZyPackage* GetSelectedLibrary() override { return nullptr; }
     void AddDiagramItem(ZyPackage* package, ZyDiagram* diagram) override { items.emplace_back(package, diagram); }
 
     std::vector<std::pair<ZyPackage*, ZyDiagram*>> items;

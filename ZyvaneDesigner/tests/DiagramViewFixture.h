@@ -15,7 +15,7 @@
 #include "FrameSwitchboard.h"
 #include "IFrameHost.h"
 #include "IPropertySheet.h"
-#include "ITreeNotifications.h"
+#include "FakeModelTree.h"
 #include "ZyDiagram.h"
 #include "ZyFactory.h"
 #include "ZyPackage.h"
@@ -50,26 +50,14 @@ struct RecordingHost : IFrameHost
     std::vector<int> palettes;
 };
 
-struct RecordingTree : ITreeNotifications
-{
-    struct News
-    {
-        char kind;
-        ZyDiagram* diagram;
-        ZyRoot* object;
-    };
-    void TreeElementAdded(ZyDiagram* d, ZyRoot* o) override { news.push_back({'E', d, o}); }
-    void TreeRelationAdded(ZyDiagram* d, ZyRoot* o) override { news.push_back({'R', d, o}); }
-    void TreePackageAdded(ZyDiagram* d, ZyRoot* o) override { news.push_back({'P', d, o}); }
-    std::vector<News> news;
-};
+using RecordingTree = FakeModelTree;
 
 class ViewHarness
 {
 public:
     ViewHarness() : switchboard(host, nullptr)
     {
-        switchboard.SetTreeNotifications(&tree);
+        switchboard.SetModelTree(&tree);
         package = factory.ProducePackage("Pkg", nullptr, nullptr, 0);
         window.resize(900, 700);
         auto* layout = new QVBoxLayout(&window);

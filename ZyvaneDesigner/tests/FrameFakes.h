@@ -29,6 +29,11 @@ public:
     }
     void PrintDiagram() override { ++prints; }
     void CenterInRect(const QRect&) override {}
+    void AddDroppedElement(const QPoint& point, ZyRoot* element) override
+    {
+        dropPoints.push_back(point);
+        dropped.push_back(element);
+    }
 
     int diagramType = 0;
     ZyDiagram* diagram = nullptr;
@@ -39,6 +44,8 @@ public:
     int prints = 0;
     bool showsGraphs = false;
     std::vector<ZyGraphObject*> removed;
+    std::vector<QPoint> dropPoints;
+    std::vector<ZyRoot*> dropped;
 };
 
 // A diagram window that reports its closing back at once, as a real one does.
@@ -121,6 +128,7 @@ public:
     {
         if (refuseSheets)
             return nullptr;
+        sheetValues.push_back(value);
         sheets.push_back(std::make_unique<FakePropertySheet>(m_pSwitchboard, object, static_cast<int>(value & 0xFFFF)));
         return sheets.back().get();
     }
@@ -141,6 +149,8 @@ public:
     FrameSwitchboard switchboard;
     std::vector<std::unique_ptr<FakeDiagramWindow>> windows;
     std::vector<std::unique_ptr<FakePropertySheet>> sheets;
+    // The value of every sheet made: kind in the low word, read-only in the high word.
+    std::vector<std::uint32_t> sheetValues;
     std::vector<int> palettes;
     bool refuseSheets = false;
 

@@ -4,44 +4,10 @@
 #include <vector>
 
 #include "FrameFakes.h"
-#include "IModelTree.h"
+#include "FakeModelTree.h"
 #include "IWorkspaceHost.h"
 #include "ScriptedUiServices.h"
 #include "ZyApplicationConfig.h"
-
-// A tree whose selection a test sets: the model, library and package the
-// real tree would find above the selected item. Showing a workspace clears
-// the selection, as rebuilding the real tree does.
-class FakeModelTree : public IModelTree
-{
-public:
-    void ShowWorkspace(ZyWorkspace* workspace) override
-    {
-        shown = workspace;
-        ++shows;
-        Select(nullptr, nullptr, nullptr);
-    }
-    void AddModelItem(ZyvaneModel*) override {}
-    void AddLibraryItem(ZyPackage*) override {}
-    void AddPackageItem(ZyPackage*) override {}
-    void UpdateElementItem(ZyRoot*) override {}
-    ZyPackage* GetSelectedPackage() override { return package; }
-    ZyvaneModel* GetSelectedModel() override { return model; }
-    ZyPackage* GetSelectedLibrary() override { return library; }
-
-    void Select(ZyvaneModel* m, ZyPackage* l, ZyPackage* p)
-    {
-        model = m;
-        library = l;
-        package = p;
-    }
-
-    ZyWorkspace* shown = nullptr;
-    int shows = 0;
-    ZyvaneModel* model = nullptr;
-    ZyPackage* library = nullptr;
-    ZyPackage* package = nullptr;
-};
 
 // The program around the workspace document, made of fakes: scripted
 // answers, the current configuration, a fake tree, a switchboard over fake

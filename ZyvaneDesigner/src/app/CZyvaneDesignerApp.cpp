@@ -432,6 +432,9 @@ std::vector<ICommandTarget*> CZyvaneDesignerApp::CommandTargets()
     if (m_pMainFrame)
         targets.push_back(m_pMainFrame.get());
     targets.push_back(this);
+    // The tree's own context-menu commands, before the document's.
+    if (m_pMainFrame && m_pMainFrame->ModelTree())
+        targets.push_back(m_pMainFrame->ModelTree());
     if (m_pWorkspaceDoc)
         targets.push_back(m_pWorkspaceDoc.get());
     return targets;

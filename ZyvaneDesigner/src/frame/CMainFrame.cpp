@@ -166,7 +166,8 @@ bool CMainFrame::Create()
     m_wndWorkspace = new QDockWidget(QStringLiteral("Workspace"), this);
     m_wndWorkspace->setObjectName(QStringLiteral("WorkspaceBar"));
     auto* tabs = new QTabWidget(m_wndWorkspace);
-    m_pModelTree = new CZyvaneModelTreeView(*m_switchboard, tabs);
+    m_pModelTree = new CZyvaneModelTreeView(*m_switchboard, m_app.Services(), tabs);
+    m_switchboard->SetModelTree(m_pModelTree);
     connect(m_pModelTree, &QTreeWidget::itemSelectionChanged, m_pRegistry, &CommandRegistry::UpdateAll);
     tabs->addTab(m_pModelTree, StringTable::Text(StringTable::kWorkspaceTab));
     m_wndWorkspace->setWidget(tabs);

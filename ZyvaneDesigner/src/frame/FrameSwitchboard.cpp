@@ -5,8 +5,8 @@
 #include "IDiagramView.h"
 #include "IDiagramWindow.h"
 #include "IFrameHost.h"
+#include "IModelTree.h"
 #include "IPropertySheet.h"
-#include "ITreeNotifications.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDiagram.h"
 #include "ZyPackage.h"
@@ -407,20 +407,17 @@ void FrameSwitchboard::LoadUmlPalette(int paletteId)
     m_host.LoadUmlPalette(paletteId);
 }
 
-void FrameSwitchboard::TreeElementAdded(ZyDiagram* diagram, ZyRoot* element)
+int FrameSwitchboard::TreeElementAdded(ZyDiagram* diagram, ZyObjectRoot* element)
 {
-    if (m_pTree)
-        m_pTree->TreeElementAdded(diagram, element);
+    return m_pModelTree ? m_pModelTree->OnTreeElementAdded(diagram, element) : 0;
 }
 
-void FrameSwitchboard::TreeRelationAdded(ZyDiagram* diagram, ZyRoot* relation)
+int FrameSwitchboard::TreeRelationAdded(ZyDiagram* diagram, ZyObjectRoot* relation)
 {
-    if (m_pTree)
-        m_pTree->TreeRelationAdded(diagram, relation);
+    return m_pModelTree ? m_pModelTree->OnTreeRelationAdded(diagram, relation) : 0;
 }
 
-void FrameSwitchboard::TreePackageAdded(ZyDiagram* diagram, ZyRoot* package)
+int FrameSwitchboard::TreePackageAdded(ZyDiagram* diagram, ZyPackage* package)
 {
-    if (m_pTree)
-        m_pTree->TreePackageAdded(diagram, package);
+    return m_pModelTree ? m_pModelTree->OnTreePackageAdded(diagram, package) : 0;
 }

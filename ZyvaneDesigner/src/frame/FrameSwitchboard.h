@@ -7,11 +7,12 @@
 class IDiagramWindow;
 class IEditWindow;
 class IFrameHost;
+class IModelTree;
 class IPropertySheet;
-class ITreeNotifications;
 class ZyApplicationConfig;
 class ZyDiagram;
 class ZyGraphObject;
+class ZyObjectRoot;
 class ZyPackage;
 class ZyRoot;
 class ZyvaneModel;
@@ -78,12 +79,14 @@ public:
     // Edit routing: the window that last had the focus, or null.
     int SetActiveEditWnd(IEditWindow* window);
 
-    // Diagram views tell the model tree what they made; without a tree
-    // (not yet made, or gone) the news is dropped.
-    void SetTreeNotifications(ITreeNotifications* tree) { m_pTree = tree; }
-    void TreeElementAdded(ZyDiagram* diagram, ZyRoot* element);
-    void TreeRelationAdded(ZyDiagram* diagram, ZyRoot* relation);
-    void TreePackageAdded(ZyDiagram* diagram, ZyRoot* package);
+    // The model tree's messages from the diagram views: a new element,
+    // relation (also message or transition) or package made on `diagram`
+    // gets its item below the item of the diagram's package. Always 0.
+    void SetModelTree(IModelTree* tree) { m_pModelTree = tree; }
+    IModelTree* GetModelTree() const { return m_pModelTree; }
+    int TreeElementAdded(ZyDiagram* diagram, ZyObjectRoot* element);
+    int TreeRelationAdded(ZyDiagram* diagram, ZyObjectRoot* relation);
+    int TreePackageAdded(ZyDiagram* diagram, ZyPackage* package);
 
     // Scope tests: whether a window or sheet shows something of a model, a
     // package subtree or a library. An object without a parent package is
@@ -109,5 +112,5 @@ private:
     std::vector<IDiagramWindow*> m_listDiagramWnd;
     std::vector<IPropertySheet*> m_listPropertySheet;
     IEditWindow* m_pActiveEditWnd = nullptr;
-    ITreeNotifications* m_pTree = nullptr;
+    IModelTree* m_pModelTree = nullptr;
 };

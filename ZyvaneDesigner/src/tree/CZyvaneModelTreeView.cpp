@@ -1,70 +1,1062 @@
 #include "CZyvaneModelTreeView.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "CommandIds.h"
+#include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
+#include "ITreeDocument.h"
+#include "ModelTreeDrag.h"
+#include "ModelTreeEditCommands.h"
+#include "ModelTreeFolders.h"
+#include "ModelTreeItem.h"
+#include "ModelTreeLabelDelegate.h"
+#include "ModelTreeMenus.h"
+#include "ModelTreeRename.h"
+#include "TreeDragEnvironment.h"
+#include "ZyDiagram.h"
+#include "ZyObject.h"
 #include "ZyPackage.h"
+#include "ZyRelation.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
-CZyvaneModelTreeView::CZyvaneModelTreeView(FrameSwitchboard& switchboard, QWidget* parent)
-    : QTreeWidget(parent), m_switchboard(switchboard)
+CZyvaneModelTreeView* CZyvaneModelTreeView::s_pInstance = nullptr;
+
+namespace {
+
+// The property sheet kinds a double click opens.
+enum SheetKind { kModelSheet = 1, kPackageSheet = 2, kElementSheet = 4, kLibrarySheet = 5 };
+
+bool IsPackageKind(TreeNodeKind kind)
+{
+    return kind == TreeNodePackage || kind == TreeNodeLibrary || kind == TreeNodeLibraryPackage;
+}
+
+ZyPackage* PackageOf(const QTreeWidgetItem* item)
+{
+    Q_ASSERT(IsPackageKind(ModelTreeItem::KindOf(item)));
+    return static_cast<ZyPackage*>(ModelTreeItem::ObjectOf(item));
+}
+
+ZyvaneModel* ModelOf(const QTreeWidgetItem* item)
+{
+    Q_ASSERT(ModelTreeItem::KindOf(item) == TreeNodeModel);
+    return static_cast<ZyvaneModel*>(ModelTreeItem::ObjectOf(item));
+}
+
+ZyObjectRoot* PlacedObjectOf(const QTreeWidgetItem* item)
+{
+    auto* object = dynamic_cast<ZyObjectRoot*>(ModelTreeItem::ObjectOf(item));
+    Q_ASSERT(object || !ModelTreeItem::ObjectOf(item));
+    return object;
+}
+
+// The first item at or above `item` whose kind is one of `kinds`.
+QTreeWidgetItem* WalkUp(QTreeWidgetItem* item, std::initializer_list<TreeNodeKind> kinds)
+{
+    for (QTreeWidgetItem* at = item; at; at = at->parent())
+        if (std::find(kinds.begin(), kinds.end(), ModelTreeItem::KindOf(at)) != kinds.end())
+            return at;
+    return nullptr;
+}
+
+QString ObjectLabel(const ZyObjectRoot* object)
+{
+    if (object->GetType() == TypeObject) {
+        std::string full;
+        static_cast<const ZyObject*>(object)->GetFullObjectName(full);
+        return QString::fromStdString(full);
+    }
+    return QString::fromStdString(object->GetName());
+}
+
+int CompareNames(const std::string& left, const std::string& right)
+{
+    // Byte by byte, case-sensitive, as strcmp orders them.
+    const int result = left.compare(right);
+    return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+} // namespace
+
+CZyvaneModelTreeView::CZyvaneModelTreeView(FrameSwitchboard& switchboard, IUiServices& services, QWidget* parent)
+    : QTreeWidget(parent), m_switchboard(switchboard), m_services(services),
+      m_edit(std::make_unique<ModelTreeEditCommands>(*this)),
+      m_drag(std::make_unique<ModelTreeDrag>(*this, std::make_unique<TreeDragEnvironment>()))
 {
     setHeaderHidden(true);
+    setColumnCount(1);
     setObjectName(QStringLiteral("ModelTree"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformRowHeights(true);
+    // Dragging scrolls one item at a time.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // A double click decides itself whether the item opens (OnDoubleClick).
+    setExpandsOnDoubleClick(false);
+    // A click on the selected item's label edits it; F2 is handled here.
+    setEditTriggers(QAbstractItemView::SelectedClicked);
+    setItemDelegate(new ModelTreeLabelDelegate(
+        [this](const QModelIndex& index, const QString& text) { OnEndLabelEdit(itemFromIndex(index), &text); },
+        this));
+    // Mouse moves restart the hover timer also while no button is down.
+    setMouseTracking(true);
+    m_menuRunner = [](QMenu& menu, const QPoint& screenPoint) { return menu.exec(screenPoint); };
+    connect(this, &QTreeWidget::currentItemChanged, this, &CZyvaneModelTreeView::OnCurrentItemChanged);
+    s_pInstance = this;
 }
 
 CZyvaneModelTreeView::~CZyvaneModelTreeView()
 {
+    if (s_pInstance == this)
+        s_pInstance = nullptr;
     if (m_switchboard.GetActiveEditWnd() == this)
         m_switchboard.SetActiveEditWnd(nullptr);
+    if (m_switchboard.GetModelTree() == this)
+        m_switchboard.SetModelTree(nullptr);
+    disconnect(this, &QTreeWidget::currentItemChanged, this, &CZyvaneModelTreeView::OnCurrentItemChanged);
 }
 
-QTreeWidgetItem* CZyvaneModelTreeView::WorkspaceItem()
+void CZyvaneModelTreeView::SetDragEnvironment(std::unique_ptr<TreeDragEnvironment> environment)
 {
-    if (topLevelItemCount() == 0)
-        addTopLevelItem(new QTreeWidgetItem(QStringList(QString())));
-    return topLevelItem(0);
+    m_drag->SetEnvironment(std::move(environment));
+}
+
+const TreeClipboard& CZyvaneModelTreeView::Clipboard() const
+{
+    return m_edit->Clipboard();
+}
+
+// ---------------------------------------------------------------------------
+// Building
+
+QString CZyvaneModelTreeView::DocumentLabel(const std::string& name, bool modified)
+{
+    QString text = QString::fromStdString(name);
+    if (modified)
+        text += u'*';
+    return text;
+}
+
+ModelTreeItem* CZyvaneModelTreeView::NewItem(QTreeWidgetItem* parent, TreeNodeKind kind, ZyRoot* object,
+                                             const QString& text, int image, int selectedImage)
+{
+    auto* item = new ModelTreeItem(kind, object);
+    item->setText(0, text);
+    item->SetImages(image, selectedImage);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    if (parent)
+        parent->addChild(item);
+    return item;
+}
+
+void CZyvaneModelTreeView::PackageKindAndImages(const ZyPackage* package, TreeNodeKind& kind, int& image,
+                                                int& selected)
+{
+    if (package->GetIsLibraryLink()) {
+        kind = TreeNodeLibraryPackage;
+        image = 45;
+        selected = 46;
+    } else if (package->IsPackageLibrary()) {
+        kind = TreeNodeLibraryPackage;
+        image = 43;
+        selected = 44;
+    } else {
+        kind = TreeNodePackage;
+        image = 2;
+        selected = 3;
+    }
+}
+
+void CZyvaneModelTreeView::Expand(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    if (m_bBulk || !item->treeWidget())
+        m_pendingExpand.push_back(item);
+    else
+        item->setExpanded(true);
+}
+
+void CZyvaneModelTreeView::ExpandPending()
+{
+    std::vector<QTreeWidgetItem*> pending;
+    pending.swap(m_pendingExpand);
+    for (QTreeWidgetItem* item : pending)
+        if (item->treeWidget() == this)
+            item->setExpanded(true);
+}
+
+void CZyvaneModelTreeView::SortPendingFolders()
+{
+    std::vector<QTreeWidgetItem*> pending;
+    pending.swap(m_pendingFolders);
+    std::sort(pending.begin(), pending.end());
+    pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+    for (QTreeWidgetItem* folder : pending)
+        SortChildItems(folder);
 }
 
 void CZyvaneModelTreeView::ShowWorkspace(ZyWorkspace* workspace)
 {
     if (!workspace)
         return;
+    workspace->SetFunOfModify(&CZyvaneModelTreeView::OnWorkspaceModified);
     clear();
-    QString name = QString::fromStdString(workspace->GetName());
-    if (workspace->GetModifyFlag())
-        name += u'*';
-    WorkspaceItem()->setText(0, name);
-    workspace->TraverseModel([](ZyvaneModel* model, void* tree) { static_cast<CZyvaneModelTreeView*>(tree)->AddModelItem(model); },
-                             this);
-    workspace->TraverseLibrary(
-        [](ZyPackage* library, void* tree) { static_cast<CZyvaneModelTreeView*>(tree)->AddLibraryItem(library); },
-        this);
-}
+    m_pRootItem = nullptr;
+    m_pendingFolders.clear();
+    m_pendingExpand.clear();
+    m_pShownWorkspace = workspace;
 
-void CZyvaneModelTreeView::AddTopItem(const std::string& name, bool modified, const QString& kind)
-{
-    QString text = QString::fromStdString(name);
-    if (modified)
-        text += u'*';
-    auto* item = new QTreeWidgetItem(WorkspaceItem(), QStringList(text));
-    item->setData(0, Qt::UserRole, kind);
-    WorkspaceItem()->setExpanded(true);
+    // The whole tree is built apart from the control and added in one step.
+    auto* root = new ModelTreeItem(workspace);
+    root->setText(0, DocumentLabel(workspace->GetName(), workspace->GetModifyFlag()));
+    root->setFlags(root->flags() | Qt::ItemIsEditable);
+    m_bBulk = true;
+    m_pRootItem = root;
+    workspace->TraverseModel(
+        [](ZyvaneModel* model, void* tree) {
+            auto* self = static_cast<CZyvaneModelTreeView*>(tree);
+            static_cast<ZyDoc*>(model)->SetFunOfModify(&CZyvaneModelTreeView::OnModelModified);
+            QTreeWidgetItem* item = self->NewItem(self->m_pRootItem, TreeNodeModel, model,
+                                                  DocumentLabel(model->GetModelName(), model->GetModifyFlag()), 1, 1);
+            self->AddModelPackages(item, model);
+        },
+        this);
+    workspace->TraverseLibrary(
+        [](ZyPackage* library, void* tree) {
+            auto* self = static_cast<CZyvaneModelTreeView*>(tree);
+            library->SetFunOfModify(&CZyvaneModelTreeView::OnLibraryModified);
+            QTreeWidgetItem* item = self->NewItem(self->m_pRootItem, TreeNodeLibrary, library,
+                                                  DocumentLabel(library->GetName(), library->GetModifyFlag()), 43, 44);
+            self->AddPackageContents(item, library, true);
+        },
+        this);
+    m_bBulk = false;
+    // Sorted before the items join the control, where every move is cheap.
+    SortPendingFolders();
+    addTopLevelItem(root);
+    // The root has no lines to the left edge.
+    setRootIsDecorated(false);
+    ExpandPending();
+    root->setExpanded(true);
 }
 
 void CZyvaneModelTreeView::AddModelItem(ZyvaneModel* model)
 {
-    if (model)
-        AddTopItem(model->GetModelName(), model->GetModifyFlag(), QStringLiteral("model"));
+    if (!model || !m_pRootItem)
+        return;
+    static_cast<ZyDoc*>(model)->SetFunOfModify(&CZyvaneModelTreeView::OnModelModified);
+    QTreeWidgetItem* item =
+        NewItem(nullptr, TreeNodeModel, model, DocumentLabel(model->GetModelName(), model->GetModifyFlag()), 1, 1);
+    m_bBulk = true;
+    AddModelPackages(item, model);
+    m_bBulk = false;
+    SortPendingFolders();
+    m_pRootItem->addChild(item);
+    setCurrentItem(item);
+    SortChildItems(m_pRootItem);
+    m_pRootItem->setExpanded(true);
+    ExpandPending();
 }
 
 void CZyvaneModelTreeView::AddLibraryItem(ZyPackage* library)
 {
-    if (library)
-        AddTopItem(library->GetName(), library->GetModifyFlag(), QStringLiteral("library"));
+    if (!library || !m_pRootItem)
+        return;
+    library->SetFunOfModify(&CZyvaneModelTreeView::OnLibraryModified);
+    QTreeWidgetItem* item = NewItem(nullptr, TreeNodeLibrary, library,
+                                    DocumentLabel(library->GetName(), library->GetModifyFlag()), 43, 44);
+    m_bBulk = true;
+    AddPackageContents(item, library, true);
+    m_bBulk = false;
+    SortPendingFolders();
+    m_pRootItem->addChild(item);
+    setCurrentItem(item);
+    SortChildItems(m_pRootItem);
+    m_pRootItem->setExpanded(true);
+    ExpandPending();
 }
+
+void CZyvaneModelTreeView::AddPackageItem(ZyPackage* package)
+{
+    if (!package)
+        return;
+    QTreeWidgetItem* parent = nullptr;
+    if (package->GetParentPkg())
+        parent = FindPackageItem(package->GetParentPkg());
+    else if (package->GetModel())
+        parent = FindModelItem(package->GetModel());
+    else
+        parent = m_pRootItem;
+    if (!parent)
+        return;
+    AddPackageWithContents(parent, package);
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::AddPackageWithContents(QTreeWidgetItem* parent, ZyPackage* package)
+{
+    if (!parent || !package)
+        return nullptr;
+    const bool outermost = !m_bBulk;
+    m_bBulk = true;
+    QTreeWidgetItem* item = nullptr;
+    if (package->IsModelDefault()) {
+        // The model item stands for its "Default" package. Packages made
+        // inside "Default" are kept at the model's top level by the core.
+        AddPackageContents(parent, package, false);
+    } else {
+        TreeNodeKind kind;
+        int image, selected;
+        PackageKindAndImages(package, kind, image, selected);
+        item = NewItem(parent, kind, package, QString::fromStdString(package->GetName()), image, selected);
+        AddPackageContents(item, package, true);
+    }
+    Expand(parent);
+    if (outermost) {
+        m_bBulk = false;
+        SortPendingFolders();
+        ExpandPending();
+    }
+    return item;
+}
+
+void CZyvaneModelTreeView::AddModelPackages(QTreeWidgetItem* modelItem, ZyvaneModel* model)
+{
+    Walk walk{this, modelItem};
+    model->TraversePkg(
+        [](ZyPackage* package, void* data) {
+            auto* w = static_cast<Walk*>(data);
+            w->tree->AddPackageWithContents(w->item, package);
+        },
+        &walk);
+}
+
+void CZyvaneModelTreeView::AddPackageContents(QTreeWidgetItem* item, ZyPackage* package, bool withChildPackages)
+{
+    Walk walk{this, item};
+    if (withChildPackages)
+        package->TraversePkg(
+            [](ZyPackage* child, void* data) {
+                auto* w = static_cast<Walk*>(data);
+                w->tree->AddPackageWithContents(w->item, child);
+            },
+            &walk);
+    package->TraverseDiagram(
+        [](ZyDiagram* diagram, void* data) {
+            auto* w = static_cast<Walk*>(data);
+            w->tree->AddDiagramItem(w->item, diagram);
+        },
+        &walk);
+    package->TraverseTheObjects(
+        [](ZyObjectRoot* element, void* data) {
+            auto* w = static_cast<Walk*>(data);
+            w->tree->InsertObjectItem(w->item, element, false);
+        },
+        &walk);
+    package->TraverseRelation(
+        [](ZyRelation* relation, void* data) {
+            auto* w = static_cast<Walk*>(data);
+            w->tree->InsertObjectItem(w->item, relation, true);
+        },
+        &walk);
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::AddDiagramItem(QTreeWidgetItem* parent, ZyDiagram* diagram)
+{
+    const int image = ModelTreeFolders::DiagramImage(diagram->GetType());
+    return NewItem(parent, TreeNodeDiagram, diagram, QString::fromStdString(diagram->GetName()), image, image);
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::InsertPackageItem(QTreeWidgetItem* parent, ZyPackage* package)
+{
+    if (!parent || !package)
+        return nullptr;
+    TreeNodeKind kind;
+    int image, selected;
+    PackageKindAndImages(package, kind, image, selected);
+    QTreeWidgetItem* item = NewItem(parent, kind, package, QString::fromStdString(package->GetName()), image, selected);
+    SortChildItems(parent);
+    return item;
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::InsertDiagramItem(ZyDiagram* diagram)
+{
+    if (!diagram)
+        return nullptr;
+    QTreeWidgetItem* parent = FindPackageItem(diagram->GetParentPkg());
+    if (!parent)
+        return nullptr;
+    QTreeWidgetItem* item = AddDiagramItem(parent, diagram);
+    SortChildItems(parent);
+    return item;
+}
+
+void CZyvaneModelTreeView::AddDiagramItem(ZyPackage* /*package*/, ZyDiagram* diagram)
+{
+    if (QTreeWidgetItem* item = InsertDiagramItem(diagram))
+        setCurrentItem(item);
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::InsertElementItem(QTreeWidgetItem* packageItem, ZyObjectRoot* element)
+{
+    return InsertObjectItem(packageItem, element, false);
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::InsertRelationItem(QTreeWidgetItem* packageItem, ZyObjectRoot* relation)
+{
+    return InsertObjectItem(packageItem, relation, true);
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::FolderOf(const QTreeWidgetItem* packageItem, int typeCode)
+{
+    const ModelTreeFolders::Folder* folder = ModelTreeFolders::Of(typeCode);
+    if (!packageItem || !folder)
+        return nullptr;
+    const QString text = ModelTreeFolders::Text(*folder);
+    for (int i = 0; i < packageItem->childCount(); ++i) {
+        QTreeWidgetItem* child = packageItem->child(i);
+        if (ModelTreeItem::KindOf(child) == TreeNodeFolder && child->text(0) == text)
+            return child;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::InsertObjectItem(QTreeWidgetItem* packageItem, ZyObjectRoot* object,
+                                                        bool relation)
+{
+    if (!packageItem || !object)
+        return nullptr;
+    const int code = object->GetType();
+    if (relation ? !ModelTreeFolders::IsRelationCode(code) : !ModelTreeFolders::IsElementCode(code))
+        return nullptr;
+    const ModelTreeFolders::Folder* kind = ModelTreeFolders::Of(code);
+    QTreeWidgetItem* folder = FolderOf(packageItem, code);
+    if (!folder)
+        folder = NewItem(packageItem, TreeNodeFolder, nullptr, ModelTreeFolders::Text(*kind),
+                         ModelTreeFolders::kFolderImage, ModelTreeFolders::kFolderSelectedImage);
+    ModelTreeItem* item = NewItem(nullptr, relation ? TreeNodeRelation : TreeNodeElement, object,
+                                  ObjectLabel(object), kind->image, kind->image);
+    PlaceSorted(folder, item);
+    return item;
+}
+
+void CZyvaneModelTreeView::PlaceSorted(QTreeWidgetItem* parent, QTreeWidgetItem* child)
+{
+    ModelTreeItem* sortable = ModelTreeItem::Cast(parent);
+    if (m_bBulk) {
+        // Appending everything and sorting once gives the order that sorting
+        // after every insertion gives (the sort is stable).
+        parent->addChild(child);
+        if (sortable)
+            sortable->SetChildrenSorted(false);
+        if (m_pendingFolders.empty() || m_pendingFolders.back() != parent)
+            m_pendingFolders.push_back(parent);
+        return;
+    }
+    if (sortable && sortable->ChildrenSorted()) {
+        // After the last child that does not sort after the new one: the
+        // place a stable sort of the appended child gives it.
+        int low = 0;
+        int high = parent->childCount();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (CompareItems(child, parent->child(middle)) < 0)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        parent->insertChild(low, child);
+        return;
+    }
+    parent->addChild(child);
+    SortChildItems(parent);
+}
+
+// ---------------------------------------------------------------------------
+// Sorting
+
+int CZyvaneModelTreeView::CompareItems(const QTreeWidgetItem* left, const QTreeWidgetItem* right)
+{
+    const TreeNodeKind leftKind = ModelTreeItem::KindOf(left);
+    const TreeNodeKind rightKind = ModelTreeItem::KindOf(right);
+    if (leftKind != rightKind)
+        return leftKind < rightKind ? -1 : 1;
+    switch (leftKind) {
+    case TreeNodeModel:
+        return CompareNames(ModelOf(left)->GetModelName(), ModelOf(right)->GetModelName());
+    case TreeNodePackage:
+    case TreeNodeDiagram:
+    case TreeNodeElement:
+    case TreeNodeRelation:
+    case TreeNodeLibrary:
+    case TreeNodeLibraryPackage: {
+        const ZyRoot* leftObject = ModelTreeItem::ObjectOf(left);
+        const ZyRoot* rightObject = ModelTreeItem::ObjectOf(right);
+        Q_ASSERT(leftObject && rightObject);
+        if (!leftObject || !rightObject)
+            return 0;
+        return CompareNames(leftObject->GetName(), rightObject->GetName());
+    }
+    default:
+        // Folders, and the workspace, keep the order they were added in.
+        return 0;
+    }
+}
+
+void CZyvaneModelTreeView::SortChildItems(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    ModelTreeItem* sortable = ModelTreeItem::Cast(item);
+    QList<QTreeWidgetItem*> children;
+    children.reserve(item->childCount());
+    for (int i = 0; i < item->childCount(); ++i)
+        children.append(item->child(i));
+    QList<QTreeWidgetItem*> sorted = children;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return CompareItems(a, b) < 0; });
+    if (sortable)
+        sortable->SetChildrenSorted(true);
+    if (sorted == children)
+        return;
+
+    // Taking the children out of the control forgets which of them were open
+    // and may move the selection: both are put back.
+    std::vector<QTreeWidgetItem*> open;
+    std::vector<QTreeWidgetItem*> stack(children.begin(), children.end());
+    while (!stack.empty()) {
+        QTreeWidgetItem* at = stack.back();
+        stack.pop_back();
+        if (at->childCount() == 0)
+            continue;
+        if (at->isExpanded())
+            open.push_back(at);
+        for (int i = 0; i < at->childCount(); ++i)
+            stack.push_back(at->child(i));
+    }
+    QTreeWidgetItem* current = currentItem();
+    const bool blocked = blockSignals(true);
+    item->takeChildren();
+    item->addChildren(sorted);
+    for (QTreeWidgetItem* at : open)
+        at->setExpanded(true);
+    if (current && current->treeWidget() == this)
+        setCurrentItem(current);
+    blockSignals(blocked);
+}
+
+// ---------------------------------------------------------------------------
+// Finding
+
+ZyWorkspace* CZyvaneModelTreeView::GetWorkspace() const
+{
+    return m_pDocument ? m_pDocument->GetWorkspace() : m_pShownWorkspace;
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::ChildWith(const QTreeWidgetItem* parent, TreeNodeKind kind,
+                                                 const ZyRoot* object)
+{
+    if (!parent)
+        return nullptr;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QTreeWidgetItem* child = parent->child(i);
+        if (ModelTreeItem::KindOf(child) == kind && ModelTreeItem::ObjectOf(child) == object)
+            return child;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::FindModelItem(const ZyvaneModel* model) const
+{
+    const ZyWorkspace* workspace = GetWorkspace();
+    if (!model || !workspace || !workspace->SearchUMLModel(model))
+        return nullptr;
+    return ChildWith(m_pRootItem, TreeNodeModel, model);
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::FindLibraryItem(const ZyPackage* library) const
+{
+    const ZyWorkspace* workspace = GetWorkspace();
+    if (!library || !workspace || !workspace->SearchLibrary(library))
+        return nullptr;
+    return ChildWith(m_pRootItem, TreeNodeLibrary, library);
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::FindPackageItem(const ZyPackage* package) const
+{
+    if (!package)
+        return nullptr;
+    QTreeWidgetItem* search = nullptr;
+    if (const ZyPackage* parent = package->GetParentPkg()) {
+        search = FindPackageItem(parent);
+    } else if (const ZyvaneModel* model = package->GetModel()) {
+        search = FindModelItem(model);
+        if (package == model->GetDefaultPkg())
+            return search;
+    } else {
+        return package->IsLibrary() ? FindLibraryItem(package) : nullptr;
+    }
+    if (!search)
+        return nullptr;
+    for (int i = 0; i < search->childCount(); ++i) {
+        QTreeWidgetItem* child = search->child(i);
+        if (IsPackageKind(ModelTreeItem::KindOf(child)) && ModelTreeItem::ObjectOf(child) == package)
+            return child;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::FindDiagramItem(const ZyDiagram* diagram) const
+{
+    if (!diagram || !diagram->GetParentPkg())
+        return nullptr;
+    return ChildWith(FindPackageItem(diagram->GetParentPkg()), TreeNodeDiagram, diagram);
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::FindElementItem(const ZyObjectRoot* element) const
+{
+    if (!element || !element->GetParentPkg())
+        return nullptr;
+    const int code = element->GetType();
+    TreeNodeKind kind;
+    if (ModelTreeFolders::IsElementCode(code))
+        kind = TreeNodeElement;
+    else if (ModelTreeFolders::IsRelationCode(code))
+        kind = TreeNodeRelation;
+    else
+        return nullptr;
+    return ChildWith(FolderOf(FindPackageItem(element->GetParentPkg()), code), kind, element);
+}
+
+// ---------------------------------------------------------------------------
+// Labels
+
+void CZyvaneModelTreeView::SetItemText(QTreeWidgetItem* item, const QString& text)
+{
+    if (!item || item->text(0) == text)
+        return;
+    item->setText(0, text);
+    // A new name may put the item out of its place among its siblings.
+    if (ModelTreeItem* parent = ModelTreeItem::Cast(item->parent()))
+        parent->SetChildrenSorted(false);
+}
+
+void CZyvaneModelTreeView::UpdateModelItem(ZyvaneModel* model)
+{
+    QTreeWidgetItem* item = FindModelItem(model);
+    if (item && ModelTreeItem::ObjectOf(item) == model)
+        SetItemText(item, DocumentLabel(model->GetModelName(), model->GetModifyFlag()));
+}
+
+void CZyvaneModelTreeView::UpdateLibraryItem(ZyPackage* library)
+{
+    QTreeWidgetItem* item = FindLibraryItem(library);
+    if (item && ModelTreeItem::ObjectOf(item) == library)
+        SetItemText(item, DocumentLabel(library->GetName(), library->GetModifyFlag()));
+}
+
+void CZyvaneModelTreeView::UpdatePackageItem(ZyPackage* package)
+{
+    QTreeWidgetItem* item = FindPackageItem(package);
+    const TreeNodeKind kind = ModelTreeItem::KindOf(item);
+    if (kind == TreeNodeLibrary)
+        UpdateLibraryItem(package);
+    else if (kind == TreeNodePackage || kind == TreeNodeLibraryPackage)
+        SetItemText(item, QString::fromStdString(package->GetName()));
+}
+
+void CZyvaneModelTreeView::UpdateDiagramItem(ZyDiagram* diagram)
+{
+    if (QTreeWidgetItem* item = FindDiagramItem(diagram))
+        SetItemText(item, QString::fromStdString(diagram->GetName()));
+}
+
+void CZyvaneModelTreeView::UpdateElementItem(ZyRoot* element)
+{
+    auto* placed = dynamic_cast<ZyObjectRoot*>(element);
+    if (QTreeWidgetItem* item = FindElementItem(placed))
+        SetItemText(item, ObjectLabel(placed));
+}
+
+void CZyvaneModelTreeView::OnWorkspaceModified(ZyWorkspace* workspace)
+{
+    CZyvaneModelTreeView* tree = s_pInstance;
+    if (!tree || !tree->m_pRootItem)
+        return;
+    auto* root = ModelTreeItem::Cast(tree->m_pRootItem);
+    if (root && root->Workspace() == workspace)
+        root->setText(0, DocumentLabel(workspace->GetName(), workspace->GetModifyFlag()));
+}
+
+void CZyvaneModelTreeView::OnModelModified(void* model)
+{
+    if (s_pInstance)
+        s_pInstance->UpdateModelItem(static_cast<ZyvaneModel*>(model));
+}
+
+void CZyvaneModelTreeView::OnLibraryModified(void* library)
+{
+    if (s_pInstance)
+        s_pInstance->UpdateLibraryItem(static_cast<ZyPackage*>(library));
+}
+
+// ---------------------------------------------------------------------------
+// Selection
+
+QTreeWidgetItem* CZyvaneModelTreeView::SelectedDocumentItem(TreeNodeKind kind, QTreeWidgetItem** outItem) const
+{
+    // The workspace item has neither above it; a library's packages meet the
+    // library first, a model's packages and elements the model.
+    QTreeWidgetItem* reached = WalkUp(SelectedItem(), {TreeNodeModel, TreeNodeLibrary});
+    if (ModelTreeItem::KindOf(reached) != kind)
+        return nullptr;
+    if (outItem)
+        *outItem = reached;
+    return reached;
+}
+
+ZyvaneModel* CZyvaneModelTreeView::GetSelectedModel(QTreeWidgetItem** outItem)
+{
+    QTreeWidgetItem* item = SelectedDocumentItem(TreeNodeModel, outItem);
+    return item ? ModelOf(item) : nullptr;
+}
+
+ZyPackage* CZyvaneModelTreeView::GetSelectedLibrary(QTreeWidgetItem** outItem)
+{
+    QTreeWidgetItem* item = SelectedDocumentItem(TreeNodeLibrary, outItem);
+    return item ? PackageOf(item) : nullptr;
+}
+
+ZyPackage* CZyvaneModelTreeView::GetSelectedPackage(QTreeWidgetItem** outItem)
+{
+    if (m_pDocument) {
+        m_pDocument->SelectCurrentModel();
+        m_pDocument->SelectCurrentLibrary();
+    }
+    QTreeWidgetItem* item = SelectedItem();
+    const TreeNodeKind kind = ModelTreeItem::KindOf(item);
+    ZyPackage* package = nullptr;
+    QTreeWidgetItem* reached = nullptr;
+    switch (kind) {
+    case TreeNodeModel:
+        package = ModelOf(item)->GetDefaultPkg();
+        reached = item;
+        break;
+    case TreeNodePackage:
+    case TreeNodeLibrary:
+    case TreeNodeLibraryPackage:
+        package = PackageOf(item);
+        reached = item;
+        break;
+    case TreeNodeDiagram:
+    case TreeNodeFolder:
+    case TreeNodeElement:
+    case TreeNodeRelation: {
+        ZyvaneModel* currentModel = m_pDocument ? m_pDocument->GetCurrentModel() : GetSelectedModel(nullptr);
+        ZyPackage* currentLibrary = m_pDocument ? m_pDocument->GetCurrentLibrary() : GetSelectedLibrary(nullptr);
+        if (currentModel) {
+            reached = WalkUp(item, {TreeNodePackage, TreeNodeLibraryPackage, TreeNodeModel});
+            if (ModelTreeItem::KindOf(reached) == TreeNodeModel)
+                package = currentModel->GetDefaultPkg();
+            else if (reached)
+                package = PackageOf(reached);
+        } else if (currentLibrary) {
+            reached = WalkUp(item, {TreeNodePackage, TreeNodeLibrary, TreeNodeLibraryPackage});
+            if (reached)
+                package = PackageOf(reached);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (package && outItem)
+        *outItem = reached;
+    return package;
+}
+
+void CZyvaneModelTreeView::TakeSelection()
+{
+    if (m_pDocument)
+        m_pDocument->TakeSelection();
+}
+
+void CZyvaneModelTreeView::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
+{
+    if (previous) {
+        QFont font = previous->font(0);
+        font.setBold(false);
+        previous->setFont(0, font);
+    }
+    if (current) {
+        QFont font = current->font(0);
+        font.setBold(true);
+        current->setFont(0, font);
+    }
+    TakeSelection();
+}
+
+// ---------------------------------------------------------------------------
+// Messages of the diagram views
+
+int CZyvaneModelTreeView::OnTreeElementAdded(ZyDiagram* diagram, ZyObjectRoot* element)
+{
+    if (diagram && element)
+        InsertElementItem(FindPackageItem(diagram->GetParentPkg()), element);
+    return 0;
+}
+
+int CZyvaneModelTreeView::OnTreeRelationAdded(ZyDiagram* diagram, ZyObjectRoot* relation)
+{
+    if (diagram && relation)
+        InsertRelationItem(FindPackageItem(diagram->GetParentPkg()), relation);
+    return 0;
+}
+
+int CZyvaneModelTreeView::OnTreePackageAdded(ZyDiagram* diagram, ZyPackage* package)
+{
+    if (diagram && package)
+        InsertPackageItem(FindPackageItem(diagram->GetParentPkg()), package);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Double click, context menu, commands
+
+void CZyvaneModelTreeView::ShowProperties(ZyRoot* object, int sheetKind, bool readOnly)
+{
+    m_switchboard.ShowProperties(object, static_cast<std::uint32_t>(sheetKind) | (readOnly ? 0x10000u : 0u));
+}
+
+int CZyvaneModelTreeView::OnDoubleClick()
+{
+    QTreeWidgetItem* item = SelectedItem();
+    if (!item)
+        return 0;
+    ZyRoot* object = ModelTreeItem::ObjectOf(item);
+    switch (ModelTreeItem::KindOf(item)) {
+    case TreeNodeWorkspace:
+        return 1;
+    case TreeNodeModel:
+        TakeSelection();
+        ShowProperties(object, kModelSheet, false);
+        return 1;
+    case TreeNodePackage:
+        TakeSelection();
+        ShowProperties(object, kPackageSheet, false);
+        return 1;
+    case TreeNodeDiagram:
+        m_switchboard.OpenDiagram(0, static_cast<ZyDiagram*>(object));
+        TakeSelection();
+        return 0;
+    case TreeNodeElement:
+    case TreeNodeRelation:
+        TakeSelection();
+        ShowProperties(object, kElementSheet, PlacedObjectOf(item)->IsInLinkLibrary());
+        return 1;
+    case TreeNodeLibrary:
+        TakeSelection();
+        ShowProperties(object, kLibrarySheet, false);
+        return 1;
+    case TreeNodeLibraryPackage:
+        TakeSelection();
+        if (PackageOf(item)->GetIsLibraryLink())
+            ShowProperties(object, kLibrarySheet, true);
+        else
+            ShowProperties(object, kPackageSheet, PackageOf(item)->IsInLinkLibrary());
+        return 1;
+    default:
+        TakeSelection();
+        return 0;
+    }
+}
+
+void CZyvaneModelTreeView::OnRightClick(const QPoint& viewportPoint)
+{
+    int command = 0;
+    if (QTreeWidgetItem* item = itemAt(viewportPoint)) {
+        setCurrentItem(item);
+        if (const int menuId = ModelTreeMenus::MenuIdFor(item)) {
+            std::unique_ptr<QMenu> menu = ModelTreeMenus::Build(menuId);
+            QAction* chosen = m_menuRunner(*menu, viewport()->mapToGlobal(viewportPoint));
+            if (chosen && chosen->data().isValid())
+                command = chosen->data().toInt();
+        }
+    }
+    TakeSelection();
+    // The chosen command runs once the menu has closed.
+    if (command)
+        RunMenuCommand(command);
+}
+
+void CZyvaneModelTreeView::RunMenuCommand(int commandId)
+{
+    if (ExecuteCommand(commandId))
+        return;
+    if (m_pDocument)
+        m_pDocument->ExecuteDocumentCommand(commandId);
+}
+
+void CZyvaneModelTreeView::OnEndLabelEdit(QTreeWidgetItem* item, const QString* text)
+{
+    ModelTreeRename::Apply(*this, item, text);
+}
+
+void CZyvaneModelTreeView::OnRename()
+{
+    if (QTreeWidgetItem* item = SelectedItem())
+        editItem(item, 0);
+}
+
+void CZyvaneModelTreeView::OnOpenDiagram()
+{
+    QTreeWidgetItem* item = SelectedItem();
+    if (ModelTreeItem::KindOf(item) == TreeNodeDiagram)
+        m_switchboard.OpenDiagram(0, static_cast<ZyDiagram*>(ModelTreeItem::ObjectOf(item)));
+    TakeSelection();
+}
+
+bool CZyvaneModelTreeView::CanCut() const
+{
+    return m_edit->CanCut();
+}
+
+bool CZyvaneModelTreeView::CanCopy() const
+{
+    return m_edit->CanCopy();
+}
+
+bool CZyvaneModelTreeView::CanPaste() const
+{
+    return m_edit->CanPaste();
+}
+
+bool CZyvaneModelTreeView::CanDelete() const
+{
+    return m_edit->CanDelete();
+}
+
+void CZyvaneModelTreeView::OnEditCommand(int commandId)
+{
+    ExecuteCommand(commandId);
+}
+
+bool CZyvaneModelTreeView::UpdateCommand(int id, ICommandTarget::State& state)
+{
+    switch (id) {
+    case kRename:
+        state.enabled = SelectedItem() != nullptr;
+        return true;
+    case kOpenDiagram:
+        state.enabled = ModelTreeItem::KindOf(SelectedItem()) == TreeNodeDiagram;
+        return true;
+    case ID_TREE_CUT:
+        state.enabled = CanCut();
+        return true;
+    case ID_TREE_COPY:
+        state.enabled = CanCopy();
+        return true;
+    case ID_TREE_PASTE:
+        state.enabled = CanPaste();
+        return true;
+    case ID_TREE_DELETE:
+        state.enabled = CanDelete();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CZyvaneModelTreeView::ExecuteCommand(int id)
+{
+    switch (id) {
+    case kRename:
+        OnRename();
+        return true;
+    case kOpenDiagram:
+        OnOpenDiagram();
+        return true;
+    case ID_TREE_CUT:
+        m_edit->OnEditCut();
+        return true;
+    case ID_TREE_COPY:
+        m_edit->OnEditCopy();
+        return true;
+    case ID_TREE_PASTE:
+        m_edit->OnEditPaste();
+        return true;
+    case ID_TREE_DELETE:
+        m_edit->OnEditDelete();
+        return true;
+    case kFolderNew:
+        // "New" of a folder has never had a handler.
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Events
 
 void CZyvaneModelTreeView::focusInEvent(QFocusEvent* event)
 {
-    m_switchboard.SetActiveEditWnd(this);
     QTreeWidget::focusInEvent(event);
+    m_switchboard.SetActiveEditWnd(this);
+}
+
+void CZyvaneModelTreeView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2 && state() != QAbstractItemView::EditingState) {
+        OnRename();
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void CZyvaneModelTreeView::mousePressEvent(QMouseEvent* event)
+{
+    m_drag->OnButtonDown(event);
+    QTreeWidget::mousePressEvent(event);
+}
+
+void CZyvaneModelTreeView::mouseMoveEvent(QMouseEvent* event)
+{
+    // While the left button is down the drag decides; the control would
+    // otherwise move the selection along under the cursor.
+    if (!m_drag->OnMouseMove(event))
+        QTreeWidget::mouseMoveEvent(event);
+}
+
+void CZyvaneModelTreeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_drag->OnButtonUp(event))
+        QTreeWidget::mouseReleaseEvent(event);
+}
+
+void CZyvaneModelTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QTreeWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    QTreeWidgetItem* item = SelectedItem();
+    if (OnDoubleClick() == 0 && item && item->treeWidget() == this && item->childCount() > 0)
+        item->setExpanded(!item->isExpanded());
+    // The control's own handling ends a pending label edit and never opens
+    // or closes the item itself (see setExpandsOnDoubleClick).
+    QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void CZyvaneModelTreeView::contextMenuEvent(QContextMenuEvent* event)
+{
+    OnRightClick(event->pos());
+    event->accept();
 }

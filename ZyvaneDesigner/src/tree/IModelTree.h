@@ -1,6 +1,8 @@
 #pragma once
 
+class QTreeWidgetItem;
 class ZyDiagram;
+class ZyObjectRoot;
 class ZyPackage;
 class ZyRoot;
 class ZyWorkspace;
@@ -16,11 +18,25 @@ public:
     virtual void ShowWorkspace(ZyWorkspace* workspace) = 0;
     virtual void AddModelItem(ZyvaneModel* model) = 0;
     virtual void AddLibraryItem(ZyPackage* library) = 0;
+    // A package with all its contents below its parent's item.
     virtual void AddPackageItem(ZyPackage* package) = 0;
-    // Refreshes the text of an element's or relation's item.
+    // A diagram's item below its package's item; null when that has none.
+    virtual QTreeWidgetItem* InsertDiagramItem(ZyDiagram* diagram) = 0;
+    virtual void SortChildItems(QTreeWidgetItem* item) = 0;
+    // The item of a package (the model's item for its "Default" package),
+    // diagram, element or relation; null when there is none.
+    virtual QTreeWidgetItem* FindPackageItem(const ZyPackage* package) const = 0;
+    virtual QTreeWidgetItem* FindDiagramItem(const ZyDiagram* diagram) const = 0;
+    virtual QTreeWidgetItem* FindElementItem(const ZyObjectRoot* element) const = 0;
+    // Refresh the text of an object's item.
+    virtual void UpdateModelItem(ZyvaneModel* model) = 0;
+    virtual void UpdateLibraryItem(ZyPackage* library) = 0;
+    virtual void UpdatePackageItem(ZyPackage* package) = 0;
+    virtual void UpdateDiagramItem(ZyDiagram* diagram) = 0;
     virtual void UpdateElementItem(ZyRoot* element) = 0;
-    // The package of the selected item, or null.
+    // The package of the selected item, or null; `outItem` receives its item.
     virtual ZyPackage* GetSelectedPackage() = 0;
+    virtual ZyPackage* GetSelectedPackage(QTreeWidgetItem** outItem) = 0;
     virtual ZyvaneModel* GetSelectedModel() = 0;
     virtual ZyPackage* GetSelectedLibrary() = 0;
     // The item of a diagram just made in package: the last child of the
@@ -28,4 +44,9 @@ public:
     // which has no item), image DiagramTypeCode + 6; the parent's children
     // are then sorted by name and the new item is selected.
     virtual void AddDiagramItem(ZyPackage* /*package*/, ZyDiagram* /*diagram*/) {}
+    // A diagram view made an element, relation or package on `diagram`;
+    // the tree adds its item. Always 0.
+    virtual int OnTreeElementAdded(ZyDiagram* diagram, ZyObjectRoot* element) = 0;
+    virtual int OnTreeRelationAdded(ZyDiagram* diagram, ZyObjectRoot* relation) = 0;
+    virtual int OnTreePackageAdded(ZyDiagram* diagram, ZyPackage* package) = 0;
 };

@@ -69,6 +69,8 @@ public:
     bool RemoveGraphOfObject(ZyGraphObject*) override { return false; }
     void PrintDiagram() override {}
     void CenterInRect(const QRect& client) override;
+    // Drops are refused until the view shows graphs.
+    void AddDroppedElement(const QPoint&, ZyRoot*) override {}
 
     // The window is closing: the graphs are written back into the diagram and
     // the view stops being the frame's edit window at once, before the

@@ -463,7 +463,7 @@ void CZyDiagramView::AddPackage()
     if (!object || !m_pDiagram)
         return;
     m_pDiagram->AddGraphObject(object, true);
-    m_switchboard.TreePackageAdded(m_pDiagram, object->GetObject());
+    m_switchboard.TreePackageAdded(m_pDiagram, dynamic_cast<ZyPackage*>(object->GetObject()));
     ShowCreated(object, graph);
 }
 

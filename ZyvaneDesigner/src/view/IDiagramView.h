@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 
 class ZyDiagram;
 class ZyGraphObject;
+class ZyRoot;
 
 // What the frame and the diagram window ask of a diagram view.
 class IDiagramView
@@ -31,4 +33,8 @@ public:
     // Places the view in the window's client rectangle: centred when its page
     // is smaller, filling it otherwise.
     virtual void CenterInRect(const QRect& client) = 0;
+    // An element, relation, package or linked library dragged from the
+    // model tree and released at a point in screen coordinates; the view
+    // shows it there or refuses.
+    virtual void AddDroppedElement(const QPoint& screenPt, ZyRoot* element) = 0;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+class QTreeWidgetItem;
+class ZyDiagram;
+class ZyObjectRoot;
+class ZyPackage;
+class ZyWorkspace;
+class ZyvaneModel;
+
+// What the model tree uses of the workspace document: the open workspace,
+// the current model and library it keeps from the tree's selection, the
+// deletions that keep windows, sheets, model and tree in step, and the
+// document's own commands of the context menus.
+class ITreeDocument
+{
+public:
+    virtual ~ITreeDocument() = default;
+
+    virtual ZyWorkspace* GetWorkspace() const = 0;
+    // The document takes the tree's selection as its current model, library
+    // and package (it asks the tree's selection queries back).
+    virtual void TakeSelection() = 0;
+    virtual void SelectCurrentModel() = 0;
+    virtual void SelectCurrentLibrary() = 0;
+    virtual ZyvaneModel* GetCurrentModel() const = 0;
+    virtual ZyPackage* GetCurrentLibrary() const = 0;
+    // Each deletes the object from the model, closes its windows and sheets
+    // and removes its item (null: looked up) from the tree; 1 done, 0 refused.
+    virtual int DeletePackage(ZyPackage* package, QTreeWidgetItem* item) = 0;
+    virtual int DeleteDiagram(ZyDiagram* diagram, QTreeWidgetItem* item) = 0;
+    virtual int DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item) = 0;
+    // A context-menu command that the tree does not handle; false when the
+    // document does not know it either.
+    virtual bool ExecuteDocumentCommand(int commandId) = 0;
+};

@@ -1,0 +1,222 @@
+#include "ModelTreeEditCommands.h"
+
+#include "CZyvaneModelTreeView.h"
+#include "ITreeDocument.h"
+#include "IUiServices.h"
+#include "ModelTreeItem.h"
+#include "ZyDiagram.h"
+#include "ZyPackage.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+ZyObjectRoot* PlacedObjectOf(const QTreeWidgetItem* item)
+{
+    return dynamic_cast<ZyObjectRoot*>(ModelTreeItem::ObjectOf(item));
+}
+
+} // namespace
+
+TreeClipboard::Kind ModelTreeEditCommands::CopyKindOf(const QTreeWidgetItem* item)
+{
+    switch (ModelTreeItem::KindOf(item)) {
+    case TreeNodePackage:
+    case TreeNodeLibraryPackage:
+        return TreeClipboard::kPackage;
+    case TreeNodeDiagram:
+        return TreeClipboard::kDiagram;
+    case TreeNodeElement:
+        return TreeClipboard::kElement;
+    default:
+        return TreeClipboard::kEmpty;
+    }
+}
+
+bool ModelTreeEditCommands::Removable(const QTreeWidgetItem* item, bool relations) const
+{
+    // The workspace document carries the deletion out.
+    if (!item || !m_tree.Document())
+        return false;
+    const ZyObjectRoot* object = PlacedObjectOf(item);
+    switch (ModelTreeItem::KindOf(item)) {
+    case TreeNodePackage:
+    case TreeNodeLibraryPackage:
+        return !object->IsInLinkLibrary() || static_cast<const ZyPackage*>(object)->GetIsLibraryLink();
+    case TreeNodeDiagram:
+    case TreeNodeElement:
+        return !object->IsInLinkLibrary();
+    case TreeNodeRelation:
+        return relations && !object->IsInLinkLibrary();
+    default:
+        return false;
+    }
+}
+
+bool ModelTreeEditCommands::CanCut() const
+{
+    return Removable(m_tree.SelectedItem(), false);
+}
+
+bool ModelTreeEditCommands::CanCopy() const
+{
+    return CopyKindOf(m_tree.SelectedItem()) != TreeClipboard::kEmpty;
+}
+
+bool ModelTreeEditCommands::CanPaste() const
+{
+    const QTreeWidgetItem* item = m_tree.SelectedItem();
+    if (!item || m_clipboard.IsEmpty())
+        return false;
+    switch (ModelTreeItem::KindOf(item)) {
+    case TreeNodeModel:
+    case TreeNodePackage:
+    case TreeNodeLibrary:
+        return true;
+    case TreeNodeLibraryPackage:
+        return !PlacedObjectOf(item)->IsInLinkLibrary();
+    default:
+        return false;
+    }
+}
+
+bool ModelTreeEditCommands::CanDelete() const
+{
+    return Removable(m_tree.SelectedItem(), true);
+}
+
+void ModelTreeEditCommands::DeleteObjectOf(QTreeWidgetItem* item)
+{
+    ITreeDocument* document = m_tree.Document();
+    ZyObjectRoot* object = PlacedObjectOf(item);
+    switch (ModelTreeItem::KindOf(item)) {
+    case TreeNodePackage:
+    case TreeNodeLibraryPackage:
+        document->DeletePackage(static_cast<ZyPackage*>(object), item);
+        break;
+    case TreeNodeDiagram:
+        document->DeleteDiagram(static_cast<ZyDiagram*>(object), item);
+        break;
+    default:
+        document->DeleteElement(object, item);
+        break;
+    }
+}
+
+void ModelTreeEditCommands::OnEditCut()
+{
+    QTreeWidgetItem* item = m_tree.SelectedItem();
+    if (!item)
+        return;
+    if (m_tree.Services().AskOkCancel(kConfirmCut) != IUiServices::Answer::Ok)
+        return;
+    // A refused cut leaves the clipboard as it was.
+    if (!Removable(item, false))
+        return;
+    ZyObjectRoot* copy = PlacedObjectOf(item)->Copy();
+    if (!copy)
+        return;
+    m_clipboard.Take(CopyKindOf(item), copy);
+    DeleteObjectOf(item);
+    m_tree.TakeSelection();
+}
+
+void ModelTreeEditCommands::OnEditCopy()
+{
+    QTreeWidgetItem* item = m_tree.SelectedItem();
+    if (!item)
+        return;
+    m_clipboard.Release();
+    const TreeClipboard::Kind kind = CopyKindOf(item);
+    if (kind == TreeClipboard::kEmpty)
+        return;
+    m_clipboard.Take(kind, PlacedObjectOf(item)->Copy());
+    m_tree.TakeSelection();
+}
+
+void ModelTreeEditCommands::OnEditDelete()
+{
+    QTreeWidgetItem* item = m_tree.SelectedItem();
+    if (!item)
+        return;
+    if (m_tree.Services().AskOkCancel(kConfirmDelete) != IUiServices::Answer::Ok)
+        return;
+    if (!Removable(item, true))
+        return;
+    DeleteObjectOf(item);
+    m_tree.TakeSelection();
+}
+
+void ModelTreeEditCommands::OnEditPaste()
+{
+    if (QTreeWidgetItem* item = m_tree.SelectedItem()) {
+        PasteOnto(item);
+        m_tree.TakeSelection();
+    }
+}
+
+void ModelTreeEditCommands::PasteOnto(QTreeWidgetItem* item)
+{
+    ZyvaneModel* model = nullptr;
+    ZyPackage* target = nullptr;
+    switch (ModelTreeItem::KindOf(item)) {
+    case TreeNodeModel:
+        model = static_cast<ZyvaneModel*>(ModelTreeItem::ObjectOf(item));
+        target = model->GetDefaultPkg();
+        break;
+    case TreeNodePackage:
+    case TreeNodeLibrary:
+        target = static_cast<ZyPackage*>(ModelTreeItem::ObjectOf(item));
+        break;
+    case TreeNodeLibraryPackage:
+        target = static_cast<ZyPackage*>(ModelTreeItem::ObjectOf(item));
+        if (target->IsInLinkLibrary())
+            return;
+        break;
+    default:
+        return;
+    }
+    ZyObjectRoot* source = m_clipboard.GetCopy();
+    if (!target || !source)
+        return;
+    IUiServices& services = m_tree.Services();
+    switch (m_clipboard.GetKind()) {
+    case TreeClipboard::kPackage: {
+        if (target->IsInLibrary() && !static_cast<ZyPackage*>(source)->CanTransToPackageLibrary() &&
+            services.AskOkCancel(kConversionMayLoseData) != IUiServices::Answer::Ok)
+            return;
+        auto* pasted = static_cast<ZyPackage*>(source->Copy());
+        // A package pasted on a model goes to the model's top level.
+        const int added = model ? model->AddPackage(pasted, true) : target->AddChildPackage(pasted, true);
+        if (!added) {
+            pasted->ZyRelease();
+            return;
+        }
+        // With its contents, so that everything pasted can be reached.
+        m_tree.AddPackageWithContents(item, pasted);
+        m_tree.SortChildItems(item);
+        return;
+    }
+    case TreeClipboard::kDiagram:
+    case TreeClipboard::kElement: {
+        if (target->IsInLibrary() && !source->CanAddToLibrary()) {
+            services.ShowMessage(kCannotPasteOnLibrary, IUiServices::Icon::Information);
+            return;
+        }
+        ZyObjectRoot* pasted = source->Copy();
+        const bool diagram = m_clipboard.GetKind() == TreeClipboard::kDiagram;
+        const int added = diagram ? target->AddDiagram(static_cast<ZyDiagram*>(pasted), true)
+                                  : target->AddObjectRoot(pasted, true);
+        if (!added) {
+            pasted->ZyRelease();
+            return;
+        }
+        if (diagram)
+            m_tree.InsertDiagramItem(static_cast<ZyDiagram*>(pasted));
+        else
+            m_tree.InsertElementItem(item, pasted);
+        return;
+    }
+    default:
+        return;
+    }
+}

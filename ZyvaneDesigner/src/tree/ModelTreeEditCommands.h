@@ -1,0 +1,46 @@
+#pragma once
+
+#include "TreeClipboard.h"
+
+class CZyvaneModelTreeView;
+class QTreeWidgetItem;
+
+// Cut, Copy, Paste and Delete of the model tree's packages, diagrams and
+// elements, through the tree's own clipboard, and their enabling tests.
+// Nothing inside a linked library may be cut or deleted (a linked library
+// itself may); anything may be copied.
+class ModelTreeEditCommands
+{
+public:
+    static constexpr int kConfirmDelete = 51522;
+    static constexpr int kConfirmCut = 51523;
+    static constexpr int kConversionMayLoseData = 51543;
+    static constexpr int kCannotPasteOnLibrary = 51571;
+
+    explicit ModelTreeEditCommands(CZyvaneModelTreeView& tree) : m_tree(tree) {}
+
+    const TreeClipboard& Clipboard() const { return m_clipboard; }
+
+    bool CanCut() const;
+    bool CanCopy() const;
+    bool CanPaste() const;
+    bool CanDelete() const;
+
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditDelete();
+
+private:
+    // Whether the item's object may be taken out of the model (Cut, and
+    // with `relations` Delete).
+    bool Removable(const QTreeWidgetItem* item, bool relations) const;
+    // The clipboard kind of an item that can be copied, else kEmpty.
+    static TreeClipboard::Kind CopyKindOf(const QTreeWidgetItem* item);
+    // Hands the item's object to the workspace document's deletion.
+    void DeleteObjectOf(QTreeWidgetItem* item);
+    void PasteOnto(QTreeWidgetItem* item);
+
+    CZyvaneModelTreeView& m_tree;
+    TreeClipboard m_clipboard;
+};

@@ -1,0 +1,38 @@
+#include "ModelTreeItem.h"
+
+#include "ModelTreeImages.h"
+
+ModelTreeItem::ModelTreeItem(ZyWorkspace* workspace)
+    : QTreeWidgetItem(kItemType), m_kind(TreeNodeWorkspace), m_pWorkspace(workspace)
+{
+    SetImages(0, 0);
+}
+
+ModelTreeItem::ModelTreeItem(TreeNodeKind kind, ZyRoot* object)
+    : QTreeWidgetItem(kItemType), m_kind(kind), m_pObject(object)
+{
+    Q_ASSERT(kind != TreeNodeWorkspace);
+    Q_ASSERT((kind == TreeNodeFolder) == (object == nullptr));
+}
+
+void ModelTreeItem::SetImages(int image, int selectedImage)
+{
+    m_iImage = image;
+    m_iSelectedImage = selectedImage;
+    setIcon(0, ModelTreeImages::Icon(image, selectedImage));
+}
+
+ModelTreeItem* ModelTreeItem::Cast(QTreeWidgetItem* item)
+{
+    return item && item->type() == kItemType ? static_cast<ModelTreeItem*>(item) : nullptr;
+}
+
+TreeNodeKind ModelTreeItem::KindOf(const QTreeWidgetItem* item)
+{
+    return item && item->type() == kItemType ? static_cast<const ModelTreeItem*>(item)->m_kind : TreeNodeNone;
+}
+
+ZyRoot* ModelTreeItem::ObjectOf(const QTreeWidgetItem* item)
+{
+    return item && item->type() == kItemType ? static_cast<const ModelTreeItem*>(item)->m_pObject : nullptr;
+}

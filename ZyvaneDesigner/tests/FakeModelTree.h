@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "IModelTree.h"
+#include "ZyPackage.h"
+#include "ZyvaneModel.h"
+
+// A tree whose selection a test sets: the model, library and package the
+// real tree would find above the selected item. Showing a workspace clears
+// the selection, as rebuilding the real tree does.
+class FakeModelTree : public IModelTree
+{
+public:
+    void ShowWorkspace(ZyWorkspace* workspace) override
+    {
+        shown = workspace;
+        ++shows;
+        Select(nullptr, nullptr, nullptr);
+    }
+    void AddModelItem(ZyvaneModel*) override {}
+    void AddLibraryItem(ZyPackage*) override {}
+    void AddPackageItem(ZyPackage*) override {}
+    QTreeWidgetItem* InsertDiagramItem(ZyDiagram*) override { return nullptr; }
+    void SortChildItems(QTreeWidgetItem*) override {}
+    QTreeWidgetItem* FindPackageItem(const ZyPackage*) const override { return nullptr; }
+    QTreeWidgetItem* FindDiagramItem(const ZyDiagram*) const override { return nullptr; }
+    QTreeWidgetItem* FindElementItem(const ZyObjectRoot*) const override { return nullptr; }
+    void UpdateModelItem(ZyvaneModel*) override {}
+    void UpdateLibraryItem(ZyPackage*) override {}
+    void UpdatePackageItem(ZyPackage*) override {}
+    void UpdateDiagramItem(ZyDiagram*) override {}
+    void UpdateElementItem(ZyRoot*) override {}
+    ZyPackage* GetSelectedPackage(QTreeWidgetItem** outItem) override
+    {
+        if (outItem)
+            *outItem = nullptr;
+        return package;
+    }
+    // What the diagram views told the tree: 'E'lement, 'R'elation or 'P'ackage.
+    struct News
+    {
+        char kind;
+        ZyDiagram* diagram;
+        ZyRoot* object;
+    };
+    int OnTreeElementAdded(ZyDiagram* d, ZyObjectRoot* o) override { return Record('E', d, o); }
+    int OnTreeRelationAdded(ZyDiagram* d, ZyObjectRoot* o) override { return Record('R', d, o); }
+    int OnTreePackageAdded(ZyDiagram* d, ZyPackage* o) override { return Record('P', d, o); }
+    std::vector<News> news;
+    ZyPackage* GetSelectedPackage() override { return package; }
+    ZyvaneModel* GetSelectedModel() override { return model; }
+    ZyPackage* GetSelectedLibrary() override { return library; }
+
+    void Select(ZyvaneModel* m, ZyPackage* l, ZyPackage* p)
+    {
+        model = m;
+        library = l;
+        package = p;
+    }
+
+    int Record(char kind, ZyDiagram* diagram, ZyRoot* object)
+    {
+        news.push_back({kind, diagram, object});
+        return 0;
+    }
+
+    ZyWorkspace* shown = nullptr;
+    int shows = 0;
+    ZyvaneModel* model = nullptr;
+    ZyPackage* library = nullptr;
+    ZyPackage* package = nullptr;
+};

@@ -1,0 +1,243 @@
+// Cut, Copy, Paste and Delete in the model tree: confirmations, the tree's
+// own clipboard, library checks and linked libraries.
+
+#include <gtest/gtest.h>
+
+#include "CommandIds.h"
+#include "ModelTreeEditCommands.h"
+#include "ModelTreeFixture.h"
+#include "TreeClipboard.h"
+
+namespace {
+
+using Answer = IUiServices::Answer;
+
+// A package whose copies hold a class, as a copy with contents would.
+class PackageCopiedWithAClass : public ZyPackage
+{
+public:
+    explicit PackageCopiedWithAClass(const std::string& name) : ZyPackage(name, nullptr, nullptr, 0) {}
+    ZyObjectRoot* Copy() override
+    {
+        auto* copy = new PackageCopiedWithAClass(GetName());
+        copy->CreateClass("Kept");
+        return copy;
+    }
+};
+
+class ModelTreeEditCommandsTest : public testing::Test, public ModelTreeFixture
+{
+protected:
+    void Run(int command, std::initializer_list<Answer> answers = {})
+    {
+        ui.answers.assign(answers.begin(), answers.end());
+        tree->OnEditCommand(command);
+    }
+};
+
+TEST_F(ModelTreeEditCommandsTest, CutAClassThenPasteItTwice)
+{
+    Select("Shop/Class/Order");
+    Run(ID_TREE_CUT, {Answer::Ok});
+    EXPECT_EQ(ui.log, QStringList{"ask:51523"});
+    EXPECT_EQ(document.deleted, std::vector<std::string>{"Order"});
+    EXPECT_FALSE(shop->GetDefaultPkg()->SearchClass("Order"));
+    EXPECT_EQ(Children(At("Shop/Class")), "Customer");
+    EXPECT_EQ(tree->Clipboard().GetKind(), TreeClipboard::kElement);
+
+    Select("Shop/Billing");
+    Run(ID_TREE_PASTE);
+    Run(ID_TREE_PASTE);
+    ASSERT_TRUE(At("Shop/Billing/Class"));
+    const QStringList names = QString::fromStdString(Children(At("Shop/Billing/Class"))).split(u'|');
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_TRUE(names.contains("Order"));
+    EXPECT_TRUE(billing->SearchClass("Order"));
+    // The second copy got a name of its own from the package.
+    const std::string second = (names[0] == "Order" ? names[1] : names[0]).toStdString();
+    EXPECT_TRUE(billing->SearchClass(second));
+    EXPECT_NE(billing->SearchClass(second), billing->SearchClass("Order"));
+    // The clipboard keeps its own copy, which is never put into a model.
+    EXPECT_NE(tree->Clipboard().GetCopy(), billing->SearchClass("Order"));
+}
+
+TEST_F(ModelTreeEditCommandsTest, CancelledCutAndDeleteChangeNothing)
+{
+    Select("Shop/Class/Order");
+    Run(ID_TREE_CUT, {Answer::Cancel});
+    Run(ID_TREE_DELETE, {Answer::Cancel});
+    EXPECT_EQ(ui.log, (QStringList{"ask:51523", "ask:51522"}));
+    EXPECT_TRUE(document.deleted.empty());
+    EXPECT_TRUE(tree->Clipboard().IsEmpty());
+    EXPECT_EQ(Children(At("Shop/Class")), "Customer|Order");
+}
+
+TEST_F(ModelTreeEditCommandsTest, ARefusedCutKeepsTheClipboard)
+{
+    Select("Shop/Overview");
+    Run(ID_TREE_COPY);
+    ZyObjectRoot* held = tree->Clipboard().GetCopy();
+    ASSERT_TRUE(held);
+    for (const char* path : {"Shop/Ext/Class/Remote", "Shop/Ext/RemoteView", "Shop/AssociationRelation/owns",
+                             "Shop/Class", "Shop"}) {
+        SCOPED_TRACE(path);
+        Select(QString::fromLatin1(path));
+        Run(ID_TREE_CUT, {Answer::Ok});
+        EXPECT_EQ(tree->Clipboard().GetCopy(), held);
+        EXPECT_EQ(tree->Clipboard().GetKind(), TreeClipboard::kDiagram);
+    }
+    EXPECT_TRUE(document.deleted.empty());
+}
+
+TEST_F(ModelTreeEditCommandsTest, LinkedLibraryContentsCanOnlyBeCopied)
+{
+    Select("Shop/Ext/RemoteView");
+    EXPECT_FALSE(tree->CanCut());
+    EXPECT_FALSE(tree->CanDelete());
+    EXPECT_TRUE(tree->CanCopy());
+    Run(ID_TREE_CUT, {Answer::Ok});
+    Run(ID_TREE_DELETE, {Answer::Ok});
+    EXPECT_TRUE(document.deleted.empty());
+    EXPECT_TRUE(ext->SearchDiagram(remoteView));
+    Run(ID_TREE_COPY);
+    EXPECT_EQ(tree->Clipboard().GetKind(), TreeClipboard::kDiagram);
+    // Nothing may be pasted into a linked library.
+    Select("Shop/Ext");
+    EXPECT_FALSE(tree->CanPaste());
+    // The linked library itself may go as a whole.
+    EXPECT_TRUE(tree->CanDelete());
+    Run(ID_TREE_DELETE, {Answer::Ok});
+    EXPECT_EQ(document.deleted, std::vector<std::string>{"Ext"});
+    EXPECT_FALSE(shop->SearchPackage("Ext"));
+}
+
+TEST_F(ModelTreeEditCommandsTest, CopyAPackageAndPasteItOnAModel)
+{
+    Select("Shop/Billing/Invoices");
+    Run(ID_TREE_COPY);
+    EXPECT_EQ(tree->Clipboard().GetKind(), TreeClipboard::kPackage);
+    Select("Admin");
+    Run(ID_TREE_PASTE);
+    ZyPackage* pasted = admin->SearchPackage("Invoices");
+    ASSERT_TRUE(pasted);
+    EXPECT_EQ(pasted->GetParentPkg(), nullptr);
+    EXPECT_EQ(Children(At("Admin*")), "Invoices|Class");
+    EXPECT_EQ(tree->FindPackageItem(pasted), At("Admin*/Invoices"));
+}
+
+TEST_F(ModelTreeEditCommandsTest, APastedPackageShowsWhatItHolds)
+{
+    auto* crate = new PackageCopiedWithAClass("Crate");
+    shop->AddPackage(crate, false);
+    tree->AddPackageItem(crate);
+    Select("Shop/Crate");
+    Run(ID_TREE_COPY);
+    Select("Admin");
+    Run(ID_TREE_PASTE);
+    ZyPackage* pasted = admin->SearchPackage("Crate");
+    ASSERT_TRUE(pasted);
+    ASSERT_TRUE(pasted->SearchClass("Kept"));
+    // The pasted package's elements can be reached from the tree.
+    EXPECT_EQ(Children(At("Admin/Crate")), "Class");
+    EXPECT_EQ(tree->FindElementItem(pasted->SearchClass("Kept")), At("Admin/Crate/Class/Kept"));
+}
+
+TEST_F(ModelTreeEditCommandsTest, LibraryPastesAreChecked)
+{
+    // A sequence diagram cannot be library content.
+    Select("Shop/Billing/Flow");
+    Run(ID_TREE_COPY);
+    Select("Parts/Gears");
+    Run(ID_TREE_PASTE);
+    EXPECT_EQ(ui.log, QStringList{"message:51571"});
+    EXPECT_EQ(Children(At("Parts/Gears")), "Assembly|Class");
+    // On a model package it is pasted.
+    Select("Shop/Billing/Invoices");
+    Run(ID_TREE_PASTE);
+    EXPECT_EQ(Children(At("Shop*/Billing/Invoices")), "Flow");
+
+    // A package holding use cases may lose them on the way into a library.
+    Select("Shop/Billing/Invoices");
+    Run(ID_TREE_COPY);
+    auto* held = static_cast<ZyPackage*>(tree->Clipboard().GetCopy());
+    Add(held, factory.ProduceUseCase("Refund", nullptr));
+    ui.log.clear();
+    Select("Parts");
+    Run(ID_TREE_PASTE, {Answer::Cancel});
+    EXPECT_EQ(ui.log, QStringList{"ask:51543"});
+    EXPECT_FALSE(parts->SearchChildPackage("Invoices"));
+    Run(ID_TREE_PASTE, {Answer::Ok});
+    EXPECT_TRUE(parts->SearchChildPackage("Invoices"));
+    EXPECT_TRUE(Child(At("Parts*"), "Invoices"));
+}
+
+TEST_F(ModelTreeEditCommandsTest, DeleteARelationAfterConfirmation)
+{
+    Select("Shop/Overview");
+    Run(ID_TREE_COPY);
+    Select("Shop/AssociationRelation/owns");
+    EXPECT_FALSE(tree->CanCut());
+    EXPECT_TRUE(tree->CanDelete());
+    Run(ID_TREE_DELETE, {Answer::Ok});
+    EXPECT_EQ(ui.log, QStringList{"ask:51522"});
+    EXPECT_EQ(document.deleted, std::vector<std::string>{"owns"});
+    EXPECT_FALSE(shop->GetDefaultPkg()->SearchRelation("owns", TypeAssociationRelation));
+    // Delete leaves the clipboard alone.
+    EXPECT_EQ(tree->Clipboard().GetKind(), TreeClipboard::kDiagram);
+}
+
+TEST_F(ModelTreeEditCommandsTest, EnablingFollowsTheSelectedItem)
+{
+    struct Case
+    {
+        const char* path;
+        bool cut, copy, paste, del;
+    };
+    const Case cases[] = {
+        {"", false, false, false, false},
+        {"Shop", false, false, true, false},
+        {"Shop/Billing", true, true, true, true},
+        {"Shop/Overview", true, true, false, true},
+        {"Shop/Class", false, false, false, false},
+        {"Shop/Class/Order", true, true, false, true},
+        {"Shop/AssociationRelation/owns", false, false, false, true},
+        {"Shop/Ext", true, true, false, true},
+        {"Shop/Ext/Class/Remote", false, true, false, false},
+        {"Parts", false, false, true, false},
+        {"Parts/Gears", true, true, true, true},
+    };
+    Select("Shop/Class/Order");
+    EXPECT_FALSE(tree->CanPaste());
+    Run(ID_TREE_COPY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString path = QString::fromLatin1(c.path);
+        tree->setCurrentItem(path.isEmpty() ? nullptr : At(path));
+        EXPECT_EQ(tree->CanCut(), c.cut);
+        EXPECT_EQ(tree->CanCopy(), c.copy);
+        EXPECT_EQ(tree->CanPaste(), c.paste);
+        EXPECT_EQ(tree->CanDelete(), c.del);
+        EXPECT_FALSE(tree->CanUndo());
+        EXPECT_FALSE(tree->CanRedo());
+    }
+    // Without the workspace document nothing can be taken out of the model.
+    tree->SetDocument(nullptr);
+    Select("Shop/Class/Order");
+    EXPECT_FALSE(tree->CanCut());
+    EXPECT_FALSE(tree->CanDelete());
+    EXPECT_TRUE(tree->CanCopy());
+}
+
+TEST_F(ModelTreeEditCommandsTest, CopyOfSomethingThatCannotBeCopiedEmptiesTheClipboard)
+{
+    Select("Shop/Class/Order");
+    Run(ID_TREE_COPY);
+    Select("Shop/Class");
+    Run(ID_TREE_COPY);
+    EXPECT_TRUE(tree->Clipboard().IsEmpty());
+    EXPECT_EQ(tree->Clipboard().GetKind(), TreeClipboard::kEmpty);
+    Select("Shop");
+    EXPECT_FALSE(tree->CanPaste());
+}
+
+} // namespace

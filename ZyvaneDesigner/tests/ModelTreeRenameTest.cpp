@@ -1,0 +1,169 @@
+// Renaming in the model tree: trimming, the uniqueness scope of each kind of
+// item, the refusal message and what the windows are told.
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ModelTreeFixture.h"
+#include "ModelTreeRename.h"
+#include "ZyGraphObject.h"
+
+namespace {
+
+class ModelTreeRenameTest : public testing::Test, public ModelTreeFixture
+{
+protected:
+    // Ends an edit of the item's label with `text`.
+    void Rename(QTreeWidgetItem* item, const QString& text) { tree->OnEndLabelEdit(item, &text); }
+    // The editor commits and closes through queued calls.
+    static void Settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(ModelTreeRenameTest, BlanksAtBothEndsAreDropped)
+{
+    Rename(At("Shop/Class/Order"), QStringLiteral("  Invoice  "));
+    EXPECT_EQ(order->GetName(), "Invoice");
+    EXPECT_EQ(Children(At("Shop/Class")), "Customer|Invoice");
+    EXPECT_EQ(ModelTreeRename::TrimBlanks(" \tA B\t "), "\tA B\t");
+}
+
+TEST_F(ModelTreeRenameTest, EachKindIsCheckedInItsOwnScope)
+{
+    ClassDiagram* second = Add(shop->GetDefaultPkg(), factory.ProduceClassDiagram("Second", nullptr));
+    SequenceDiagram* sequence = Add(shop->GetDefaultPkg(), factory.ProduceSequenceDiagram("Seq", nullptr));
+    tree->InsertDiagramItem(second);
+    tree->InsertDiagramItem(sequence);
+    struct Case
+    {
+        const char* path;
+        const char* name;
+        bool refused;
+        ZyRoot* object;
+    };
+    const Case cases[] = {
+        // Classes and interfaces share one scope.
+        {"Shop/Class/Order", "IPay", true, order},
+        {"Shop/Class/Order", "Customer", true, order},
+        {"Shop/Interface/IPay", "Order", true, pay},
+        // Diagrams only clash with diagrams of their own kind.
+        {"Shop/Overview", "Second", true, overview},
+        {"Shop/Overview", "Seq", false, overview},
+        // Top-level packages of the model, and children of one parent.
+        {"Shop/Billing", "Ext", true, billing},
+        {"Shop/Billing/Invoices", "Billing", false, invoices},
+        {"Parts/Gears", "Bolts", false, gears},
+        {"Shop/Billing/UseCase/Pay", "Order", false, payCase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " -> " + c.name);
+        ui.log.clear();
+        const std::string before = c.object->GetName();
+        QTreeWidgetItem* item = At(QString::fromLatin1(c.path));
+        ASSERT_TRUE(item);
+        Rename(item, QString::fromLatin1(c.name));
+        if (c.refused) {
+            EXPECT_EQ(ui.log, QStringList{"message:51475"});
+            EXPECT_EQ(c.object->GetName(), before);
+            EXPECT_EQ(item->text(0).toStdString(), before);
+        } else {
+            EXPECT_TRUE(ui.log.isEmpty());
+            EXPECT_EQ(c.object->GetName(), c.name);
+            EXPECT_EQ(item->text(0), QString::fromLatin1(c.name));
+        }
+    }
+}
+
+TEST_F(ModelTreeRenameTest, ModelsLibrariesAndTheWorkspace)
+{
+    Rename(At("Shop"), QStringLiteral("Admin"));
+    EXPECT_EQ(ui.log, QStringList{"message:51475"});
+    EXPECT_EQ(shop->GetModelName(), "Shop");
+    // The label follows the model's modify callback.
+    Rename(At("Shop"), QStringLiteral("Store"));
+    EXPECT_EQ(shop->GetModelName(), "Store");
+    EXPECT_EQ(Children(tree->RootItem()), "Store*|Admin|Parts");
+    // A library that is already modified still shows its new name.
+    parts->SetModifyFlag(true);
+    Rename(At("Parts*"), QStringLiteral("Spares"));
+    EXPECT_EQ(Children(tree->RootItem()), "Store*|Admin|Spares*");
+    // The workspace takes any name.
+    Rename(tree->RootItem(), QStringLiteral("Admin"));
+    EXPECT_EQ(workspace.GetName(), "Admin");
+    EXPECT_TRUE(tree->RootItem()->text(0).startsWith("Admin"));
+    EXPECT_EQ(ui.log.size(), 1);
+}
+
+TEST_F(ModelTreeRenameTest, FoldersObjectsEmptyAndCancelledEditsChangeNothing)
+{
+    Rename(At("Shop/Class"), QStringLiteral("Types"));
+    Rename(At("Shop/Object/o1:Order"), QStringLiteral("o9"));
+    Rename(At("Shop/Class/Order"), QStringLiteral("   "));
+    tree->OnEndLabelEdit(At("Shop/Class/Order"), nullptr);
+    EXPECT_EQ(Children(At("Shop")),
+              "Overview|Class|Interface|Object|Start|End|Synchronization|AssociationRelation|Billing|Ext");
+    EXPECT_EQ(object->GetName(), "o1");
+    EXPECT_EQ(order->GetName(), "Order");
+    EXPECT_TRUE(ui.log.isEmpty());
+}
+
+TEST_F(ModelTreeRenameTest, RenamingTellsTheWindowsThatShowTheObject)
+{
+    // The class is shown twice on "Overview" and once on "Flow".
+    for (ZyDiagram* diagram : {static_cast<ZyDiagram*>(overview), static_cast<ZyDiagram*>(overview),
+                               static_cast<ZyDiagram*>(flow)})
+        diagram->AddGraphObject(new ZyGraphObject(nullptr, order), false);
+    FakeDiagramWindow* overviewWindow = host.Open(overview);
+    FakeDiagramWindow* flowWindow = host.Open(flow);
+    FakePropertySheet* classSheet = host.Sheet(order, IPropertySheet::kElement);
+    FakePropertySheet* modelSheet = host.Sheet(shop, IPropertySheet::kModel);
+
+    Rename(At("Shop/Class/Order"), QStringLiteral("Purchase"));
+    EXPECT_EQ(overviewWindow->view.redraws, 2);
+    EXPECT_EQ(flowWindow->view.redraws, 1);
+    EXPECT_EQ(classSheet->refreshes, 1);
+
+    Rename(At("Shop"), QStringLiteral("Store"));
+    EXPECT_EQ(modelSheet->refreshes, 1);
+    EXPECT_EQ(overviewWindow->refreshes, 1);
+    EXPECT_EQ(flowWindow->refreshes, 1);
+
+    Rename(At("Store*/Billing"), QStringLiteral("Money"));
+    EXPECT_EQ(flowWindow->refreshes, 2);
+    EXPECT_EQ(overviewWindow->refreshes, 1);
+
+    Rename(At("Store*/Money/Flow"), QStringLiteral("Steps"));
+    EXPECT_EQ(flowWindow->refreshes, 3);
+}
+
+TEST_F(ModelTreeRenameTest, TheLabelEditorHandsItsTextToTheTree)
+{
+    tree->show();
+    QTreeWidgetItem* item = At("Shop/Class/Order");
+    tree->scrollToItem(item);
+    tree->setCurrentItem(item);
+    tree->OnRename();
+    auto* editor = tree->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->setText(QStringLiteral(" Sale "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(order->GetName(), "Sale");
+    EXPECT_EQ(item->text(0), "Sale");
+
+    // A refused name leaves the old label, not the edited text.
+    tree->OnRename();
+    editor = tree->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->setText(QStringLiteral("Customer"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(item->text(0), "Sale");
+    EXPECT_EQ(ui.log, QStringList{"message:51475"});
+}
+
+} // namespace
