@@ -204,7 +204,6 @@ TEST_F(DiagramGraphBuilderTest, ContainerThatHoldsGraphsIsLeftAlone)
     EXPECT_TRUE(result.graphs.empty());
     ASSERT_EQ(container.GetAllObjs().size(), 1u);
     EXPECT_EQ(container.GetAllObjs().front(), earlier);
-    earlier->ZyRelease();
 }
 
 // Each diagram of the fixture holds exactly one record that cannot be shown.
