@@ -57,12 +57,24 @@ public:
         return true;
     }
 
+    bool ChoosePrinter(QPrinter&) override
+    {
+        log.append(QStringLiteral("print-dialog"));
+        return printAccepted;
+    }
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override
+    {
+        log.append(QStringLiteral("print-preview"));
+        paint(&printer);
+    }
+
     int Count(const QString& entry) const { return static_cast<int>(log.count(entry)); }
 
     QStringList log;
     std::deque<Answer> answers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;
+    bool printAccepted = false;
 
 private:
     Answer NextAnswer(Answer fallback)

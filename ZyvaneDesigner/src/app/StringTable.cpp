@@ -33,6 +33,14 @@ constexpr Entry kEntries[] = {
      "the library of same name as this name already exist in current workspace,please close the library in the "
      "workspace first and then open this library!"},
     {StringTable::kReadOnly, "Read only"},
+    {StringTable::kSameIconExists, "Same icon(s) already exist!"},
+    {StringTable::kConfirmDelete, "Do you confirm delete the selection?"},
+    {StringTable::kConfirmCut, "Do you confirm cut the selection?"},
+    {StringTable::kStartExists, "There are a Start in the Diagram already"},
+    {StringTable::kNoWriteAuthority,
+     "you have no authority to write this folder.\nplease contact Administrator  to get the authority."},
+    {StringTable::kMessagesOnObjectLink,
+     "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"},
     {StringTable::kAppTitle, "Zyvane"},
     {StringTable::kIdleMessage, "Ready"},
 };

@@ -25,6 +25,16 @@ public:
         kModelNameExists = 51565,
         kLibraryNameExists = 51566,
         kReadOnly = 51570,
+        // Diagram editing, drops, export.
+        kSameIconExists = 51516,
+        kConfirmDelete = 51522,
+        kConfirmCut = 51523,
+        kStartExists = 51529,
+        kNoWriteAuthority = 59400,
+        // An id of our own: the refusal to delete an object link that carries
+        // messages has always been a fixed text, now kept here so that a
+        // language can still replace it.
+        kMessagesOnObjectLink = 51998,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };
