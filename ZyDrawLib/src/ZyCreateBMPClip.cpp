@@ -40,6 +40,9 @@ int ZyCreateBMPClip::OnMouseMove(unsigned, const ZyDrawPoint& point)
         return ToolResultNone;
     if (m_bBandShown && m_bRefresh == 0)
         DrawBand();
+    // The band drawn now is on the screen whatever the last repaint was:
+    // the next erase must not be skipped.
+    m_bRefresh = 0;
     m_ptSecond = point;
     DrawBand();
     m_bBandShown = true;

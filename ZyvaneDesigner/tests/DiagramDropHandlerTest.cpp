@@ -4,6 +4,7 @@
 
 #include "DiagramEditFixture.h"
 #include "ElementTypeCode.h"
+#include "ZyDesignerCore.h"
 #include "GraphTypeCode.h"
 #include "StringTable.h"
 #include "ZyActor.h"
@@ -19,8 +20,9 @@
 namespace
 {
 // A new element of a node kind, registered in package.
-ZyObjectRoot* MakeElement(ZyPackage* package, int type)
+ZyObjectRoot* MakeElement(DiagramEditFixture& f, int type)
 {
+    ZyPackage* package = f.package;
     switch (type)
     {
     case TypeActor: return package->CreateActor("actor");
@@ -36,7 +38,8 @@ ZyObjectRoot* MakeElement(ZyPackage* package, int type)
     case TypeNode: return package->CreateNode("node");
     case TypeDevice: return package->CreateDevice("device");
     case TypeNote: return package->CreateNote("note");
-    case TypePackage: return package->CreateChildPackage("inner");
+    // The Default package holds no packages: a top-level one of the model.
+    case TypePackage: return f.model.CreatePackage("inner");
     case TypeStart: return package->CreateStart("start");
     case TypeEnd: return package->CreateEnd("end");
     case TypeSynchronization: return package->CreateSynchronization("bar");
@@ -98,7 +101,7 @@ TEST(DiagramDropHandler, EveryNodeKindOnEveryDiagramKindFollowsTheAcceptanceTabl
         {
             SCOPED_TRACE("element " + std::to_string(row.elementType) + " on diagram " + std::to_string(diagramType));
             DiagramEditFixture f(diagramType);
-            ZyObjectRoot* element = MakeElement(f.package, row.elementType);
+            ZyObjectRoot* element = MakeElement(f, row.elementType);
             ASSERT_NE(element, nullptr);
             ZyGraphRoot* graph = f.Show(element, ZyDrawPoint(120, 80));
             const bool accepted = row.diagrams.count(diagramType) != 0;
@@ -124,7 +127,10 @@ TEST(DiagramDropHandler, EveryNodeKindOnEveryDiagramKindFollowsTheAcceptanceTabl
             EXPECT_EQ(f.host.redraws, 1);
             // Placed at the drop point, not registered again in the package.
             EXPECT_EQ(graph->GetLeftTopPoint(), ZyDrawPoint(120, 80));
-            EXPECT_EQ(f.package->SearchObjectRoot(element), element);
+            if (row.elementType != TypePackage)
+            {
+                EXPECT_EQ(f.package->SearchObjectRoot(element), element);
+            }
         }
 }
 

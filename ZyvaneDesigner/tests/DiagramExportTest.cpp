@@ -249,13 +249,21 @@ TEST(DiagramPrinter, PrintingDrawsTheGraphsOnlyAtTheMappedScale)
     EXPECT_EQ(InkPixels(paper.copy(static_cast<int>(box.right * scale) + 20, 0, 10, 10)), 0);
 }
 
-TEST(DiagramPrinter, CancellingThePrintDialogPrintsNothingAndThePreviewPaints)
+TEST(DiagramPrinter, PrintAndPreviewGoThroughTheDialogs)
 {
-    PageFixture f(210, 297);
+    QTemporaryDir dir;
+    PageFixture f(297, 210);
     f.printer.OnPrint();
-    EXPECT_EQ(f.ui.log, QStringList{QStringLiteral("print-dialog")});
+    EXPECT_EQ(f.ui.log, QStringList{QStringLiteral("print-dialog")}) << "cancelled: nothing printed";
+
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    f.ui.printPdfFile = printed;
+    f.printer.OnPrint();
+    EXPECT_GT(QFile(printed).size(), 0);
+    f.ui.printPdfFile = dir.filePath(QStringLiteral("preview.pdf"));
     f.printer.OnPrintPreview();
     EXPECT_EQ(f.ui.log.back(), QStringLiteral("print-preview"));
+    EXPECT_GT(QFile(f.ui.printPdfFile).size(), 0);
 }
 
 TEST(DiagramClipCopier, TheClipIsTheRectanglesLogicalSizeAtAnyZoom)

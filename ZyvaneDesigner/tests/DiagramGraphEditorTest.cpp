@@ -15,6 +15,7 @@
 #include "ZyObjectGraph.h"
 #include "ZyRectangleGraph.h"
 #include "ZyStart.h"
+#include "ZyState.h"
 
 namespace
 {
@@ -41,6 +42,12 @@ struct Interaction
         if (f.diagram->GetType() == CollaboratoryDiagramCode)
         {
             link = new ZyObjectLinkGraph();
+            ZyDrawRect from;
+            ZyDrawRect to;
+            first->GetBox(&from);
+            second->GetBox(&to);
+            link->SetCtrlPoints({ZyDrawPoint(from.right, (from.top + from.bottom) / 2),
+                                 ZyDrawPoint(to.left, (to.top + to.bottom) / 2)});
             link->SetBaseObj(first);
             link->SetDesObj(second);
             first->AddObjectLink(link);
@@ -268,7 +275,7 @@ TEST(DiagramGraphEditor, PastedElementsAreNewWithTemporaryNamesAndReachTheTree)
 TEST(DiagramGraphEditor, APastedPackageIsAnnouncedAsAPackage)
 {
     EditorFixture f(ClassDiagramCode);
-    f.Select({f.Show(f.package->CreateChildPackage("Inner"))});
+    f.Select({f.Show(f.model.CreatePackage("Inner"))});
     f.editor.OnEditCopy();
     f.editor.OnEditPaste(nullptr);
     ASSERT_EQ(f.host.treePackages.size(), 1u);

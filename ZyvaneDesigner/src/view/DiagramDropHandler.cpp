@@ -5,6 +5,7 @@
 #include "DiagramEditContext.h"
 #include "ElementTypeCode.h"
 #include "GraphTypeCode.h"
+#include "IDiagramEditHost.h"
 #include "IUiServices.h"
 #include "StringTable.h"
 #include "ZyDiagram.h"
