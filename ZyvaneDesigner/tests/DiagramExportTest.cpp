@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPrinter>
@@ -182,6 +183,21 @@ TEST(DiagramBmpExporter, AnUnwritableFolderGivesTheAuthorityMessageAndNoFile)
               QStringLiteral("text:/nonexistent-zyvane-folder/sub\nyou have no authority to write this folder.\n"
                              "please contact Administrator  to get the authority."));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
+TEST(DiagramBmpExporter, AFailureAfterTheFileWasCreatedIsReportedAndLeavesNoPartialFile)
+{
+    QTemporaryDir dir;
+    PageFixture f(51, 10);
+    // The new file is written beside the target, but cannot replace it.
+    const QString target = dir.filePath(QStringLiteral("taken.bmp"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("taken.bmp/inside")));
+    EXPECT_FALSE(f.exporter.SaveDiagramAsBmp(target.toStdString()));
+    ASSERT_EQ(f.ui.log.size(), 1);
+    EXPECT_TRUE(f.ui.log.front().startsWith(QStringLiteral("text:") + target + u'\n'));
+    EXPECT_FALSE(f.ui.log.front().contains(QStringLiteral("authority")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0) << "the temporary file is removed";
+    EXPECT_TRUE(QFileInfo(target).isDir());
 }
 
 TEST(DiagramBmpExporter, APageTooLargeForTheFileGivesAMessageAndWritesNothing)
