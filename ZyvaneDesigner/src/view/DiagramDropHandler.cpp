@@ -146,8 +146,9 @@ void DiagramDropHandler::AddDroppedElement(const ZyDrawPoint& point, ZyObjectRoo
     }
     if (elementType == TypeNote)
     {
-        ZyStaticObject* anchored = static_cast<ZyNote*>(element)->GetRelationalObjectOfNote();
-        if (anchored != nullptr && tool.GetGraphRootFromAUMLObject(anchored) == nullptr)
+        auto* note = dynamic_cast<ZyNote*>(element);
+        ZyStaticObject* anchored = note != nullptr ? note->GetRelationalObjectOfNote() : nullptr;
+        if (note == nullptr || (anchored != nullptr && tool.GetGraphRootFromAUMLObject(anchored) == nullptr))
             return;
     }
 
