@@ -37,9 +37,9 @@ public:
     // Starts a program with an argument list, never through a shell.
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
     // The print dialog on a printer set up by the caller (one page); false
-    // when the user cancels.
-    virtual bool ChoosePrinter(QPrinter& printer) = 0;
+    // when the user cancels. Services that cannot print refuse.
+    virtual bool ChoosePrinter(QPrinter&) { return false; }
     // The print preview of a printer; paint draws the page each time the
     // preview needs it.
-    virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) = 0;
+    virtual void ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) {}
 };
