@@ -61,6 +61,21 @@ struct Interaction
     ZyObjectLinkGraph* link = nullptr;
     ZyMessageGraph* message = nullptr;
 };
+// Two classes side by side, joined by an association.
+struct TwoClasses
+{
+    explicit TwoClasses(EditorFixture& f)
+    {
+        ZyClass* a = f.package->CreateClass("A");
+        ZyClass* b = f.package->CreateClass("B");
+        first = f.Show(a, ZyDrawPoint(20, 20));
+        second = f.Show(b, ZyDrawPoint(300, 20));
+        association = f.Show(f.Relate(f.package->CreateAssociationRelation("ab"), a, b));
+    }
+    ZyGraphRoot* first = nullptr;
+    ZyGraphRoot* second = nullptr;
+    ZyGraphRoot* association = nullptr;
+};
 } // namespace
 
 TEST(DiagramGraphEditor, DeletingAClassTakesItsConnectorsAlongAndKeepsTheModel)
@@ -176,11 +191,10 @@ TEST(DiagramGraphEditor, DeletingACollaborationObjectTakesItsMessagesThenItsLink
 TEST(DiagramGraphEditor, CopyTakesNodesAndShapesOnlyAndDisablesCopyForMixedSelections)
 {
     EditorFixture f(ClassDiagramCode);
-    ZyClass* a = f.package->CreateClass("A");
-    ZyClass* b = f.package->CreateClass("B");
-    ZyGraphRoot* aGraph = f.Show(a, ZyDrawPoint(20, 20));
-    ZyGraphRoot* bGraph = f.Show(b, ZyDrawPoint(300, 20));
-    ZyGraphRoot* ab = f.Show(f.Relate(f.package->CreateAssociationRelation("ab"), a, b));
+    const TwoClasses scene(f);
+    ZyGraphRoot* aGraph = scene.first;
+    ZyGraphRoot* bGraph = scene.second;
+    ZyGraphRoot* ab = scene.association;
     auto* shape = new ZyRectangleGraph(ZyDrawPoint(10, 300), ZyDrawPoint(60, 340), 1);
     f.AddShape(shape);
 
@@ -325,12 +339,8 @@ TEST(DiagramGraphEditor, PasteWorksOnlyOnADiagramOfTheSameKind)
 TEST(DiagramGraphEditor, CutFillsTheClipboardDeletesEverySelectedGraphAndMarksTheDiagram)
 {
     EditorFixture f(ClassDiagramCode);
-    ZyClass* a = f.package->CreateClass("A");
-    ZyClass* b = f.package->CreateClass("B");
-    ZyGraphRoot* aGraph = f.Show(a, ZyDrawPoint(20, 20));
-    ZyGraphRoot* bGraph = f.Show(b, ZyDrawPoint(300, 20));
-    f.Show(f.Relate(f.package->CreateAssociationRelation("ab"), a, b));
-    f.Select({aGraph, bGraph});
+    const TwoClasses scene(f);
+    f.Select({scene.first, scene.second});
     f.model.SetModifyFlag(false);
     f.ui.answers = {IUiServices::Answer::Ok};
 
