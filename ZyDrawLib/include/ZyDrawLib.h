@@ -27,6 +27,7 @@
 #include "ZyCreateAggregationRelationGraph.h"
 #include "ZyCreateArcGraph.h"
 #include "ZyCreateAssociationRelationGraph.h"
+#include "ZyCreateBMPClip.h"
 #include "ZyCreateClassGraph.h"
 #include "ZyCreateCmd.h"
 #include "ZyCreateComponentGraph.h"

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include <QDialog>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -57,14 +58,40 @@ public:
         return true;
     }
 
+    // With printPdfFile set, the dialog and the preview print to that PDF
+    // file at 600 dpi, as a user choosing "Print to File" would.
+    bool ChoosePrinter(QPrinter& printer) override
+    {
+        log.append(QStringLiteral("print-dialog"));
+        if (printPdfFile.isEmpty())
+            return false;
+        ToPdf(printer);
+        return true;
+    }
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override
+    {
+        log.append(QStringLiteral("print-preview"));
+        if (printPdfFile.isEmpty())
+            return;
+        ToPdf(printer);
+        paint(&printer);
+    }
+
     int Count(const QString& entry) const { return static_cast<int>(log.count(entry)); }
 
     QStringList log;
     std::deque<Answer> answers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;
+    QString printPdfFile;
 
 private:
+    void ToPdf(QPrinter& printer) const
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printPdfFile);
+        printer.setResolution(600);
+    }
     Answer NextAnswer(Answer fallback)
     {
         if (answers.empty())

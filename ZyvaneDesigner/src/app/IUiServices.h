@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
 class QDialog;
+class QPrinter;
 class QUrl;
 
 // Every modal interaction of the program goes through one object of this
@@ -33,4 +36,10 @@ public:
     virtual bool OpenUrl(const QUrl& url) = 0;
     // Starts a program with an argument list, never through a shell.
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
+    // The print dialog on a printer set up by the caller (one page); false
+    // when the user cancels. Services that cannot print refuse.
+    virtual bool ChoosePrinter(QPrinter&) { return false; }
+    // The print preview of a printer; paint draws the page each time the
+    // preview needs it.
+    virtual void ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) {}
 };

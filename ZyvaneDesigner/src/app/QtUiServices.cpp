@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QUrl>
 
@@ -96,4 +99,20 @@ bool QtUiServices::OpenUrl(const QUrl& url)
 bool QtUiServices::StartProgram(const QString& program, const QStringList& arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+bool QtUiServices::ChoosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, m_pParent);
+    // A diagram prints on exactly one sheet.
+    dialog.setMinMax(1, 1);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtUiServices::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint)
+{
+    QPrintPreviewDialog dialog(&printer, m_pParent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* target) { paint(target); });
+    dialog.exec();
 }

@@ -22,6 +22,8 @@ public:
     int RunDialog(QDialog& dialog) override;
     bool OpenUrl(const QUrl& url) override;
     bool StartProgram(const QString& program, const QStringList& arguments) override;
+    bool ChoosePrinter(QPrinter& printer) override;
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
 
 private:
     QWidget* m_pParent = nullptr;

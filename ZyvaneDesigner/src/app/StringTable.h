@@ -18,8 +18,10 @@ public:
         kNameEmpty = 51473,
         kDontShowAgain = 51524,
         kNameExists = 51475,
+        kSameIconExists = 51516,
         kConfirmDelete = 51522,
         kConfirmCut = 51523,
+        kStartExists = 51529,
         kConversionMayLoseData = 51543,
         kModelChanged = 51547,
         kLibraryChanged = 51548,
@@ -39,6 +41,10 @@ public:
         kReadOnly = 51570,
         kCannotPasteOnLibrary = 51571,
         kNoAuthorityToWrite = 59400,
+        // An id of our own: the refusal to delete an object link that carries
+        // messages has always been a fixed text, now kept here so that a
+        // language can still replace it.
+        kMessagesOnObjectLink = 51998,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

@@ -1,0 +1,65 @@
+#include "DiagramBmpExporter.h"
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include "DiagramBmpWriter.h"
+#include "DiagramEditContext.h"
+#include "DiagramPageRenderer.h"
+#include "FileFolderHelpers.h"
+#include "IUiServices.h"
+#include "StringTable.h"
+
+void DiagramBmpExporter::OnSaveDiagramAsBmp()
+{
+    std::string folder = FileFolderHelpers::GetDefaultDirectory();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    const QString path = m_context.ui.ChooseSaveFile(QString::fromStdString(folder),
+                                                     QStringLiteral("Bitmap Format File(*.bmp)"), QStringLiteral("bmp"));
+    if (!path.isEmpty())
+        SaveDiagramAsBmp(path.toStdString());
+}
+
+QImage DiagramBmpExporter::RenderPage() const
+{
+    const ZyDrawSize page = m_context.LogicalPageSize();
+    if (!DiagramBmpWriter::FitsFormat(page.cx, page.cy))
+        return QImage();
+    QImage image(page.cx, page.cy, QImage::Format_RGB888);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    DiagramPageRenderer::DrawGraphs(m_context.selectTool, image, 1.0, 1.0);
+    return image;
+}
+
+void DiagramBmpExporter::ReportUnwritableFolder(const std::string& path) const
+{
+    const std::string folder = path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/'));
+    m_context.ui.ShowText(QString::fromStdString(folder) + u'\n' + StringTable::Text(StringTable::kNoAuthorityToWrite),
+                          StringTable::Text(StringTable::kAppTitle));
+}
+
+bool DiagramBmpExporter::SaveDiagramAsBmp(const std::string& path)
+{
+    const QImage image = RenderPage();
+    if (image.isNull())
+    {
+        // Nothing to write: a header without pixels would pass for a picture.
+        m_context.ui.ShowText(QCoreApplication::translate("DiagramBmpExporter",
+                                                          "The diagram page is too large to be saved as a bitmap."),
+                              StringTable::Text(StringTable::kAppTitle));
+        return false;
+    }
+    std::string error;
+    bool opened = false;
+    if (DiagramBmpWriter::Write(path, image, &error, &opened))
+        return true;
+    if (!opened)
+        ReportUnwritableFolder(path);
+    else
+        m_context.ui.ShowText(QString::fromStdString(path) + u'\n' + QString::fromStdString(error),
+                              StringTable::Text(StringTable::kAppTitle));
+    return false;
+}

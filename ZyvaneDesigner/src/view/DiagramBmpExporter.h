@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+class DiagramEditContext;
+class QImage;
+
+// Diagram > "Save Diagram As BMP Format...": renders the whole page anew,
+// graphs only, on white, and writes it as a 24-bit BMP file of one pixel per
+// logical unit.
+class DiagramBmpExporter
+{
+public:
+    explicit DiagramBmpExporter(DiagramEditContext& context) : m_context(context) {}
+
+    // The save dialog, starting in the documents folder, then the export.
+    void OnSaveDiagramAsBmp();
+    // Tells the user about every failure; true when the file was written.
+    bool SaveDiagramAsBmp(const std::string& path);
+    // The page as the file shows it; a null image when the page is too
+    // large for the file format or for the memory.
+    QImage RenderPage() const;
+
+private:
+    void ReportUnwritableFolder(const std::string& path) const;
+
+    DiagramEditContext& m_context;
+};

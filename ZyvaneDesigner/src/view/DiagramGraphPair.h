@@ -1,0 +1,18 @@
+#pragma once
+
+#include <list>
+
+class ZyDrawRoot;
+class ZyGraphObjectRoot;
+
+// One graph of an open diagram with the model record it draws: the
+// ZyGraphObject of an element graph, or the ZyGraphObjectRoot of a free
+// shape, sequence mark or object link. The view keeps them in the order the
+// graphs were added; the list owns neither side.
+struct DiagramGraphPair
+{
+    ZyGraphObjectRoot* object = nullptr;
+    ZyDrawRoot* graph = nullptr;
+};
+
+using DiagramGraphList = std::list<DiagramGraphPair>;

@@ -1,0 +1,16 @@
+#pragma once
+
+class QPaintDevice;
+class ZyModifyCmd;
+
+// Draws the graphs of a diagram, and nothing else (no selection handles,
+// grid or ruler), onto a paint device other than the view's page image: a
+// printer or an exported bitmap.
+class DiagramPageRenderer
+{
+public:
+    // scaleX and scaleY: device pixels per logical unit. The select tool is
+    // left without a drawing context afterwards; the view hands it one for
+    // every event.
+    static void DrawGraphs(ZyModifyCmd& selectTool, QPaintDevice& device, double scaleX, double scaleY);
+};

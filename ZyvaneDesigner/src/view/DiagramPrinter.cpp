@@ -1,0 +1,62 @@
+#include "DiagramPrinter.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+#include "DiagramEditContext.h"
+#include "DiagramPageRenderer.h"
+#include "IUiServices.h"
+#include "ZyDiagram.h"
+#include "ZySize.h"
+
+DiagramPrinter::Mapping DiagramPrinter::ComputeMapping(const ZySize& pageMillimetres, int dpiX, int dpiY)
+{
+    Mapping mapping;
+    mapping.window = DiagramEditContext::LogicalPageSize(pageMillimetres);
+    mapping.viewport = ZyDrawSize(static_cast<int>(pageMillimetres.cx * 10 / 254.0 * dpiX),
+                                  static_cast<int>(pageMillimetres.cy * 10 / 254.0 * dpiY));
+    return mapping;
+}
+
+void DiagramPrinter::SetUpPrinter(QPrinter& printer) const
+{
+    const ZySize& page = m_context.diagram.GetPageSize();
+    const QPageSize paper(QSizeF(page.cx, page.cy), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    printer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    printer.setFullPage(true);
+    printer.setFromTo(1, 1);
+}
+
+DiagramPrinter::Mapping DiagramPrinter::PrintPage(QPrinter& printer) const
+{
+    const Mapping mapping =
+        ComputeMapping(m_context.diagram.GetPageSize(), printer.logicalDpiX(), printer.logicalDpiY());
+    if (mapping.window.cx <= 0 || mapping.window.cy <= 0)
+        return mapping;
+    DiagramPageRenderer::DrawGraphs(m_context.selectTool, printer,
+                                    static_cast<double>(mapping.viewport.cx) / mapping.window.cx,
+                                    static_cast<double>(mapping.viewport.cy) / mapping.window.cy);
+    return mapping;
+}
+
+void DiagramPrinter::OnPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer);
+    if (!m_context.ui.ChoosePrinter(printer))
+        return;
+    // The dialog may have chosen another paper: the diagram's page wins.
+    SetUpPrinter(printer);
+    PrintPage(printer);
+}
+
+void DiagramPrinter::OnPrintPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer);
+    m_context.ui.ShowPrintPreview(printer, [this](QPrinter* target) {
+        SetUpPrinter(*target);
+        PrintPage(*target);
+    });
+}

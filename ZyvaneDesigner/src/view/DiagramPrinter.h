@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ZyDrawSize.h"
+
+class DiagramEditContext;
+class QPrinter;
+class ZySize;
+
+// Prints a diagram on one sheet whose paper is the diagram's page, at true
+// size: the logical page fills the sheet. The print dialog and the preview
+// come from the UI services, so that a test can print to a PDF file.
+class DiagramPrinter
+{
+public:
+    // The page in logical units (window) and in printer pixels (viewport).
+    struct Mapping
+    {
+        ZyDrawSize window;
+        ZyDrawSize viewport;
+    };
+
+    explicit DiagramPrinter(DiagramEditContext& context) : m_context(context) {}
+
+    // Print (the print dialog first) and Print Preview.
+    void OnPrint();
+    void OnPrintPreview();
+
+    // One page, the diagram's paper size, no margins.
+    void SetUpPrinter(QPrinter& printer) const;
+    // Draws the graphs onto the printer's page; the mapping used.
+    Mapping PrintPage(QPrinter& printer) const;
+
+    // window = millimetres / (297/1024), viewport = millimetres / 25.4 x dpi,
+    // both truncated.
+    static Mapping ComputeMapping(const ZySize& pageMillimetres, int dpiX, int dpiY);
+
+private:
+    DiagramEditContext& m_context;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <set>
+
+class ZyDrawRoot;
+
+// The one graph clipboard of the program, shared by every diagram view:
+// unbound copies of graphs and the kind of the diagram they were copied
+// from. Paste works only on a diagram of the same kind. It owns the copies.
+class GraphClipboard
+{
+public:
+    static GraphClipboard& Instance();
+
+    GraphClipboard() = default;
+    ~GraphClipboard();
+    GraphClipboard(const GraphClipboard&) = delete;
+    GraphClipboard& operator=(const GraphClipboard&) = delete;
+
+    // Releases every copy; the diagram type stays.
+    void Clear();
+    // Takes ownership; null is ignored.
+    void Add(ZyDrawRoot* copy);
+    bool IsEmpty() const { return m_graphs.empty(); }
+    const std::set<ZyDrawRoot*>& Graphs() const { return m_graphs; }
+    int GetDiagramType() const { return m_iDiagramType; }
+    void SetDiagramType(int diagramType) { m_iDiagramType = diagramType; }
+
+private:
+    std::set<ZyDrawRoot*> m_graphs;
+    int m_iDiagramType = 0;
+};
