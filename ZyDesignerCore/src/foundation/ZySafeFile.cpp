@@ -6,7 +6,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+
+#include <atomic>
+#include <cstdint>
+#include <random>
 
 namespace {
 
@@ -18,14 +21,27 @@ std::string FolderOf(const std::string& path)
     return last == 0 ? "/" : path.substr(0, last);
 }
 
-mode_t NewFileMode(const std::string& target)
+// A name for the new file that no other writer in this folder is likely to
+// pick: a per-process random seed mixed with a counter (no system call per
+// name). O_EXCL makes a clash, or anything planted under the name, only a
+// retry, never a file shared or a link followed.
+std::string TempNameCandidate()
 {
-    struct stat info;
-    if (::stat(target.c_str(), &info) == 0)
-        return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    static const std::uint64_t seed = [] {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    }();
+    static std::atomic<std::uint64_t> counter{0};
+    // splitmix64: consecutive counters give unrelated names.
+    std::uint64_t x = seed + counter.fetch_add(1, std::memory_order_relaxed) * 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    static const char letters[] = "0123456789abcdefghijklmnopqrstuv";
+    std::string name = ".zy_save_";
+    for (int i = 0; i < 12; ++i, x >>= 5)
+        name += letters[x & 31];
+    return name;
 }
 
 } // namespace
@@ -34,18 +50,33 @@ ZySafeFile::ZySafeFile(const std::string& target, Flush flush)
     : m_strTarget(target)
     , m_flush(flush)
 {
-    std::string pattern = FolderOf(target) + "/.zy_save_XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    m_fd = ::mkstemp(name.data());
+    // A replaced file keeps its mode; a new one gets what any program's new
+    // file gets, the process's umask applied by the kernel at creation. The
+    // new file is made with no more than the old file's permission bits, so
+    // its content is never readable by more people than the old file's was.
+    struct stat info;
+    const bool replacing = ::stat(target.c_str(), &info) == 0;
+    const mode_t createMode = replacing ? (info.st_mode & 0777) : 0666;
+    const std::string folder = FolderOf(target) + "/";
+    for (int attempt = 1; m_fd < 0; ++attempt)
+    {
+        std::string name = folder + TempNameCandidate();
+        m_fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, createMode);
+        if (m_fd >= 0)
+            m_strTempName = std::move(name);
+        else if (errno != EEXIST || attempt == 100)
+            break;
+    }
     if (m_fd < 0)
     {
         m_bFailed = true;
         m_strError = std::string("cannot create a file in the folder of ") + target + ": " + std::strerror(errno);
         return;
     }
-    m_strTempName = name.data();
-    ::fchmod(m_fd, NewFileMode(target));
+    // The umask may have taken bits the old file had, and the kernel drops
+    // set-user-ID, set-group-ID and sticky bits at creation.
+    if (replacing)
+        ::fchmod(m_fd, info.st_mode & 07777);
 }
 
 ZySafeFile::~ZySafeFile()
