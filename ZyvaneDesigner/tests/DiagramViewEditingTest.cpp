@@ -23,6 +23,7 @@
 #include "ZyCreateCmd.h"
 #include "ZyDiagram.h"
 #include "ZyFactory.h"
+#include "ZyGraphObject.h"
 #include "ZyGraphRoot.h"
 #include "ZyModifyCmd.h"
 #include "ZyPackage.h"
@@ -202,4 +203,23 @@ TEST(DiagramViewEditing, PrintFromTheViewCommandWritesThePdf)
     QFile::remove(v.ui.printPdfFile);
     v.view->PrintDiagram();
     EXPECT_GT(QFile(v.ui.printPdfFile).size(), 0);
+}
+
+TEST(DiagramViewEditing, RemovingAGraphObjectDeletesItsGraphAndMarksTheDiagramModified)
+{
+    EditingView v;
+    ZyDrawRoot* a = v.DropClass("A", QPoint(100, 80));
+    ZyDrawRoot* b = v.DropClass("B", QPoint(300, 80));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ZyGraphObject* record = a->GetUMLGraphObj();
+    v.model->SetModifyFlag(false);
+
+    EXPECT_TRUE(v.view->RemoveGraphOfObject(record));
+    ASSERT_EQ(v.view->Graphs().size(), 1u);
+    EXPECT_EQ(v.view->Graphs().front().graph, b);
+    EXPECT_EQ(v.diagram->m_listGraphObject.size(), 1u);
+    EXPECT_TRUE(v.model->GetModifyFlag());
+    // Shown no more: the switchboard removes such an object itself.
+    EXPECT_FALSE(v.view->RemoveGraphOfObject(record));
 }
