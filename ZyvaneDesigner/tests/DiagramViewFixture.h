@@ -16,6 +16,7 @@
 #include "IFrameHost.h"
 #include "IPropertySheet.h"
 #include "FakeModelTree.h"
+#include "ScriptedUiServices.h"
 #include "ZyDiagram.h"
 #include "ZyFactory.h"
 #include "ZyPackage.h"
@@ -62,6 +63,7 @@ public:
         window.resize(900, 700);
         auto* layout = new QVBoxLayout(&window);
         view = new CZyDiagramView(switchboard, &window);
+        view->SetUiServices(&ui);
         layout->addWidget(view, 1);
         for (int pane = 0; pane < 4; ++pane) {
             auto* label = new QLabel(&window);
@@ -93,6 +95,7 @@ public:
 
     RecordingHost host;
     RecordingTree tree;
+    ScriptedUiServices ui;
     FrameSwitchboard switchboard;
     ZyFactory factory;
     ZyPackage* package = nullptr;

@@ -107,7 +107,7 @@ TEST_F(DiagramViewFrameTest, ClosingTheWindowSavesTheGraphsAndUnregistersTheView
     view->SelectToolMode(ToolModeClass);
     viewtest::Click(*view, QPoint(40, 40));
     view->SelectToolMode(ToolModeSelect);
-    ZyDrawRoot* graph = view->Graphs().at(0).second;
+    ZyDrawRoot* graph = view->Graphs().at(0).graph;
     ZyGraphObject* record = graph->GetUMLGraphObj();
     viewtest::Drag(*view, QPoint(60, 50), QPoint(160, 250));
     const ZyDrawPoint moved = graph->GetCtrlPoints().front();

@@ -67,7 +67,7 @@ std::pair<ZyDrawRoot*, ZyDrawRoot*> TwoClasses(ViewHarness& h)
     h.view->SelectToolMode(ToolModeClass);
     Click(*h.view, QPoint(40, 40));
     Click(*h.view, QPoint(340, 40));
-    return {h.view->Graphs().at(0).second, h.view->Graphs().at(1).second};
+    return {h.view->Graphs().at(0).graph, h.view->Graphs().at(1).graph};
 }
 
 } // namespace
@@ -101,7 +101,7 @@ TEST(DiagramViewMouseTest, AssociationToolJoinsTwoClasses)
     Drag(*h.view, CentreOf(first), CentreOf(second));
 
     ASSERT_EQ(h.view->Graphs().size(), 3u);
-    auto* connector = dynamic_cast<ZyRelationGraph*>(h.view->Graphs().back().second);
+    auto* connector = dynamic_cast<ZyRelationGraph*>(h.view->Graphs().back().graph);
     ASSERT_TRUE(connector);
     auto* relation = dynamic_cast<ZyRelation*>(ElementOf(connector));
     ASSERT_TRUE(relation);
@@ -121,8 +121,8 @@ TEST(DiagramViewMouseTest, MessageToolJoinsTwoLifelines)
     Click(*h.view, QPoint(60, 40));
     Click(*h.view, QPoint(320, 40));
     ASSERT_EQ(h.view->Graphs().size(), 2u);
-    ZyDrawRoot* caller = h.view->Graphs()[0].second;
-    ZyDrawRoot* callee = h.view->Graphs()[1].second;
+    ZyDrawRoot* caller = h.view->Graphs()[0].graph;
+    ZyDrawRoot* callee = h.view->Graphs()[1].graph;
     // The lifelines run down from the objects' boxes.
     ZyDrawRect callerBox, calleeBox;
     caller->GetBox(&callerBox);
@@ -133,7 +133,7 @@ TEST(DiagramViewMouseTest, MessageToolJoinsTwoLifelines)
     Drag(*h.view, QPoint(CentreOf(caller).x(), y), QPoint(CentreOf(callee).x(), y));
 
     ASSERT_EQ(h.view->Graphs().size(), 3u);
-    auto* messageGraph = dynamic_cast<ZyMessageGraph*>(h.view->Graphs().back().second);
+    auto* messageGraph = dynamic_cast<ZyMessageGraph*>(h.view->Graphs().back().graph);
     ASSERT_TRUE(messageGraph);
     auto* message = dynamic_cast<ZyRelation*>(ElementOf(messageGraph));
     ASSERT_TRUE(message);
@@ -199,7 +199,7 @@ TEST(DiagramViewMouseTest, RightClicksOpenTheMenuOfWhatIsHit)
     auto [first, second] = TwoClasses(h);
     h.view->ExecuteCommand(32783);
     Drag(*h.view, CentreOf(first), CentreOf(second));
-    ZyDrawRoot* connector = h.view->Graphs().back().second;
+    ZyDrawRoot* connector = h.view->Graphs().back().graph;
 
     // With a pending tool: the tool goes, no menu.
     MenuCapture pending;
@@ -250,7 +250,7 @@ TEST(DiagramViewMouseTest, PropertiesToolAndDoubleClickOpenTheElementSheet)
     ASSERT_EQ(h.view->Graphs().size(), 1u);
     ASSERT_EQ(h.tree.news.size(), 1u);
     EXPECT_EQ(h.tree.news[0].kind, 'P');
-    ZyDrawRoot* package = h.view->Graphs()[0].second;
+    ZyDrawRoot* package = h.view->Graphs()[0].graph;
 
     h.view->ExecuteCommand(32776);
     Click(*h.view, CentreOf(package));
@@ -275,7 +275,7 @@ TEST(DiagramViewMouseTest, LinkedLibraryDiagramRefusesEditsButZoomsAndShowsPrope
     ClassDiagram* diagram = h.Open<ClassDiagram>();
     h.view->SelectToolMode(ToolModeClass);
     Click(*h.view, QPoint(40, 40));
-    ZyDrawRoot* made = h.view->Graphs()[0].second;
+    ZyDrawRoot* made = h.view->Graphs()[0].graph;
     h.package->SetLibraryLink(1);
     ASSERT_TRUE(diagram->IsInLinkLibrary());
 
@@ -360,7 +360,7 @@ TEST(DiagramViewMouseTest, RightClickOnABendPointOffersOnlyItsRemoval)
     Send(*h.view, QEvent::MouseMove, CentreOf(second));
     Click(*h.view, CentreOf(second));
     ASSERT_EQ(h.view->Graphs().size(), 3u);
-    ZyDrawRoot* connector = h.view->Graphs().back().second;
+    ZyDrawRoot* connector = h.view->Graphs().back().graph;
     ASSERT_EQ(connector->GetCtrlPoints().size(), 3u);
 
     // The first right click only puts the association tool away.

@@ -163,7 +163,7 @@ TEST(PaletteModeTableTest, StartIsDisabledWhileTheDiagramHasAStartState)
     EXPECT_FALSE(after.checked);
 
     // Without the start graph the button is back.
-    ZyDrawRoot* start = h.view->Graphs().front().second;
+    ZyDrawRoot* start = h.view->Graphs().front().graph;
     h.view->ModifyCmd().RemoveObj(start);
     ICommandTarget::State removed;
     h.view->UpdateCommand(32889, removed);

@@ -28,6 +28,7 @@
 #include "CommandRegistry.h"
 #include "DiagramMaker.h"
 #include "FrameSwitchboard.h"
+#include "GraphClipboard.h"
 #include "IDiagramView.h"
 #include "IEditWindow.h"
 #include "InterfaceLanguages.h"
@@ -436,6 +437,7 @@ bool CMainFrame::ExecuteCommand(int id)
 IDiagramWindow* CMainFrame::CreateDiagramWindow()
 {
     auto* window = new CZyDiagramWnd(*m_switchboard, m_app.m_pConfig);
+    window->DiagramView()->SetUiServices(&m_app.Services());
     m_pMdiArea->addSubWindow(window);
     // The palette buttons follow the view's tool mode.
     connect(window->DiagramView(), &CZyDiagramView::CommandStateChanged, m_pRegistry, &CommandRegistry::UpdateAll);
@@ -491,6 +493,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     StoreLayoutInConfig();
+    // The copied graphs belong to diagrams that are closed now.
+    GraphClipboard::Instance().Clear();
     event->accept();
     QMainWindow::closeEvent(event);
 }

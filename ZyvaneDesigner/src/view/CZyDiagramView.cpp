@@ -7,12 +7,21 @@
 #include <QStyle>
 
 #include "CZyDiagramWnd.h"
+#include "DiagramBmpExporter.h"
+#include "DiagramClipCopier.h"
+#include "DiagramDropHandler.h"
+#include "DiagramEditContext.h"
 #include "DiagramGraphBuilder.h"
+#include "DiagramGraphEditor.h"
+#include "DiagramPrinter.h"
+#include "DiagramViewCommands.h"
+#include "GraphClipboard.h"
 #include "DiagramToolMode.h"
 #include "FrameSwitchboard.h"
 #include "PageDecorations.h"
 #include "PaletteCursors.h"
 #include "PaletteModeTable.h"
+#include "ZyCreateBMPClip.h"
 #include "ZyCreateCmd.h"
 #include "ZyCreateMessageGraph.h"
 #include "ZyDiagram.h"
@@ -44,6 +53,8 @@ CZyDiagramView::CZyDiagramView(FrameSwitchboard& switchboard, QWidget* parent)
     m_overlay = QImage(QSize(1, 1), QImage::Format_RGB32);
     m_overlay.fill(Qt::black);
     m_presentMenu = [](QMenu& menu, const QPoint& globalPosition) { menu.exec(globalPosition); };
+    m_makeScreenshotTool = []() -> ZyCreateCmd* { return new ZyCreateBMPClip(); };
+    m_onClipDone = [this](ZyCreateCmd& tool) { CopyClip(tool); };
     ApplyCursor();
 }
 
@@ -53,6 +64,13 @@ CZyDiagramView::~CZyDiagramView()
         m_switchboard.SetActiveEditWnd(nullptr);
     delete m_pCreateCmd;
     m_pCreateCmd = nullptr;
+    // The commands refer to the list and the select tool: they go first.
+    m_pDropHandler.reset();
+    m_pCommands.reset();
+    m_pExporter.reset();
+    m_pPrinter.reset();
+    m_pEditor.reset();
+    m_pEditContext.reset();
     ReleaseAllGraphs();
 }
 
@@ -109,17 +127,43 @@ void CZyDiagramView::SetDiagram(ZyDiagram* diagram)
     UpdatePageSize();
     DiagramBuildResult built = DiagramGraphBuilder::BuildGraphs(*diagram, m_iDiagramType, *m_pModifyCmd);
     for (const auto& [object, graph] : built.graphs)
-        m_listGraph.emplace_back(object, graph);
+        m_listGraph.push_back({object, graph});
     for (const auto& [object, graph] : built.otherGraphs)
-        m_listGraph.emplace_back(object, graph);
+        m_listGraph.push_back({object, graph});
     m_skipped = std::move(built.skipped);
+    MakeEditing();
     RedrawDiagram();
     Invalidate();
 }
 
 ZyDiagram* CZyDiagramView::CreateNewDiagram()
 {
-    return m_switchboard.MakeNewDiagram(m_iDiagramType);
+    // The new diagram is the one this view edits, as an opened one is.
+    ZyDiagram* made = m_switchboard.MakeNewDiagram(m_iDiagramType);
+    if (made)
+        SetDiagram(made);
+    return made;
+}
+
+void CZyDiagramView::SetUiServices(IUiServices* services)
+{
+    if (m_pUi || !services)
+        return;
+    m_pUi = services;
+    MakeEditing();
+}
+
+void CZyDiagramView::MakeEditing()
+{
+    if (m_pEditContext || !m_pDiagram || !m_pUi)
+        return;
+    m_pEditContext = std::make_unique<DiagramEditContext>(*m_pDiagram, *m_pModifyCmd, m_listGraph, *m_pUi, *this);
+    m_pEditor = std::make_unique<DiagramGraphEditor>(*m_pEditContext, GraphClipboard::Instance());
+    m_pPrinter = std::make_unique<DiagramPrinter>(*m_pEditContext);
+    m_pExporter = std::make_unique<DiagramBmpExporter>(*m_pEditContext);
+    m_pCommands =
+        std::make_unique<DiagramViewCommands>(*m_pEditContext, *m_pEditor, m_pPrinter.get(), m_pExporter.get());
+    m_pDropHandler = std::make_unique<DiagramDropHandler>(*m_pEditContext);
 }
 
 void CZyDiagramView::UpdatePageSize()
@@ -202,12 +246,16 @@ void CZyDiagramView::RenderPage()
     m_page.Image().fill(Qt::white);
     ZyPainterDrawContext context(&m_page.Image());
     MapToPage(context);
-    const QSize logical = m_mapping.LogicalExtent();
+    DrawPageContents(context, m_mapping.LogicalExtent());
+}
+
+void CZyDiagramView::DrawPageContents(ZyDrawContext& context, const QSize& logical) const
+{
     // The grid and the ruler belong to the true-size page only.
     if (m_mapping.Zoom() == ZoomMapping::kDefaultZoom) {
-        if (m_bShowGrid)
+        if (ShowGrid())
             PageDecorations::DrawGrid(context, logical.width(), logical.height());
-        if (m_bShowRuler)
+        if (ShowRuler())
             PageDecorations::DrawRuler(context, logical.width(), logical.height());
     }
     m_pModifyCmd->SetDC(&context);
@@ -236,24 +284,34 @@ void CZyDiagramView::UpdateHandlesInPage()
     m_pModifyCmd->SetDC(nullptr);
 }
 
+// The commands keep the grid and ruler switches: the Layout bar's buttons
+// and these setters toggle the same flags.
+bool CZyDiagramView::ShowGrid() const
+{
+    return m_pCommands && m_pCommands->ShowGrid();
+}
+
+bool CZyDiagramView::ShowRuler() const
+{
+    return m_pCommands && m_pCommands->ShowRuler();
+}
+
 void CZyDiagramView::SetShowGrid(bool show)
 {
-    m_bShowGrid = show;
-    RedrawDiagram();
-    Invalidate();
+    if (m_pCommands && show != ShowGrid())
+        ExecuteCommand(DiagramViewCommands::IdShowGrid);
 }
 
 void CZyDiagramView::SetShowRuler(bool show)
 {
-    m_bShowRuler = show;
-    RedrawDiagram();
-    Invalidate();
+    if (m_pCommands && show != ShowRuler())
+        ExecuteCommand(DiagramViewCommands::IdShowRuler);
 }
 
 void CZyDiagramView::SaveGraphsToModel()
 {
     for (const GraphPair& pair : m_listGraph)
-        pair.second->SaveToUMLGraphObj();
+        pair.graph->SaveToUMLGraphObj();
 }
 
 void CZyDiagramView::CenterInRect(const QRect& client)
@@ -284,22 +342,22 @@ void CZyDiagramView::AddGraph(ZyGraphObjectRoot* object, ZyDrawRoot* graph)
 {
     if (!graph)
         return;
-    m_listGraph.emplace_back(object, graph);
+    m_listGraph.push_back({object, graph});
     m_pModifyCmd->AddObj(graph);
 }
 
 ZyDrawRoot* CZyDiagramView::FindGraphByGraphObject(ZyGraphObjectRoot* object) const
 {
     for (const GraphPair& pair : m_listGraph)
-        if (pair.first == object)
-            return pair.second;
+        if (pair.object == object)
+            return pair.graph;
     return nullptr;
 }
 
 ZyDrawRoot* CZyDiagramView::FindGraphOfElement(ZyObjectRoot* element) const
 {
     for (const GraphPair& pair : m_listGraph) {
-        auto* graph = dynamic_cast<ZyGraphRoot*>(pair.second);
+        auto* graph = dynamic_cast<ZyGraphRoot*>(pair.graph);
         if (graph && graph->GetUMLGraphObj() && graph->GetUMLGraphObj()->GetObject() == element)
             return graph;
     }
@@ -318,7 +376,7 @@ bool CZyDiagramView::UpdateCommand(int id, State& state)
 {
     const PaletteModeTable::Row* row = PaletteModeTable::ByCommand(id);
     if (!row)
-        return false;
+        return m_pCommands && m_pCommands->UpdateCommand(id, state);
     state.checkable = true;
     state.checked = row->mode == m_iToolMode;
     // A diagram holds one start state.
@@ -330,9 +388,13 @@ bool CZyDiagramView::UpdateCommand(int id, State& state)
 bool CZyDiagramView::ExecuteCommand(int id)
 {
     const PaletteModeTable::Row* row = PaletteModeTable::ByCommand(id);
-    if (!row)
+    if (row) {
+        SelectToolMode(row->mode);
+        return true;
+    }
+    if (!m_pCommands || !m_pCommands->ExecuteCommand(id))
         return false;
-    SelectToolMode(row->mode);
+    AfterCommand();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -9,15 +10,24 @@
 #include <QImage>
 #include <QPoint>
 
+#include "DiagramGraphPair.h"
 #include "DiagramPageImage.h"
 #include "ICommandTarget.h"
+#include "IDiagramEditHost.h"
 #include "IDiagramView.h"
 #include "IEditWindow.h"
 #include "SkippedGraphObject.h"
 #include "ViewStatusPanes.h"
 #include "ZoomMapping.h"
 
+class DiagramBmpExporter;
+class DiagramDropHandler;
+class DiagramEditContext;
+class DiagramGraphEditor;
+class DiagramPrinter;
+class DiagramViewCommands;
 class FrameSwitchboard;
+class IUiServices;
 class QMenu;
 class ZyCommand;
 class ZyCreateCmd;
@@ -37,7 +47,11 @@ class ZyToolNotifier;
 // the tools' XOR echoes keep their meaning: the overlay is cleared only by
 // a real invalidation, which also moves the paint counter the tools' refresh
 // flag is derived from. Mouse events reach the current tool in logical units.
-class CZyDiagramView : public QAbstractScrollArea, public IDiagramView, public IEditWindow, public ICommandTarget
+class CZyDiagramView : public QAbstractScrollArea,
+                       public IDiagramView,
+                       public IEditWindow,
+                       public ICommandTarget,
+                       public IDiagramEditHost
 {
     Q_OBJECT
 
@@ -51,8 +65,8 @@ signals:
 
 public:
     // One (graph object, graph) pair per graph, in the order added; the
-    // select tool owns the graphs.
-    using GraphPair = std::pair<ZyGraphObjectRoot*, ZyDrawRoot*>;
+    // select tool owns the graphs. The editing commands edit this list.
+    using GraphPair = DiagramGraphPair;
     // A context menu ready to show at a global position; tests replace it.
     using MenuPresenter = std::function<void(QMenu& menu, const QPoint& globalPosition)>;
 
@@ -66,28 +80,40 @@ public:
     void SaveGraphsToModel() override;
     void RedrawDiagram() override;
     void UpdatePageSize() override;
-    bool RemoveGraphOfObject(ZyGraphObject*) override { return false; }
-    void PrintDiagram() override {}
+    bool RemoveGraphOfObject(ZyGraphObject* graphObject) override;
+    void PrintDiagram() override;
     void CenterInRect(const QRect& client) override;
-    // Drops are refused until the view shows graphs.
-    void AddDroppedElement(const QPoint&, ZyRoot*) override {}
+    void AddDroppedElement(const QPoint& screenPt, ZyRoot* element) override;
+
+    // The dialogs of the editing commands, printing and export; not owned.
+    // Those commands work once both the services and a diagram are set.
+    void SetUiServices(IUiServices* services);
+    // The commands other than the tools; null until they work.
+    DiagramViewCommands* Commands() const { return m_pCommands.get(); }
+
+    // IDiagramEditHost (RedrawDiagram is shared with IDiagramView).
+    void DrawNewGraph(ZyDrawRoot* graph) override;
+    void TreeElementAdded(ZyDiagram* diagram, ZyObjectRoot* element) override;
+    void TreePackageAdded(ZyDiagram* diagram, ZyPackage* package) override;
+    void ShowProperties(ZyRoot* object, std::uint32_t kindAndReadOnly) override;
+    void ShowSymbolFormat(ZyDrawRoot* graph) override;
 
     // The window is closing: the graphs are written back into the diagram and
     // the view stops being the frame's edit window at once, before the
     // window is deleted later.
     void OnDestroy();
 
-    // IEditWindow: the editing commands come with the clipboard feature.
+    // IEditWindow: the graph clipboard's commands.
     Kind GetEditKind() const override { return Kind::DiagramView; }
-    bool CanCut() const override { return false; }
-    bool CanCopy() const override { return false; }
-    bool CanPaste() const override { return false; }
-    bool CanDelete() const override { return false; }
+    bool CanCut() const override;
+    bool CanCopy() const override;
+    bool CanPaste() const override;
+    bool CanDelete() const override;
     bool CanUndo() const override { return false; }
     bool CanRedo() const override { return false; }
-    void OnEditCommand(int) override {}
+    void OnEditCommand(int id) override;
 
-    // ICommandTarget: the palette commands.
+    // ICommandTarget: the palette commands, then the view's other commands.
     bool UpdateCommand(int id, State& state) override;
     bool ExecuteCommand(int id) override;
 
@@ -105,8 +131,8 @@ public:
     const QImage& Overlay() const { return m_overlay; }
     void SetShowGrid(bool show);
     void SetShowRuler(bool show);
-    bool ShowGrid() const { return m_bShowGrid; }
-    bool ShowRuler() const { return m_bShowRuler; }
+    bool ShowGrid() const;
+    bool ShowRuler() const;
 
     // Tools and graphs.
     int GetToolMode() const { return m_iToolMode; }
@@ -114,7 +140,7 @@ public:
     ZyModifyCmd& ModifyCmd() { return *m_pModifyCmd; }
     ZyDiagram* GetDiagram() const { return m_pDiagram; }
     int GetDiagramType() const { return m_iDiagramType; }
-    const std::vector<GraphPair>& Graphs() const { return m_listGraph; }
+    const DiagramGraphList& Graphs() const { return m_listGraph; }
     // The records of the diagram the view could not show; they stay in the
     // diagram and are saved back unchanged.
     const std::vector<SkippedGraphObject>& SkippedRecords() const { return m_skipped; }
@@ -162,6 +188,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // A tool event's device context and points, as the tools want them.
@@ -213,6 +240,17 @@ private:
     void MapToPage(ZyDrawContext& context) const;
     void UpdateScrollBars();
     void ReleaseAllGraphs();
+    // Draws the page decorations, the graphs and their handles.
+    void DrawPageContents(ZyDrawContext& context, const QSize& logical) const;
+
+    // Editing commands.
+    // Makes the edit context and its commands once a diagram and the UI
+    // services are both there.
+    void MakeEditing();
+    // A command changed graphs or the selection: the echoes go as well.
+    void AfterCommand();
+    // The screenshot tool's rectangle goes to the clipboard.
+    void CopyClip(ZyCreateCmd& tool);
 
     FrameSwitchboard& m_switchboard;
     ViewStatusPanes m_status;
@@ -228,10 +266,15 @@ private:
     std::unique_ptr<ZyModifyCmd> m_pModifyCmd;
     int m_iPageWidth = 768;
     int m_iPageHeight = 1024;
-    std::vector<GraphPair> m_listGraph;
+    DiagramGraphList m_listGraph;
     std::vector<SkippedGraphObject> m_skipped;
-    bool m_bShowGrid = false;
-    bool m_bShowRuler = false;
+    IUiServices* m_pUi = nullptr;
+    std::unique_ptr<DiagramEditContext> m_pEditContext;
+    std::unique_ptr<DiagramGraphEditor> m_pEditor;
+    std::unique_ptr<DiagramPrinter> m_pPrinter;
+    std::unique_ptr<DiagramBmpExporter> m_pExporter;
+    std::unique_ptr<DiagramViewCommands> m_pCommands;
+    std::unique_ptr<DiagramDropHandler> m_pDropHandler;
     QPoint m_ptClipTopLeft;
     QPoint m_ptClipBottomRight;
     ZyToolNotifier* m_pNotifier = nullptr;

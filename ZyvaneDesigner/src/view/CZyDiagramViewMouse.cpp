@@ -6,6 +6,7 @@
 
 #include "CZyDiagramView.h"
 #include "CommandTable.h"
+#include "DiagramViewCommands.h"
 #include "DiagramToolMode.h"
 #include "EchoDrawContext.h"
 #include "ElementTypeCode.h"
@@ -130,6 +131,8 @@ void CZyDiagramView::mouseMoveEvent(QMouseEvent* event)
 void CZyDiagramView::OnMouseMove(const ToolEvent& event, const QPoint& client)
 {
     m_bContextMenu = false;
+    if (m_pCommands)
+        m_pCommands->ClearContextMenu();
     m_status.SetText(ViewStatusPanes::kScreen, QStringLiteral("Screen Coord:(%1,%2)").arg(client.x()).arg(client.y()));
     m_status.SetText(ViewStatusPanes::kLogical,
                      QStringLiteral("Logic Coord:(%1,%2)").arg(event.logical.x()).arg(event.logical.y()));
@@ -244,6 +247,8 @@ void CZyDiagramView::OnRButtonDown(const ToolEvent& event, const QPoint& globalP
     Invalidate();
     m_bContextMenu = true;
     m_ptContextMenu = event.logical;
+    if (m_pCommands)
+        m_pCommands->SetContextMenuPoint(ZyDrawPoint(event.logical.x(), event.logical.y()));
     ShowContextMenu(result, globalPosition);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <list>
+#include <vector>
 
 class ZyDrawRoot;
 class ZyGraphObjectRoot;
@@ -15,4 +15,6 @@ struct DiagramGraphPair
     ZyDrawRoot* graph = nullptr;
 };
 
-using DiagramGraphList = std::list<DiagramGraphPair>;
+// A vector: the view looks graphs up by position, and every erase finds
+// its pair afresh.
+using DiagramGraphList = std::vector<DiagramGraphPair>;
