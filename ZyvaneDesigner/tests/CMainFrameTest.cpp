@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -161,6 +163,33 @@ TEST_F(CMainFrameTest, FocusOnTheTreeRegistersIt)
     frame->ModelTree()->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(frame->Switchboard().GetActiveEditWnd(), static_cast<IEditWindow*>(frame->ModelTree()));
+}
+
+// A floating Workspace bar is a window of its own: Alt in its tree hands the
+// focus to the frame for the menu and remembers where it was until a menu closes.
+TEST_F(CMainFrameTest, AltInAFloatingTreeRecordsTheFocusUntilTheMenuCloses)
+{
+    Start();
+    auto* dock = frame->findChild<QDockWidget*>(QStringLiteral("WorkspaceBar"));
+    ASSERT_NE(dock, nullptr);
+
+    QTest::keyPress(frame->ModelTree(), Qt::Key_Alt);
+    EXPECT_EQ(frame->LastFocusWindow(), nullptr) << "docked: nothing to record";
+
+    dock->setFloating(true);
+    dock->activateWindow();
+    frame->ModelTree()->setFocus();
+    QApplication::processEvents();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyPress(frame->ModelTree(), Qt::Key_Alt);
+    EXPECT_EQ(frame->LastFocusWindow(), focused);
+
+    QMenu* file = frame->menuBar()->actions().front()->menu();
+    ASSERT_NE(file, nullptr);
+    file->popup(QPoint(0, 0));
+    file->hide();
+    EXPECT_EQ(frame->LastFocusWindow(), nullptr);
 }
 
 TEST_F(CMainFrameTest, DroppedFilesOpenInOrderAndAnUnknownOneIsReportedOnce)

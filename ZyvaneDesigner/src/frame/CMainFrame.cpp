@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -169,6 +170,7 @@ bool CMainFrame::Create()
     auto* tabs = new QTabWidget(m_wndWorkspace);
     m_pModelTree = new CZyvaneModelTreeView(*m_switchboard, m_app.Services(), tabs);
     m_switchboard->SetModelTree(m_pModelTree);
+    m_pModelTree->installEventFilter(this);
     connect(m_pModelTree, &QTreeWidget::itemSelectionChanged, m_pRegistry, &CommandRegistry::UpdateAll);
     tabs->addTab(m_pModelTree, StringTable::Text(StringTable::kWorkspaceTab));
     m_wndWorkspace->setWidget(tabs);
@@ -231,6 +233,9 @@ void CMainFrame::BuildMenuBar(int resourceId)
             const QString title = CommandTable::MenuText(line.text);
             QMenu* menu = line.depth == 0 ? bar->addMenu(title) : open.back()->addMenu(title);
             connect(menu, &QMenu::aboutToShow, m_pRegistry, &CommandRegistry::UpdateAll);
+            // The menu loop ends when a top-level menu closes.
+            if (line.depth == 0)
+                connect(menu, &QMenu::aboutToHide, this, [this]() { m_pLastFocus = nullptr; });
             open.push_back(menu);
         } else if (line.id == CommandTable::kSeparator) {
             open.back()->addSeparator();
@@ -243,6 +248,17 @@ void CMainFrame::BuildMenuBar(int resourceId)
     if (QAction* home = m_pRegistry->FindAction(ID_HELP_HOME_PAGE))
         home->setVisible(!CZyvaneDesignerApp::HomePageUrl().isEmpty());
     m_pRegistry->UpdateAll();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pModelTree && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && m_wndWorkspace && m_wndWorkspace->isFloating()) {
+        m_pLastFocus = QApplication::focusWidget();
+        activateWindow();
+        setFocus();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool CMainFrame::ReloadMenu()

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "CommandTable.h"
 #include "ICommandTarget.h"
@@ -72,7 +73,14 @@ public:
     void LoadUmlPalette(int paletteId) override;
     ZyDiagram* MakeNewDiagram(int diagramType) override;
 
+    // The window that had the keyboard focus when Alt was pressed in the
+    // model tree of a floating Workspace bar; null once the menu closes.
+    QWidget* LastFocusWindow() const { return m_pLastFocus; }
+
 protected:
+    // Alt in a floating Workspace bar's tree: that bar is a window of its
+    // own, so the frame records the focus and takes it for its menu.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -98,6 +106,7 @@ private:
     QToolBar* m_wndLayoutBar = nullptr;
     QToolBar* m_wndUMLBar = nullptr;
     QDockWidget* m_wndWorkspace = nullptr;
+    QPointer<QWidget> m_pLastFocus;
     QDockWidget* m_wndOutput = nullptr;
     QPlainTextEdit* m_pOutputEdit = nullptr;
     CZyvaneModelTreeView* m_pModelTree = nullptr;
