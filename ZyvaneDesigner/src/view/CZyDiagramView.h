@@ -66,7 +66,7 @@ public:
     void SaveGraphsToModel() override;
     void RedrawDiagram() override;
     void UpdatePageSize() override;
-    bool RemoveGraphOfObject(ZyGraphObject*) override { return false; }
+    bool RemoveGraphOfObject(ZyGraphObject* graphObject) override;
     void PrintDiagram() override {}
     void CenterInRect(const QRect& client) override;
     // Drops are refused until the view shows graphs.
