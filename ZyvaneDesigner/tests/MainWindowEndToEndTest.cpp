@@ -27,17 +27,21 @@
 #include "CZyWorkspaceDoc.h"
 #include "CZyvaneDesignerApp.h"
 #include "CZyvaneModelTreeView.h"
+#include "ClassDiagram.h"
 #include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
 #include "DiagramToolMode.h"
 #include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
+#include "UsingLibraryResult.h"
 #include "ViewMouse.h"
 #include "ZyApplicationConfig.h"
+#include "ZyClass.h"
 #include "ZyDiagram.h"
 #include "ZyDrawPoint.h"
 #include "ZyDrawRoot.h"
+#include "ZyFactory.h"
 #include "ZyGraphObject.h"
 #include "ZyLoadReport.h"
 #include "ZyPackage.h"
@@ -55,16 +59,23 @@ constexpr int kSaveModel = 32844;
 class MainWindowEndToEndTest : public testing::Test
 {
 protected:
-    MainWindowEndToEndTest()
+    MainWindowEndToEndTest() { env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\"")); }
+
+    // The program started with a model file as its argument.
+    void StartWith(const QString& model)
     {
-        env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
-        // The class diagram fixture, where the user keeps models.
-        modelPath = QDir(env.Home()).filePath(QStringLiteral("shop.zvo"));
-        QFile::copy(QStringLiteral(ZY_DIAGRAM_FIXTURES "/class-diagram.zvo"), modelPath);
-        QFile(modelPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        modelPath = model;
         app = &env.Start({QStringLiteral("--nologo"), modelPath});
         frame = app->MainFrame();
         tree = frame->ModelTree();
+    }
+    // The class diagram fixture, where the user keeps models.
+    void StartWithClassDiagram()
+    {
+        const QString path = QDir(env.Home()).filePath(QStringLiteral("shop.zvo"));
+        QFile::copy(QStringLiteral(ZY_DIAGRAM_FIXTURES "/class-diagram.zvo"), path);
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        StartWith(path);
     }
 
     ZyvaneModel* Model() const { return app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop"); }
@@ -164,6 +175,7 @@ bool ListsRecentModel(ZyApplicationConfig& config, const QString& path)
 
 TEST_F(MainWindowEndToEndTest, ClassDrawnWithTheMouseIsSavedFromTheMenuAndReloads)
 {
+    StartWithClassDiagram();
     ASSERT_TRUE(Classes());
     CZyDiagramView* view = OpenFromTree(Classes());
     ASSERT_TRUE(view);
@@ -245,6 +257,7 @@ TEST_F(MainWindowEndToEndTest, ClassDrawnWithTheMouseIsSavedFromTheMenuAndReload
 
 TEST_F(MainWindowEndToEndTest, TreeDeleteOfAClassRemovesItFromModelTreeAndOpenDiagram)
 {
+    StartWithClassDiagram();
     CZyDiagramView* view = OpenFromTree(Classes());
     ASSERT_TRUE(view);
     auto* order = dynamic_cast<ZyStaticObject*>(Shop()->SearchObjectRoot("Order", TypeClass));
@@ -274,6 +287,7 @@ TEST_F(MainWindowEndToEndTest, TreeDeleteOfAClassRemovesItFromModelTreeAndOpenDi
 
 TEST_F(MainWindowEndToEndTest, TreeDeleteOfADiagramClosesItsWindow)
 {
+    StartWithClassDiagram();
     ASSERT_TRUE(OpenFromTree(Classes()));
     ASSERT_EQ(frame->MdiArea()->subWindowList().size(), 1);
 
@@ -283,4 +297,60 @@ TEST_F(MainWindowEndToEndTest, TreeDeleteOfADiagramClosesItsWindow)
     EXPECT_FALSE(frame->Switchboard().DiagramWindows().size());
     EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(env.services.Count(QStringLiteral("ask:51522")), 1);
+}
+
+TEST_F(MainWindowEndToEndTest, DiagramOfALinkedLibraryRefusesEdits)
+{
+    // A library with a class on its diagram, linked into a model.
+    ZyFactory factory;
+    const QString libraryPath = QDir(env.Home()).filePath(QStringLiteral("ext.zvk"));
+    {
+        ZyPackage* library = factory.ProducePackage("Ext", nullptr, nullptr, 1);
+        ZyClass* remote = library->CreateClass("Remote");
+        auto* view = new ClassDiagram("RemoteView", library);
+        library->AddDiagram(view, false);
+        auto* record = new ZyGraphObject(view, remote);
+        record->m_iType = 101;
+        record->m_StartPoint = ZyPoint(40, 40);
+        record->m_iWidth = 120;
+        record->m_iHeight = 80;
+        record->m_bAutoAdjust = 0;
+        view->AddGraphObject(record, false);
+        ASSERT_EQ(library->SaveLibraryAs(libraryPath.toStdWString().c_str()), 1);
+        factory.DestoryPackage(&library);
+    }
+    const QString path = QDir(env.Home()).filePath(QStringLiteral("linked.zvo"));
+    {
+        ZyvaneModel model("Linked");
+        ZyPackage* link = nullptr;
+        ASSERT_EQ(model.UsingLibrary(libraryPath.toStdWString().c_str(), &link, 1), UsingLibraryAttached);
+        ASSERT_EQ(model.SaveModelAs(path.toStdString()), 1);
+    }
+    StartWith(path);
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Linked");
+    ASSERT_TRUE(model);
+    ZyPackage* link = model->SearchPackage("Ext");
+    ASSERT_TRUE(link && link->GetIsLibraryLink());
+    ZyDiagram* diagram = link->SearchDiagram("RemoteView", ClassDiagramCode);
+    ASSERT_TRUE(diagram && diagram->IsInLinkLibrary());
+    CZyDiagramView* view = OpenFromTree(diagram);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->Graphs().size(), 1u);
+    ZyDrawRoot* remoteGraph = view->Graphs().front().second;
+    const ZyDrawPoint before = remoteGraph->GetLeftTopPoint();
+
+    QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kClassButton)), Qt::LeftButton);
+    viewtest::Click(*view, QPoint(400, 400));
+    QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kSelectButton)), Qt::LeftButton);
+    const QPoint centre = view->Mapping().LogicalToDevice(QPoint(before.x + 20, before.y + 20)) - view->ScrollPosition();
+    viewtest::Drag(*view, centre, centre + QPoint(100, 100));
+
+    EXPECT_EQ(view->Graphs().size(), 1u);
+    EXPECT_EQ(RecordCount(*diagram), 1u);
+    EXPECT_EQ(remoteGraph->GetLeftTopPoint().x, before.x);
+    EXPECT_EQ(remoteGraph->GetLeftTopPoint().y, before.y);
+    EXPECT_FALSE(model->GetModifyFlag());
+    // Nothing new reached the tree: the link's item holds the diagram and
+    // the one class only.
+    EXPECT_EQ(tree->findItems(QStringLiteral("Remote"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
 }
