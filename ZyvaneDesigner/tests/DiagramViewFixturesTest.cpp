@@ -3,36 +3,17 @@
 // show is set aside, named, and left on the diagram for the next save.
 
 #include <memory>
-#include <string>
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "DiagramViewFixture.h"
 #include "ElementTypeCode.h"
-#include "ZyLoadReport.h"
-#include "ZyvaneModel.h"
+#include "StoredDiagramFixtures.h"
 
 namespace {
 
-std::unique_ptr<ZyvaneModel> LoadFixture(const std::string& stem)
-{
-    ZyLoadReport report;
-    return std::unique_ptr<ZyvaneModel>(
-        ZyvaneModel::ReadModel(std::string(ZY_DIAGRAM_FIXTURES) + "/" + stem + ".zvo", &report));
-}
-
-void KeepFirst(ZyDiagram* diagram, void* slot)
-{
-    auto** first = static_cast<ZyDiagram**>(slot);
-    if (!*first)
-        *first = diagram;
-}
-
-std::size_t RecordCount(const ZyDiagram& diagram)
-{
-    return diagram.m_listGraphObject.size() + diagram.m_listOtherGraphObject.size();
-}
+using fixtures::RecordCount;
 
 // Pixels of the page image that something was drawn on.
 int DrawnPixels(const CZyDiagramView& view)
@@ -67,12 +48,9 @@ TEST(DiagramViewFixturesTest, EveryKindOfStoredDiagramOpensAndRenders)
     };
     for (const auto& f : fixtures) {
         SCOPED_TRACE(f.stem);
-        std::unique_ptr<ZyvaneModel> model = LoadFixture(f.stem);
+        std::unique_ptr<ZyvaneModel> model = fixtures::LoadModel(f.stem);
         ASSERT_TRUE(model);
-        ZyDiagram* diagram = nullptr;
-        ZyPackage* shop = model->SearchPackage("Shop");
-        ASSERT_TRUE(shop);
-        shop->TraverseDiagram(&KeepFirst, &diagram);
+        ZyDiagram* diagram = fixtures::FirstDiagram(*model);
         ASSERT_TRUE(diagram);
         ASSERT_EQ(diagram->GetType(), f.type);
 
@@ -101,7 +79,7 @@ TEST(DiagramViewFixturesTest, RecordsTheViewCannotShowAreSetAsideAndKept)
         {"ReceiverMissing", SequenceDiagramCode, "message receiver not shown"},
         {"TwoLinks", CollaboratoryDiagramCode, "second link between the same objects"},
     };
-    std::unique_ptr<ZyvaneModel> model = LoadFixture("unshowable-records");
+    std::unique_ptr<ZyvaneModel> model = fixtures::LoadModel("unshowable-records");
     ASSERT_TRUE(model);
     ZyPackage* shop = model->SearchPackage("Shop");
     ASSERT_TRUE(shop);

@@ -34,6 +34,7 @@
 #include "DiagramToolMode.h"
 #include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
+#include "StoredDiagramFixtures.h"
 #include "UsingLibraryResult.h"
 #include "ViewMouse.h"
 #include "ZyApplicationConfig.h"
@@ -73,7 +74,7 @@ protected:
     void StartWithClassDiagram()
     {
         const QString path = QDir(env.Home()).filePath(QStringLiteral("shop.zvo"));
-        QFile::copy(QStringLiteral(ZY_DIAGRAM_FIXTURES "/class-diagram.zvo"), path);
+        QFile::copy(QString::fromStdString(fixtures::FixturePath("class-diagram")), path);
         QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         StartWith(path);
     }
@@ -142,17 +143,14 @@ protected:
     CZyvaneModelTreeView* tree = nullptr;
 };
 
+using fixtures::RecordCount;
+
 const ZyGraphObject* GraphObjectOf(const ZyDiagram& diagram, const std::string& elementName)
 {
     for (const ZyGraphObject* record : diagram.m_listGraphObject)
         if (record->GetObject() && record->GetObject()->GetName() == elementName)
             return record;
     return nullptr;
-}
-
-std::size_t RecordCount(const ZyDiagram& diagram)
-{
-    return diagram.m_listGraphObject.size() + diagram.m_listOtherGraphObject.size();
 }
 
 bool ListsRecentModel(ZyApplicationConfig& config, const QString& path)
