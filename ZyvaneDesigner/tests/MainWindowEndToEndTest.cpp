@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -56,6 +57,7 @@ namespace {
 constexpr int kClassButton = 32772;
 constexpr int kSelectButton = 32773;
 constexpr int kSaveModel = 32844;
+constexpr int kCloseModel = 32843;
 
 class MainWindowEndToEndTest : public testing::Test
 {
@@ -351,4 +353,35 @@ TEST_F(MainWindowEndToEndTest, DiagramOfALinkedLibraryRefusesEdits)
     // Nothing new reached the tree: the link's item holds the diagram and
     // the one class only.
     EXPECT_EQ(tree->findItems(QStringLiteral("Remote"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+}
+
+TEST_F(MainWindowEndToEndTest, ModelItemMenuRunsTheDocumentsCommands)
+{
+    StartWithClassDiagram();
+    ZyvaneModel* model = Model();
+    ASSERT_TRUE(model);
+    QTreeWidgetItem* item = tree->FindModelItem(model);
+    ASSERT_TRUE(item);
+    // The user picks "Close" from the model item's menu.
+    QStringList offered;
+    tree->SetMenuRunner([&](QMenu& menu, const QPoint&) -> QAction* {
+        QAction* close = nullptr;
+        for (QAction* action : menu.actions()) {
+            offered.append(action->text());
+            if (action->data().toInt() == kCloseModel)
+                close = action;
+        }
+        return close;
+    });
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &event);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(offered.contains(QStringLiteral("Close"))) << offered.join(u',').toStdString();
+    EXPECT_FALSE(app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop"));
+    ASSERT_TRUE(tree->RootItem());
+    EXPECT_EQ(tree->RootItem()->childCount(), 0);
+    EXPECT_FALSE(app->m_pWorkspaceDoc->GetCurrentModel());
 }
