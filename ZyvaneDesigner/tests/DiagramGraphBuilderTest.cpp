@@ -18,6 +18,7 @@
 #include "DiagramGraphBuilder.h"
 #include "ElementTypeCode.h"
 #include "GraphTypeCode.h"
+#include "StoredDiagramFixtures.h"
 #include "ZyClassGraph.h"
 #include "ZyDiagram.h"
 #include "ZyFactory.h"
@@ -37,41 +38,14 @@
 
 namespace
 {
-std::string FixturePath(const std::string& stem)
-{
-    return std::string(ZY_DIAGRAM_FIXTURES) + "/" + stem + ".zvo";
-}
-
-std::unique_ptr<ZyvaneModel> LoadModel(const std::string& stem)
-{
-    ZyLoadReport report;
-    return std::unique_ptr<ZyvaneModel>(ZyvaneModel::ReadModel(FixturePath(stem), &report));
-}
-
-void KeepFirst(ZyDiagram* diagram, void* slot)
-{
-    auto** first = static_cast<ZyDiagram**>(slot);
-    if (*first == nullptr)
-        *first = diagram;
-}
-
-ZyDiagram* FirstDiagram(ZyvaneModel& model)
-{
-    ZyDiagram* first = nullptr;
-    if (ZyPackage* shop = model.SearchPackage("Shop"))
-        shop->TraverseDiagram(&KeepFirst, &first);
-    return first;
-}
+using fixtures::FirstDiagram;
+using fixtures::LoadModel;
+using fixtures::RecordCount;
 
 ZyDiagram* DiagramNamed(ZyvaneModel& model, const std::string& name, int type)
 {
     ZyPackage* shop = model.SearchPackage("Shop");
     return shop != nullptr ? shop->SearchDiagram(name, type) : nullptr;
-}
-
-std::size_t RecordCount(const ZyDiagram& diagram)
-{
-    return diagram.m_listGraphObject.size() + diagram.m_listOtherGraphObject.size();
 }
 
 // A container with the graphs of one build. The select tool does not yet

@@ -2,6 +2,7 @@
 
 #include "IModelTree.h"
 #include "IWorkspaceHost.h"
+#include "ModelDeletion.h"
 #include "WorkspaceFileCommands.h"
 #include "ZyPackage.h"
 #include "ZyWorkspace.h"
@@ -86,7 +87,8 @@ bool IsDefaultPackage(const ZyPackage* package)
 
 CZyWorkspaceDoc::CZyWorkspaceDoc(IWorkspaceHost& host)
     : m_pWorkspace(new ZyWorkspace()), m_host(host), m_factory(std::make_unique<ZyFactory>()),
-      m_pFileCommands(std::make_unique<WorkspaceFileCommands>(*this, host))
+      m_pFileCommands(std::make_unique<WorkspaceFileCommands>(*this, host)),
+      m_pDeletion(std::make_unique<ModelDeletion>(host))
 {
     m_pFactory = m_factory.get();
     if (IModelTree* tree = m_host.ModelTree())
@@ -126,6 +128,21 @@ ZyPackage* CZyWorkspaceDoc::GetSelectedPackage()
     IModelTree* tree = m_host.ModelTree();
     m_pCurrentPackage = tree ? tree->GetSelectedPackage() : nullptr;
     return m_pCurrentPackage;
+}
+
+int CZyWorkspaceDoc::DeletePackage(ZyPackage* package, QTreeWidgetItem* item)
+{
+    return m_pDeletion->DeletePackage(package, item);
+}
+
+int CZyWorkspaceDoc::DeleteDiagram(ZyDiagram* diagram, QTreeWidgetItem* item)
+{
+    return m_pDeletion->DeleteDiagram(diagram, item);
+}
+
+int CZyWorkspaceDoc::DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item)
+{
+    return m_pDeletion->DeleteElement(element, item);
 }
 
 void CZyWorkspaceDoc::ClearCurrent()

@@ -5,9 +5,11 @@
 #include <QObject>
 
 #include "ICommandTarget.h"
+#include "ITreeDocument.h"
 #include "ZyFactory.h"
 
 class IWorkspaceHost;
+class ModelDeletion;
 class WorkspaceFileCommands;
 class ZyPackage;
 class ZyWorkspace;
@@ -17,7 +19,7 @@ class ZyvaneModel;
 // the current model, library and package of the tree's selection, and is the
 // last stop of every command that no window handles. Which of its commands
 // may run follows from the current pointers alone.
-class CZyWorkspaceDoc : public QObject, public ICommandTarget
+class CZyWorkspaceDoc : public QObject, public ICommandTarget, public ITreeDocument
 {
     Q_OBJECT
 
@@ -42,14 +44,16 @@ public:
     CZyWorkspaceDoc(const CZyWorkspaceDoc&) = delete;
     CZyWorkspaceDoc& operator=(const CZyWorkspaceDoc&) = delete;
 
-    ZyvaneModel* GetCurrentModel() const { return m_pCurrentModel; }
-    ZyPackage* GetCurrentLibrary() const { return m_pCurrentLibrary; }
+    ZyWorkspace* GetWorkspace() const override { return m_pWorkspace; }
+    ZyvaneModel* GetCurrentModel() const override { return m_pCurrentModel; }
+    ZyPackage* GetCurrentLibrary() const override { return m_pCurrentLibrary; }
     ZyPackage* GetCurrentPackage() const { return m_pCurrentPackage; }
     // Take the model, the library or the package of the tree's selection. A
     // model found clears the library and the other way round; each shows its
     // language in the status bar.
-    void SelectCurrentModel();
-    void SelectCurrentLibrary();
+    void SelectCurrentModel() override;
+    void SelectCurrentLibrary() override;
+    void TakeSelection() override { GetSelectedPackage(); }
     // Also takes the model and the library, so all three follow the tree.
     ZyPackage* GetSelectedPackage();
 
@@ -66,6 +70,15 @@ public:
     bool RuleHolds(Rule rule) const;
     bool UpdateCommand(int id, State& state) override;
     bool ExecuteCommand(int id) override;
+
+    // Deleting through the model core, keeping windows, sheets and the tree
+    // in step.
+    int DeletePackage(ZyPackage* package, QTreeWidgetItem* item) override;
+    int DeleteDiagram(ZyDiagram* diagram, QTreeWidgetItem* item) override;
+    int DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item) override;
+    // The tree's context menus reach the document's own commands, as the
+    // menu bar does.
+    bool ExecuteDocumentCommand(int commandId) override { return ExecuteCommand(commandId); }
 
     WorkspaceFileCommands& FileCommands() { return *m_pFileCommands; }
 
@@ -84,4 +97,5 @@ private:
     IWorkspaceHost& m_host;
     std::unique_ptr<ZyFactory> m_factory;
     std::unique_ptr<WorkspaceFileCommands> m_pFileCommands;
+    std::unique_ptr<ModelDeletion> m_pDeletion;
 };

@@ -79,6 +79,8 @@ CZyvaneDesignerApp::~CZyvaneDesignerApp()
     qApp->removeEventFilter(this);
     // The tree goes with the main window, before the document.
     disconnect(m_selectionFollower);
+    if (m_pMainFrame && m_pMainFrame->ModelTree())
+        m_pMainFrame->ModelTree()->SetDocument(nullptr);
     m_pModelTreeView = nullptr;
     m_pMainFrame.reset();
     m_pWorkspaceDoc.reset();
@@ -163,6 +165,8 @@ bool CZyvaneDesignerApp::InitInstance(const QStringList& arguments)
     CSplashWnd::ShowAtStartup(m_pMainFrame.get());
 
     m_pWorkspaceDoc = std::make_unique<CZyWorkspaceDoc>(*this);
+    // The tree's Cut, Delete and context-menu commands go to the document.
+    m_pMainFrame->ModelTree()->SetDocument(m_pWorkspaceDoc.get());
     // The current model, library and package follow the tree's selection;
     // the commands' states are taken again once they have.
     const auto follow = [this]() {

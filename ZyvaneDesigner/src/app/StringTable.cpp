@@ -35,6 +35,7 @@ constexpr Entry kEntries[] = {
     {StringTable::kInvalidFilePath, "Invalid file path"},
     {StringTable::kCannotDistinguishFile, "Zyvane can not distinguish this file!"},
     {StringTable::kSelectDirectory, "Please select the directory"},
+    {StringTable::kInLinkingLibrary, "The content is in a linking library"},
     {StringTable::kReadingModel, "Now reading model,please waitting..."},
     {StringTable::kReadingLibrary, "Now reading library,please waitting..."},
     {StringTable::kReadingWorkspace, "Now reading workspace,please waitting..."},

@@ -31,6 +31,7 @@ public:
         kInvalidFilePath = 51552,
         kCannotDistinguishFile = 51553,
         kSelectDirectory = 51557,
+        kInLinkingLibrary = 51559,
         kReadingModel = 51562,
         kReadingLibrary = 51563,
         kReadingWorkspace = 51564,

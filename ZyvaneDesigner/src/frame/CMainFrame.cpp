@@ -101,6 +101,9 @@ CMainFrame::CMainFrame(CZyvaneDesignerApp& app)
 
 CMainFrame::~CMainFrame()
 {
+    // The focus still moves while the base class takes the widgets down; by
+    // then this is no frame any more and must not be reached through it.
+    QObject::disconnect(qApp, &QApplication::focusChanged, m_pRegistry, nullptr);
     // Diagram windows, sheets and the tree tell the switchboard when they go:
     // they go while it still exists, also those closed and waiting to be
     // deleted.

@@ -136,6 +136,30 @@ void CZyDiagramView::SetDiagram(ZyDiagram* diagram)
     Invalidate();
 }
 
+bool CZyDiagramView::RebuildWithout(ZyGraphObject* graphObject)
+{
+    if (!m_pDiagram || !FindGraphByGraphObject(graphObject))
+        return false;
+    // Connectors, messages and marks point at the graphs of their ends: the
+    // graphs are built again from the diagram without the object rather than
+    // leave one pointing at a deleted graph. What depended on it is then
+    // skipped and stays in the diagram.
+    if (m_pCreateCmd) {
+        CancelPendingTool();
+        EndPendingTool();
+    }
+    SaveGraphsToModel();
+    ReleaseAllGraphs();
+    m_skipped.clear();
+    m_pDiagram->DelGraphObject(graphObject, false);
+    ZyDiagram* diagram = std::exchange(m_pDiagram, nullptr);
+    const int zoom = GetZoom();
+    SetDiagram(diagram);
+    if (zoom != GetZoom())
+        SetZoom(zoom);
+    return true;
+}
+
 ZyDiagram* CZyDiagramView::CreateNewDiagram()
 {
     // The new diagram is the one this view edits, as an opened one is.

@@ -240,6 +240,10 @@ private:
     void MapToPage(ZyDrawContext& context) const;
     void UpdateScrollBars();
     void ReleaseAllGraphs();
+    // Writes the graphs back, drops them, takes the object out of the
+    // diagram and builds the graphs again at the same zoom; false when the
+    // view shows no graph of it.
+    bool RebuildWithout(ZyGraphObject* graphObject);
     // Draws the page decorations, the graphs and their handles.
     void DrawPageContents(ZyDrawContext& context, const QSize& logical) const;
 

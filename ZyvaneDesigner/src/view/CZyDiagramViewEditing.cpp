@@ -89,8 +89,12 @@ void CZyDiagramView::ShowSymbolFormat(ZyDrawRoot* graph)
 bool CZyDiagramView::RemoveGraphOfObject(ZyGraphObject* graphObject)
 {
     ZyDrawRoot* graph = FindGraphByGraphObject(graphObject);
-    if (!graph || !m_pEditor)
+    if (!graph)
         return false;
+    // Without the editing commands (no UI services yet) the graphs are built
+    // again without the object, so none is left pointing at a deleted one.
+    if (!m_pEditor)
+        return RebuildWithout(graphObject);
     if (m_pEditor->DeleteGraph(graph) == 0)
         return false;
     // The diagram lost a graphic object: closing the model must ask to save.

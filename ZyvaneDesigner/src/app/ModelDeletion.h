@@ -1,0 +1,36 @@
+#pragma once
+
+class IWorkspaceHost;
+class QTreeWidgetItem;
+class ZyDiagram;
+class ZyObjectRoot;
+class ZyPackage;
+class ZyStaticObject;
+
+// Deleting a package, a diagram, an element or a relation from the model so
+// that nothing still shows it: the property sheets and diagram windows that
+// show it close first, the relations hanging on it go with it, its graphs
+// leave every open diagram, then its owner deletes it and its tree item goes.
+// Each returns 1 when deleted, 0 when refused (inside a linked library,
+// after telling the user); the tree item passed may be null and is then
+// looked up.
+class ModelDeletion
+{
+public:
+    explicit ModelDeletion(IWorkspaceHost& host) : m_host(host) {}
+
+    int DeletePackage(ZyPackage* package, QTreeWidgetItem* item);
+    int DeleteDiagram(ZyDiagram* diagram, QTreeWidgetItem* item);
+    int DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item);
+
+private:
+    bool RefusedInLinkedLibrary(const ZyObjectRoot* object);
+    // The relations the object is an end of; a relation from the object to
+    // itself is deleted once.
+    void DeleteRelationsOf(ZyStaticObject* object);
+    // Objects and states that use the element as their classifier lose it.
+    void ForgetAsClassifier(ZyStaticObject* element);
+    void RemoveGraphsOf(ZyObjectRoot* object);
+
+    IWorkspaceHost& m_host;
+};

@@ -1,0 +1,387 @@
+// The whole program driven through the widgets of its real main window: a
+// model named on the command line, its diagram opened from the model tree,
+// a class drawn with the palette and the mouse, Save from the File menu and
+// quitting; deletions from the tree reaching the model, the open diagram
+// windows and the tree.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+
+#include "CMainFrame.h"
+#include "CZyDiagramView.h"
+#include "CZyDiagramWnd.h"
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneDesignerApp.h"
+#include "CZyvaneModelTreeView.h"
+#include "ClassDiagram.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
+#include "DesignerTestEnvironment.h"
+#include "DiagramToolMode.h"
+#include "ElementTypeCode.h"
+#include "FrameSwitchboard.h"
+#include "StoredDiagramFixtures.h"
+#include "UsingLibraryResult.h"
+#include "ViewMouse.h"
+#include "ZyApplicationConfig.h"
+#include "ZyClass.h"
+#include "ZyDiagram.h"
+#include "ZyDrawPoint.h"
+#include "ZyDrawRoot.h"
+#include "ZyFactory.h"
+#include "ZyGraphObject.h"
+#include "ZyLoadReport.h"
+#include "ZyPackage.h"
+#include "ZyRelation.h"
+#include "ZyStaticObject.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+constexpr int kClassButton = 32772;
+constexpr int kSelectButton = 32773;
+constexpr int kSaveModel = 32844;
+constexpr int kCloseModel = 32843;
+
+class MainWindowEndToEndTest : public testing::Test
+{
+protected:
+    MainWindowEndToEndTest() { env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\"")); }
+
+    // The program started with a model file as its argument.
+    void StartWith(const QString& model)
+    {
+        modelPath = model;
+        app = &env.Start({QStringLiteral("--nologo"), modelPath});
+        frame = app->MainFrame();
+        tree = frame->ModelTree();
+    }
+    // The class diagram fixture, where the user keeps models.
+    void StartWithClassDiagram()
+    {
+        const QString path = QDir(env.Home()).filePath(QStringLiteral("shop.zvo"));
+        QFile::copy(QString::fromStdString(fixtures::FixturePath("class-diagram")), path);
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        StartWith(path);
+    }
+
+    ZyvaneModel* Model() const { return app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop"); }
+    ZyPackage* Shop() const { return Model() ? Model()->SearchPackage("Shop") : nullptr; }
+    ZyDiagram* Classes() const { return Shop() ? Shop()->SearchDiagram("Classes", ClassDiagramCode) : nullptr; }
+
+    // Brings an item into sight and clicks it, as the user picks it.
+    void ClickItem(QTreeWidgetItem* item, bool twice = false)
+    {
+        tree->scrollToItem(item);
+        const QPoint at = tree->visualItemRect(item).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        if (twice)
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+    }
+
+    // Opens the diagram the way the user does: a double click on its item.
+    CZyDiagramView* OpenFromTree(ZyDiagram* diagram)
+    {
+        QTreeWidgetItem* item = tree->FindDiagramItem(diagram);
+        if (!item)
+            return nullptr;
+        ClickItem(item, true);
+        auto* window = dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(diagram));
+        return window ? window->DiagramView() : nullptr;
+    }
+
+    // A menu's command as the user runs it: the menu opens (its commands'
+    // states are taken), then the item is chosen.
+    bool RunMenuItem(int id)
+    {
+        for (QAction* popup : frame->menuBar()->actions()) {
+            QMenu* menu = popup->menu();
+            if (!menu)
+                continue;
+            emit menu->aboutToShow();
+            for (QAction* action : menu->actions())
+                if (action == frame->Registry().FindAction(id)) {
+                    if (!action->isEnabled())
+                        return false;
+                    action->trigger();
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    // The Edit > Delete command with the tree as the window last focused.
+    void DeleteFromTree(QTreeWidgetItem* item)
+    {
+        ClickItem(item);
+        tree->setFocus();
+        frame->Switchboard().SetActiveEditWnd(tree);
+        env.services.answers.push_back(IUiServices::Answer::Ok);
+        ASSERT_TRUE(RunMenuItem(ID_EDIT_DELETE));
+        QApplication::processEvents();
+    }
+
+    DesignerTestEnvironment env;
+    QString modelPath;
+    CZyvaneDesignerApp* app = nullptr;
+    CMainFrame* frame = nullptr;
+    CZyvaneModelTreeView* tree = nullptr;
+};
+
+using fixtures::RecordCount;
+
+const ZyGraphObject* GraphObjectOf(const ZyDiagram& diagram, const std::string& elementName)
+{
+    for (const ZyGraphObject* record : diagram.m_listGraphObject)
+        if (record->GetObject() && record->GetObject()->GetName() == elementName)
+            return record;
+    return nullptr;
+}
+
+bool ListsRecentModel(ZyApplicationConfig& config, const QString& path)
+{
+    struct Search
+    {
+        std::wstring path;
+        bool found = false;
+    } search{path.toStdWString()};
+    config.TraverseRecentModel(
+        [](RecentFile file, void* context) {
+            auto* s = static_cast<Search*>(context);
+            s->found = s->found || file.m_wszFilePath == s->path;
+        },
+        &search);
+    return search.found;
+}
+
+} // namespace
+
+TEST_F(MainWindowEndToEndTest, ClassDrawnWithTheMouseIsSavedFromTheMenuAndReloads)
+{
+    StartWithClassDiagram();
+    ASSERT_TRUE(Classes());
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    // The diagram's package is the document's current one.
+    EXPECT_EQ(app->m_pWorkspaceDoc->GetCurrentPackage(), Shop());
+    const std::size_t shown = view->Graphs().size();
+
+    QAction* classButton = frame->Registry().Action(kClassButton);
+    QWidget* button = frame->UmlBar()->widgetForAction(classButton);
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(view->GetToolMode(), ToolModeClass);
+    const QPoint click(520, 300);
+    const QPoint logical = view->Mapping().DeviceToLogical(click + view->ScrollPosition());
+    viewtest::Click(*view, click);
+    ASSERT_EQ(view->Graphs().size(), shown + 1);
+    const ZyGraphObject* drawn = view->Graphs().back().graph->GetUMLGraphObj();
+    ASSERT_TRUE(drawn && drawn->GetObject());
+    const std::string name = drawn->GetObject()->GetName();
+    EXPECT_EQ(drawn->GetObject()->GetParentPkg(), Shop());
+    // The tree was told.
+    EXPECT_TRUE(tree->FindElementItem(drawn->GetObject()));
+
+    // A class moved with the select tool: only the view knows where it went
+    // until the save writes the graphs back.
+    QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kSelectButton)), Qt::LeftButton);
+    ASSERT_EQ(view->GetToolMode(), ToolModeSelect);
+    const QPoint baseCentre = view->Mapping().LogicalToDevice(QPoint(80, 60)) - view->ScrollPosition();
+    viewtest::Drag(*view, baseCentre, baseCentre + QPoint(100, 60));
+    const ZyGraphObject* base = GraphObjectOf(*Classes(), "Base");
+    ASSERT_TRUE(base);
+    ZyDrawRoot* baseGraph = view->FindGraphByGraphObject(const_cast<ZyGraphObject*>(base));
+    ASSERT_TRUE(baseGraph);
+    const ZyDrawPoint moved = baseGraph->GetCtrlPoints().front();
+    EXPECT_NE(moved.x, 20);
+
+    ASSERT_TRUE(RunMenuItem(kSaveModel));
+    EXPECT_FALSE(Model()->GetModifyFlag());
+    const ZyGraphObject* saved = GraphObjectOf(*Classes(), name);
+    ASSERT_TRUE(saved);
+    ASSERT_FALSE(saved->m_vecCtrlPoint.empty());
+    // Where the mouse went down.
+    const ZyPoint placed = saved->m_vecCtrlPoint.front();
+    EXPECT_EQ(placed.x, logical.x());
+    EXPECT_EQ(placed.y, logical.y());
+
+    // Quitting offers the workspace the model joined; it is not kept.
+    env.services.answers.push_back(IUiServices::Answer::Discard);
+    ASSERT_TRUE(RunMenuItem(ID_APP_EXIT));
+    EXPECT_FALSE(frame->isVisible()) << env.services.log.join(u',').toStdString();
+    EXPECT_EQ(env.services.Count(QStringLiteral("ask:51547")), 0);
+    app->ExitInstance();
+    env.Stop();
+
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> reloaded(ZyvaneModel::ReadModel(modelPath.toStdString(), &report));
+    ASSERT_TRUE(reloaded);
+    EXPECT_TRUE(report.IsEmpty()) << report.GetEntries().size();
+    ZyPackage* shop = reloaded->SearchPackage("Shop");
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(shop->SearchObjectRoot(name, TypeClass));
+    const ZyDiagram* diagram = shop->SearchDiagram("Classes", ClassDiagramCode);
+    ASSERT_TRUE(diagram);
+    EXPECT_EQ(RecordCount(*diagram), shown + 1);
+    const ZyGraphObject* record = GraphObjectOf(*diagram, name);
+    ASSERT_TRUE(record);
+    ASSERT_FALSE(record->m_vecCtrlPoint.empty());
+    EXPECT_EQ(record->m_vecCtrlPoint.front().x, placed.x);
+    EXPECT_EQ(record->m_vecCtrlPoint.front().y, placed.y);
+    const ZyGraphObject* baseRecord = GraphObjectOf(*diagram, "Base");
+    ASSERT_TRUE(baseRecord && !baseRecord->m_vecCtrlPoint.empty());
+    EXPECT_EQ(baseRecord->m_vecCtrlPoint.front().x, moved.x);
+    EXPECT_EQ(baseRecord->m_vecCtrlPoint.front().y, moved.y);
+
+    ZyApplicationConfig* config = ZyApplicationConfig::GetCurrConfig();
+    config->ReadApplicationConfig();
+    EXPECT_TRUE(ListsRecentModel(*config, modelPath));
+}
+
+TEST_F(MainWindowEndToEndTest, TreeDeleteOfAClassRemovesItFromModelTreeAndOpenDiagram)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    auto* order = dynamic_cast<ZyStaticObject*>(Shop()->SearchObjectRoot("Order", TypeClass));
+    ASSERT_TRUE(order);
+    // Its relations go with it, and their graphs with its own.
+    std::set<std::pair<std::string, int>> relations;
+    for (const auto* list : {&order->GetSourceRelationList(), &order->GetDestRelationList()})
+        for (ZyRelation* relation : *list)
+            relations.emplace(relation->GetName(), relation->GetType());
+    ASSERT_FALSE(relations.empty());
+    const std::size_t shown = view->Graphs().size();
+
+    DeleteFromTree(tree->FindElementItem(order));
+
+    EXPECT_FALSE(Shop()->SearchObjectRoot("Order", TypeClass));
+    EXPECT_TRUE(tree->findItems(QStringLiteral("Order"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    for (const auto& [name, type] : relations)
+        EXPECT_FALSE(Shop()->SearchObjectRoot(name, type)) << name;
+    EXPECT_EQ(view->Graphs().size(), shown - 1 - relations.size());
+    EXPECT_EQ(RecordCount(*Classes()), shown - 1 - relations.size());
+    for (const auto& [record, graph] : view->Graphs())
+        EXPECT_EQ(graph->GetUMLGraphObj() ? graph->GetUMLGraphObj()->GetDiagram() : Classes(), Classes());
+    EXPECT_TRUE(Model()->GetModifyFlag());
+    // The view still draws what is left.
+    view->RedrawDiagram();
+}
+
+TEST_F(MainWindowEndToEndTest, TreeDeleteOfADiagramClosesItsWindow)
+{
+    StartWithClassDiagram();
+    ASSERT_TRUE(OpenFromTree(Classes()));
+    ASSERT_EQ(frame->MdiArea()->subWindowList().size(), 1);
+
+    DeleteFromTree(tree->FindDiagramItem(Classes()));
+
+    EXPECT_FALSE(Classes());
+    EXPECT_FALSE(frame->Switchboard().DiagramWindows().size());
+    EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(env.services.Count(QStringLiteral("ask:51522")), 1);
+}
+
+TEST_F(MainWindowEndToEndTest, DiagramOfALinkedLibraryRefusesEdits)
+{
+    // A library with a class on its diagram, linked into a model.
+    ZyFactory factory;
+    const QString libraryPath = QDir(env.Home()).filePath(QStringLiteral("ext.zvk"));
+    {
+        ZyPackage* library = factory.ProducePackage("Ext", nullptr, nullptr, 1);
+        ZyClass* remote = library->CreateClass("Remote");
+        auto* view = new ClassDiagram("RemoteView", library);
+        library->AddDiagram(view, false);
+        auto* record = new ZyGraphObject(view, remote);
+        record->m_iType = 101;
+        record->m_StartPoint = ZyPoint(40, 40);
+        record->m_iWidth = 120;
+        record->m_iHeight = 80;
+        record->m_bAutoAdjust = 0;
+        view->AddGraphObject(record, false);
+        ASSERT_EQ(library->SaveLibraryAs(libraryPath.toStdWString().c_str()), 1);
+        factory.DestoryPackage(&library);
+    }
+    const QString path = QDir(env.Home()).filePath(QStringLiteral("linked.zvo"));
+    {
+        ZyvaneModel model("Linked");
+        ZyPackage* link = nullptr;
+        ASSERT_EQ(model.UsingLibrary(libraryPath.toStdWString().c_str(), &link, 1), UsingLibraryAttached);
+        ASSERT_EQ(model.SaveModelAs(path.toStdString()), 1);
+    }
+    StartWith(path);
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Linked");
+    ASSERT_TRUE(model);
+    ZyPackage* link = model->SearchPackage("Ext");
+    ASSERT_TRUE(link && link->GetIsLibraryLink());
+    ZyDiagram* diagram = link->SearchDiagram("RemoteView", ClassDiagramCode);
+    ASSERT_TRUE(diagram && diagram->IsInLinkLibrary());
+    CZyDiagramView* view = OpenFromTree(diagram);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->Graphs().size(), 1u);
+    ZyDrawRoot* remoteGraph = view->Graphs().front().graph;
+    const ZyDrawPoint before = remoteGraph->GetLeftTopPoint();
+
+    QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kClassButton)), Qt::LeftButton);
+    viewtest::Click(*view, QPoint(400, 400));
+    QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kSelectButton)), Qt::LeftButton);
+    const QPoint centre = view->Mapping().LogicalToDevice(QPoint(before.x + 20, before.y + 20)) - view->ScrollPosition();
+    viewtest::Drag(*view, centre, centre + QPoint(100, 100));
+
+    EXPECT_EQ(view->Graphs().size(), 1u);
+    EXPECT_EQ(RecordCount(*diagram), 1u);
+    EXPECT_EQ(remoteGraph->GetLeftTopPoint().x, before.x);
+    EXPECT_EQ(remoteGraph->GetLeftTopPoint().y, before.y);
+    EXPECT_FALSE(model->GetModifyFlag());
+    // Nothing new reached the tree: the link's item holds the diagram and
+    // the one class only.
+    EXPECT_EQ(tree->findItems(QStringLiteral("Remote"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+}
+
+TEST_F(MainWindowEndToEndTest, ModelItemMenuRunsTheDocumentsCommands)
+{
+    StartWithClassDiagram();
+    ZyvaneModel* model = Model();
+    ASSERT_TRUE(model);
+    QTreeWidgetItem* item = tree->FindModelItem(model);
+    ASSERT_TRUE(item);
+    // The user picks "Close" from the model item's menu.
+    QStringList offered;
+    tree->SetMenuRunner([&](QMenu& menu, const QPoint&) -> QAction* {
+        QAction* close = nullptr;
+        for (QAction* action : menu.actions()) {
+            offered.append(action->text());
+            if (action->data().toInt() == kCloseModel)
+                close = action;
+        }
+        return close;
+    });
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &event);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(offered.contains(QStringLiteral("Close"))) << offered.join(u',').toStdString();
+    EXPECT_FALSE(app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop"));
+    ASSERT_TRUE(tree->RootItem());
+    EXPECT_EQ(tree->RootItem()->childCount(), 0);
+    EXPECT_FALSE(app->m_pWorkspaceDoc->GetCurrentModel());
+}
