@@ -255,6 +255,33 @@ TEST_F(MainWindowEndToEndTest, ClassDrawnWithTheMouseIsSavedFromTheMenuAndReload
     EXPECT_TRUE(ListsRecentModel(*config, modelPath));
 }
 
+// The Edit menu reaches the diagram view that last had the focus: Delete asks,
+// takes the selected class's graph and record off the diagram, keeps the
+// class in the model and marks the diagram modified.
+TEST_F(MainWindowEndToEndTest, EditDeleteFromTheMenuRemovesTheSelectedGraphOfTheView)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    const ZyGraphObject* base = GraphObjectOf(*Classes(), "Base");
+    ASSERT_TRUE(base);
+    ZyObjectRoot* baseClass = base->GetObject();
+    Model()->SetModifyFlag(false);
+
+    QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kSelectButton)), Qt::LeftButton);
+    viewtest::Click(*view, view->Mapping().LogicalToDevice(QPoint(80, 60)) - view->ScrollPosition());
+    view->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(frame->Switchboard().GetActiveEditWnd(), static_cast<IEditWindow*>(view));
+
+    env.services.answers.push_back(IUiServices::Answer::Ok);
+    ASSERT_TRUE(RunMenuItem(ID_EDIT_DELETE));
+    EXPECT_EQ(env.services.Count(QStringLiteral("ask:51522")), 1);
+    EXPECT_EQ(GraphObjectOf(*Classes(), "Base"), nullptr);
+    EXPECT_EQ(Shop()->SearchClass("Base"), baseClass);
+    EXPECT_TRUE(Model()->GetModifyFlag());
+}
+
 TEST_F(MainWindowEndToEndTest, TreeDeleteOfAClassRemovesItFromModelTreeAndOpenDiagram)
 {
     StartWithClassDiagram();
