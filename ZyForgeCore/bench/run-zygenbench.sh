@@ -12,5 +12,5 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target zygenbench -j3 >/dev/null
 for n in $sizes; do
-    "$build/bin/zygenbench" "$n" "$folder" 3
+    "$build/bin/zygenbench" "$n" "$folder" 5
 done

@@ -7,7 +7,10 @@
 // write, close, one flush at the end), and both speeds are printed in MB of
 // output per second, with the processor time and the ratios of the two
 // (wall clock, and processor time: the steadier figure on a busy machine).
-// Each figure is the median of ROUNDS rounds (3 by default). Every round
+// Each figure is the median of ROUNDS rounds (5 by default); a ratio is the
+// median of the rounds' own ratios, the generation and the plain write of a
+// round running back to back, so that a slow moment of the machine does not
+// weigh on one side only. Every round
 // writes into new folders: on a file system mounted with "discard",
 // removing files between rounds would cost more than writing them.
 // Everything is removed at the end.
@@ -67,6 +70,13 @@ Timing Median(std::vector<Timing> runs)
 {
     std::sort(runs.begin(), runs.end(), [](const Timing& a, const Timing& b) { return a.wall < b.wall; });
     return runs[runs.size() / 2];
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void Build(ZyvaneModel& model, long n)
@@ -138,7 +148,7 @@ int main(int argc, char** argv)
     }
     const long n = std::atol(argv[1]);
     std::string base = argc >= 3 ? argv[2] : "/tmp";
-    const int rounds = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 3;
+    const int rounds = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 5;
     std::vector<std::string> templates(kTemplates, kTemplates + std::size(kTemplates));
     if (argc >= 5)
         templates.assign(argv + 4, argv + argc);
@@ -215,12 +225,19 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
+        std::vector<double> wallRatios;
+        std::vector<double> cpuRatios;
+        for (std::size_t round = 0; round < generated.size(); ++round)
+        {
+            wallRatios.push_back(generated[round].wall / plain[round].wall);
+            cpuRatios.push_back(generated[round].cpu / plain[round].cpu);
+        }
         const Timing gen = Median(generated);
         const Timing raw = Median(plain);
         const double mb = bytes / 1e6;
         std::printf("%-20s %6zu %6.2f | %7.3f %7.3f %7.1f | %7.3f %7.3f %7.1f | %6.2f %6.2f\n", name.c_str(),
                     files.size(), mb, gen.wall, gen.cpu, mb / gen.wall, raw.wall, raw.cpu, mb / raw.wall,
-                    gen.wall / raw.wall, gen.cpu / raw.cpu);
+                    Median(wallRatios), Median(cpuRatios));
         std::fflush(stdout);
     }
     std::filesystem::remove_all(root);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ZyFgcNode.h"
 
@@ -23,7 +24,11 @@ public:
 
     // The text as the template holds it, variables unexpanded.
     const std::string& GetRegulation() const { return m_strRegulation; }
-    void SetRegulationData(const std::string& regulation) { m_strRegulation = regulation; }
+    void SetRegulationData(const std::string& regulation)
+    {
+        m_strRegulation = regulation;
+        m_bPiecesMade = false;
+    }
     // Tabs put before each line of an operation body.
     int GetTabNum() const { return m_iTabNum; }
     void SetTabNum(int tabs) { m_iTabNum = tabs; }
@@ -35,7 +40,22 @@ public:
     void SetPara(ZyPara* para) { m_pPara = para; }
 
     // The text to write: the regulation with its variables expanded.
-    std::string GetData() { return ExpandRegulation(m_strRegulation); }
+    std::string GetData()
+    {
+        std::string text;
+        AppendData(text);
+        return text;
+    }
+    // The same, appended to `out`.
+    void AppendData(std::string& out)
+    {
+        // A leaf is written once per item of every loop around it: its text
+        // is cut at its variables once.
+        if (!m_bPiecesMade)
+            SplitRegulation(m_strRegulation, m_vecPieces);
+        m_bPiecesMade = true;
+        AppendPieces(m_strRegulation, m_vecPieces, out);
+    }
 
     using ZyFgcNode::Save;
     xercesc::DOMElement* Save(xercesc::DOMDocument* doc) override;
@@ -47,6 +67,8 @@ protected:
 
 private:
     std::string m_strRegulation;
+    std::vector<RegulationPiece> m_vecPieces;
+    bool m_bPiecesMade = false;
     int m_iTabNum = 0;
     ZyMethod* m_pMethod = nullptr;
     ZyAttribute* m_pAttribute = nullptr;

@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <xercesc/dom/DOM.hpp>
@@ -76,9 +77,10 @@ public:
     ZyFgcNode* SetParent(ZyFgcNode* parent);
 
     ZyRoot* GetUMLObj() const { return m_pUMLObj; }
-    ZyRoot* SetUMLObj(ZyRoot* object);
+    // Both return the object bound before.
+    ZyRoot* SetUMLObj(ZyRoot* object) { return std::exchange(m_pUMLObj, object); }
     ZyRoot* GetSuperiorUMLObj() const { return m_pSuperiorUMLObj; }
-    ZyRoot* SetSuperiorUMLObj(ZyRoot* object);
+    ZyRoot* SetSuperiorUMLObj(ZyRoot* object) { return std::exchange(m_pSuperiorUMLObj, object); }
 
     // The child list itself. Whoever edits it directly keeps use counts and
     // parents right and must not make a cycle.
@@ -111,6 +113,8 @@ public:
     // node's binding; empty for another code or when the binding lacks what
     // the variable reads.
     std::string GetRegulationData(int code);
+    // The same, appended to `out`.
+    void AppendRegulationData(int code, std::string& out);
 
     // Index of an element name in m_strNodeNameList (exact match), or -1.
     static int GetNodeNameIndex(const std::string& name);
@@ -151,6 +155,20 @@ protected:
     // after it as the variable's number, whatever they are, so a "?" never
     // stands for itself.
     std::string ExpandRegulation(const std::string& text);
+    // The same, appended to `out`.
+    void AppendExpanded(const std::string& text, std::string& out);
+    // A text cut at its variables: a run of plain text, or a variable (its
+    // number in `code`) and the characters it takes.
+    struct RegulationPiece
+    {
+        std::size_t from;
+        std::size_t length;
+        bool variable;
+        int code;
+    };
+    static void SplitRegulation(const std::string& text, std::vector<RegulationPiece>& pieces);
+    // The pieces of `text` expanded, appended to `out`.
+    void AppendPieces(const std::string& text, const std::vector<RegulationPiece>& pieces, std::string& out);
     // The document that owns `object`: the model itself, the top package of
     // a package library, or the model of the object's package; else null.
     static ZyDoc* GetOwningDocument(ZyRoot* object);

@@ -167,6 +167,11 @@ private:
     std::vector<FailedFile> m_listFailedFile;
     // The folders the run made or found for its files; flushed at its end.
     std::set<std::string> m_setFoldersMade;
+    // The text of the leaf being written.
+    std::string m_strLeafText;
+    // The banner's last time and its text.
+    std::time_t m_tBannerTime = 0;
+    std::string m_strBannerTime;
 
     Clock m_clock;
     std::string m_strWebAddress;

@@ -5,6 +5,7 @@
 #include "FgcNodeTypeCode.h"
 #include "ZyAttribute.h"
 #include "ZyClass.h"
+#include "ZyFgcKinds.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
@@ -70,8 +71,8 @@ int ZyFgcCaseNode::GetCaseResult() const
     if (!object)
         return 0;
     const int type = object->GetType();
-    ZyClass* cls = type == TypeClass ? dynamic_cast<ZyClass*>(object) : nullptr;
-    ZyInterface* face = type == TypeInterface ? dynamic_cast<ZyInterface*>(object) : nullptr;
+    ZyClass* cls = type == TypeClass ? AsExactly<ZyClass>(object) : nullptr;
+    ZyInterface* face = type == TypeInterface ? AsExactly<ZyInterface>(object) : nullptr;
     // Conditions with a sense: EOP 1 keeps it, any other value inverts it;
     // without the object that they test they stay false either way.
     auto sensed = [this](bool result) { return (m_iEOP == 1 ? result : !result) ? 1 : 0; };

@@ -1,6 +1,6 @@
 #include "ZyFgcFileNode.h"
 
-#include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "FgcNodeTypeCode.h"
@@ -35,17 +35,22 @@ std::string MakeRelativeName(const std::string& expanded, std::string& name)
         return "the file name ends with a folder separator";
 
     std::string joined;
+    joined.reserve(text.size());
     std::size_t start = 0;
     while (start <= text.size())
     {
         std::size_t end = text.find('/', start);
         if (end == std::string::npos)
             end = text.size();
-        const std::string part = text.substr(start, end - start);
+        const std::string_view part = std::string_view(text).substr(start, end - start);
         if (part == "." || part == "..")
-            return "the file name has a \"" + part + "\" step";
+            return "the file name has a \"" + std::string(part) + "\" step";
         if (!part.empty())
-            joined += (joined.empty() ? "" : "/") + part;
+        {
+            if (!joined.empty())
+                joined += '/';
+            joined += part;
+        }
         start = end + 1;
     }
     name = joined;
@@ -119,25 +124,17 @@ const std::string& ZyFgcFileNode::GetFullFileNameA()
     if (m_strPath.empty())
         if (ZyDoc* doc = GetOwningDocument(GetUMLObj()))
             SetPath(doc->GetCodePath());
-    std::string folder = m_strPath;
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
 
+    // The relative name has no "." or ".." step and does not start at the
+    // top, so the full name stays inside the code folder.
     m_strFileNameProblem = MakeRelativeName(GetFileName(), m_strRelativeFileName);
-    m_strFullFileName = folder + m_strRelativeFileName;
+    m_strFullFileName = m_strPath;
+    if (m_strFullFileName.empty() || m_strFullFileName.back() != '/')
+        m_strFullFileName += '/';
+    m_strFullFileName += m_strRelativeFileName;
     // An empty folder would put the files at the top of the file system.
     if (m_strPath.empty())
         m_strFileNameProblem = "no code folder is set";
-    if (!m_strFileNameProblem.empty())
-        return m_strFullFileName;
-
-    std::filesystem::path base = std::filesystem::path(folder).lexically_normal();
-    if (!base.has_filename())
-        base = base.parent_path();
-    const std::filesystem::path full = std::filesystem::path(m_strFullFileName).lexically_normal();
-    const std::filesystem::path inside = full.lexically_relative(base);
-    if (inside.empty() || *inside.begin() == "..")
-        m_strFileNameProblem = "the file name leaves the code folder";
     return m_strFullFileName;
 }
 

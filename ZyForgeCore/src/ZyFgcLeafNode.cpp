@@ -31,7 +31,7 @@ void ZyFgcLeafNode::ReadOwnAttributes(const DOMElement* element)
 {
     std::string text;
     if (ZyXml::GetAttribute(element, "strRegulation", text))
-        m_strRegulation = text;
+        SetRegulationData(text);
     if (ZyXml::GetAttribute(element, "TabNum", text))
         m_iTabNum = ZyXml::ParseAtoi(text);
 }

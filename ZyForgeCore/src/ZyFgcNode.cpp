@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "ZyFgcCustomNode.h"
 #include "ZyFgcElementNode.h"
 #include "ZyFgcFileNode.h"
+#include "ZyFgcKinds.h"
 #include "ZyFgcLeafNode.h"
 #include "ZyFgcMethodNode.h"
 #include "ZyFgcParameterNode.h"
@@ -45,7 +47,7 @@ namespace {
 
 // A variable's number: the characters after a "?" read the way atoi reads
 // them (leading blanks, a sign, digits up to the first other character).
-int ReadVariableNumber(const std::string& digits)
+int ReadVariableNumber(std::string_view digits)
 {
     std::size_t at = 0;
     while (at < digits.size() && std::isspace(static_cast<unsigned char>(digits[at])))
@@ -192,20 +194,6 @@ ZyFgcNode* ZyFgcNode::SetParent(ZyFgcNode* parent)
 {
     ZyFgcNode* previous = m_pParent;
     m_pParent = parent;
-    return previous;
-}
-
-ZyRoot* ZyFgcNode::SetUMLObj(ZyRoot* object)
-{
-    ZyRoot* previous = m_pUMLObj;
-    m_pUMLObj = object;
-    return previous;
-}
-
-ZyRoot* ZyFgcNode::SetSuperiorUMLObj(ZyRoot* object)
-{
-    ZyRoot* previous = m_pSuperiorUMLObj;
-    m_pSuperiorUMLObj = object;
     return previous;
 }
 
@@ -565,6 +553,13 @@ int ZyFgcNode::AdjustRequest(ZyFgcReadState& state)
 
 std::string ZyFgcNode::GetRegulationData(int code)
 {
+    std::string text;
+    AppendRegulationData(code, text);
+    return text;
+}
+
+void ZyFgcNode::AppendRegulationData(int code, std::string& out)
+{
     ZyRoot* object = m_pUMLObj;
     // The model is no package member: the variables that read names and
     // paths inside the package tree give nothing for it. Found only for the
@@ -587,44 +582,59 @@ std::string ZyFgcNode::GetRegulationData(int code)
     case FgcVarStereoType:
     case FgcVarPackagePathDot:
     case FgcVarPackagePathUnderscore:
-        return GetPackageMemberData(code, packageMember(object), packageMember(m_pSuperiorUMLObj), leaf != nullptr);
-    default:
-        break;
-    }
-
-    switch (code)
-    {
+        out += GetPackageMemberData(code, packageMember(object), packageMember(m_pSuperiorUMLObj), leaf != nullptr);
+        return;
     case FgcVarCodeName:
-        return object ? object->GetCodeName() : std::string();
+        if (object)
+            out += object->GetCodeName();
+        return;
     case FgcVarSuperiorCodeName:
-        return m_pSuperiorUMLObj ? m_pSuperiorUMLObj->GetCodeName() : std::string();
+        if (m_pSuperiorUMLObj)
+            out += m_pSuperiorUMLObj->GetCodeName();
+        return;
     case FgcVarReturnType:
-        return method ? method->GetReturnType() : std::string();
+        if (method)
+            out += method->GetReturnType();
+        return;
     case FgcVarMethodCodeName:
-        return method ? method->GetCodeName() : std::string();
+        if (method)
+            out += method->GetCodeName();
+        return;
     case FgcVarMethodBody:
-        return method ? IndentBody(method->GetContent(), leaf->GetTabNum()) : std::string();
+        if (method)
+            out += IndentBody(method->GetContent(), leaf->GetTabNum());
+        return;
     case FgcVarAttributeType:
-        return attribute ? attribute->GetType() : std::string();
+        if (attribute)
+            out += attribute->GetType();
+        return;
     case FgcVarAttributeCodeName:
-        return attribute ? attribute->GetCodeName() : std::string();
+        if (attribute)
+            out += attribute->GetCodeName();
+        return;
     case FgcVarAttributeInitialValue:
-        return attribute ? attribute->GetInitialValue() : std::string();
+        if (attribute)
+            out += attribute->GetInitialValue();
+        return;
     case FgcVarParaType:
-        return para ? para->GetType() : std::string();
+        if (para)
+            out += para->GetType();
+        return;
     case FgcVarParaCodeName:
-        return para ? para->GetCodeName() : std::string();
+        if (para)
+            out += para->GetCodeName();
+        return;
     case FgcVarParaDefaultValue:
-        return para ? para->GetDefaultValue() : std::string();
+        if (para)
+            out += para->GetDefaultValue();
+        return;
     case FgcVarClassModifiers:
-    {
-        if (!leaf || !object || object->GetType() != TypeClass)
-            return std::string();
-        const ZyClass* cls = dynamic_cast<const ZyClass*>(object);
-        return cls ? ClassModifiers(*cls) : std::string();
-    }
+        if (leaf && object && object->GetType() == TypeClass)
+            if (const ZyClass* cls = AsExactly<ZyClass>(object))
+                out += ClassModifiers(*cls);
+        return;
     default:
-        return std::string();
+        return;
     }
 }
 
@@ -663,24 +673,55 @@ std::string ZyFgcNode::GetPackageMemberData(int code, ZyObjectRoot* element, ZyO
 
 std::string ZyFgcNode::ExpandRegulation(const std::string& text)
 {
-    std::size_t mark = text.find('?');
-    if (mark == std::string::npos)
+    if (text.find('?') == std::string::npos)
         return text;
     std::string result;
+    AppendExpanded(text, result);
+    return result;
+}
+
+void ZyFgcNode::AppendExpanded(const std::string& text, std::string& out)
+{
+    if (text.find('?') == std::string::npos)
+    {
+        out += text;
+        return;
+    }
+    std::vector<RegulationPiece> pieces;
+    SplitRegulation(text, pieces);
+    AppendPieces(text, pieces, out);
+}
+
+void ZyFgcNode::SplitRegulation(const std::string& text, std::vector<RegulationPiece>& pieces)
+{
+    pieces.clear();
     std::size_t at = 0;
+    std::size_t mark = text.find('?');
     while (mark != std::string::npos)
     {
-        result.append(text, at, mark - at);
+        if (mark > at)
+            pieces.push_back({at, mark - at, false, 0});
         // A "?" at the very end has no number: it is dropped.
         if (mark + 1 >= text.size())
-            return result;
-        const std::string digits = text.substr(mark + 1, 2);
-        result += GetRegulationData(ReadVariableNumber(digits));
-        at = mark + 1 + digits.size();
+            return;
+        const std::size_t digits = std::min<std::size_t>(2, text.size() - mark - 1);
+        pieces.push_back({mark, 1 + digits, true, ReadVariableNumber(std::string_view(text).substr(mark + 1, digits))});
+        at = mark + 1 + digits;
         mark = text.find('?', at);
     }
-    result.append(text, at, std::string::npos);
-    return result;
+    if (at < text.size())
+        pieces.push_back({at, text.size() - at, false, 0});
+}
+
+void ZyFgcNode::AppendPieces(const std::string& text, const std::vector<RegulationPiece>& pieces, std::string& out)
+{
+    for (const RegulationPiece& piece : pieces)
+    {
+        if (!piece.variable)
+            out.append(text, piece.from, piece.length);
+        else
+            AppendRegulationData(piece.code, out);
+    }
 }
 
 ZyDoc* ZyFgcNode::GetOwningDocument(ZyRoot* object)

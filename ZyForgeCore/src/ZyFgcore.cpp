@@ -1,10 +1,12 @@
 #include "ZyFgcore.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -25,6 +27,7 @@
 #include "ZyFgcCaseNode.h"
 #include "ZyFgcElementNode.h"
 #include "ZyFgcFileNode.h"
+#include "ZyFgcKinds.h"
 #include "ZyFgcLeafNode.h"
 #include "ZyFgcMethodNode.h"
 #include "ZyFgcParameterNode.h"
@@ -68,6 +71,12 @@ public:
     // Writes at the write position, over blanks a separator left behind.
     void Write(std::string_view text)
     {
+        if (m_position == m_strContent.size())
+        {
+            m_strContent += text;
+            m_position = m_strContent.size();
+            return;
+        }
         const std::size_t over = std::min(text.size(), m_strContent.size() - m_position);
         m_strContent.replace(m_position, over, text);
         m_position += text.size();
@@ -291,28 +300,38 @@ void ZyFgcore::Bind(ZyFgcNode* child, ZyRoot* object, const Binding& binding)
 {
     child->SetUMLObj(object);
     child->SetSuperiorUMLObj(binding.superior);
-    if (auto* leaf = ZyFgcNode::AsKind<ZyFgcLeafNode>(child))
+    // Every node the walk enters is bound: one look at its kind.
+    switch (child->GetNameIndex())
     {
+    case ZyFgcLeafNode::kNameIndex:
+    {
+        auto* leaf = static_cast<ZyFgcLeafNode*>(child);
         leaf->SetMethod(binding.method);
         leaf->SetAttribute(binding.attribute);
         leaf->SetPara(binding.para);
+        break;
     }
-    else if (auto* test = ZyFgcNode::AsKind<ZyFgcCaseNode>(child))
+    case ZyFgcCaseNode::kNameIndex:
     {
+        auto* test = static_cast<ZyFgcCaseNode*>(child);
         test->SetMethod(binding.method);
         test->SetAttribute(binding.attribute);
         test->SetPara(binding.para);
+        break;
     }
-    else if (auto* rotative = ZyFgcNode::AsKind<ZyFgcRotativeNode>(child))
-        rotative->SetMethod(binding.method);
-    else if (auto* method = ZyFgcNode::AsKind<ZyFgcMethodNode>(child))
-        method->SetMethod(binding.method);
-    else if (auto* attribute = ZyFgcNode::AsKind<ZyFgcAttributeNode>(child))
-        attribute->SetAttribute(binding.attribute);
-    else if (auto* parameter = ZyFgcNode::AsKind<ZyFgcParameterNode>(child))
+    case ZyFgcRotativeNode::kNameIndex: static_cast<ZyFgcRotativeNode*>(child)->SetMethod(binding.method); break;
+    case ZyFgcMethodNode::kNameIndex: static_cast<ZyFgcMethodNode*>(child)->SetMethod(binding.method); break;
+    case ZyFgcAttributeNode::kNameIndex:
+        static_cast<ZyFgcAttributeNode*>(child)->SetAttribute(binding.attribute);
+        break;
+    case ZyFgcParameterNode::kNameIndex:
     {
+        auto* parameter = static_cast<ZyFgcParameterNode*>(child);
         parameter->SetPara(binding.para);
         parameter->SetMethod(binding.method);
+        break;
+    }
+    default: break;
     }
 }
 
@@ -664,7 +683,7 @@ int ZyFgcore::HandleCaseNode(ZyFgcNode* node, ZyRoot* object)
 template <class Items, class Handle>
 void ZyFgcore::Loop(const ZyFgcRotativeNode* rotative, const Items& items, bool separate, bool blankLast, Handle handle)
 {
-    const std::string separator = separate ? rotative->GetSep() : std::string();
+    const std::string_view separator = separate ? std::string_view(rotative->GetSep()) : std::string_view();
     bool separated = false;
     std::size_t lastSeparator = 0;
     for (auto* item : items)
@@ -694,15 +713,19 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
         return 0;
     ZyRoot* superior = node->GetSuperiorUMLObj();
     const int kind = object->GetType();
-    auto* classifier = IsClassOrInterface(object) ? dynamic_cast<ZyClassifier*>(object) : nullptr;
-    auto* cls = As<ZyClass>(object, TypeClass);
-    auto* package = As<ZyPackage>(object, TypePackage);
-    auto* model = As<ZyvaneModel>(object, TypeModel);
-    auto* element = dynamic_cast<ZyStaticObject*>(object);
+    // Each loop reads the object as the kind it needs; most loops of a run
+    // go over members, so the other casts are made only when asked for.
+    ZyClass* cls = kind == TypeClass ? AsExactly<ZyClass>(object) : nullptr;
+    ZyClassifier* classifier = cls;
+    if (kind == TypeInterface)
+        classifier = AsExactly<ZyInterface>(object);
+    auto package = [object] { return As<ZyPackage>(object, TypePackage); };
+    auto model = [object] { return As<ZyvaneModel>(object, TypeModel); };
 
     // The relations that start at the bound element and pass `keep`.
-    auto outgoing = [element](auto keep) {
+    auto outgoing = [object, classifier](auto keep) {
         std::vector<ZyRelation*> relations;
+        auto* element = classifier ? classifier : dynamic_cast<ZyStaticObject*>(object);
         if (element)
             for (ZyRelation* relation : element->GetSourceRelationList())
                 if (keep(relation))
@@ -736,7 +759,7 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
         {
         case FgcNodeFile:
         {
-            const std::vector<ZyRoot*> once{object};
+            const std::array<ZyRoot*, 1> once{object};
             Loop(rotative, once, false, false, [&](ZyRoot* item) {
                 Bind(child, item, {superior});
                 HandleFileNode(child, item);
@@ -770,8 +793,10 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
         }
         case FgcElementPackage:
         {
+            ZyvaneModel* owner = model();
+            ZyPackage* parent = owner ? nullptr : package();
             std::list<ZyPackage*>* packages =
-                model ? &model->GetPackageList() : package ? &package->GetChildrenPackageList() : nullptr;
+                owner ? &owner->GetPackageList() : parent ? &parent->GetChildrenPackageList() : nullptr;
             if (packages)
                 Loop(rotative, *packages, false, false, [&](ZyPackage* item) {
                     Bind(child, item, {object});
@@ -780,21 +805,21 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
             break;
         }
         case FgcElementClass:
-            if (package)
-                Loop(rotative, package->m_listClass, false, false, [&](ZyClass* item) {
+            if (ZyPackage* holder = package())
+                Loop(rotative, holder->m_listClass, false, false, [&](ZyClass* item) {
                     Bind(child, item, {object});
                     HandleClass(child, item);
                 });
             break;
         case FgcElementInterface:
-            if (package)
-                Loop(rotative, package->m_listInterface, false, false, [&](ZyInterface* item) {
+            if (ZyPackage* holder = package())
+                Loop(rotative, holder->m_listInterface, false, false, [&](ZyInterface* item) {
                     Bind(child, item, {object});
                     HandleInterface(child, item);
                 });
             break;
         case FgcElementValidStates:
-            if (package)
+            if (ZyPackage* holder = package())
             {
                 std::vector<ZyStateBase*> states;
                 auto collect = [&states](const auto& list) {
@@ -802,9 +827,9 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
                         if (state->IsValidState())
                             states.push_back(state);
                 };
-                collect(package->m_listStart);
-                collect(package->m_listState);
-                collect(package->m_listEnd);
+                collect(holder->m_listStart);
+                collect(holder->m_listState);
+                collect(holder->m_listEnd);
                 Loop(rotative, states, true, false, [&](ZyStateBase* state) {
                     Bind(child, state, {object});
                     HandleValidState(child, state);
@@ -820,9 +845,9 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
                 Loop(rotative, outgoing(toClassOrInterface(TypeRealizeRelation)), true, true, relationTo);
             break;
         case FgcElementStateTransitions:
-            if (package)
+            if (ZyPackage* holder = package())
             {
-                std::vector<ZyRelation*> transitions = TransitionsOf(package);
+                std::vector<ZyRelation*> transitions = TransitionsOf(holder);
                 std::erase_if(transitions, [](const ZyRelation* r) { return !IsSignalOfState(r); });
                 Loop(rotative, transitions, true, false, transitionTo);
             }
@@ -832,8 +857,8 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
                      true, false, transitionTo);
             break;
         case FgcElementAllTransitions:
-            if (package)
-                Loop(rotative, TransitionsOf(package), true, false, transitionTo);
+            if (ZyPackage* holder = package())
+                Loop(rotative, TransitionsOf(holder), true, false, transitionTo);
             else if (IsStateKind(kind))
                 Loop(rotative, outgoing([](const ZyRelation*) { return true; }), true, false, transitionTo);
             break;
@@ -847,7 +872,7 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
                     if (!unique)
                         return true;
                     const ZyStaticObject* dest = relation->GetDest();
-                    if (dest == element)
+                    if (dest == classifier)
                         return false;
                     return !IsClassOrInterface(dest) || reached.insert(dest).second;
                 };
@@ -877,7 +902,8 @@ int ZyFgcore::HandleFileNode(ZyFgcNode* node, ZyRoot* object)
         return -1;
     }
     // Most files of a run share their folder with an earlier one.
-    const std::string folder = std::filesystem::path(path).parent_path().string();
+    // The name has a code folder before its last separator.
+    const std::string folder = path.substr(0, path.rfind('/'));
     if (!m_setFoldersMade.count(folder))
     {
         std::error_code error;
@@ -943,27 +969,47 @@ void ZyFgcore::WriteBanner(ZyFgcFileNode* file)
     const std::string& begin = file->GetCommentBegin();
     const std::string& end = file->GetCommentEnd();
     const std::string comment = file->GetComment();
-
+    // One line of the banner: the line-comment mark, then the parts.
     std::string text = file->GetHeader();
+    text.reserve(text.size() + 512 + comment.size());
+    const auto add = [&text, &line](std::initializer_list<std::string_view> parts) {
+        text += line;
+        for (std::string_view part : parts)
+            text += part;
+    };
+
     if (line.empty())
         text += begin;
-    text += line + std::string(72, '*') + "\n";
-    text += line + "\tThis file is generated by Zyvane!\n";
-    text += line + "\t" + m_strWebAddress + "\n";
-    text += line + "\n";
-    text += line + "\tAuthor: " + file->GetAuthor() + "\n";
-    text += line + "\tCreated Time: " + TimeText(m_clock());
-    text += line + "\tFile Name : " + file->GetRelativeFileName() + "\n";
-    text += line + "\tDescription: \n";
+    add({std::string(72, '*'), "\n"});
+    add({"\tThis file is generated by Zyvane!\n"});
+    add({"\t", m_strWebAddress, "\n"});
+    add({"\n"});
+    add({"\tAuthor: ", file->GetAuthor(), "\n"});
+    // Files of a run are written within a few seconds: the time's text is
+    // made again only when the second changes.
+    const std::time_t now = m_clock();
+    if (m_strBannerTime.empty() || now != m_tBannerTime)
+    {
+        m_strBannerTime = TimeText(now);
+        m_tBannerTime = now;
+    }
+    add({"\tCreated Time: ", m_strBannerTime});
+    add({"\tFile Name : ", file->GetRelativeFileName(), "\n"});
+    add({"\tDescription: \n"});
     if (file->GetHasMutiComment() != 0)
     {
         if (!comment.empty())
         {
             std::string body = comment;
             ZyFgcNode::string_replace(body, "\n", "\n\t");
-            text += begin + "\t" + body + "\n" + end + "\n";
+            text += begin;
+            text += '\t';
+            text += body;
+            text += '\n';
+            text += end;
+            text += '\n';
         }
-        text += line + std::string(73, '*');
+        add({std::string(73, '*')});
     }
     else
     {
@@ -972,13 +1018,16 @@ void ZyFgcore::WriteBanner(ZyFgcFileNode* file)
         {
             std::string body = comment;
             ZyFgcNode::string_replace(body, "\n", "\n" + line + "\t");
-            text += "\t" + body + "\n" + line;
+            text += '\t';
+            text += body;
+            text += '\n';
+            text += line;
         }
-        text += std::string(73, '*');
+        text.append(73, '*');
     }
     if (line.empty())
         text += end;
-    text += "\n";
+    text += '\n';
     m_pOutput->Write(text);
 }
 
@@ -987,10 +1036,12 @@ int ZyFgcore::HandleLeafNode(ZyFgcNode* node, ZyRoot*)
     auto* leaf = ZyFgcNode::AsKind<ZyFgcLeafNode>(node);
     if (!leaf || !m_pOutput)
         return 0;
-    const std::string text = leaf->GetData();
+    // Expanded into one buffer kept for the run: most leaves are short.
+    m_strLeafText.clear();
+    leaf->AppendData(m_strLeafText);
     if (m_pOutput->GetPosition() < kMaxLeafBytes)
-        m_pOutput->Write(text);
-    else if (!text.empty())
+        m_pOutput->Write(m_strLeafText);
+    else if (!m_strLeafText.empty())
         m_pOutput->m_bTruncated = true;
     return 0;
 }
