@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <memory>
 #include <queue>
 #include <string>
 
@@ -100,7 +101,10 @@ private:
     bool m_bHasStereoType = false;
     std::string m_strStereoType;
     std::list<ZyGraphObject*> m_listGraphObject;
-    std::queue<ZyGraphObject*> m_queueGraphObjectBuffer;
+    // The buffer GetAllGraphObjects fills, made on its first use: an empty
+    // queue already allocates, and a model holds hundreds of thousands of
+    // elements that are never asked.
+    std::unique_ptr<std::queue<ZyGraphObject*>> m_pGraphObjectBuffer;
 
     static std::string m_strObjectRootTemp;
 };

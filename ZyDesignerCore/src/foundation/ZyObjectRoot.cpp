@@ -214,10 +214,12 @@ int ZyObjectRoot::TraverseGraphObject(void (*visit)(ZyGraphObject*, void*), void
 
 const std::queue<ZyGraphObject*>& ZyObjectRoot::GetAllGraphObjects()
 {
-    m_queueGraphObjectBuffer = {};
+    if (!m_pGraphObjectBuffer)
+        m_pGraphObjectBuffer = std::make_unique<std::queue<ZyGraphObject*>>();
+    *m_pGraphObjectBuffer = {};
     for (ZyGraphObject* graph : m_listGraphObject)
-        m_queueGraphObjectBuffer.push(graph);
-    return m_queueGraphObjectBuffer;
+        m_pGraphObjectBuffer->push(graph);
+    return *m_pGraphObjectBuffer;
 }
 
 std::string ZyObjectRoot::BuildFullName(const std::string& separator) const
