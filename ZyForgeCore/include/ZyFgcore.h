@@ -134,6 +134,11 @@ private:
     // `method` is the operation the parameter belongs to, null for a
     // template parameter.
     int HandleParameter(ZyFgcNode* node, ZyPara* para, ZyMethod* method);
+    // The leaf and case children of an attribute or parameter node, handed
+    // the node's object, its superior object and `members`; `restore` gives
+    // the node its own member back before each child.
+    template <class Restore>
+    void HandleMemberLeaves(ZyFgcNode* node, Binding members, Restore restore);
     int HandleCaseNode(ZyFgcNode* node, ZyRoot* object);
     int HandleRotativeNode(ZyFgcNode* node, ZyRoot* object);
     int HandleFileNode(ZyFgcNode* node, ZyRoot* object);

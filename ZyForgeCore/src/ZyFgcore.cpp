@@ -563,49 +563,45 @@ int ZyFgcore::HandleMethod(ZyFgcNode* node, ZyMethod* method)
     return 0;
 }
 
-int ZyFgcore::HandleAttribute(ZyFgcNode* node, ZyAttribute* attribute)
+template <class Restore>
+void ZyFgcore::HandleMemberLeaves(ZyFgcNode* node, Binding members, Restore restore)
 {
-    auto* attributeNode = ZyFgcNode::AsKind<ZyFgcAttributeNode>(node);
     ZyRoot* owner = node->GetUMLObj();
     for (ZyFgcNode* child : node->GetListChild())
     {
         if (m_bStopped)
             break;
-        if (attributeNode)
-            attributeNode->SetAttribute(attribute);
+        restore();
         const int type = child->GetType();
         if ((type != FgcNodeLeaf && type != FgcNodeCase) || !Enter())
             continue;
-        Bind(child, owner, {node->GetSuperiorUMLObj(), nullptr, attribute});
+        members.superior = node->GetSuperiorUMLObj();
+        Bind(child, owner, members);
         if (type == FgcNodeLeaf)
             HandleLeafNode(child, owner);
         else
             HandleCaseNode(child, owner);
         Leave();
     }
+}
+
+int ZyFgcore::HandleAttribute(ZyFgcNode* node, ZyAttribute* attribute)
+{
+    auto* attributeNode = ZyFgcNode::AsKind<ZyFgcAttributeNode>(node);
+    HandleMemberLeaves(node, {nullptr, nullptr, attribute}, [&] {
+        if (attributeNode)
+            attributeNode->SetAttribute(attribute);
+    });
     return 0;
 }
 
 int ZyFgcore::HandleParameter(ZyFgcNode* node, ZyPara* para, ZyMethod* method)
 {
     auto* parameterNode = ZyFgcNode::AsKind<ZyFgcParameterNode>(node);
-    ZyRoot* owner = node->GetUMLObj();
-    for (ZyFgcNode* child : node->GetListChild())
-    {
-        if (m_bStopped)
-            break;
+    HandleMemberLeaves(node, {nullptr, method, nullptr, para}, [&] {
         if (parameterNode)
             parameterNode->SetPara(para);
-        const int type = child->GetType();
-        if ((type != FgcNodeLeaf && type != FgcNodeCase) || !Enter())
-            continue;
-        Bind(child, owner, {node->GetSuperiorUMLObj(), method, nullptr, para});
-        if (type == FgcNodeLeaf)
-            HandleLeafNode(child, owner);
-        else
-            HandleCaseNode(child, owner);
-        Leave();
-    }
+    });
     return 0;
 }
 
