@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -280,6 +281,59 @@ TEST_F(MainWindowEndToEndTest, EditDeleteFromTheMenuRemovesTheSelectedGraphOfThe
     EXPECT_EQ(GraphObjectOf(*Classes(), "Base"), nullptr);
     EXPECT_EQ(Shop()->SearchClass("Base"), baseClass);
     EXPECT_TRUE(Model()->GetModifyFlag());
+}
+
+// Edit > Copy and Edit > Paste from the menu bar: the selected class's graph
+// is pasted beside it as a new class of the diagram's package, which the
+// tree lists.
+TEST_F(MainWindowEndToEndTest, EditCopyAndPasteFromTheMenuAddANewClassBesideTheSelectedOne)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    const std::size_t shown = view->Graphs().size();
+    const std::size_t classes = Shop()->m_listClass.size();
+
+    QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kSelectButton)), Qt::LeftButton);
+    viewtest::Click(*view, view->Mapping().LogicalToDevice(QPoint(80, 60)) - view->ScrollPosition());
+    view->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(RunMenuItem(ID_EDIT_COPY));
+    ASSERT_TRUE(RunMenuItem(ID_EDIT_PASTE));
+    QApplication::processEvents();
+
+    EXPECT_EQ(view->Graphs().size(), shown + 1);
+    EXPECT_EQ(RecordCount(*Classes()), shown + 1);
+    ASSERT_EQ(Shop()->m_listClass.size(), classes + 1);
+    const ZyClass* pasted = Shop()->m_listClass.back();
+    EXPECT_NE(pasted->GetName(), "Base");
+    EXPECT_EQ(tree->findItems(QString::fromStdString(pasted->GetName()), Qt::MatchExactly | Qt::MatchRecursive).size(),
+              1);
+    EXPECT_TRUE(Model()->GetModifyFlag());
+}
+
+// The Diagram menu's export and print commands reach the open view: a BMP
+// file of the page where the user chose, and a print to a PDF file.
+TEST_F(MainWindowEndToEndTest, DiagramMenuSavesTheViewAsABitmapAndPrintsIt)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    view->setFocus();
+    QApplication::processEvents();
+
+    const QString bitmap = QDir(env.Home()).filePath(QStringLiteral("classes.bmp"));
+    env.services.paths.push_back(bitmap);
+    ASSERT_TRUE(RunMenuItem(32927));
+    const QImage image(bitmap);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), view->Mapping().LogicalExtent());
+
+    const QString pdf = QDir(env.Home()).filePath(QStringLiteral("classes.pdf"));
+    env.services.printPdfFile = pdf;
+    ASSERT_TRUE(RunMenuItem(57607));
+    EXPECT_EQ(env.services.Count(QStringLiteral("print-dialog")), 1);
+    EXPECT_GT(QFile(pdf).size(), 0);
 }
 
 TEST_F(MainWindowEndToEndTest, TreeDeleteOfAClassRemovesItFromModelTreeAndOpenDiagram)
