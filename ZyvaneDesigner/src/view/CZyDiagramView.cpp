@@ -320,6 +320,19 @@ bool CZyDiagramView::ShowRuler() const
     return m_pCommands && m_pCommands->ShowRuler();
 }
 
+bool CZyDiagramView::HasContextMenuPoint() const
+{
+    return m_pCommands && m_pCommands->HasContextMenuPoint();
+}
+
+QPoint CZyDiagramView::ContextMenuPoint() const
+{
+    if (!m_pCommands)
+        return {};
+    const ZyDrawPoint& point = m_pCommands->ContextMenuPoint();
+    return QPoint(point.x, point.y);
+}
+
 void CZyDiagramView::SetShowGrid(bool show)
 {
     if (m_pCommands && show != ShowGrid())

@@ -161,10 +161,10 @@ public:
     // Takes a finished screenshot rectangle from the screenshot tool.
     void SetScreenshotHandler(std::function<void(ZyCreateCmd& tool)> handler) { m_onClipDone = std::move(handler); }
 
-    // Context-menu state of the last right click on the select tool.
-    bool HasContextMenuPoint() const { return m_bContextMenu; }
-    QPoint ContextMenuPoint() const { return m_ptContextMenu; }
-    void ClearContextMenuPoint() { m_bContextMenu = false; }
+    // Context-menu state of the last right click on the select tool, as the
+    // commands that use it keep it.
+    bool HasContextMenuPoint() const;
+    QPoint ContextMenuPoint() const;
     QPoint ClipTopLeft() const { return m_ptClipTopLeft; }
     QPoint ClipBottomRight() const { return m_ptClipBottomRight; }
     void SetClipRect(const QPoint& topLeft, const QPoint& bottomRight);
@@ -214,7 +214,7 @@ private:
     void ZoomClick();
     void PropertiesClick(const ToolEvent& event);
     void OpenGraph(ZyDrawRoot* graph, int sheetKind, bool readOnly);
-    void ShowContextMenu(int result, const QPoint& globalPosition);
+    void ShowContextMenu(int result, const QPoint& logical, const QPoint& globalPosition);
     // What the view does with a create tool's result.
     void ActOnResult(int result, bool afterButtonUp);
     // Adds a new graph, draws it into the page and repaints.
@@ -259,8 +259,6 @@ private:
     FrameSwitchboard& m_switchboard;
     ViewStatusPanes m_status;
     int m_iToolMode = 1;
-    bool m_bContextMenu = false;
-    QPoint m_ptContextMenu;
     ZyDiagram* m_pDiagram = nullptr;
     int m_iDiagramType = 0;
     ZoomMapping m_mapping;
