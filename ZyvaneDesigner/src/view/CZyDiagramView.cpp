@@ -194,14 +194,10 @@ void CZyDiagramView::UpdatePageSize()
 {
     if (!m_pDiagram)
         return;
-    const ZySize& size = m_pDiagram->GetPageSize();
-    m_iPageWidth = size.cx;
-    m_iPageHeight = size.cy;
-    const QSize logical(ZoomMapping::LogicalFromMillimetres(m_iPageWidth),
-                        ZoomMapping::LogicalFromMillimetres(m_iPageHeight));
-    m_mapping.SetLogicalExtent(logical);
+    const ZyDrawSize logical = DiagramEditContext::LogicalPageSize(m_pDiagram->GetPageSize());
+    m_mapping.SetLogicalExtent(QSize(logical.cx, logical.cy));
     m_mapping.SetZoom(ZoomMapping::kDefaultZoom);
-    m_pModifyCmd->SetPageSize(logical.width(), logical.height());
+    m_pModifyCmd->SetPageSize(logical);
     ApplyZoom();
 }
 

@@ -123,7 +123,6 @@ public:
     void SetZoom(int zoom);
     int GetZoom() const { return m_mapping.Zoom(); }
     const ZoomMapping& Mapping() const { return m_mapping; }
-    QSize PageSizeMm() const { return QSize(m_iPageWidth, m_iPageHeight); }
     // The scrollable size in pixels: the zoomed page.
     QSize ScrollSize() const { return m_mapping.DeviceExtent(); }
     QPoint ScrollPosition() const;
@@ -266,8 +265,6 @@ private:
     QImage m_overlay;
     ZyCreateCmd* m_pCreateCmd = nullptr;
     std::unique_ptr<ZyModifyCmd> m_pModifyCmd;
-    int m_iPageWidth = 768;
-    int m_iPageHeight = 1024;
     DiagramGraphList m_listGraph;
     std::vector<SkippedGraphObject> m_skipped;
     IUiServices* m_pUi = nullptr;
