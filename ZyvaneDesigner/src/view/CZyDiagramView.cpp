@@ -217,7 +217,6 @@ void CZyDiagramView::SetZoom(int zoom)
 {
     m_mapping.SetZoom(zoom);
     ApplyZoom();
-    Invalidate();
 }
 
 void CZyDiagramView::UpdateScrollBars()
