@@ -55,6 +55,10 @@ public:
     // through substitutes for faces this system lacks ("MS Sans Serif" and kin).
     static QFont MakeFont(const ZyLogFont& font);
 
+protected:
+    // The map from logical units to device pixels that figures are drawn through.
+    QTransform CurrentTransform() const;
+
 private:
     // Paints the inside (fill) and the outline of one figure, in logical
     // units. The outline is either a curve or a chain of points through pixel

@@ -195,6 +195,11 @@ void ZyPainterDrawContext::Scale(double sx, double sy)
     m_painter.scale(sx, sy);
 }
 
+QTransform ZyPainterDrawContext::CurrentTransform() const
+{
+    return m_painter.transform();
+}
+
 void ZyPainterDrawContext::IntersectClipRect(const ZyDrawRect& r)
 {
     const QRectF box(r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height()));

@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "DiagramEditContext.h"
 #include "ZoomMapping.h"
+#include "ZySize.h"
 
 TEST(ZoomMappingTest, PageSizesInLogicalUnitsAreTruncated)
 {
-    EXPECT_EQ(ZoomMapping::LogicalFromMillimetres(297), 1024);
-    EXPECT_EQ(ZoomMapping::LogicalFromMillimetres(210), 724);
-    EXPECT_EQ(ZoomMapping::LogicalFromMillimetres(768), 2647);
-    EXPECT_EQ(ZoomMapping::LogicalFromMillimetres(0), 0);
+    EXPECT_EQ(DiagramEditContext::LogicalPageSize(ZySize(297, 297)).cx, 1024);
+    EXPECT_EQ(DiagramEditContext::LogicalPageSize(ZySize(210, 210)).cx, 724);
+    EXPECT_EQ(DiagramEditContext::LogicalPageSize(ZySize(768, 768)).cx, 2647);
+    EXPECT_EQ(DiagramEditContext::LogicalPageSize(ZySize(0, 0)).cx, 0);
 }
 
 TEST(ZoomMappingTest, MulDivRoundsHalfAwayFromZero)

@@ -194,14 +194,10 @@ void CZyDiagramView::UpdatePageSize()
 {
     if (!m_pDiagram)
         return;
-    const ZySize& size = m_pDiagram->GetPageSize();
-    m_iPageWidth = size.cx;
-    m_iPageHeight = size.cy;
-    const QSize logical(ZoomMapping::LogicalFromMillimetres(m_iPageWidth),
-                        ZoomMapping::LogicalFromMillimetres(m_iPageHeight));
-    m_mapping.SetLogicalExtent(logical);
+    const ZyDrawSize logical = DiagramEditContext::LogicalPageSize(m_pDiagram->GetPageSize());
+    m_mapping.SetLogicalExtent(QSize(logical.cx, logical.cy));
     m_mapping.SetZoom(ZoomMapping::kDefaultZoom);
-    m_pModifyCmd->SetPageSize(logical.width(), logical.height());
+    m_pModifyCmd->SetPageSize(logical);
     ApplyZoom();
 }
 
@@ -221,7 +217,6 @@ void CZyDiagramView::SetZoom(int zoom)
 {
     m_mapping.SetZoom(zoom);
     ApplyZoom();
-    Invalidate();
 }
 
 void CZyDiagramView::UpdateScrollBars()
@@ -318,6 +313,19 @@ bool CZyDiagramView::ShowGrid() const
 bool CZyDiagramView::ShowRuler() const
 {
     return m_pCommands && m_pCommands->ShowRuler();
+}
+
+bool CZyDiagramView::HasContextMenuPoint() const
+{
+    return m_pCommands && m_pCommands->HasContextMenuPoint();
+}
+
+QPoint CZyDiagramView::ContextMenuPoint() const
+{
+    if (!m_pCommands)
+        return {};
+    const ZyDrawPoint& point = m_pCommands->ContextMenuPoint();
+    return QPoint(point.x, point.y);
 }
 
 void CZyDiagramView::SetShowGrid(bool show)

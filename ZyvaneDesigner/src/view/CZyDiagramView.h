@@ -123,7 +123,6 @@ public:
     void SetZoom(int zoom);
     int GetZoom() const { return m_mapping.Zoom(); }
     const ZoomMapping& Mapping() const { return m_mapping; }
-    QSize PageSizeMm() const { return QSize(m_iPageWidth, m_iPageHeight); }
     // The scrollable size in pixels: the zoomed page.
     QSize ScrollSize() const { return m_mapping.DeviceExtent(); }
     QPoint ScrollPosition() const;
@@ -161,10 +160,10 @@ public:
     // Takes a finished screenshot rectangle from the screenshot tool.
     void SetScreenshotHandler(std::function<void(ZyCreateCmd& tool)> handler) { m_onClipDone = std::move(handler); }
 
-    // Context-menu state of the last right click on the select tool.
-    bool HasContextMenuPoint() const { return m_bContextMenu; }
-    QPoint ContextMenuPoint() const { return m_ptContextMenu; }
-    void ClearContextMenuPoint() { m_bContextMenu = false; }
+    // Context-menu state of the last right click on the select tool, as the
+    // commands that use it keep it.
+    bool HasContextMenuPoint() const;
+    QPoint ContextMenuPoint() const;
     QPoint ClipTopLeft() const { return m_ptClipTopLeft; }
     QPoint ClipBottomRight() const { return m_ptClipBottomRight; }
     void SetClipRect(const QPoint& topLeft, const QPoint& bottomRight);
@@ -214,7 +213,7 @@ private:
     void ZoomClick();
     void PropertiesClick(const ToolEvent& event);
     void OpenGraph(ZyDrawRoot* graph, int sheetKind, bool readOnly);
-    void ShowContextMenu(int result, const QPoint& globalPosition);
+    void ShowContextMenu(int result, const QPoint& logical, const QPoint& globalPosition);
     // What the view does with a create tool's result.
     void ActOnResult(int result, bool afterButtonUp);
     // Adds a new graph, draws it into the page and repaints.
@@ -259,8 +258,6 @@ private:
     FrameSwitchboard& m_switchboard;
     ViewStatusPanes m_status;
     int m_iToolMode = 1;
-    bool m_bContextMenu = false;
-    QPoint m_ptContextMenu;
     ZyDiagram* m_pDiagram = nullptr;
     int m_iDiagramType = 0;
     ZoomMapping m_mapping;
@@ -268,8 +265,6 @@ private:
     QImage m_overlay;
     ZyCreateCmd* m_pCreateCmd = nullptr;
     std::unique_ptr<ZyModifyCmd> m_pModifyCmd;
-    int m_iPageWidth = 768;
-    int m_iPageHeight = 1024;
     DiagramGraphList m_listGraph;
     std::vector<SkippedGraphObject> m_skipped;
     IUiServices* m_pUi = nullptr;

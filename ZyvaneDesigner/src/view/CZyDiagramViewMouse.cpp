@@ -130,7 +130,6 @@ void CZyDiagramView::mouseMoveEvent(QMouseEvent* event)
 
 void CZyDiagramView::OnMouseMove(const ToolEvent& event, const QPoint& client)
 {
-    m_bContextMenu = false;
     if (m_pCommands)
         m_pCommands->ClearContextMenu();
     m_status.SetText(ViewStatusPanes::kScreen, QStringLiteral("Screen Coord:(%1,%2)").arg(client.x()).arg(client.y()));
@@ -245,11 +244,9 @@ void CZyDiagramView::OnRButtonDown(const ToolEvent& event, const QPoint& globalP
         CallTool(*m_pModifyCmd, event, &ZyCommand::OnRButtonDown);
     UpdateHandlesInPage();
     Invalidate();
-    m_bContextMenu = true;
-    m_ptContextMenu = event.logical;
     if (m_pCommands)
         m_pCommands->SetContextMenuPoint(ZyDrawPoint(event.logical.x(), event.logical.y()));
-    ShowContextMenu(result, globalPosition);
+    ShowContextMenu(result, event.logical, globalPosition);
 }
 
 void CZyDiagramView::ZoomClick()
@@ -287,7 +284,7 @@ void CZyDiagramView::OpenGraph(ZyDrawRoot* graph, int sheetKind, bool readOnly)
     m_switchboard.ShowProperties(element, value);
 }
 
-void CZyDiagramView::ShowContextMenu(int result, const QPoint& globalPosition)
+void CZyDiagramView::ShowContextMenu(int result, const QPoint& logical, const QPoint& globalPosition)
 {
     const std::deque<ZyDrawRoot*> selected = m_pModifyCmd->GetAllHotObjs();
     int menuId = 185;
@@ -298,7 +295,7 @@ void CZyDiagramView::ShowContextMenu(int result, const QPoint& globalPosition)
     // be inserted at the click, 2 when one can be removed there.
     int anchorState = -1;
     if (selected.size() == 1) {
-        const ZyDrawPoint at(m_ptContextMenu.x(), m_ptContextMenu.y());
+        const ZyDrawPoint at(logical.x(), logical.y());
         if (auto* relation = dynamic_cast<ZyRelationGraph*>(selected.front())) {
             if (relation->CanAddAnchorPoint(at))
                 anchorState = 1;

@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "DiagramEditContext.h"
+#include "DiagramGraphBuilder.h"
 #include "ElementTypeCode.h"
-#include "GraphTypeCode.h"
 #include "IDiagramEditHost.h"
 #include "IUiServices.h"
 #include "StringTable.h"
@@ -36,42 +36,43 @@ constexpr int Bits(std::initializer_list<int> diagramTypes)
     return bits;
 }
 
+// The diagram kinds an element may be dropped on; the graph it is shown with
+// is the one the builder gives it when the diagram opens.
 struct Acceptance
 {
     int elementType;
-    int graphType;
     int diagrams;
 };
 
 constexpr Acceptance kAcceptance[] = {
-    {TypeActor, GraphTypeActor, Bits({1, 6, 7})},
-    {TypeUseCase, GraphTypeUseCase, Bits({1})},
-    {TypeClass, GraphTypeClass, Bits({2})},
-    {TypeInterface, GraphTypeInterface, Bits({2})},
-    {TypeObject, GraphTypeObject, Bits({3, 6, 7})},
-    {TypeState, GraphTypeState, Bits({4, 5})},
-    {TypeActivity, GraphTypeActivity, Bits({5})},
-    {TypeDecision, GraphTypeDecision, Bits({5})},
-    {TypeSwimlane, GraphTypeSwimlane, Bits({5})},
-    {TypeComponent, GraphTypeComponent, Bits({8})},
-    {TypeNode, GraphTypeNode, Bits({9})},
-    {TypeDevice, GraphTypeDevice, Bits({9})},
-    {TypeNote, GraphTypeNote, kAllDiagrams},
-    {TypePackage, GraphTypePackage, Bits({1, 2, 3, 8})},
-    {TypeStart, GraphTypeStart, Bits({4, 5})},
-    {TypeEnd, GraphTypeEnd, Bits({4, 5})},
-    {TypeSynchronization, GraphTypeSynchronization, Bits({5})},
-    {TypeAssociationRelation, GraphTypeAssociationRelation, kAllDiagrams},
-    {TypeAggregationRelation, GraphTypeAggregationRelation, kAllDiagrams},
-    {TypeCompositionRelation, GraphTypeCompositionRelation, kAllDiagrams},
-    {TypeDependencyRelation, GraphTypeDependencyRelation, kAllDiagrams},
-    {TypeGeneralizationRelation, GraphTypeGeneralizationRelation, kAllDiagrams},
-    {TypeRealizeRelation, GraphTypeRealizeRelation, kAllDiagrams},
-    {TypeRelationshipOfNode, GraphTypeRelationshipOfNode, kAllDiagrams},
-    {TypeRelationshipOfUseCaseWithActor, GraphTypeRelationshipOfUseCaseWithActor, kAllDiagrams},
-    {TypeRelationshipOfNoteWithTheObject, GraphTypeRelationshipOfNoteWithTheObject, kAllDiagrams},
-    {TypeMessage, GraphTypeMessage, Bits({6, 7})},
-    {TypeTransition, GraphTypeTransition, kAllDiagrams},
+    {TypeActor, Bits({1, 6, 7})},
+    {TypeUseCase, Bits({1})},
+    {TypeClass, Bits({2})},
+    {TypeInterface, Bits({2})},
+    {TypeObject, Bits({3, 6, 7})},
+    {TypeState, Bits({4, 5})},
+    {TypeActivity, Bits({5})},
+    {TypeDecision, Bits({5})},
+    {TypeSwimlane, Bits({5})},
+    {TypeComponent, Bits({8})},
+    {TypeNode, Bits({9})},
+    {TypeDevice, Bits({9})},
+    {TypeNote, kAllDiagrams},
+    {TypePackage, Bits({1, 2, 3, 8})},
+    {TypeStart, Bits({4, 5})},
+    {TypeEnd, Bits({4, 5})},
+    {TypeSynchronization, Bits({5})},
+    {TypeAssociationRelation, kAllDiagrams},
+    {TypeAggregationRelation, kAllDiagrams},
+    {TypeCompositionRelation, kAllDiagrams},
+    {TypeDependencyRelation, kAllDiagrams},
+    {TypeGeneralizationRelation, kAllDiagrams},
+    {TypeRealizeRelation, kAllDiagrams},
+    {TypeRelationshipOfNode, kAllDiagrams},
+    {TypeRelationshipOfUseCaseWithActor, kAllDiagrams},
+    {TypeRelationshipOfNoteWithTheObject, kAllDiagrams},
+    {TypeMessage, Bits({6, 7})},
+    {TypeTransition, kAllDiagrams},
 };
 
 // The package an element lives in; a package is its own.
@@ -95,7 +96,8 @@ int DiagramDropHandler::AcceptedGraphType(int elementType, int diagramType)
         return 0;
     for (const Acceptance& row : kAcceptance)
         if (row.elementType == elementType)
-            return (row.diagrams & (1 << diagramType)) != 0 ? row.graphType : 0;
+            return (row.diagrams & (1 << diagramType)) != 0 ? DiagramGraphBuilder::GraphTypeOfElement(elementType)
+                                                             : 0;
     return 0;
 }
 

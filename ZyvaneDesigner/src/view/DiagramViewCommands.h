@@ -71,6 +71,7 @@ public:
     void SetContextMenuPoint(const ZyDrawPoint& point);
     void ClearContextMenu() { m_bContextMenu = false; }
     bool HasContextMenuPoint() const { return m_bContextMenu; }
+    const ZyDrawPoint& ContextMenuPoint() const { return m_ptContextMenu; }
 
     // At least two node graphs other than lanes are selected.
     bool CanArrange() const;

@@ -17,7 +17,6 @@ EchoDrawContext::EchoDrawContext(QPaintDevice* device, double scaleX, double sca
     : ZyPainterDrawContext(device), m_device(0, 0, device->width(), device->height())
 {
     ZyPainterDrawContext::Scale(scaleX, scaleY);
-    m_transform.scale(scaleX, scaleY);
 }
 
 QRect EchoDrawContext::Damage() const
@@ -25,60 +24,13 @@ QRect EchoDrawContext::Damage() const
     return m_damage.intersected(m_device);
 }
 
-void EchoDrawContext::SaveState()
-{
-    ZyPainterDrawContext::SaveState();
-    m_saved.push_back(m_transform);
-}
-
-void EchoDrawContext::RestoreState()
-{
-    ZyPainterDrawContext::RestoreState();
-    if (!m_saved.empty()) {
-        m_transform = m_saved.back();
-        m_saved.pop_back();
-    }
-}
-
-void EchoDrawContext::PushTransform()
-{
-    ZyPainterDrawContext::PushTransform();
-    m_pushed.push_back(m_transform);
-}
-
-void EchoDrawContext::PopTransform()
-{
-    ZyPainterDrawContext::PopTransform();
-    if (!m_pushed.empty()) {
-        m_transform = m_pushed.back();
-        m_pushed.pop_back();
-    }
-}
-
-void EchoDrawContext::Translate(double dx, double dy)
-{
-    ZyPainterDrawContext::Translate(dx, dy);
-    m_transform.translate(dx, dy);
-}
-
-void EchoDrawContext::Rotate(double angle)
-{
-    ZyPainterDrawContext::Rotate(angle);
-    m_transform.rotateRadians(-angle);
-}
-
-void EchoDrawContext::Scale(double sx, double sy)
-{
-    ZyPainterDrawContext::Scale(sx, sy);
-    m_transform.scale(sx, sy);
-}
-
 void EchoDrawContext::Touch(double left, double top, double right, double bottom, double penWidth)
 {
     const double pad = std::max(1.0, penWidth);
     const QRectF logical(QPointF(std::min(left, right) - pad, std::min(top, bottom) - pad),
                          QPointF(std::max(left, right) + pad, std::max(top, bottom) + pad));
-    const QRect device = m_transform.mapRect(logical).toAlignedRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    const QRect device =
+        CurrentTransform().mapRect(logical).toAlignedRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
     m_damage = m_damage.united(device);
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
 #include <QRect>
-#include <QTransform>
 
 #include "ZyPainterDrawContext.h"
 
@@ -18,14 +15,6 @@ public:
 
     // The touched device rectangle, cut to the device; empty when nothing was drawn.
     QRect Damage() const;
-
-    void SaveState() override;
-    void RestoreState() override;
-    void PushTransform() override;
-    void PopTransform() override;
-    void Translate(double dx, double dy) override;
-    void Rotate(double angle) override;
-    void Scale(double sx, double sy) override;
 
     void LineTo(int x, int y) override;
     void Polyline(std::span<const ZyDrawPoint> points) override;
@@ -46,8 +35,5 @@ private:
     void TouchPoints(std::span<const ZyDrawPoint> points, double penWidth);
 
     QRect m_device;
-    QTransform m_transform;
-    std::vector<QTransform> m_pushed;
-    std::vector<QTransform> m_saved;
     QRect m_damage;
 };

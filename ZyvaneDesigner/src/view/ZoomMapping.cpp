@@ -4,11 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-int ZoomMapping::LogicalFromMillimetres(int millimetres)
-{
-    return static_cast<int>(millimetres / kMillimetresPerUnit);
-}
-
 int ZoomMapping::MulDiv(int a, int b, int c)
 {
     if (c == 0)

@@ -15,11 +15,6 @@ public:
     static constexpr int kMaxZoom = 1600;
     static constexpr int kZoomStep = 20;
     static constexpr int kDefaultZoom = 100;
-    // One logical unit in millimetres: an A4 height is exactly 1024 units.
-    static constexpr double kMillimetresPerUnit = 0.2900390625;
-
-    // A page size in millimetres as logical units, truncated.
-    static int LogicalFromMillimetres(int millimetres);
     // a * b / c rounded half away from zero; -1 for c = 0.
     static int MulDiv(int a, int b, int c);
 
