@@ -12,10 +12,8 @@
 #include "StringTable.h"
 #include "ZyDiagram.h"
 #include "ZyGraphObject.h"
-#include "ZyObject.h"
 #include "ZyPackage.h"
 #include "ZyRelation.h"
-#include "ZyState.h"
 #include "ZyvaneModel.h"
 
 namespace {
@@ -64,16 +62,12 @@ void ModelDeletion::DeleteRelationsOf(ZyStaticObject* object)
 
 void ModelDeletion::ForgetAsClassifier(ZyStaticObject* element)
 {
+    // Each object or state that forgets its classifier leaves the set walked.
     const std::vector<ZyStaticObject*> users(element->GetReferObjects().begin(), element->GetReferObjects().end());
     IModelTree* tree = m_host.ModelTree();
     FrameSwitchboard* switchboard = m_host.Switchboard();
     for (ZyStaticObject* user : users) {
-        if (user->GetType() == TypeObject)
-            static_cast<ZyObject*>(user)->SetClassifier(nullptr);
-        else if (user->GetType() == TypeState)
-            static_cast<ZyState*>(user)->SetClassifier(nullptr);
-        else
-            continue;
+        user->ForgetClassifier(element);
         if (tree)
             tree->UpdateElementItem(user);
         if (switchboard) {
@@ -82,8 +76,6 @@ void ModelDeletion::ForgetAsClassifier(ZyStaticObject* element)
                 switchboard->RedrawDiagram(graph->GetDiagram());
         }
     }
-    for (ZyStaticObject* user : users)
-        element->RemoveReferObject(user);
 }
 
 int ModelDeletion::DeletePackage(ZyPackage* package, QTreeWidgetItem* item)
