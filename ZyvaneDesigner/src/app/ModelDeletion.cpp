@@ -4,28 +4,17 @@
 
 #include <QTreeWidgetItem>
 
-#include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
 #include "IModelTree.h"
 #include "IUiServices.h"
 #include "IWorkspaceHost.h"
+#include "ModelTreeFolders.h"
 #include "StringTable.h"
 #include "ZyDiagram.h"
 #include "ZyGraphObject.h"
 #include "ZyPackage.h"
 #include "ZyRelation.h"
 #include "ZyvaneModel.h"
-
-namespace {
-
-bool IsRelationCode(int type)
-{
-    return (type >= TypeAssociationRelation && type <= TypeRealizeRelation) ||
-           (type >= TypeRelationshipOfNode && type <= TypeRelationshipOfNoteWithTheObject) || type == TypeMessage ||
-           type == TypeTransition;
-}
-
-} // namespace
 
 bool ModelDeletion::RefusedInLinkedLibrary(const ZyObjectRoot* object)
 {
@@ -127,7 +116,7 @@ int ModelDeletion::DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item)
     if (FrameSwitchboard* switchboard = m_host.Switchboard())
         switchboard->CloseElementProperties(element);
     QTreeWidgetItem* folder = nullptr;
-    if (IsRelationCode(element->GetType())) {
+    if (ModelTreeFolders::IsRelationCode(element->GetType())) {
         static_cast<ZyRelation*>(element)->SetRelationObject(nullptr, nullptr);
     } else {
         if (auto* node = dynamic_cast<ZyStaticObject*>(element)) {
