@@ -87,12 +87,13 @@ public:
     ZyFactory* m_pFactory;
     // Owned; never null.
     ZyWorkspace* m_pWorkspace = nullptr;
-    ZyvaneModel* m_pCurrentModel = nullptr;
-    ZyPackage* m_pCurrentPackage = nullptr;
-    ZyPackage* m_pCurrentLibrary = nullptr;
 
 private:
     void ClearCurrent();
+
+    ZyvaneModel* m_pCurrentModel = nullptr;
+    ZyPackage* m_pCurrentPackage = nullptr;
+    ZyPackage* m_pCurrentLibrary = nullptr;
 
     IWorkspaceHost& m_host;
     std::unique_ptr<ZyFactory> m_factory;

@@ -4,30 +4,17 @@
 
 #include <QTreeWidgetItem>
 
-#include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
 #include "IModelTree.h"
 #include "IUiServices.h"
 #include "IWorkspaceHost.h"
+#include "ModelTreeFolders.h"
 #include "StringTable.h"
 #include "ZyDiagram.h"
 #include "ZyGraphObject.h"
-#include "ZyObject.h"
 #include "ZyPackage.h"
 #include "ZyRelation.h"
-#include "ZyState.h"
 #include "ZyvaneModel.h"
-
-namespace {
-
-bool IsRelationCode(int type)
-{
-    return (type >= TypeAssociationRelation && type <= TypeRealizeRelation) ||
-           (type >= TypeRelationshipOfNode && type <= TypeRelationshipOfNoteWithTheObject) || type == TypeMessage ||
-           type == TypeTransition;
-}
-
-} // namespace
 
 bool ModelDeletion::RefusedInLinkedLibrary(const ZyObjectRoot* object)
 {
@@ -64,16 +51,12 @@ void ModelDeletion::DeleteRelationsOf(ZyStaticObject* object)
 
 void ModelDeletion::ForgetAsClassifier(ZyStaticObject* element)
 {
+    // Each object or state that forgets its classifier leaves the set walked.
     const std::vector<ZyStaticObject*> users(element->GetReferObjects().begin(), element->GetReferObjects().end());
     IModelTree* tree = m_host.ModelTree();
     FrameSwitchboard* switchboard = m_host.Switchboard();
     for (ZyStaticObject* user : users) {
-        if (user->GetType() == TypeObject)
-            static_cast<ZyObject*>(user)->SetClassifier(nullptr);
-        else if (user->GetType() == TypeState)
-            static_cast<ZyState*>(user)->SetClassifier(nullptr);
-        else
-            continue;
+        user->ForgetClassifier(element);
         if (tree)
             tree->UpdateElementItem(user);
         if (switchboard) {
@@ -82,8 +65,6 @@ void ModelDeletion::ForgetAsClassifier(ZyStaticObject* element)
                 switchboard->RedrawDiagram(graph->GetDiagram());
         }
     }
-    for (ZyStaticObject* user : users)
-        element->RemoveReferObject(user);
 }
 
 int ModelDeletion::DeletePackage(ZyPackage* package, QTreeWidgetItem* item)
@@ -135,7 +116,7 @@ int ModelDeletion::DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item)
     if (FrameSwitchboard* switchboard = m_host.Switchboard())
         switchboard->CloseElementProperties(element);
     QTreeWidgetItem* folder = nullptr;
-    if (IsRelationCode(element->GetType())) {
+    if (ModelTreeFolders::IsRelationCode(element->GetType())) {
         static_cast<ZyRelation*>(element)->SetRelationObject(nullptr, nullptr);
     } else {
         if (auto* node = dynamic_cast<ZyStaticObject*>(element)) {

@@ -10,7 +10,6 @@
 #include "ZyApplicationConfig.h"
 #include "ZyDocumentFile.h"
 #include "ZyPackage.h"
-#include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
 int AppStartSheetActions::RunSheet(CZyvaneDesignerApp& app, int firstPage)
@@ -37,10 +36,7 @@ const std::vector<CodeLanguageEntry>& AppStartSheetActions::Templates()
 
 ZyWorkspace& AppStartSheetActions::Workspace()
 {
-    CZyWorkspaceDoc& document = *m_app.m_pWorkspaceDoc;
-    if (!document.m_pWorkspace)
-        document.m_pWorkspace = new ZyWorkspace();
-    return *document.m_pWorkspace;
+    return *m_app.m_pWorkspaceDoc->m_pWorkspace;
 }
 
 ZyFactory& AppStartSheetActions::Factory()

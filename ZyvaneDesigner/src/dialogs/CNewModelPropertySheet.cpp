@@ -12,6 +12,8 @@
 #include "CNewModelPropertyPage.h"
 #include "CRecentModelPropertyPage.h"
 #include "CRecentWorkspacePropertyPage.h"
+#include "DiagramMaker.h"
+#include "ElementTypeCode.h"
 #include "IStartSheetActions.h"
 #include "IUiServices.h"
 #include "StringTable.h"
@@ -22,55 +24,11 @@
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
-// The diagram kinds' classes, for the factory's return types.
-#include "ActivityDiagram.h"
-#include "ClassDiagram.h"
-#include "CollaboratoryDiagram.h"
-#include "ComponentDiagram.h"
-#include "DeploymentDiagram.h"
-#include "ObjectDiagram.h"
-#include "SequenceDiagram.h"
-#include "StatechartDiagram.h"
-#include "UseCaseDiagram.h"
-
 namespace {
 
 std::wstring Wide(const std::string& path)
 {
     return QString::fromStdString(path).toStdWString();
-}
-
-// The first diagram of a new model, by its index in the model page's list.
-ZyDiagram* ProduceModelDiagram(ZyFactory& factory, int index)
-{
-    switch (index) {
-    case 0:
-        return factory.ProduceUseCaseDiagram();
-    case 2:
-        return factory.ProduceObjectDiagram();
-    case 3:
-        return factory.ProduceStatechartDiagram();
-    case 4:
-        return factory.ProduceActivityDiagram();
-    case 5:
-        return factory.ProduceSequenceDiagram();
-    case 6:
-        return factory.ProduceCollaboratoryDiagram();
-    case 7:
-        return factory.ProduceComponentDiagram();
-    case 8:
-        return factory.ProduceDeploymentDiagram();
-    default:
-        return factory.ProduceClassDiagram();
-    }
-}
-
-// The first diagram of a new library, by its index in the library page's list.
-ZyDiagram* ProduceLibraryDiagram(ZyFactory& factory, int index)
-{
-    if (index == 1)
-        return factory.ProduceComponentDiagram();
-    return factory.ProduceClassDiagram();
 }
 
 void AddFirstDiagram(ZyFactory& factory, ZyPackage& package, ZyDiagram* diagram)
@@ -193,8 +151,9 @@ int CNewModelPropertySheet::CreateModel()
     m_actions.Config().m_strRecentPath = m_strFileName;
     model->SetUnicodeFileName(Wide(m_strFileName).c_str());
     model->SetLanguage(m_pNewModelPage->GetLanguage());
+    // The model page lists the nine kinds in type code order.
     AddFirstDiagram(factory, *model->GetDefaultPkg(),
-                    ProduceModelDiagram(factory, m_pNewModelPage->GetFirstDiagram()));
+                    DiagramMaker::ProduceDiagram(m_pNewModelPage->GetFirstDiagram() + 1, factory));
     if (!workspace.AddModel(model, false)) {
         factory.DestoryUMLModel(&model);
         m_actions.Services().ShowMessage(StringTable::kModelNameExists);
@@ -224,7 +183,9 @@ int CNewModelPropertySheet::CreateLibrary()
     m_actions.Config().m_strRecentPath = m_strFileName;
     library->SetUnicodeFileName(Wide(m_strFileName).c_str());
     library->SetLanguage(m_pNewLibraryPage->GetLanguage());
-    AddFirstDiagram(factory, *library, ProduceLibraryDiagram(factory, m_pNewLibraryPage->GetFirstDiagram()));
+    // The library page lists a class diagram, then a component diagram.
+    const int libraryDiagram = m_pNewLibraryPage->GetFirstDiagram() == 1 ? ComponentDiagramCode : ClassDiagramCode;
+    AddFirstDiagram(factory, *library, DiagramMaker::ProduceDiagram(libraryDiagram, factory));
     if (!workspace.AddLibrary(library, false)) {
         factory.DestoryPackage(&library);
         m_actions.Services().ShowMessage(StringTable::kLibraryNameExists);
