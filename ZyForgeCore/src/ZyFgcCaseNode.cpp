@@ -71,8 +71,8 @@ int ZyFgcCaseNode::GetCaseResult() const
     if (!object)
         return 0;
     const int type = object->GetType();
-    ZyClass* cls = type == TypeClass ? AsExactly<ZyClass>(object) : nullptr;
-    ZyInterface* face = type == TypeInterface ? AsExactly<ZyInterface>(object) : nullptr;
+    ZyClass* cls = As<ZyClass>(object);
+    ZyInterface* face = As<ZyInterface>(object);
     // Conditions with a sense: EOP 1 keeps it, any other value inverts it;
     // without the object that they test they stay false either way.
     auto sensed = [this](bool result) { return (m_iEOP == 1 ? result : !result) ? 1 : 0; };

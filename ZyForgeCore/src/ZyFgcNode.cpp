@@ -629,8 +629,8 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
             out += para->GetDefaultValue();
         return;
     case FgcVarClassModifiers:
-        if (leaf && object && object->GetType() == TypeClass)
-            if (const ZyClass* cls = AsExactly<ZyClass>(object))
+        if (leaf)
+            if (const ZyClass* cls = As<ZyClass>(object))
                 out += ClassModifiers(*cls);
         return;
     default:
@@ -673,8 +673,6 @@ std::string ZyFgcNode::GetPackageMemberData(int code, ZyObjectRoot* element, ZyO
 
 std::string ZyFgcNode::ExpandRegulation(const std::string& text)
 {
-    if (text.find('?') == std::string::npos)
-        return text;
     std::string result;
     AppendExpanded(text, result);
     return result;

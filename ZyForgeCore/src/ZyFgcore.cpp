@@ -165,12 +165,6 @@ bool IsSignalOfState(const ZyRelation* relation)
     return transition && transition->IsSignalOfState();
 }
 
-template <class Kind>
-Kind* As(ZyRoot* object, int type)
-{
-    return object && object->GetType() == type ? dynamic_cast<Kind*>(object) : nullptr;
-}
-
 // The package's transitions, in the order of its register.
 std::vector<ZyRelation*> TransitionsOf(ZyPackage* package)
 {
@@ -709,14 +703,11 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
         return 0;
     ZyRoot* superior = node->GetSuperiorUMLObj();
     const int kind = object->GetType();
-    // Each loop reads the object as the kind it needs; most loops of a run
-    // go over members, so the other casts are made only when asked for.
-    ZyClass* cls = kind == TypeClass ? AsExactly<ZyClass>(object) : nullptr;
-    ZyClassifier* classifier = cls;
-    if (kind == TypeInterface)
-        classifier = AsExactly<ZyInterface>(object);
-    auto package = [object] { return As<ZyPackage>(object, TypePackage); };
-    auto model = [object] { return As<ZyvaneModel>(object, TypeModel); };
+    // The object as each kind a loop may read it as; null for the others.
+    ZyClass* cls = As<ZyClass>(object);
+    ZyClassifier* classifier = cls ? static_cast<ZyClassifier*>(cls) : As<ZyInterface>(object);
+    ZyPackage* package = As<ZyPackage>(object);
+    ZyvaneModel* model = As<ZyvaneModel>(object);
 
     // The relations that start at the bound element and pass `keep`.
     auto outgoing = [object, classifier](auto keep) {
@@ -789,10 +780,8 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
         }
         case FgcElementPackage:
         {
-            ZyvaneModel* owner = model();
-            ZyPackage* parent = owner ? nullptr : package();
             std::list<ZyPackage*>* packages =
-                owner ? &owner->GetPackageList() : parent ? &parent->GetChildrenPackageList() : nullptr;
+                model ? &model->GetPackageList() : package ? &package->GetChildrenPackageList() : nullptr;
             if (packages)
                 Loop(rotative, *packages, false, false, [&](ZyPackage* item) {
                     Bind(child, item, {object});
@@ -801,21 +790,21 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
             break;
         }
         case FgcElementClass:
-            if (ZyPackage* holder = package())
-                Loop(rotative, holder->m_listClass, false, false, [&](ZyClass* item) {
+            if (package)
+                Loop(rotative, package->m_listClass, false, false, [&](ZyClass* item) {
                     Bind(child, item, {object});
                     HandleClass(child, item);
                 });
             break;
         case FgcElementInterface:
-            if (ZyPackage* holder = package())
-                Loop(rotative, holder->m_listInterface, false, false, [&](ZyInterface* item) {
+            if (package)
+                Loop(rotative, package->m_listInterface, false, false, [&](ZyInterface* item) {
                     Bind(child, item, {object});
                     HandleInterface(child, item);
                 });
             break;
         case FgcElementValidStates:
-            if (ZyPackage* holder = package())
+            if (package)
             {
                 std::vector<ZyStateBase*> states;
                 auto collect = [&states](const auto& list) {
@@ -823,9 +812,9 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
                         if (state->IsValidState())
                             states.push_back(state);
                 };
-                collect(holder->m_listStart);
-                collect(holder->m_listState);
-                collect(holder->m_listEnd);
+                collect(package->m_listStart);
+                collect(package->m_listState);
+                collect(package->m_listEnd);
                 Loop(rotative, states, true, false, [&](ZyStateBase* state) {
                     Bind(child, state, {object});
                     HandleValidState(child, state);
@@ -841,9 +830,9 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
                 Loop(rotative, outgoing(toClassOrInterface(TypeRealizeRelation)), true, true, relationTo);
             break;
         case FgcElementStateTransitions:
-            if (ZyPackage* holder = package())
+            if (package)
             {
-                std::vector<ZyRelation*> transitions = TransitionsOf(holder);
+                std::vector<ZyRelation*> transitions = TransitionsOf(package);
                 std::erase_if(transitions, [](const ZyRelation* r) { return !IsSignalOfState(r); });
                 Loop(rotative, transitions, true, false, transitionTo);
             }
@@ -853,8 +842,8 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
                      true, false, transitionTo);
             break;
         case FgcElementAllTransitions:
-            if (ZyPackage* holder = package())
-                Loop(rotative, TransitionsOf(holder), true, false, transitionTo);
+            if (package)
+                Loop(rotative, TransitionsOf(package), true, false, transitionTo);
             else if (IsStateKind(kind))
                 Loop(rotative, outgoing([](const ZyRelation*) { return true; }), true, false, transitionTo);
             break;
