@@ -17,6 +17,7 @@
 #include "DeploymentDiagram.h"
 #include "DiagramDropHandler.h"
 #include "DiagramEditContext.h"
+#include "DiagramMaker.h"
 #include "IDiagramEditHost.h"
 #include "ObjectDiagram.h"
 #include "ScriptedUiServices.h"
@@ -106,8 +107,7 @@ public:
     template <class Relation>
     Relation* Relate(Relation* relation, ZyStaticObject* source, ZyStaticObject* dest)
     {
-        relation->SetSource(source);
-        relation->SetDest(dest);
+        relation->SetRelationObject(source, dest);
         return relation;
     }
 
@@ -148,19 +148,7 @@ private:
     ZyDiagram* MakeDiagram(int code)
     {
         ZyFactory f;
-        ZyDiagram* made = nullptr;
-        switch (code)
-        {
-        case UseCaseDiagramCode: made = f.ProduceUseCaseDiagram(); break;
-        case ClassDiagramCode: made = f.ProduceClassDiagram(); break;
-        case ObjectDiagramCode: made = f.ProduceObjectDiagram(); break;
-        case StatechartDiagramCode: made = f.ProduceStatechartDiagram(); break;
-        case ActivityDiagramCode: made = f.ProduceActivityDiagram(); break;
-        case SequenceDiagramCode: made = f.ProduceSequenceDiagram(); break;
-        case CollaboratoryDiagramCode: made = f.ProduceCollaboratoryDiagram(); break;
-        case ComponentDiagramCode: made = f.ProduceComponentDiagram(); break;
-        default: made = f.ProduceDeploymentDiagram(); break;
-        }
+        ZyDiagram* made = DiagramMaker::ProduceDiagram(code, f);
         package->AddDiagram(made, true);
         return made;
     }
