@@ -31,7 +31,7 @@
 #include "ZyEndGraph.h"
 #include "ZyFactory.h"
 #include "ZyGraphFactory.h"
-#include "../src/ZyNodeBinding.h"
+#include "ZyNodeBinding.h"
 #include "ZyInterface.h"
 #include "ZyInterfaceGraph.h"
 #include "ZyNode.h"
