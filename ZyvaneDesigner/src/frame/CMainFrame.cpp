@@ -141,7 +141,7 @@ bool CMainFrame::Create()
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this]() { m_pRegistry->UpdateAll(); });
 
     m_wndToolBar = MakeToolBar(QStringLiteral("ToolBar128"), QStringLiteral("Standard"), Qt::TopToolBarArea);
-    FillBar(m_wndToolBar, CommandTable::Toolbar(128));
+    FillBar(m_wndToolBar, CommandTable::Toolbar(TOOLBAR_STANDARD));
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     for (int pane = 0; pane < kStatusPaneCount; ++pane) {
@@ -160,13 +160,13 @@ bool CMainFrame::Create()
     }
 
     m_wndNewDiagramBar = MakeToolBar(QStringLiteral("ToolBar145"), QStringLiteral("New Diagram"), Qt::TopToolBarArea);
-    FillBar(m_wndNewDiagramBar, CommandTable::Toolbar(145));
+    FillBar(m_wndNewDiagramBar, CommandTable::Toolbar(TOOLBAR_NEW_DIAGRAM));
     m_wndShapeBar = MakeToolBar(QStringLiteral("ToolBar179"), QStringLiteral("Shape"), Qt::TopToolBarArea);
-    FillBar(m_wndShapeBar, CommandTable::Toolbar(179));
+    FillBar(m_wndShapeBar, CommandTable::Toolbar(TOOLBAR_SHAPE));
     m_wndOrderBar = MakeToolBar(QStringLiteral("ToolBar180"), QStringLiteral("Order"), Qt::TopToolBarArea);
-    FillBar(m_wndOrderBar, CommandTable::Toolbar(180));
+    FillBar(m_wndOrderBar, CommandTable::Toolbar(TOOLBAR_ORDER));
     m_wndLayoutBar = MakeToolBar(QStringLiteral("ToolBar181"), QStringLiteral("Layout"), Qt::TopToolBarArea);
-    FillBar(m_wndLayoutBar, CommandTable::Toolbar(181));
+    FillBar(m_wndLayoutBar, CommandTable::Toolbar(TOOLBAR_LAYOUT));
 
     m_wndWorkspace = new QDockWidget(QStringLiteral("Workspace"), this);
     m_wndWorkspace->setObjectName(QStringLiteral("WorkspaceBar"));
@@ -193,12 +193,12 @@ bool CMainFrame::Create()
     addDockWidget(Qt::BottomDockWidgetArea, m_wndOutput);
 
     m_wndUMLBar = MakeToolBar(QStringLiteral("UMLBar"), QStringLiteral("UML Bar"), Qt::LeftToolBarArea);
-    LoadUmlPalette(140);
+    LoadUmlPalette(PALETTE_CLASS);
 
     // Keys whose commands no menu or toolbar shows work all the same.
     for (const CommandTable::Accelerator& accelerator : CommandTable::Accelerators())
         m_pRegistry->Action(accelerator.id);
-    BuildMenuBar(128);
+    BuildMenuBar(MENU_NO_DOCUMENT);
     setAcceptDrops(true);
     ApplyToolBarShowBits(m_app.m_pConfig->m_iStatusOfToolBarShow);
     return true;
@@ -207,7 +207,7 @@ bool CMainFrame::Create()
 void CMainFrame::ShowOutputMenu(const QPoint& position)
 {
     QMenu menu(this);
-    for (const CommandTable::MenuLine& line : CommandTable::Menu(114))
+    for (const CommandTable::MenuLine& line : CommandTable::Menu(MENU_OUTPUT_BAR))
         if (line.depth == 1 && line.id > 0) {
             QAction* action = m_pRegistry->Action(line.id);
             action->setText(CommandTable::MenuText(line.text));
@@ -266,7 +266,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 
 bool CMainFrame::ReloadMenu()
 {
-    BuildMenuBar(129);
+    BuildMenuBar(MENU_MAIN);
     const QList<QAction*> popups = menuBar()->actions();
     constexpr int kLanguagePopup = 10;
     if (popups.size() > kLanguagePopup && popups[kLanguagePopup]->menu() && m_app.Languages()) {

@@ -9,6 +9,7 @@
 #include "CommandTable.h"
 #include "ICommandTarget.h"
 #include "IFrameHost.h"
+#include "MenuIds.h"
 
 class CZyvaneDesignerApp;
 class CZyvaneModelTreeView;
@@ -36,9 +37,9 @@ public:
     explicit CMainFrame(CZyvaneDesignerApp& app);
     ~CMainFrame() override;
 
-    // Builds the bars and the first menu (128). False when a bar cannot be made.
+    // Builds the bars and the first menu (MENU_NO_DOCUMENT). False when a bar cannot be made.
     bool Create();
-    // Loads the main menu (129) in the active language and fills its
+    // Loads the main menu (MENU_MAIN) in the active language and fills its
     // Language popup.
     bool ReloadMenu();
 
@@ -112,5 +113,5 @@ private:
     CZyvaneModelTreeView* m_pModelTree = nullptr;
     std::array<QLabel*, kStatusPaneCount> m_panes{};
     int m_iToolBarShowBits = 0x0FFFFFFF;
-    int m_iUmlPalette = 140;
+    int m_iUmlPalette = PALETTE_CLASS;
 };

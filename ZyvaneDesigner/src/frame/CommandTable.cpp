@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "MenuIds.h"
+
 namespace {
 
 using Button = CommandTable::Button;
@@ -93,7 +95,10 @@ constexpr Button kDeploymentPalette[] = {
     {32813, "Node"}, {32814, "Device"}, {32880, "Node Connection"},
 };
 
-constexpr int kPaletteIds[] = {140, 146, 147, 148, 149, 150, 151, 152, 153};
+constexpr int kPaletteIds[] = {
+    PALETTE_CLASS,    PALETTE_USE_CASE,      PALETTE_OBJECT,     PALETTE_STATECHART, PALETTE_COMPONENT,
+    PALETTE_ACTIVITY, PALETTE_COLLABORATION, PALETTE_DEPLOYMENT, PALETTE_SEQUENCE,
+};
 
 constexpr MenuLine kMenu128[] = {
     {0, P, "&File"},
@@ -285,17 +290,17 @@ constexpr CommandTable::MenuLine kMenu185[] = {
 std::span<const CommandTable::MenuLine> CommandTable::Menu(int resourceId)
 {
     switch (resourceId) {
-    case 128:
+    case MENU_NO_DOCUMENT:
         return kMenu128;
-    case 129:
+    case MENU_MAIN:
         return kMenu129;
-    case 114:
+    case MENU_OUTPUT_BAR:
         return kMenu114;
-    case 182:
+    case MENU_VIEW_GRAPH:
         return kMenu182;
-    case 183:
+    case MENU_VIEW_SHAPE:
         return kMenu183;
-    case 185:
+    case MENU_VIEW_PAGE:
         return kMenu185;
     default:
         return {};
@@ -305,15 +310,15 @@ std::span<const CommandTable::MenuLine> CommandTable::Menu(int resourceId)
 std::span<const CommandTable::Button> CommandTable::Toolbar(int resourceId)
 {
     switch (resourceId) {
-    case 128:
+    case TOOLBAR_STANDARD:
         return kStandardBar;
-    case 145:
+    case TOOLBAR_NEW_DIAGRAM:
         return kNewDiagramBar;
-    case 179:
+    case TOOLBAR_SHAPE:
         return kShapeBar;
-    case 180:
+    case TOOLBAR_ORDER:
         return kOrderBar;
-    case 181:
+    case TOOLBAR_LAYOUT:
         return kLayoutBar;
     default:
         return {};
@@ -324,31 +329,31 @@ std::vector<CommandTable::Button> CommandTable::Palette(int resourceId)
 {
     std::span<const Button> own;
     switch (resourceId) {
-    case 140:
+    case PALETTE_CLASS:
         own = kClassPalette;
         break;
-    case 146:
+    case PALETTE_USE_CASE:
         own = kUseCasePalette;
         break;
-    case 147:
+    case PALETTE_OBJECT:
         own = kObjectPalette;
         break;
-    case 148:
+    case PALETTE_STATECHART:
         own = kStatechartPalette;
         break;
-    case 149:
+    case PALETTE_COMPONENT:
         own = kComponentPalette;
         break;
-    case 150:
+    case PALETTE_ACTIVITY:
         own = kActivityPalette;
         break;
-    case 151:
+    case PALETTE_COLLABORATION:
         own = kCollaborationPalette;
         break;
-    case 152:
+    case PALETTE_DEPLOYMENT:
         own = kDeploymentPalette;
         break;
-    case 153:
+    case PALETTE_SEQUENCE:
         own = kSequencePalette;
         break;
     default:
@@ -371,7 +376,7 @@ std::span<const CommandTable::Accelerator> CommandTable::Accelerators()
 
 QString CommandTable::Tip(int id)
 {
-    for (int bar : {128, 145, 179, 180, 181})
+    for (int bar : {TOOLBAR_STANDARD, TOOLBAR_NEW_DIAGRAM, TOOLBAR_SHAPE, TOOLBAR_ORDER, TOOLBAR_LAYOUT})
         for (const Button& button : Toolbar(bar))
             if (button.id == id)
                 return QString::fromUtf8(button.tip);

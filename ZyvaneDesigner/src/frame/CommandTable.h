@@ -36,13 +36,11 @@ public:
     // The translation context of menu texts in a language catalog.
     static constexpr const char* kMenuContext = "Menu";
 
-    // Menu resources: 128 (before any document menu applies), 129 (the main
-    // menu), 114 (the Output bar's context menu) and the diagram view's
-    // context menus 182, 183 and 185.
+    // The menus, toolbars and palettes by their ids (MenuIds.h); the model
+    // tree's context menus are its own.
     static std::span<const MenuLine> Menu(int resourceId);
-    // Toolbars 128, 145, 179, 180 and 181.
     static std::span<const Button> Toolbar(int resourceId);
-    // Palettes 140 and 146 to 153: the common tools, then the kind's own.
+    // A palette: the common tools, then the kind's own.
     static std::vector<Button> Palette(int resourceId);
     static std::span<const int> PaletteIds();
     static std::span<const Accelerator> Accelerators();
