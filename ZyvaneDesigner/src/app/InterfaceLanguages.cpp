@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "CatalogTranslator.h"
+#include "CommandIds.h"
 #include "ZyApplicationConfig.h"
 #include "ZyLanguageExports.h"
 
@@ -91,11 +92,11 @@ int InterfaceLanguages::BuildLanguageMenu(QMenu& popup,
 {
     popup.clear();
     // Always this English text, whatever language is active.
-    popup.addAction(makeItem(kOriginalMenuId, QString::fromUtf8(kOriginalLanguage)));
+    popup.addAction(makeItem(ID_LANGUAGE_ORIGINAL, QString::fromUtf8(kOriginalLanguage)));
     if (m_listLanguage.empty())
         return 0;
     popup.addSeparator();
-    int id = kFirstMenuId;
+    int id = ID_LANGUAGE_FIRST;
     for (const StringPair& entry : m_listLanguage)
         popup.addAction(makeItem(id++, QString::fromStdString(entry.m_strName)));
     return 1;

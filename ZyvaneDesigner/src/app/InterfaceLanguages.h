@@ -25,8 +25,6 @@ public:
     // m_nLanguageIndex of the built-in language, and before any was applied.
     static constexpr int kBuiltInIndex = 29;
     static constexpr int kNotApplied = 9999;
-    static constexpr int kFirstMenuId = 33001;
-    static constexpr int kOriginalMenuId = 33030;
     static constexpr const char* kOriginalLanguage = "Original Language";
 
     // `reloadMenu` rebuilds the main menu after a switch.
@@ -43,7 +41,7 @@ public:
     int BuildLanguageMenu(QMenu& popup, const std::function<QAction*(int id, const QString& text)>& makeItem) const;
     // At start-up, with the configured name.
     void ApplyLanguage(const std::string& name);
-    // From the Language menu: the item id minus kFirstMenuId.
+    // From the Language menu: the item id minus ID_LANGUAGE_FIRST.
     void SelectLanguage(unsigned position);
     // The loaded library's handle; null while the built-in language is active.
     void* GetLanguageResourceHandle() const { return m_hLanguageDll; }

@@ -17,7 +17,7 @@ public:
     virtual bool CanDelete() const = 0;
     virtual bool CanUndo() const = 0;
     virtual bool CanRedo() const = 0;
-    // The window's own command id (for example 32886 cut on a diagram view),
+    // The window's own command id (for example ID_VIEW_CUT on a diagram view),
     // or kEditUndo / kEditRedo.
     virtual void OnEditCommand(int commandId) = 0;
 

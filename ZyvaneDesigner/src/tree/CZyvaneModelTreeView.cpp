@@ -950,10 +950,10 @@ void CZyvaneModelTreeView::OnEditCommand(int commandId)
 bool CZyvaneModelTreeView::UpdateCommand(int id, ICommandTarget::State& state)
 {
     switch (id) {
-    case kRename:
+    case ID_TREE_RENAME:
         state.enabled = SelectedItem() != nullptr;
         return true;
-    case kOpenDiagram:
+    case ID_TREE_OPEN_DIAGRAM:
         state.enabled = ModelTreeItem::KindOf(SelectedItem()) == TreeNodeDiagram;
         return true;
     case ID_TREE_CUT:
@@ -976,10 +976,10 @@ bool CZyvaneModelTreeView::UpdateCommand(int id, ICommandTarget::State& state)
 bool CZyvaneModelTreeView::ExecuteCommand(int id)
 {
     switch (id) {
-    case kRename:
+    case ID_TREE_RENAME:
         OnRename();
         return true;
-    case kOpenDiagram:
+    case ID_TREE_OPEN_DIAGRAM:
         OnOpenDiagram();
         return true;
     case ID_TREE_CUT:
@@ -994,7 +994,7 @@ bool CZyvaneModelTreeView::ExecuteCommand(int id)
     case ID_TREE_DELETE:
         m_edit->OnEditDelete();
         return true;
-    case kFolderNew:
+    case ID_TREE_NEW_FOLDER_ITEM:
         // "New" of a folder has never had a handler.
         return true;
     default:

@@ -6,6 +6,7 @@
 
 #include <QTreeWidget>
 
+#include "CommandIds.h"
 #include "ICommandTarget.h"
 #include "IEditWindow.h"
 #include "IModelTree.h"
@@ -124,9 +125,9 @@ public:
     // Renaming: the end of editing an item's label; null text when the edit
     // was cancelled. The label changes only here, never by the editor.
     void OnEndLabelEdit(QTreeWidgetItem* item, const QString* text);
-    // Command 32837: edits the selected item's label.
+    // ID_TREE_RENAME: edits the selected item's label.
     void OnRename();
-    // Command 32838: opens the selected diagram.
+    // ID_TREE_OPEN_DIAGRAM: opens the selected diagram.
     void OnOpenDiagram();
 
     // Sets an item's label; its siblings are then no longer known to be in order.
@@ -148,10 +149,7 @@ public:
     bool UpdateCommand(int id, ICommandTarget::State& state) override;
     bool ExecuteCommand(int id) override;
 
-    // The tree's command ids.
-    static constexpr int kRename = 32837;
-    static constexpr int kOpenDiagram = 32838;
-    static constexpr int kFolderNew = 32835;
+    static constexpr int kOpenDiagram = ID_TREE_OPEN_DIAGRAM;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -4,7 +4,9 @@
 
 #include <QMenu>
 
+#include "CommandIds.h"
 #include "ElementTypeCode.h"
+#include "MenuIds.h"
 #include "ModelTreeItem.h"
 #include "ZyPackage.h"
 
@@ -16,28 +18,34 @@ const Entry kSep{0, nullptr, {}};
 
 std::vector<Entry> ModelNewItems()
 {
-    return {{32792, "Package", {}},
+    return {{ID_NEW_PACKAGE, "Package", {}},
             kSep,
-            {32793, "Use Case Diagram", {}},
-            {32794, "Class Diagram", {}},
-            {32801, "Object Diagram", {}},
-            {32802, "Statechart Diagram", {}},
-            {32857, "Activity Diagram", {}},
-            {32804, "Sequence Diagram", {}},
-            {32805, "Collaboration Diagram", {}},
-            {32806, "Component Diagram", {}},
-            {32807, "Deployment Diagram", {}}};
+            {ID_NEW_USE_CASE_DIAGRAM, "Use Case Diagram", {}},
+            {ID_NEW_CLASS_DIAGRAM, "Class Diagram", {}},
+            {ID_NEW_OBJECT_DIAGRAM, "Object Diagram", {}},
+            {ID_NEW_STATECHART_DIAGRAM, "Statechart Diagram", {}},
+            {ID_NEW_ACTIVITY_DIAGRAM, "Activity Diagram", {}},
+            {ID_NEW_SEQUENCE_DIAGRAM, "Sequence Diagram", {}},
+            {ID_NEW_COLLABORATION_DIAGRAM, "Collaboration Diagram", {}},
+            {ID_NEW_COMPONENT_DIAGRAM, "Component Diagram", {}},
+            {ID_NEW_DEPLOYMENT_DIAGRAM, "Deployment Diagram", {}}};
 }
 
 std::vector<Entry> LibraryNewItems()
 {
-    return {{32792, "Package", {}}, kSep, {32794, "Class Diagram", {}}, {32806, "Component Diagram", {}}};
+    return {{ID_NEW_PACKAGE, "Package", {}},
+            kSep,
+            {ID_NEW_CLASS_DIAGRAM, "Class Diagram", {}},
+            {ID_NEW_COMPONENT_DIAGRAM, "Component Diagram", {}}};
 }
 
 // The diagram menu keeps the text its Cut item has always had.
 std::vector<Entry> EditItems(const char* cutText = "Cut")
 {
-    return {{32882, cutText, {}}, {32883, "Paste", {}}, {32884, "Delete", {}}, {32885, "Copy", {}}};
+    return {{ID_TREE_CUT, cutText, {}},
+            {ID_TREE_PASTE, "Paste", {}},
+            {ID_TREE_DELETE, "Delete", {}},
+            {ID_TREE_COPY, "Copy", {}}};
 }
 
 Entry Sub(const char* text, std::vector<Entry> entries)
@@ -48,80 +56,90 @@ Entry Sub(const char* text, std::vector<Entry> entries)
 const std::map<int, std::vector<Entry>>& Menus()
 {
     static const std::map<int, std::vector<Entry>> menus = {
-        {173,
-         {{32828, "Open...", {}},
-          {32829, "Save", {}},
-          {32830, "Save as...", {}},
-          {32831, "Close", {}},
+        {MENU_TREE_WORKSPACE,
+         {{ID_FILE_OPEN_WORKSPACE, "Open...", {}},
+          {ID_FILE_SAVE_WORKSPACE, "Save", {}},
+          {ID_FILE_SAVE_WORKSPACE_AS, "Save as...", {}},
+          {ID_FILE_CLOSE_WORKSPACE, "Close", {}},
           kSep,
-          Sub("New", {{32841, "Model...", {}}}),
-          {32842, "Add Model", {}},
-          {32837, "Rename", {}}}},
-        {172,
-         {{32844, "Save", {}},
-          {32845, "Save As...", {}},
-          {32937, "Save As Library...", {}},
-          {32843, "Close", {}},
+          Sub("New", {{ID_MODEL_NEW, "Model...", {}}}),
+          {ID_MODEL_OPEN, "Add Model", {}},
+          {ID_TREE_RENAME, "Rename", {}}}},
+        {MENU_TREE_MODEL,
+         {{ID_MODEL_SAVE, "Save", {}},
+          {ID_MODEL_SAVE_AS, "Save As...", {}},
+          {ID_MODEL_SAVE_AS_LIBRARY, "Save As Library...", {}},
+          {ID_MODEL_CLOSE, "Close", {}},
           kSep,
-          {32942, "Using Library...", {}},
+          {ID_MODEL_USING_LIBRARY, "Using Library...", {}},
           kSep,
           Sub("New", ModelNewItems()),
           kSep,
-          {32837, "Rename", {}},
-          {32800, "Properties...", {}}}},
-        {174,
+          {ID_TREE_RENAME, "Rename", {}},
+          {ID_MODEL_PROPERTIES, "Properties...", {}}}},
+        {MENU_TREE_PACKAGE,
          {Sub("New", ModelNewItems()),
           kSep,
           Sub("Edit", EditItems()),
-          {32837, "Rename", {}},
-          {32945, "Properties...", {}},
+          {ID_TREE_RENAME, "Rename", {}},
+          {ID_PACKAGE_PROPERTIES, "Properties...", {}},
           kSep,
-          {32939, "Convert to Library...", {}},
-          {32941, "Save As Library...", {}},
-          {32943, "Using Library...", {}}}},
-        {175,
-         {{32838, "Open", {}},
+          {ID_PACKAGE_CHANGE_TO_LIBRARY, "Convert to Library...", {}},
+          {ID_PACKAGE_SAVE_AS_LIBRARY, "Save As Library...", {}},
+          {ID_PACKAGE_USING_LIBRARY, "Using Library...", {}}}},
+        {MENU_TREE_DIAGRAM,
+         {{ID_TREE_OPEN_DIAGRAM, "Open", {}},
           kSep,
           Sub("Edit", EditItems("Cute")),
-          {32837, "Rename", {}},
-          {32871, "Properties...", {}}}},
-        {190, {{32838, "Open", {}}, kSep, Sub("Edit", {{32885, "Copy", {}}}), {32871, "Properties", {}}}},
-        {176, {{32835, "New", {}}}},
-        {177, {Sub("Edit", EditItems()), kSep, {32837, "Rename", {}}, {32867, "Properties", {}}}},
-        {184,
-         {Sub("Edit", EditItems()),
-          {32837, "Rename", {}},
-          {32867, "Properties...", {}},
+          {ID_TREE_RENAME, "Rename", {}},
+          {ID_TREE_DIAGRAM_PROPERTIES, "Properties...", {}}}},
+        {MENU_TREE_LINKED_DIAGRAM,
+         {{ID_TREE_OPEN_DIAGRAM, "Open", {}},
           kSep,
-          {32870, "Generate code", {}}}},
-        {189, {Sub("Edit", {{32885, "Copy", {}}}), kSep, {32867, "Properties...", {}}}},
-        {187,
-         {{32931, "Save", {}},
-          {32932, "Save As...", {}},
-          {32933, "Close", {}},
+          Sub("Edit", {{ID_TREE_COPY, "Copy", {}}}),
+          {ID_TREE_DIAGRAM_PROPERTIES, "Properties", {}}}},
+        {MENU_TREE_FOLDER, {{ID_TREE_NEW_FOLDER_ITEM, "New", {}}}},
+        {MENU_TREE_ELEMENT,
+         {Sub("Edit", EditItems()),
+          kSep,
+          {ID_TREE_RENAME, "Rename", {}},
+          {ID_TREE_ELEMENT_PROPERTIES, "Properties", {}}}},
+        {MENU_TREE_CLASS,
+         {Sub("Edit", EditItems()),
+          {ID_TREE_RENAME, "Rename", {}},
+          {ID_TREE_ELEMENT_PROPERTIES, "Properties...", {}},
+          kSep,
+          {ID_TREE_GENERATE_CODE, "Generate code", {}}}},
+        {MENU_TREE_LINKED_ELEMENT,
+         {Sub("Edit", {{ID_TREE_COPY, "Copy", {}}}), kSep, {ID_TREE_ELEMENT_PROPERTIES, "Properties...", {}}}},
+        {MENU_TREE_LIBRARY,
+         {{ID_LIBRARY_SAVE, "Save", {}},
+          {ID_LIBRARY_SAVE_AS, "Save As...", {}},
+          {ID_LIBRARY_CLOSE, "Close", {}},
           kSep,
           Sub("New", LibraryNewItems()),
           kSep,
-          {32837, "Rename", {}},
-          {32934, "Properties...", {}},
+          {ID_TREE_RENAME, "Rename", {}},
+          {ID_LIBRARY_PROPERTIES, "Properties...", {}},
           kSep,
-          {32946, "Using Library...", {}}}},
-        {188,
+          {ID_LIBRARY_USING_LIBRARY, "Using Library...", {}}}},
+        {MENU_TREE_LIBRARY_PACKAGE,
          {Sub("New", LibraryNewItems()),
           kSep,
           Sub("Edit", EditItems()),
-          {32837, "Rename", {}},
-          {32945, "Properties...", {}},
+          {ID_TREE_RENAME, "Rename", {}},
+          {ID_PACKAGE_PROPERTIES, "Properties...", {}},
           kSep,
-          {32941, "Save As Library...", {}},
-          {32939, "Convert to Library...", {}},
-          {32943, "Using Library...", {}}}},
-        {191,
-         {{32940, "Convert to Common Package", {}},
-          Sub("Edit", {{32884, "Delete", {}}, {32885, "Copy", {}}}),
+          {ID_PACKAGE_SAVE_AS_LIBRARY, "Save As Library...", {}},
+          {ID_PACKAGE_CHANGE_TO_LIBRARY, "Convert to Library...", {}},
+          {ID_PACKAGE_USING_LIBRARY, "Using Library...", {}}}},
+        {MENU_TREE_LIBRARY_LINK,
+         {{ID_PACKAGE_CHANGE_TO_CUSTOM, "Convert to Common Package", {}},
+          Sub("Edit", {{ID_TREE_DELETE, "Delete", {}}, {ID_TREE_COPY, "Copy", {}}}),
           kSep,
-          {32945, "Properties...", {}}}},
-        {192, {Sub("Edit", {{32885, "Copy", {}}}), kSep, {32945, "Properties...", {}}}},
+          {ID_PACKAGE_PROPERTIES, "Properties...", {}}}},
+        {MENU_TREE_LINKED_PACKAGE,
+         {Sub("Edit", {{ID_TREE_COPY, "Copy", {}}}), kSep, {ID_PACKAGE_PROPERTIES, "Properties...", {}}}},
     };
     return menus;
 }
@@ -166,29 +184,29 @@ int ModelTreeMenus::MenuIdFor(const QTreeWidgetItem* item)
 {
     switch (ModelTreeItem::KindOf(item)) {
     case TreeNodeWorkspace:
-        return 173;
+        return MENU_TREE_WORKSPACE;
     case TreeNodeModel:
-        return 172;
+        return MENU_TREE_MODEL;
     case TreeNodePackage:
-        return 174;
+        return MENU_TREE_PACKAGE;
     case TreeNodeDiagram:
-        return InLinkLibrary(item) ? 190 : 175;
+        return InLinkLibrary(item) ? MENU_TREE_LINKED_DIAGRAM : MENU_TREE_DIAGRAM;
     case TreeNodeFolder:
-        return 176;
+        return MENU_TREE_FOLDER;
     case TreeNodeElement:
     case TreeNodeRelation: {
         if (InLinkLibrary(item))
-            return 189;
+            return MENU_TREE_LINKED_ELEMENT;
         const int code = ModelTreeItem::ObjectOf(item)->GetType();
-        return code == TypeClass || code == TypeInterface ? 184 : 177;
+        return code == TypeClass || code == TypeInterface ? MENU_TREE_CLASS : MENU_TREE_ELEMENT;
     }
     case TreeNodeLibrary:
-        return 187;
+        return MENU_TREE_LIBRARY;
     case TreeNodeLibraryPackage: {
         const auto* package = static_cast<const ZyPackage*>(ModelTreeItem::ObjectOf(item));
         if (package->GetIsLibraryLink())
-            return 191;
-        return InLinkLibrary(item) ? 192 : 188;
+            return MENU_TREE_LIBRARY_LINK;
+        return InLinkLibrary(item) ? MENU_TREE_LINKED_PACKAGE : MENU_TREE_LIBRARY_PACKAGE;
     }
     default:
         return 0;
@@ -198,10 +216,19 @@ int ModelTreeMenus::MenuIdFor(const QTreeWidgetItem* item)
 QString ModelTreeMenus::Title(int menuId)
 {
     static const std::map<int, const char*> titles = {
-        {173, "WORKSPACE"}, {172, "UMLMODEL"}, {174, "Package"},     {175, "Diagram"},
-        {190, "Link Diagram"}, {176, "Text"},  {189, "Link Object"}, {184, "Class"},
-        {177, "Object"},    {187, "Library"},  {191, "Link Library"}, {192, "Link Package"},
-        {188, "Package In Library"}};
+        {MENU_TREE_WORKSPACE, "WORKSPACE"},
+        {MENU_TREE_MODEL, "UMLMODEL"},
+        {MENU_TREE_PACKAGE, "Package"},
+        {MENU_TREE_DIAGRAM, "Diagram"},
+        {MENU_TREE_LINKED_DIAGRAM, "Link Diagram"},
+        {MENU_TREE_FOLDER, "Text"},
+        {MENU_TREE_LINKED_ELEMENT, "Link Object"},
+        {MENU_TREE_CLASS, "Class"},
+        {MENU_TREE_ELEMENT, "Object"},
+        {MENU_TREE_LIBRARY, "Library"},
+        {MENU_TREE_LIBRARY_LINK, "Link Library"},
+        {MENU_TREE_LINKED_PACKAGE, "Link Package"},
+        {MENU_TREE_LIBRARY_PACKAGE, "Package In Library"}};
     const auto found = titles.find(menuId);
     return found == titles.end() ? QString() : QString::fromLatin1(found->second);
 }

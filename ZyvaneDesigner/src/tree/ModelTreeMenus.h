@@ -22,8 +22,8 @@ public:
         std::vector<Entry> sub;
     };
 
-    // The menu resource of an item (173 workspace ... 192 package of a linked
-    // library); 0 for an item without a menu.
+    // The menu of an item (MENU_TREE_WORKSPACE ... MENU_TREE_LINKED_PACKAGE);
+    // 0 for an item without a menu.
     static int MenuIdFor(const QTreeWidgetItem* item);
     // The popup's title ("WORKSPACE", "UMLMODEL", ...) and entries; empty for
     // an unknown menu.

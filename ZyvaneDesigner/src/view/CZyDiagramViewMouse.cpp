@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "CZyDiagramView.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "DiagramViewCommands.h"
 #include "DiagramToolMode.h"
@@ -12,6 +13,7 @@
 #include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
 #include "GraphTypeCode.h"
+#include "MenuIds.h"
 #include "ZyCreateCmd.h"
 #include "ZyDiagram.h"
 #include "ZyGraphObject.h"
@@ -32,8 +34,6 @@
 namespace {
 
 constexpr int kSequenceDiagram = 6;
-constexpr int kInsertAnchorPoint = 32905;
-constexpr int kRemoveAnchorPoint = 32906;
 
 // The value seen by the last mouse move of any view.
 int s_paintCounterSeen = CZyDiagramView::PaintCounter();
@@ -287,9 +287,10 @@ void CZyDiagramView::OpenGraph(ZyDrawRoot* graph, int sheetKind, bool readOnly)
 void CZyDiagramView::ShowContextMenu(int result, const QPoint& logical, const QPoint& globalPosition)
 {
     const std::deque<ZyDrawRoot*> selected = m_pModifyCmd->GetAllHotObjs();
-    int menuId = 185;
+    int menuId = MENU_VIEW_PAGE;
     if (result == ToolResultObjectMenu)
-        menuId = !selected.empty() && dynamic_cast<ZyOtherGraphRoot*>(selected.front()) ? 183 : 182;
+        menuId =
+            !selected.empty() && dynamic_cast<ZyOtherGraphRoot*>(selected.front()) ? MENU_VIEW_SHAPE : MENU_VIEW_GRAPH;
 
     // The anchor items follow the one selected connector: 1 when a point can
     // be inserted at the click, 2 when one can be removed there.
@@ -325,8 +326,8 @@ void CZyDiagramView::ShowContextMenu(int result, const QPoint& logical, const QP
             QAction* action = into->addAction(CommandTable::MenuText(line.text));
             action->setData(line.id);
             action->setObjectName(QStringLiteral("command%1").arg(line.id));
-            if ((line.id == kRemoveAnchorPoint && anchorState != 2) ||
-                (line.id == kInsertAnchorPoint && anchorState != 1))
+            if ((line.id == ID_VIEW_REMOVE_ANCHOR && anchorState != 2) ||
+                (line.id == ID_VIEW_INSERT_ANCHOR && anchorState != 1))
                 action->setEnabled(false);
             const int id = line.id;
             connect(action, &QAction::triggered, this, [this, id]() {

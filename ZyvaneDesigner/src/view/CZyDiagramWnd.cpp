@@ -6,6 +6,7 @@
 
 #include "CZyDiagramView.h"
 #include "FrameSwitchboard.h"
+#include "MenuIds.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDiagram.h"
@@ -20,8 +21,9 @@ struct KindLook
 };
 
 constexpr KindLook kLooks[] = {
-    {1, 146, 136}, {2, 140, 137}, {3, 147, 138}, {4, 148, 139}, {5, 150, 181},
-    {6, 153, 141}, {7, 151, 142}, {8, 149, 143}, {9, 152, 144},
+    {1, PALETTE_USE_CASE, 136},      {2, PALETTE_CLASS, 137},       {3, PALETTE_OBJECT, 138},
+    {4, PALETTE_STATECHART, 139},    {5, PALETTE_ACTIVITY, 181},    {6, PALETTE_SEQUENCE, 141},
+    {7, PALETTE_COLLABORATION, 142}, {8, PALETTE_COMPONENT, 143},   {9, PALETTE_DEPLOYMENT, 144},
 };
 
 constexpr int kUnknownKindIcon = 146;
