@@ -3,6 +3,7 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "ModifyMode.h"
@@ -179,6 +180,8 @@ private:
     };
 
     GraphMap::const_iterator Find(ZyDrawRoot* graph) const;
+    // Puts graph into the map under its layer, behind the graphs there.
+    void PutIn(ZyDrawRoot* graph);
     // Takes graph out of the map; false when it was not held.
     bool TakeOut(ZyDrawRoot* graph);
     // Lanes of the chain from the first, stopping where a broken chain repeats.
@@ -219,6 +222,8 @@ private:
     int m_bRubberBand = 0;
     ZyDrawSize m_sizePage{100, 100};
     GraphMap m_mapGraph;
+    // Where each held graph sits in m_mapGraph, whatever its layer says now.
+    std::unordered_map<const ZyDrawRoot*, GraphMap::iterator> m_entryOfGraph;
     std::list<ZyDrawRoot*> m_listHot;
     std::list<ZyDrawRoot*> m_listChanged;
     ZySwimlaneGraph* m_pFirstSwimlane = nullptr;

@@ -24,6 +24,10 @@ public:
     // is, so the band shows in its gaps, which take the background colour;
     // drawing it again at the same place erases it.
     void DrawDragSelectBox(ZyDrawContext* dc);
+    // The band of a rectangle being marked between two corners, as the mouse
+    // tools draw it on a page scrolled to scroll.
+    static void DrawSelectionBand(ZyDrawContext* dc, const ZyDrawPoint& corner, const ZyDrawPoint& opposite,
+                                  const ZyDrawPoint& scroll);
 
 protected:
     ZyGraphObjectRoot* ProduceShape(ZyFactory& factory) const override;

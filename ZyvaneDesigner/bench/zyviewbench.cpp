@@ -3,12 +3,17 @@
 // and a drag step (a mouse move with the select tool's echo). Run by hand
 // with QT_QPA_PLATFORM=offscreen; prints medians in milliseconds.
 //
-// zyviewbench [NODES [CONNECTORS [MOVES]]]   (default 1000 2000 1000)
+// zyviewbench                                one row of 1,000 classes and
+//                                            2,000 connectors, one of 10,000
+//                                            and 20,000, and the ratio of
+//                                            their build and first paint
+// zyviewbench NODES [CONNECTORS [MOVES]]     one row (defaults 2 NODES, 1000)
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -56,23 +61,16 @@ void Send(CZyDiagramView& view, QEvent::Type type, QPoint at, Qt::MouseButtons h
     QApplication::sendEvent(area, &event);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Opens a diagram of the given size in a fresh view, measures it and prints
+// its row; returns the time to build the graphs and paint the first time.
+double MeasureRow(FrameSwitchboard& switchboard, int nodes, int connectors, int moves)
 {
-    QApplication app(argc, argv);
-    const int nodes = argc > 1 ? std::atoi(argv[1]) : 1000;
-    const int connectors = argc > 2 ? std::atoi(argv[2]) : 2000;
-    const int moves = argc > 3 ? std::atoi(argv[3]) : 1000;
-
     std::unique_ptr<ZyDiagram> diagram = MakeLargeClassDiagram(nodes, connectors);
     // Room for the whole grid of boxes, in millimetres.
     const int rows = (nodes + kLargeDiagramColumns - 1) / kLargeDiagramColumns;
     diagram->SetPageSize(ZySize(static_cast<int>((kLargeDiagramColumns * kLargeDiagramPitch + 40) * 0.2900390625) + 1,
                                 static_cast<int>((rows * kLargeDiagramPitch + 40) * 0.2900390625) + 1));
 
-    NoFrame host;
-    FrameSwitchboard switchboard(host, nullptr);
     QWidget window;
     window.resize(1200, 900);
     auto* view = new CZyDiagramView(switchboard, &window);
@@ -133,6 +131,35 @@ int main(int argc, char** argv)
     std::printf("paint from the page image, median of 10: %8.3f ms\n", Median(blit));
     std::printf("hit test, median of %d: %8.4f ms (%d hits)\n", moves, Median(hits), found);
     std::printf("drag step (move + echo + repaint), median of %d: %8.4f ms\n", moves, Median(drags));
+    std::fflush(stdout);
     delete view;
+    return buildAndFirstPaint;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    NoFrame host;
+    FrameSwitchboard switchboard(host, nullptr);
+
+    if (argc > 1) {
+        const int nodes = std::atoi(argv[1]);
+        const int connectors = argc > 2 ? std::atoi(argv[2]) : 2 * nodes;
+        const int moves = argc > 3 ? std::atoi(argv[3]) : 1000;
+        MeasureRow(switchboard, nodes, connectors, moves);
+        return 0;
+    }
+
+    // What the first view of a process pays once (fonts, the paint engine)
+    // would otherwise weigh on the small row alone and flatter the ratio.
+    std::printf("warm-up, not counted:\n");
+    MeasureRow(switchboard, 100, 200, 10);
+    std::printf("\n");
+    const double small = MeasureRow(switchboard, 1000, 2000, 1000);
+    std::printf("\n");
+    const double large = MeasureRow(switchboard, 10000, 20000, 1000);
+    std::printf("\nbuild graphs + first paint, 10,000 classes / 1,000 classes: %.1f\n", large / small);
     return 0;
 }

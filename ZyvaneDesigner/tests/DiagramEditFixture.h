@@ -70,31 +70,7 @@ public:
     DiagramEditFixture(const DiagramEditFixture&) = delete;
     DiagramEditFixture& operator=(const DiagramEditFixture&) = delete;
 
-    ~DiagramEditFixture()
-    {
-        // The select tool hands every graph back; connectors leave their
-        // ends before anything is released.
-        for (const DiagramGraphPair& pair : graphs)
-            tool.RemoveObj(pair.graph);
-        for (const DiagramGraphPair& pair : graphs)
-        {
-            if (auto* message = dynamic_cast<ZyMessageGraph*>(pair.graph))
-            {
-                if (message->GetSource() != nullptr)
-                    message->GetSource()->RemoveMessageGraph(message);
-                if (message->GetDest() != nullptr)
-                    message->GetDest()->RemoveMessageGraph(message);
-            }
-            else if (auto* connector = dynamic_cast<ZyRelationGraph*>(pair.graph))
-            {
-                connector->SetBaseObj(nullptr);
-                connector->SetDesObj(nullptr);
-            }
-        }
-        for (const DiagramGraphPair& pair : graphs)
-            pair.graph->ZyRelease();
-        graphs.clear();
-    }
+    ~DiagramEditFixture() { context.ReleaseAllGraphs(); }
 
     // Shows an element of the model the way a drop from the tree does.
     ZyGraphRoot* Show(ZyObjectRoot* element, ZyDrawPoint at = ZyDrawPoint(100, 100))

@@ -55,6 +55,14 @@ void ZyRectangleGraph::DrawDragSelectBox(ZyDrawContext* dc)
     DrawBoxOutline(dc, ZyPen::Make(ZyPen::Dot, 1, 0x00000000));
 }
 
+void ZyRectangleGraph::DrawSelectionBand(ZyDrawContext* dc, const ZyDrawPoint& corner, const ZyDrawPoint& opposite,
+                                         const ZyDrawPoint& scroll)
+{
+    ZyRectangleGraph band(corner, opposite, 1);
+    band.SetOffsetPoint(scroll);
+    band.DrawDragSelectBox(dc);
+}
+
 ZyGraphObjectRoot* ZyRectangleGraph::ProduceShape(ZyFactory& factory) const
 {
     return factory.ProduceRectangle();

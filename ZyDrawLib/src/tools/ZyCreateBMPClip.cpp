@@ -25,8 +25,7 @@ int ZyCreateBMPClip::OnLButtonDown(unsigned, const ZyDrawPoint& point)
         m_bBandShown = false;
         return ToolResultNone;
     }
-    // A repaint since the last move has wiped the band already.
-    if (m_bBandShown && m_bRefresh == 0)
+    if (m_bBandShown)
         DrawBand();
     m_bBandShown = false;
     m_ptSecond = point;
@@ -38,11 +37,9 @@ int ZyCreateBMPClip::OnMouseMove(unsigned, const ZyDrawPoint& point)
 {
     if (m_iClickCount != 1)
         return ToolResultNone;
+    // A repaint since the last move has wiped the band already.
     if (m_bBandShown && m_bRefresh == 0)
         DrawBand();
-    // The band drawn now is on the screen whatever the last repaint was:
-    // the next erase must not be skipped.
-    m_bRefresh = 0;
     m_ptSecond = point;
     DrawBand();
     m_bBandShown = true;
@@ -71,10 +68,5 @@ int ZyCreateBMPClip::GetClipRect(ZyDrawPoint* topLeft, ZyDrawPoint* bottomRight)
 
 void ZyCreateBMPClip::DrawBand() const
 {
-    if (m_pDC == nullptr)
-        return;
-    ZyRectangleGraph band(m_ptFirst, m_ptSecond, 1);
-    band.GenerateCtrlPoint();
-    band.SetOffsetPoint(m_ptScroll);
-    band.DrawDragSelectBox(m_pDC);
+    ZyRectangleGraph::DrawSelectionBand(m_pDC, m_ptFirst, m_ptSecond, m_ptScroll);
 }

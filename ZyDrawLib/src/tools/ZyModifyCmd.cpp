@@ -103,24 +103,26 @@ int ZyModifyCmd::GetType()
 
 ZyModifyCmd::GraphMap::const_iterator ZyModifyCmd::Find(ZyDrawRoot* graph) const
 {
-    if (graph == nullptr)
-        return m_mapGraph.end();
-    const auto holds = [graph](const auto& entry) { return entry.second == graph; };
-    const auto [first, last] = m_mapGraph.equal_range(graph->GetLayer());
-    if (const auto it = std::find_if(first, last, holds); it != last)
-        return it;
-    // A layer set on a held graph behind the container's back leaves it
-    // under its old key; missing it here would hold it twice and delete it
-    // twice.
-    return std::find_if(m_mapGraph.begin(), m_mapGraph.end(), holds);
+    // Looked up by the graph, not by its layer: a layer set on a held graph
+    // behind the container's back leaves it under its old key, and missing it
+    // there would hold it twice and delete it twice.
+    const auto entry = m_entryOfGraph.find(graph);
+    return entry == m_entryOfGraph.end() ? m_mapGraph.end() : GraphMap::const_iterator(entry->second);
+}
+
+void ZyModifyCmd::PutIn(ZyDrawRoot* graph)
+{
+    // A multimap inserts behind the entries of an equal key: drawing order.
+    m_entryOfGraph.emplace(graph, m_mapGraph.insert({graph->GetLayer(), graph}));
 }
 
 bool ZyModifyCmd::TakeOut(ZyDrawRoot* graph)
 {
-    const auto it = Find(graph);
-    if (it == m_mapGraph.end())
+    const auto entry = m_entryOfGraph.find(graph);
+    if (entry == m_entryOfGraph.end())
         return false;
-    m_mapGraph.erase(it);
+    m_mapGraph.erase(entry->second);
+    m_entryOfGraph.erase(entry);
     return true;
 }
 
@@ -133,8 +135,7 @@ int ZyModifyCmd::AddObj(ZyDrawRoot* graph)
 {
     if (graph == nullptr || Find(graph) != m_mapGraph.end())
         return 0;
-    // A multimap inserts behind the entries of an equal key: drawing order.
-    m_mapGraph.insert({graph->GetLayer(), graph});
+    PutIn(graph);
     if (ZyStaticObjectGraph* node = AsNode(graph); node != nullptr && HasLaneRules())
         if (ZySwimlaneGraph* lane = GetSwimlaneOfAObj(node))
             lane->AddContainObj(node);

@@ -278,9 +278,7 @@ void ZyModifyCmd::DrawHandleEcho(const ZyDrawPoint& p)
 
 void ZyModifyCmd::DrawRubberBandEcho(const ZyDrawPoint& p)
 {
-    ZyRectangleGraph band(m_ptStart, p, 1);
-    band.SetOffsetPoint(m_ptScroll);
-    band.DrawDragSelectBox(m_pDC);
+    ZyRectangleGraph::DrawSelectionBand(m_pDC, m_ptStart, p, m_ptScroll);
 }
 
 // ---------------------------------------------------------------------------

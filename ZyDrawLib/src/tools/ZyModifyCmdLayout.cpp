@@ -68,7 +68,7 @@ void ZyModifyCmd::Reorder(std::deque<ZyDrawRoot*>& graphs, int fixedLayer, int s
     for (ZyDrawRoot* graph : taken)
     {
         graph->SetLayer(step == 0 ? fixedLayer : graph->GetLayer() + step);
-        m_mapGraph.insert({graph->GetLayer(), graph});
+        PutIn(graph);
     }
 }
 

@@ -27,11 +27,8 @@
 #include "ZyDiagram.h"
 #include "ZyGraphObject.h"
 #include "ZyGraphRoot.h"
-#include "ZyInteractiveObjectGraph.h"
-#include "ZyMessageGraph.h"
 #include "ZyModifyCmd.h"
 #include "ZyPainterDrawContext.h"
-#include "ZyRelationGraph.h"
 
 namespace {
 
@@ -71,7 +68,7 @@ CZyDiagramView::~CZyDiagramView()
     m_pPrinter.reset();
     m_pEditor.reset();
     m_pEditContext.reset();
-    ReleaseAllGraphs();
+    DiagramEditContext::ReleaseAllGraphs(*m_pModifyCmd, m_listGraph);
 }
 
 void CZyDiagramView::OnDestroy()
@@ -84,30 +81,6 @@ void CZyDiagramView::OnDestroy()
 int CZyDiagramView::PaintCounter()
 {
     return s_paintCounter;
-}
-
-void CZyDiagramView::ReleaseAllGraphs()
-{
-    const std::vector<ZyDrawRoot*> graphs = m_pModifyCmd->GetAllObjs();
-    // Connectors and messages leave their ends' lists first, and every graph
-    // leaves the select tool before any is deleted: nothing reaches a graph
-    // that has gone.
-    for (ZyDrawRoot* graph : graphs) {
-        if (auto* message = dynamic_cast<ZyMessageGraph*>(graph)) {
-            if (message->GetSource())
-                message->GetSource()->RemoveMessageGraph(message);
-            if (message->GetDest() && message->GetDest() != message->GetSource())
-                message->GetDest()->RemoveMessageGraph(message);
-        } else if (auto* connector = dynamic_cast<ZyRelationGraph*>(graph)) {
-            connector->SetBaseObj(nullptr);
-            connector->SetDesObj(nullptr);
-        }
-    }
-    for (ZyDrawRoot* graph : graphs)
-        m_pModifyCmd->RemoveObj(graph);
-    for (ZyDrawRoot* graph : graphs)
-        graph->ZyRelease();
-    m_listGraph.clear();
 }
 
 // Diagram and page
@@ -149,7 +122,7 @@ bool CZyDiagramView::RebuildWithout(ZyGraphObject* graphObject)
         EndPendingTool();
     }
     SaveGraphsToModel();
-    ReleaseAllGraphs();
+    DiagramEditContext::ReleaseAllGraphs(*m_pModifyCmd, m_listGraph);
     m_skipped.clear();
     m_pDiagram->DelGraphObject(graphObject, false);
     ZyDiagram* diagram = std::exchange(m_pDiagram, nullptr);

@@ -238,7 +238,6 @@ private:
     // Gives context the page image's mapping: zoom, minus a window's origin.
     void MapToPage(ZyDrawContext& context) const;
     void UpdateScrollBars();
-    void ReleaseAllGraphs();
     // Writes the graphs back, drops them, takes the object out of the
     // diagram and builds the graphs again at the same zoom; false when the
     // view shows no graph of it.

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "ZyDiagram.h"
+#include "ZyInteractiveObjectGraph.h"
+#include "ZyMessageGraph.h"
 #include "ZyModifyCmd.h"
+#include "ZyRelationGraph.h"
 #include "ZySize.h"
 
 bool DiagramEditContext::IsReadOnly() const
@@ -28,6 +32,39 @@ DiagramGraphList::iterator DiagramEditContext::FindPair(ZyDrawRoot* graph)
 {
     return std::find_if(graphs.begin(), graphs.end(),
                         [graph](const DiagramGraphPair& pair) { return pair.graph == graph; });
+}
+
+void DiagramEditContext::ReleaseAllGraphs()
+{
+    ReleaseAllGraphs(selectTool, graphs);
+}
+
+void DiagramEditContext::ReleaseAllGraphs(ZyModifyCmd& selectTool, DiagramGraphList& graphs)
+{
+    const std::vector<ZyDrawRoot*> held = selectTool.GetAllObjs();
+    // Connectors and messages leave their ends' lists first, and every graph
+    // leaves the select tool before any is deleted: nothing reaches a graph
+    // that has gone.
+    for (ZyDrawRoot* graph : held)
+    {
+        if (auto* message = dynamic_cast<ZyMessageGraph*>(graph))
+        {
+            if (message->GetSource())
+                message->GetSource()->RemoveMessageGraph(message);
+            if (message->GetDest() && message->GetDest() != message->GetSource())
+                message->GetDest()->RemoveMessageGraph(message);
+        }
+        else if (auto* connector = dynamic_cast<ZyRelationGraph*>(graph))
+        {
+            connector->SetBaseObj(nullptr);
+            connector->SetDesObj(nullptr);
+        }
+    }
+    for (ZyDrawRoot* graph : held)
+        selectTool.RemoveObj(graph);
+    for (ZyDrawRoot* graph : held)
+        graph->ZyRelease();
+    graphs.clear();
 }
 
 void DiagramEditContext::MarkModified()

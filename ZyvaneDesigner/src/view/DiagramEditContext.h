@@ -30,6 +30,11 @@ public:
     void AddGraph(ZyGraphObjectRoot* object, ZyDrawRoot* graph);
     // The pair of graph, or graphs.end().
     DiagramGraphList::iterator FindPair(ZyDrawRoot* graph);
+    // Takes every graph out of the select tool and releases it, and empties
+    // the list of pairs. The static form serves a view that has no edit
+    // context yet.
+    void ReleaseAllGraphs();
+    static void ReleaseAllGraphs(ZyModifyCmd& selectTool, DiagramGraphList& graphs);
     // Geometry or contents changed: the next close asks to save.
     void MarkModified();
     // The page in logical units: one unit is 297/1024 mm, so an A4 page is
