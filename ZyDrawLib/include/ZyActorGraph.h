@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ZyBoundNodeGraph.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyInteractiveObjectGraph.h"
 
@@ -10,7 +11,7 @@
 // a sequence diagram the actor also has a dotted lifeline below the name
 // block with a ninth handle at its end; there the figure keeps its size and a
 // move that would take a message off the other lifeline is refused.
-class ZyActorGraph : public ZyNodeKindGraph<ZyActorGraph, ZyInteractiveObjectGraph>
+class ZyActorGraph : public ZyNodeKindGraph<ZyActorGraph, ZyBoundNodeGraph<ZyInteractiveObjectGraph>>
 {
 public:
     ZyActorGraph();
@@ -22,11 +23,6 @@ public:
     // Resizes through handle 4, by the rules of ChangeSize.
     void SetSize(const ZyDrawSize& size) override;
     void Init() override;
-    int GenerateUMLGraphObj() override;
-    int GenerateGraphFromUMLGraphObj() override;
-    int SaveToUMLGraphObj() override;
-    // 0, changing nothing, unless the graphic object shows an actor.
-    int ReadFromUMLGraphObj() override;
     // The figure's box handles with handle 5 below the name block; on a
     // sequence diagram handle 8 at the lifeline's end.
     void GenerateCtrlPoint() override;
@@ -56,6 +52,10 @@ public:
 
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
+
+protected:
+    int GetElementType() const override;
+    int BindNewElement() override;
 
 private:
     // Whether the actor could move so that its lifeline starts at newTop

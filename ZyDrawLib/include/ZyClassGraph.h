@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ZyBoundNodeGraph.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyStaticObjectGraph.h"
 
@@ -9,7 +10,7 @@
 // operations. While auto-adjust is on it fits itself to its texts at every
 // Draw. Handles 8 and 9 sit on the two dividers and move them; dragging any
 // handle turns auto-adjust off.
-class ZyClassGraph : public ZyNodeKindGraph<ZyClassGraph, ZyStaticObjectGraph>
+class ZyClassGraph : public ZyNodeKindGraph<ZyClassGraph, ZyBoundNodeGraph<ZyStaticObjectGraph>>
 {
 public:
     ZyClassGraph();
@@ -19,10 +20,7 @@ public:
     ~ZyClassGraph() override;
 
     void Init() override;
-    // Makes a class and a graphic object and copies the box and both
-    // compartment heights into it.
-    int GenerateUMLGraphObj() override;
-    int GenerateGraphFromUMLGraphObj() override;
+    // Also both compartment heights.
     int SaveToUMLGraphObj() override;
     // 0, changing nothing, unless the graphic object shows a class.
     int ReadFromUMLGraphObj() override;
@@ -50,6 +48,9 @@ public:
     static std::int32_t m_iNormalHeight;
 
 protected:
+    int GetElementType() const override;
+    int BindNewElement() override;
+
     std::int32_t m_iNameHeight = 20;
     std::int32_t m_iAttributeHeight = 20;
 };

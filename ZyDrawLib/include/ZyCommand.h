@@ -33,25 +33,28 @@ public:
     ZyCommand& operator=(const ZyCommand& other) = default;
     virtual ~ZyCommand();
 
-    virtual int SetDC(ZyDrawContext* dc) = 0;
+    // What the view hands every tool and reads back, kept here for all tools.
+    virtual int SetDC(ZyDrawContext* dc);
     // The view's window, opaque here: nothing in the drawing library reads it.
-    virtual int SetHWND(void* window) = 0;
-    virtual const std::string& GetMsg() = 0;
-    virtual ZyGraphRoot* GetEntity() = 0;
-    virtual ZyDrawRoot* GetOtherEntity() = 0;
-    virtual void SetScrollPoint(ZyDrawPoint scroll) = 0;
+    virtual int SetHWND(void* window);
+    virtual const std::string& GetMsg();
+    virtual ZyGraphRoot* GetEntity();
+    virtual ZyDrawRoot* GetOtherEntity();
+    virtual void SetScrollPoint(ZyDrawPoint scroll);
     // 1 when the view repainted since the previous move: the old echo is gone.
-    virtual void SetRefresh(int refresh) = 0;
-    virtual int GetType() = 0;
+    virtual void SetRefresh(int refresh);
+    // The ToolTypeCode the tool set in m_iType.
+    virtual int GetType();
 
-    // Each returns a ToolResult.
-    virtual int OnLButtonDown(unsigned flags, const ZyDrawPoint& point) = 0;
-    virtual int OnMouseMove(unsigned flags, const ZyDrawPoint& point) = 0;
-    virtual int OnRButtonDown(unsigned flags, const ZyDrawPoint& point) = 0;
-    virtual int OnLButtonUp(unsigned flags, const ZyDrawPoint& point) = 0;
-    virtual int OnLButtonDblClk(unsigned flags, const ZyDrawPoint& point) = 0;
-    // Ends the gesture under way.
-    virtual int Cancel() = 0;
+    // Each returns a ToolResult. A tool overrides the events it acts on; the
+    // others do nothing and report ToolResultNone, and a right press cancels.
+    virtual int OnLButtonDown(unsigned flags, const ZyDrawPoint& point);
+    virtual int OnMouseMove(unsigned flags, const ZyDrawPoint& point);
+    virtual int OnRButtonDown(unsigned flags, const ZyDrawPoint& point);
+    virtual int OnLButtonUp(unsigned flags, const ZyDrawPoint& point);
+    virtual int OnLButtonDblClk(unsigned flags, const ZyDrawPoint& point);
+    // Ends the gesture under way; does nothing here.
+    virtual int Cancel();
 
 protected:
     // Presses of the gesture under way; 0 when none is.

@@ -6,10 +6,9 @@ class ZyToolNotifier;
 
 // The base of every create tool: one tool object makes one graph after
 // another until the view replaces it. A press is counted in m_iClickCount; a
-// gesture that completes or is cancelled sets the count back to 0.
-//
-// Every operation has a neutral version here: the handlers do nothing and
-// report ToolResultNone, a right press cancels, Cancel does nothing.
+// gesture that completes or is cancelled sets the count back to 0. The
+// events a create tool does not act on keep the tool interface's neutral
+// handlers.
 class ZyCreateCmd : public ZyCommand
 {
 public:
@@ -17,22 +16,6 @@ public:
     ZyCreateCmd(const ZyCreateCmd& other) = default;
     ZyCreateCmd& operator=(const ZyCreateCmd& other) = default;
     ~ZyCreateCmd() override;
-
-    int SetDC(ZyDrawContext* dc) override;
-    int SetHWND(void* window) override;
-    const std::string& GetMsg() override;
-    ZyGraphRoot* GetEntity() override;
-    ZyDrawRoot* GetOtherEntity() override;
-    void SetScrollPoint(ZyDrawPoint scroll) override;
-    void SetRefresh(int refresh) override;
-    int GetType() override;
-
-    int OnLButtonDown(unsigned flags, const ZyDrawPoint& point) override;
-    int OnMouseMove(unsigned flags, const ZyDrawPoint& point) override;
-    int OnRButtonDown(unsigned flags, const ZyDrawPoint& point) override;
-    int OnLButtonUp(unsigned flags, const ZyDrawPoint& point) override;
-    int OnLButtonDblClk(unsigned flags, const ZyDrawPoint& point) override;
-    int Cancel() override;
 
     // 1 when a cancelled gesture left echoes the view must repaint over; the
     // view reads it when it replaces the tool.

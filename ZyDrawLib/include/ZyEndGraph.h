@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ZyBoundNodeGraph.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyStaticObjectGraph.h"
 
@@ -9,7 +10,7 @@
 // filled disc inside it and no text. One handle, at the centre, moves the
 // node; its size changes only through its stored graphic object. Connector
 // ends on it stay on its circle, aimed at their neighbouring path point.
-class ZyEndGraph : public ZyNodeKindGraph<ZyEndGraph, ZyStaticObjectGraph>
+class ZyEndGraph : public ZyNodeKindGraph<ZyEndGraph, ZyBoundNodeGraph<ZyStaticObjectGraph>>
 {
 public:
     ZyEndGraph();
@@ -21,10 +22,6 @@ public:
     // Does nothing: the figure keeps its size.
     void SetSize(const ZyDrawSize& size) override;
     void Init() override;
-    int GenerateUMLGraphObj() override;
-    int GenerateGraphFromUMLGraphObj() override;
-    int SaveToUMLGraphObj() override;
-    int ReadFromUMLGraphObj() override;
     // One handle, at the centre.
     void GenerateCtrlPoint() override;
     void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
@@ -54,6 +51,10 @@ public:
 
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
+
+protected:
+    int GetElementType() const override;
+    int BindNewElement() override;
 
 private:
     // The bullseye on the box: white circle, then the fill brush's disc 4 px inside without outline.

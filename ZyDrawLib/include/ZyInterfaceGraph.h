@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "ZyBoundNodeGraph.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyStaticObjectGraph.h"
 
 // An interface as a two-compartment box: stereotype and name above, the
 // operations below, one per line. Handle 8 sits on the divider and moves it.
 // While auto-adjust is on the box fits itself to its texts at every Draw.
-class ZyInterfaceGraph : public ZyNodeKindGraph<ZyInterfaceGraph, ZyStaticObjectGraph>
+class ZyInterfaceGraph : public ZyNodeKindGraph<ZyInterfaceGraph, ZyBoundNodeGraph<ZyStaticObjectGraph>>
 {
 public:
     ZyInterfaceGraph();
@@ -18,8 +19,7 @@ public:
     ~ZyInterfaceGraph() override;
 
     void Init() override;
-    int GenerateUMLGraphObj() override;
-    int GenerateGraphFromUMLGraphObj() override;
+    // Also the name compartment's height.
     int SaveToUMLGraphObj() override;
     // 0, changing nothing, unless the graphic object shows an interface.
     int ReadFromUMLGraphObj() override;
@@ -44,5 +44,8 @@ public:
     static std::int32_t m_iNormalNameHeight;
 
 protected:
+    int GetElementType() const override;
+    int BindNewElement() override;
+
     std::int32_t m_iNameHeight = 40;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ZyBoundNodeGraph.h"
 #include "ZyStaticObjectGraph.h"
 
 class ZyFormat;
@@ -12,7 +13,7 @@ class ZyObjectRoot;
 // decision, component, node and device. Each kind gives its figure, the part
 // of the box its text goes in and its element; the drawing frame, the
 // binding and the handle drag (connector ends follow the handle) are shared.
-class ZyLabelledNodeGraph : public ZyStaticObjectGraph
+class ZyLabelledNodeGraph : public ZyBoundNodeGraph<ZyStaticObjectGraph>
 {
 public:
     ZyLabelledNodeGraph() = default;
@@ -20,12 +21,6 @@ public:
     ZyLabelledNodeGraph& operator=(const ZyLabelledNodeGraph& other) = default;
     ~ZyLabelledNodeGraph() override;
 
-    // Makes the kind's element and a graphic object and copies the graph into it.
-    int GenerateUMLGraphObj() override;
-    // 0, changing nothing, unless the graphic object shows an element of the kind.
-    int GenerateGraphFromUMLGraphObj() override;
-    int SaveToUMLGraphObj() override;
-    int ReadFromUMLGraphObj() override;
     // Figure, texts when bound, shortcut marker.
     void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     using ZyStaticObjectGraph::ChangeSize;
@@ -38,10 +33,6 @@ protected:
     using FigureFunction = void (*)(ZyDrawContext* dc, const ZyDrawRect& box);
     using TextAreaFunction = ZyDrawRect (*)(const ZyDrawRect& box);
 
-    // The element type code the kind shows.
-    virtual int GetElementType() const = 0;
-    // Makes the kind's element and a graphic object and binds them (ZyNodeBinding::BindNew).
-    virtual int BindNewElement() = 0;
     virtual void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const = 0;
     // The part of the box the texts are centred in; the whole box here.
     virtual ZyDrawRect GetTextArea(const ZyDrawRect& box) const;

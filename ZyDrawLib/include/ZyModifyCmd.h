@@ -34,6 +34,7 @@ class ZySwimlaneGraph;
 class ZyModifyCmd : public ZyCommand, public ZyInteractiveObjectFinder, public ZyToolGraphs
 {
 public:
+    // Makes nothing, so GetEntity and GetOtherEntity stay null.
     ZyModifyCmd();
     // Two owners of one graph would delete it twice.
     ZyModifyCmd(const ZyModifyCmd& other) = delete;
@@ -41,14 +42,6 @@ public:
     // Deletes every graph still held.
     ~ZyModifyCmd() override;
 
-    int SetDC(ZyDrawContext* dc) override;
-    int SetHWND(void* window) override;
-    const std::string& GetMsg() override;
-    // This tool makes nothing: both are null.
-    ZyGraphRoot* GetEntity() override;
-    ZyDrawRoot* GetOtherEntity() override;
-    void SetScrollPoint(ZyDrawPoint scroll) override;
-    void SetRefresh(int refresh) override;
     // Always ToolTypeModify.
     int GetType() override;
 

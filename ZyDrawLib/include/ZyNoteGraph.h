@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ZyBoundNodeGraph.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyStaticObjectGraph.h"
 
@@ -10,7 +11,7 @@
 // on it sizes itself to the lines and columns of its text. A straight anchor
 // between the note and an end state stays aimed at the end state's centre
 // when the note moves.
-class ZyNoteGraph : public ZyNodeKindGraph<ZyNoteGraph, ZyStaticObjectGraph>
+class ZyNoteGraph : public ZyNodeKindGraph<ZyNoteGraph, ZyBoundNodeGraph<ZyStaticObjectGraph>>
 {
 public:
     ZyNoteGraph();
@@ -20,10 +21,6 @@ public:
     ~ZyNoteGraph() override;
 
     void Init() override;
-    int GenerateUMLGraphObj() override;
-    int GenerateGraphFromUMLGraphObj() override;
-    int SaveToUMLGraphObj() override;
-    int ReadFromUMLGraphObj() override;
     void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
     using ZyStaticObjectGraph::ChangeSize;
@@ -39,6 +36,10 @@ public:
     static constexpr int kFold = 10;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
+
+protected:
+    int GetElementType() const override;
+    int BindNewElement() override;
 
 private:
     // The outline as seven separate lines, the fold included.

@@ -7,31 +7,6 @@
 
 ZyLabelledNodeGraph::~ZyLabelledNodeGraph() = default;
 
-int ZyLabelledNodeGraph::GenerateUMLGraphObj()
-{
-    if (BindNewElement() == 0)
-        return 0;
-    ZyStaticObjectGraph::GenerateUMLGraphObj();
-    return 1;
-}
-
-int ZyLabelledNodeGraph::GenerateGraphFromUMLGraphObj()
-{
-    return ZyLabelledNodeGraph::ReadFromUMLGraphObj();
-}
-
-int ZyLabelledNodeGraph::SaveToUMLGraphObj()
-{
-    return ZyStaticObjectGraph::SaveToUMLGraphObj();
-}
-
-int ZyLabelledNodeGraph::ReadFromUMLGraphObj()
-{
-    if (!ZyNodeBinding::Shows(m_pGraphObj, GetElementType()))
-        return 0;
-    return ZyStaticObjectGraph::ReadFromUMLGraphObj();
-}
-
 void ZyLabelledNodeGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
 {
     if (dc == nullptr)

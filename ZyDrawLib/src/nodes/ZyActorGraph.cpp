@@ -65,29 +65,14 @@ void ZyActorGraph::Init()
     m_iDiagramType = UseCaseDiagramCode;
 }
 
-int ZyActorGraph::GenerateUMLGraphObj()
+int ZyActorGraph::GetElementType() const
 {
-    if (ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceActor, &ZyFactory::DestoryActor) == 0)
-        return 0;
-    ZyInteractiveObjectGraph::GenerateUMLGraphObj();
-    return 1;
+    return TypeActor;
 }
 
-int ZyActorGraph::GenerateGraphFromUMLGraphObj()
+int ZyActorGraph::BindNewElement()
 {
-    return ZyActorGraph::ReadFromUMLGraphObj();
-}
-
-int ZyActorGraph::SaveToUMLGraphObj()
-{
-    return ZyInteractiveObjectGraph::SaveToUMLGraphObj();
-}
-
-int ZyActorGraph::ReadFromUMLGraphObj()
-{
-    if (!ZyNodeBinding::Shows(m_pGraphObj, TypeActor))
-        return 0;
-    return ZyInteractiveObjectGraph::ReadFromUMLGraphObj();
+    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceActor, &ZyFactory::DestoryActor);
 }
 
 int ZyActorGraph::GetNameBlockHeight()

@@ -1,12 +1,13 @@
 #include "ZyClassGraph.h"
 
 #include <algorithm>
-#include <climits>
+#include <vector>
 
 #include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyAttribute.h"
 #include "ZyClass.h"
+#include "ZyCompartments.h"
 #include "ZyDrawContext.h"
 #include "ZyMethod.h"
 #include "ZyNodeBinding.h"
@@ -46,16 +47,14 @@ void ZyClassGraph::Init()
     m_iAttributeHeight = kCompartmentHeight;
 }
 
-int ZyClassGraph::GenerateUMLGraphObj()
+int ZyClassGraph::GetElementType() const
 {
-    if (ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceClass, &ZyFactory::DestoryClass) == 0)
-        return 0;
-    return ZyClassGraph::SaveToUMLGraphObj();
+    return TypeClass;
 }
 
-int ZyClassGraph::GenerateGraphFromUMLGraphObj()
+int ZyClassGraph::BindNewElement()
 {
-    return ZyClassGraph::ReadFromUMLGraphObj();
+    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceClass, &ZyFactory::DestoryClass);
 }
 
 int ZyClassGraph::SaveToUMLGraphObj()
@@ -69,7 +68,7 @@ int ZyClassGraph::SaveToUMLGraphObj()
 
 int ZyClassGraph::ReadFromUMLGraphObj()
 {
-    if (!ZyNodeBinding::Shows(m_pGraphObj, TypeClass) || ZyStaticObjectGraph::ReadFromUMLGraphObj() == 0)
+    if (ZyBoundNodeGraph::ReadFromUMLGraphObj() == 0)
         return 0;
     m_iNameHeight = m_pGraphObj->m_iHeightLayer[0];
     m_iAttributeHeight = m_pGraphObj->m_iHeightLayer[1];
@@ -80,9 +79,8 @@ void ZyClassGraph::GenerateCtrlPoint()
 {
     GenerateBoxCtrlPoints();
     ResizeCtrlPoints(10);
-    m_vecCtrlPoint[8] = m_ptStart + ZyDrawPoint(m_iWidth / 2, m_iNameHeight);
-    const int nameAndAttributes = ZyNodeDrawing::ClampSize(static_cast<long long>(m_iNameHeight) + m_iAttributeHeight);
-    m_vecCtrlPoint[9] = m_ptStart + ZyDrawPoint(m_iWidth / 2, nameAndAttributes);
+    ZyCompartments(m_ptStart, m_iWidth, m_iHeight, {m_iNameHeight, m_iAttributeHeight})
+        .PlaceDividerHandles(m_vecCtrlPoint, 8);
 }
 
 void ZyClassGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
@@ -94,42 +92,22 @@ void ZyClassGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
     if (m_iAutoAdjust != 0)
         AutoAdjust();
     const ZyDrawPoint o = ApplyOffset(m_ptStart, useOffset);
-    const int x = o.x;
-    const int y = o.y;
-    const int w = m_iWidth;
-    const int h = m_iHeight;
-    const int n = m_iNameHeight;
-    const int nameAndAttributes = ZyNodeDrawing::ClampSize(static_cast<long long>(n) + m_iAttributeHeight);
-    dc->Rectangle(x, y, x + w, y + h);
-    if (n < h)
-    {
-        dc->MoveTo(x, y + n);
-        dc->LineTo(x + w, y + n);
-    }
-    if (nameAndAttributes < h)
-    {
-        dc->MoveTo(x, y + nameAndAttributes);
-        dc->LineTo(x + w, y + nameAndAttributes);
-    }
-
+    const ZyCompartments box(o, m_iWidth, m_iHeight, {m_iNameHeight, m_iAttributeHeight});
+    box.DrawFrame(dc);
     if (const auto* cls = dynamic_cast<const ZyClass*>(ZyNodeBinding::ElementOf(m_pGraphObj)); cls != nullptr)
     {
         const int lineHeight = GetLineHeight();
-        const ZyDrawRect nameArea = n < h ? ZyDrawRect(x, y, x + w, y + n) : ZyDrawRect(x, y, x + w, y + h);
-        ZyNodeDrawing::DrawNameCompartment(dc, nameArea, cls->GetStereoType(), cls->GetName(), lineHeight);
-        if (n < h)
-        {
-            const bool threeCompartments = nameAndAttributes < h;
-            const ZyDrawRect attributes(x, y + n, x + w, threeCompartments ? y + nameAndAttributes : y + h);
-            ZyNodeDrawing::DrawMembers(dc, attributes, lineHeight, m_fmtFont.m_LogFont, cls->m_vecAttributes,
+        ZyDrawRect area;
+        box.GetArea(area, 0);
+        ZyNodeDrawing::DrawNameCompartment(dc, area, cls->GetStereoType(), cls->GetName(), lineHeight);
+        if (box.GetArea(area, 1))
+            ZyNodeDrawing::DrawMembers(dc, area, lineHeight, m_fmtFont.m_LogFont, cls->m_vecAttributes,
                                        &GetAttributeText);
-            if (threeCompartments)
-                ZyNodeDrawing::DrawMembers(dc, ZyDrawRect(x, y + nameAndAttributes, x + w, y + h), lineHeight,
-                                           m_fmtFont.m_LogFont, cls->m_vecMethods, &GetMethodText);
-        }
+        if (box.GetArea(area, 2))
+            ZyNodeDrawing::DrawMembers(dc, area, lineHeight, m_fmtFont.m_LogFont, cls->m_vecMethods, &GetMethodText);
     }
     if (m_iShortcut != 0)
-        ZyNodeDrawing::DrawShortcutMarker(dc, x, y + h);
+        ZyNodeDrawing::DrawShortcutMarker(dc, o.x, o.y + m_iHeight);
 }
 
 void ZyClassGraph::DrawCtrlLine(ZyDrawContext* dc, bool)
@@ -137,14 +115,8 @@ void ZyClassGraph::DrawCtrlLine(ZyDrawContext* dc, bool)
     if (dc == nullptr)
         return;
     GenerateCtrlPoint();
-    const ZyDrawPoint p = m_vecCtrlPoint[0] - m_ptOffset;
-    const int nameAndAttributes = ZyNodeDrawing::ClampSize(static_cast<long long>(m_iNameHeight) + m_iAttributeHeight);
-    const ZyNodeDrawing::EchoScope echo(*dc);
-    dc->Rectangle(p.x, p.y, p.x + m_iWidth, p.y + m_iHeight);
-    dc->MoveTo(p.x, p.y + m_iNameHeight);
-    dc->LineTo(p.x + m_iWidth, p.y + m_iNameHeight);
-    dc->MoveTo(p.x, p.y + nameAndAttributes);
-    dc->LineTo(p.x + m_iWidth, p.y + nameAndAttributes);
+    ZyCompartments(m_vecCtrlPoint[0] - m_ptOffset, m_iWidth, m_iHeight, {m_iNameHeight, m_iAttributeHeight})
+        .DrawEcho(*dc);
 }
 
 void ZyClassGraph::ChangeSize(int index, const ZyDrawPoint& point)
@@ -158,27 +130,13 @@ void ZyClassGraph::ChangeSize(int index, const ZyDrawPoint& point)
     }
     else
     {
-        const ZyDrawPoint handle = m_vecCtrlPoint[static_cast<std::size_t>(index)];
-        const long long dx = static_cast<long long>(point.x) - handle.x;
-        const long long dy = static_cast<long long>(point.y) - handle.y;
-        const long long n = m_iNameHeight;
-        const long long a = m_iAttributeHeight;
-        if (dx == 0 && dy == 0)
-            return;
         // No compartment may end up 0 or less high.
-        if (index == 8)
-        {
-            if (!(-n < dy && dy < a))
-                return;
-            m_iNameHeight = static_cast<int>(n + dy);
-            m_iAttributeHeight = static_cast<int>(a - dy);
-        }
-        else
-        {
-            if (!(-a < dy && dy < static_cast<long long>(m_iHeight) - n - a))
-                return;
-            m_iAttributeHeight = static_cast<int>(a + dy);
-        }
+        std::vector<int> heights{m_iNameHeight, m_iAttributeHeight};
+        if (!ZyCompartments::DragDivider(heights, m_iHeight, static_cast<std::size_t>(index) - 8,
+                                         m_vecCtrlPoint[static_cast<std::size_t>(index)], point))
+            return;
+        m_iNameHeight = heights[0];
+        m_iAttributeHeight = heights[1];
         SetAutoAdjust(0);
         GenerateCtrlPoint();
     }
@@ -195,18 +153,15 @@ void ZyClassGraph::AutoAdjust()
     const auto* cls = dynamic_cast<const ZyClass*>(ZyNodeBinding::ElementOf(m_pGraphObj));
     if (cls == nullptr)
         return;
-    const bool hasStereotype = !cls->GetStereoType().empty();
-    long long longest = static_cast<long long>(cls->GetName().size());
-    if (hasStereotype)
-        longest = std::max(longest, static_cast<long long>(cls->GetStereoType().size()) + 4);
+    long long longest = ZyCompartments::LongestNameText(*cls);
     longest = std::max<long long>(longest, cls->GetMaxLengthOfAttribute());
     longest = std::max<long long>(longest, cls->GetMaxLengthOfMethod());
 
     const long long lineHeight = GetLineHeight();
-    const int width = ZyNodeDrawing::ClampSize((m_tmFont.tmAveCharWidth + 1LL) * longest + 4);
-    const int nameHeight = ZyNodeDrawing::ClampSize((hasStereotype ? 2 : 1) * lineHeight + 4);
-    const int attributeHeight = ZyNodeDrawing::ClampSize(std::max(cls->GetAttributeCount(), 1) * lineHeight + 4);
-    const int operationHeight = ZyNodeDrawing::ClampSize(std::max(cls->GetMethodCount(), 1) * lineHeight + 4);
+    const int width = ZyCompartments::FitWidth(longest, m_tmFont.tmAveCharWidth);
+    const int nameHeight = ZyCompartments::NameHeight(*cls, lineHeight);
+    const int attributeHeight = ZyCompartments::MemberListHeight(cls->GetAttributeCount(), lineHeight);
+    const int operationHeight = ZyCompartments::MemberListHeight(cls->GetMethodCount(), lineHeight);
     const int height = ZyNodeDrawing::ClampSize(static_cast<long long>(nameHeight) + attributeHeight + operationHeight);
 
     GenerateCtrlPoint();

@@ -43,29 +43,14 @@ void ZyEndGraph::Init()
     InitKind(GraphTypeEnd, DefaultFormat());
 }
 
-int ZyEndGraph::GenerateUMLGraphObj()
+int ZyEndGraph::GetElementType() const
 {
-    if (ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceEnd, &ZyFactory::DestoryEnd) == 0)
-        return 0;
-    ZyStaticObjectGraph::GenerateUMLGraphObj();
-    return 1;
+    return TypeEnd;
 }
 
-int ZyEndGraph::GenerateGraphFromUMLGraphObj()
+int ZyEndGraph::BindNewElement()
 {
-    return ZyEndGraph::ReadFromUMLGraphObj();
-}
-
-int ZyEndGraph::SaveToUMLGraphObj()
-{
-    return ZyStaticObjectGraph::SaveToUMLGraphObj();
-}
-
-int ZyEndGraph::ReadFromUMLGraphObj()
-{
-    if (!ZyNodeBinding::Shows(m_pGraphObj, TypeEnd))
-        return 0;
-    return ZyStaticObjectGraph::ReadFromUMLGraphObj();
+    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceEnd, &ZyFactory::DestoryEnd);
 }
 
 void ZyEndGraph::GenerateCtrlPoint()

@@ -1,12 +1,13 @@
 #include "ZyInterfaceGraph.h"
 
 #include <algorithm>
-#include <climits>
+#include <vector>
 
 #include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
-#include "ZyInterface.h"
+#include "ZyCompartments.h"
 #include "ZyDrawContext.h"
+#include "ZyInterface.h"
 #include "ZyMethod.h"
 #include "ZyNodeBinding.h"
 #include "ZyNodeDrawing.h"
@@ -45,16 +46,14 @@ void ZyInterfaceGraph::Init()
     m_iNameHeight = kNameHeight;
 }
 
-int ZyInterfaceGraph::GenerateUMLGraphObj()
+int ZyInterfaceGraph::GetElementType() const
 {
-    if (ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceInterface, &ZyFactory::DestoryInterface) == 0)
-        return 0;
-    return ZyInterfaceGraph::SaveToUMLGraphObj();
+    return TypeInterface;
 }
 
-int ZyInterfaceGraph::GenerateGraphFromUMLGraphObj()
+int ZyInterfaceGraph::BindNewElement()
 {
-    return ZyInterfaceGraph::ReadFromUMLGraphObj();
+    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceInterface, &ZyFactory::DestoryInterface);
 }
 
 int ZyInterfaceGraph::SaveToUMLGraphObj()
@@ -67,7 +66,7 @@ int ZyInterfaceGraph::SaveToUMLGraphObj()
 
 int ZyInterfaceGraph::ReadFromUMLGraphObj()
 {
-    if (!ZyNodeBinding::Shows(m_pGraphObj, TypeInterface) || ZyStaticObjectGraph::ReadFromUMLGraphObj() == 0)
+    if (ZyBoundNodeGraph::ReadFromUMLGraphObj() == 0)
         return 0;
     m_iNameHeight = m_pGraphObj->m_iHeightLayer[0];
     return 1;
@@ -77,7 +76,7 @@ void ZyInterfaceGraph::GenerateCtrlPoint()
 {
     GenerateBoxCtrlPoints();
     ResizeCtrlPoints(9);
-    m_vecCtrlPoint[8] = m_ptStart + ZyDrawPoint(m_iWidth / 2, m_iNameHeight);
+    ZyCompartments(m_ptStart, m_iWidth, m_iHeight, {m_iNameHeight}).PlaceDividerHandles(m_vecCtrlPoint, 8);
 }
 
 void ZyInterfaceGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
@@ -89,29 +88,20 @@ void ZyInterfaceGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
     if (m_iAutoAdjust != 0)
         AutoAdjust();
     const ZyDrawPoint o = ApplyOffset(m_ptStart, useOffset);
-    const int x = o.x;
-    const int y = o.y;
-    const int w = m_iWidth;
-    const int h = m_iHeight;
-    const int n = m_iNameHeight;
-    dc->Rectangle(x, y, x + w, y + h);
-    if (n < h)
-    {
-        dc->MoveTo(x, y + n);
-        dc->LineTo(x + w, y + n);
-    }
+    const ZyCompartments box(o, m_iWidth, m_iHeight, {m_iNameHeight});
+    box.DrawFrame(dc);
     if (const auto* face = dynamic_cast<const ZyInterface*>(ZyNodeBinding::ElementOf(m_pGraphObj));
         face != nullptr)
     {
         const int lineHeight = GetLineHeight();
-        ZyNodeDrawing::DrawNameCompartment(dc, n < h ? ZyDrawRect(x, y, x + w, y + n) : ZyDrawRect(x, y, x + w, y + h),
-                                           face->GetStereoType(), face->GetName(), lineHeight);
-        if (n < h)
-            ZyNodeDrawing::DrawMembers(dc, ZyDrawRect(x, y + n, x + w, y + h), lineHeight, m_fmtFont.m_LogFont,
-                                       face->m_vecMethods, &GetMethodText);
+        ZyDrawRect area;
+        box.GetArea(area, 0);
+        ZyNodeDrawing::DrawNameCompartment(dc, area, face->GetStereoType(), face->GetName(), lineHeight);
+        if (box.GetArea(area, 1))
+            ZyNodeDrawing::DrawMembers(dc, area, lineHeight, m_fmtFont.m_LogFont, face->m_vecMethods, &GetMethodText);
     }
     if (m_iShortcut != 0)
-        ZyNodeDrawing::DrawShortcutMarker(dc, x, y + h);
+        ZyNodeDrawing::DrawShortcutMarker(dc, o.x, o.y + m_iHeight);
 }
 
 void ZyInterfaceGraph::DrawCtrlLine(ZyDrawContext* dc, bool)
@@ -119,12 +109,8 @@ void ZyInterfaceGraph::DrawCtrlLine(ZyDrawContext* dc, bool)
     if (dc == nullptr)
         return;
     GenerateCtrlPoint();
-    const ZyDrawPoint p = m_vecCtrlPoint[0] - m_ptOffset;
     // The whole state comes back, the brush included.
-    const ZyNodeDrawing::EchoScope echo(*dc);
-    dc->Rectangle(p.x, p.y, p.x + m_iWidth, p.y + m_iHeight);
-    dc->MoveTo(p.x, p.y + m_iNameHeight);
-    dc->LineTo(p.x + m_iWidth, p.y + m_iNameHeight);
+    ZyCompartments(m_vecCtrlPoint[0] - m_ptOffset, m_iWidth, m_iHeight, {m_iNameHeight}).DrawEcho(*dc);
 }
 
 void ZyInterfaceGraph::ChangeSize(int index, const ZyDrawPoint& point)
@@ -136,16 +122,11 @@ void ZyInterfaceGraph::ChangeSize(int index, const ZyDrawPoint& point)
     }
     if (static_cast<std::size_t>(index) >= m_vecCtrlPoint.size())
         return;
-    const ZyDrawPoint handle = m_vecCtrlPoint[8];
-    const long long dx = static_cast<long long>(point.x) - handle.x;
-    const long long dy = static_cast<long long>(point.y) - handle.y;
-    const long long n = m_iNameHeight;
-    if (dx == 0 && dy == 0)
-        return;
     // The divider stays strictly inside the box.
-    if (dy >= static_cast<long long>(m_iHeight) - n || dy <= -n)
+    std::vector<int> heights{m_iNameHeight};
+    if (!ZyCompartments::DragDivider(heights, m_iHeight, 0, m_vecCtrlPoint[8], point))
         return;
-    m_iNameHeight = static_cast<int>(n + dy);
+    m_iNameHeight = heights[0];
     SetAutoAdjust(0);
     GenerateCtrlPoint();
 }
@@ -155,16 +136,14 @@ void ZyInterfaceGraph::AutoAdjust()
     const auto* face = dynamic_cast<const ZyInterface*>(ZyNodeBinding::ElementOf(m_pGraphObj));
     if (face == nullptr)
         return;
-    const bool hasStereotype = !face->GetStereoType().empty();
-    long long longest = static_cast<long long>(face->GetName().size());
-    if (hasStereotype)
-        longest = std::max(longest, static_cast<long long>(face->GetStereoType().size()) + 4);
-    longest = std::max<long long>(longest, face->GetMaxLengthOfMethod());
+    const long long longest =
+        std::max<long long>(ZyCompartments::LongestNameText(*face), face->GetMaxLengthOfMethod());
 
     const long long lineHeight = GetLineHeight();
-    const int width = ZyNodeDrawing::ClampSize((m_tmFont.tmAveCharWidth + 1LL) * longest + 4);
-    const int nameHeight = ZyNodeDrawing::ClampSize((hasStereotype ? 2 : 1) * lineHeight + 4);
-    const int height = ZyNodeDrawing::ClampSize(nameHeight + std::max(face->GetMethodCount(), 1) * lineHeight + 4);
+    const int width = ZyCompartments::FitWidth(longest, m_tmFont.tmAveCharWidth);
+    const int nameHeight = ZyCompartments::NameHeight(*face, lineHeight);
+    const int height = ZyNodeDrawing::ClampSize(static_cast<long long>(nameHeight) +
+                                                ZyCompartments::MemberListHeight(face->GetMethodCount(), lineHeight));
 
     GenerateCtrlPoint();
     ChangeSize(4, m_ptStart + ZyDrawPoint(width, height));

@@ -56,29 +56,14 @@ void ZyNoteGraph::Init()
     InitKind(GraphTypeNote, DefaultFormat());
 }
 
-int ZyNoteGraph::GenerateUMLGraphObj()
+int ZyNoteGraph::GetElementType() const
 {
-    if (ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceNote, &ZyFactory::DestoryNote) == 0)
-        return 0;
-    ZyStaticObjectGraph::GenerateUMLGraphObj();
-    return 1;
+    return TypeNote;
 }
 
-int ZyNoteGraph::GenerateGraphFromUMLGraphObj()
+int ZyNoteGraph::BindNewElement()
 {
-    return ZyNoteGraph::ReadFromUMLGraphObj();
-}
-
-int ZyNoteGraph::SaveToUMLGraphObj()
-{
-    return ZyStaticObjectGraph::SaveToUMLGraphObj();
-}
-
-int ZyNoteGraph::ReadFromUMLGraphObj()
-{
-    if (!ZyNodeBinding::Shows(m_pGraphObj, TypeNote))
-        return 0;
-    return ZyStaticObjectGraph::ReadFromUMLGraphObj();
+    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceNote, &ZyFactory::DestoryNote);
 }
 
 void ZyNoteGraph::DrawOutline(ZyDrawContext* dc, int x, int y, int w, int h)

@@ -56,43 +56,6 @@ ZyModifyCmd::~ZyModifyCmd()
         delete entry.second;
 }
 
-int ZyModifyCmd::SetDC(ZyDrawContext* dc)
-{
-    m_pDC = dc;
-    return 1;
-}
-
-int ZyModifyCmd::SetHWND(void* window)
-{
-    m_hWnd = window;
-    return 1;
-}
-
-const std::string& ZyModifyCmd::GetMsg()
-{
-    return m_strMsg;
-}
-
-ZyGraphRoot* ZyModifyCmd::GetEntity()
-{
-    return m_pEntity;
-}
-
-ZyDrawRoot* ZyModifyCmd::GetOtherEntity()
-{
-    return m_pOtherEntity;
-}
-
-void ZyModifyCmd::SetScrollPoint(ZyDrawPoint scroll)
-{
-    m_ptScroll = scroll;
-}
-
-void ZyModifyCmd::SetRefresh(int refresh)
-{
-    m_bRefresh = refresh;
-}
-
 int ZyModifyCmd::GetType()
 {
     return ToolTypeModify;

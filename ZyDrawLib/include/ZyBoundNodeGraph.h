@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ZyStaticObjectGraph.h"
+
+// A node kind bound to one model element of its own kind: making its graphic
+// object also makes the element, and it reads only a graphic object that
+// shows an element of its kind. A kind that keeps more than its base's box
+// saves and reads the rest in overrides that call these first.
+//
+// Base is ZyStaticObjectGraph or ZyInteractiveObjectGraph; the members are
+// compiled for those two in the library.
+template <class Base>
+class ZyBoundNodeGraph : public Base
+{
+public:
+    using Base::Base;
+
+    // Makes the kind's element and a graphic object, binds them and saves the
+    // graph into the graphic object. 0 when the graph is bound already or the
+    // factory could make neither.
+    int GenerateUMLGraphObj() override;
+    int GenerateGraphFromUMLGraphObj() override;
+    // 0, changing nothing, unless the graphic object shows an element of the kind.
+    int ReadFromUMLGraphObj() override;
+
+protected:
+    // The element type code the kind shows.
+    virtual int GetElementType() const = 0;
+    // Makes the kind's element and a graphic object and binds them (ZyNodeBinding::BindNew).
+    virtual int BindNewElement() = 0;
+};
