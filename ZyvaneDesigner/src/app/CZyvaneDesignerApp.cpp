@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -22,15 +21,16 @@
 #include "AppStartSheetActions.h"
 #include "CNewModelPropertySheet.h"
 #include "CSplashWnd.h"
-#include "CZyDiagramView.h"
-#include "CZyDiagramWnd.h"
 #include "CZyWorkspaceDoc.h"
 #include "CZyvaneModelTreeView.h"
 #include "CommandIds.h"
 #include "CommandRegistry.h"
+#include "DiagramMaker.h"
 #include "DocumentSaver.h"
 #include "FileKind.h"
 #include "FrameSwitchboard.h"
+#include "GraphClipboard.h"
+#include "IDiagramView.h"
 #include "IModelTree.h"
 #include "IUiServices.h"
 #include "InterfaceLanguages.h"
@@ -401,6 +401,20 @@ bool CZyvaneDesignerApp::SaveAndCloseWorkspace()
     return true;
 }
 
+ZyDiagram* CZyvaneDesignerApp::MakeNewDiagram(int diagramType)
+{
+    if (!m_pWorkspaceDoc)
+        return nullptr;
+    return DiagramMaker::CreateNewDiagram(diagramType, m_pWorkspaceDoc->GetCurrentPackage(),
+                                          *m_pWorkspaceDoc->m_pFactory, ModelTree());
+}
+
+void CZyvaneDesignerApp::MainWindowClosed()
+{
+    // The copied graphs belong to diagrams that are closed now.
+    GraphClipboard::Instance().Clear();
+}
+
 void CZyvaneDesignerApp::OnAppAbout()
 {
     CAboutDlg about(m_services, HomePageUrl(), m_pMainFrame.get());
@@ -430,9 +444,9 @@ std::vector<ICommandTarget*> CZyvaneDesignerApp::CommandTargets()
 {
     std::vector<ICommandTarget*> targets;
     // The active diagram view first: the palette and its tools are its own.
-    if (m_pMainFrame && m_pMainFrame->MdiArea())
-        if (auto* window = qobject_cast<CZyDiagramWnd*>(m_pMainFrame->MdiArea()->activeSubWindow()))
-            targets.push_back(window->DiagramView());
+    if (m_pMainFrame)
+        if (IDiagramView* view = m_pMainFrame->ActiveDiagramView())
+            targets.push_back(dynamic_cast<ICommandTarget*>(view));
     if (m_pMainFrame)
         targets.push_back(m_pMainFrame.get());
     targets.push_back(this);

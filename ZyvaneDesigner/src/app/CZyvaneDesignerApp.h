@@ -13,6 +13,7 @@
 #include "CommandLineInfo.h"
 #include "FileFolderHelpers.h"
 #include "ICommandTarget.h"
+#include "IFrameApplication.h"
 #include "IWorkspaceHost.h"
 
 class CMainFrame;
@@ -26,7 +27,7 @@ class ZyApplicationConfig;
 // configuration, main window, the file named on the command line, the start
 // sheet), holds what the rest of the program reaches through it, opens files
 // by path and writes the configuration at exit.
-class CZyvaneDesignerApp : public QObject, public ICommandTarget, public IWorkspaceHost
+class CZyvaneDesignerApp : public QObject, public ICommandTarget, public IWorkspaceHost, public IFrameApplication
 {
     Q_OBJECT
 
@@ -63,7 +64,7 @@ public:
     // Offers every changed document for saving, closes the windows and
     // sheets of the workspace and puts an empty workspace in its place.
     // False, with everything left open, when the user cancels.
-    bool SaveAndCloseWorkspace();
+    bool SaveAndCloseWorkspace() override;
     void ShowStartSheet(int page) override;
 
     void OnAppAbout();
@@ -73,7 +74,7 @@ public:
 
     // The targets asked for a command, in order: the active diagram window,
     // the frame, the application, the workspace document.
-    std::vector<ICommandTarget*> CommandTargets();
+    std::vector<ICommandTarget*> CommandTargets() override;
     bool UpdateCommand(int id, State& state) override;
     bool ExecuteCommand(int id) override;
 
@@ -82,7 +83,11 @@ public:
     static QRect ClampToScreen(const QRect& stored);
 
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
-    InterfaceLanguages* Languages() const { return m_pLanguages.get(); }
+    InterfaceLanguages* Languages() const override { return m_pLanguages.get(); }
+    QString HomePage() const override { return HomePageUrl(); }
+    void RegisterModelTree(IModelTree* tree) override { m_pModelTreeView = tree; }
+    ZyDiagram* MakeNewDiagram(int diagramType) override;
+    void MainWindowClosed() override;
     IUiServices& Services() override { return m_services; }
     ZyApplicationConfig* Config() override { return m_pConfig; }
     IModelTree* ModelTree() override { return m_pModelTreeView; }

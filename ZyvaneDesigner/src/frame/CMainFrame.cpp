@@ -19,19 +19,13 @@
 #include <QToolBar>
 #include <QUrl>
 
-#include "CPropertiesSettingPropertySheet.h"
-#include "CZyDiagramView.h"
-#include "CZyDiagramWnd.h"
-#include "CZyWorkspaceDoc.h"
-#include "CZyvaneDesignerApp.h"
-#include "CZyvaneModelTreeView.h"
 #include "CommandIds.h"
 #include "CommandRegistry.h"
-#include "DiagramMaker.h"
 #include "FrameSwitchboard.h"
-#include "GraphClipboard.h"
 #include "IDiagramView.h"
+#include "IDiagramWindow.h"
 #include "IEditWindow.h"
+#include "IFrameApplication.h"
 #include "InterfaceLanguages.h"
 #include "StringTable.h"
 #include "ToolBarShowBits.h"
@@ -88,8 +82,8 @@ constexpr int kPaneWidths[CMainFrame::kStatusPaneCount] = {0, 140, 130, 30, 260}
 
 } // namespace
 
-CMainFrame::CMainFrame(CZyvaneDesignerApp& app)
-    : m_app(app), m_switchboard(std::make_unique<FrameSwitchboard>(*this, app.m_pConfig))
+CMainFrame::CMainFrame(IFrameApplication& app)
+    : m_app(app), m_switchboard(std::make_unique<FrameSwitchboard>(*this, app.Config()))
 {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(StringTable::Text(StringTable::kAppTitle));
@@ -104,13 +98,7 @@ CMainFrame::~CMainFrame()
     // The focus still moves while the base class takes the widgets down; by
     // then this is no frame any more and must not be reached through it.
     QObject::disconnect(qApp, &QApplication::focusChanged, m_pRegistry, nullptr);
-    // Diagram windows, sheets and the tree tell the switchboard when they go:
-    // they go while it still exists, also those closed and waiting to be
-    // deleted.
-    qDeleteAll(findChildren<CZyDiagramWnd*>());
-    qDeleteAll(findChildren<CPropertiesSettingPropertySheet*>());
-    delete m_pModelTree;
-    m_pModelTree = nullptr;
+    DestroyWindows();
 }
 
 QToolBar* CMainFrame::MakeToolBar(const QString& name, const QString& title, Qt::ToolBarArea area)
@@ -171,14 +159,9 @@ bool CMainFrame::Create()
     m_wndWorkspace = new QDockWidget(QStringLiteral("Workspace"), this);
     m_wndWorkspace->setObjectName(QStringLiteral("WorkspaceBar"));
     auto* tabs = new QTabWidget(m_wndWorkspace);
-    m_pModelTree = new CZyvaneModelTreeView(*m_switchboard, m_app.Services(), tabs);
-    m_switchboard->SetModelTree(m_pModelTree);
-    m_pModelTree->installEventFilter(this);
-    connect(m_pModelTree, &QTreeWidget::itemSelectionChanged, m_pRegistry, &CommandRegistry::UpdateAll);
-    tabs->addTab(m_pModelTree, StringTable::Text(StringTable::kWorkspaceTab));
+    tabs->addTab(CreateModelTree(tabs), StringTable::Text(StringTable::kWorkspaceTab));
     m_wndWorkspace->setWidget(tabs);
     addDockWidget(Qt::LeftDockWidgetArea, m_wndWorkspace);
-    m_app.m_pModelTreeView = m_pModelTree;
 
     m_wndOutput = new QDockWidget(QStringLiteral("Output"), this);
     m_wndOutput->setObjectName(QStringLiteral("OutputBar"));
@@ -200,7 +183,7 @@ bool CMainFrame::Create()
         m_pRegistry->Action(accelerator.id);
     BuildMenuBar(MENU_NO_DOCUMENT);
     setAcceptDrops(true);
-    ApplyToolBarShowBits(m_app.m_pConfig->m_iStatusOfToolBarShow);
+    ApplyToolBarShowBits(m_app.Config()->m_iStatusOfToolBarShow);
     return true;
 }
 
@@ -249,13 +232,13 @@ void CMainFrame::BuildMenuBar(int resourceId)
         }
     }
     if (QAction* home = m_pRegistry->FindAction(ID_HELP_HOME_PAGE))
-        home->setVisible(!CZyvaneDesignerApp::HomePageUrl().isEmpty());
+        home->setVisible(!m_app.HomePage().isEmpty());
     m_pRegistry->UpdateAll();
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pModelTree && event->type() == QEvent::KeyPress &&
+    if (watched == m_pModelTreeWidget && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && m_wndWorkspace && m_wndWorkspace->isFloating()) {
         m_pLastFocus = QApplication::focusWidget();
         activateWindow();
@@ -337,10 +320,7 @@ QString CMainFrame::PaneText(int pane) const
 
 ZyDiagram* CMainFrame::MakeNewDiagram(int diagramType)
 {
-    if (!m_app.m_pWorkspaceDoc)
-        return nullptr;
-    CZyWorkspaceDoc& doc = *m_app.m_pWorkspaceDoc;
-    return DiagramMaker::CreateNewDiagram(diagramType, doc.GetCurrentPackage(), *doc.m_pFactory, m_app.ModelTree());
+    return m_app.MakeNewDiagram(diagramType);
 }
 
 void CMainFrame::LoadUmlPalette(int paletteId)
@@ -435,9 +415,8 @@ bool CMainFrame::ExecuteCommand(int id)
     }
     switch (id) {
     case ID_FILE_PRINT:
-        if (auto* window = dynamic_cast<CZyDiagramWnd*>(m_pMdiArea->activeSubWindow()))
-            if (IDiagramView* view = window->GetView())
-                view->PrintDiagram();
+        if (IDiagramView* view = ActiveDiagramView())
+            view->PrintDiagram();
         return true;
     case ID_WINDOW_CASCADE:
         m_pMdiArea->cascadeSubWindows();
@@ -453,19 +432,12 @@ bool CMainFrame::ExecuteCommand(int id)
     }
 }
 
-IDiagramWindow* CMainFrame::CreateDiagramWindow()
+IDiagramView* CMainFrame::ActiveDiagramView() const
 {
-    auto* window = new CZyDiagramWnd(*m_switchboard, m_app.m_pConfig);
-    window->DiagramView()->SetUiServices(&m_app.Services());
-    m_pMdiArea->addSubWindow(window);
-    // The palette buttons follow the view's tool mode.
-    connect(window->DiagramView(), &CZyDiagramView::CommandStateChanged, m_pRegistry, &CommandRegistry::UpdateAll);
-    return window;
-}
-
-IPropertySheet* CMainFrame::CreatePropertySheet(ZyRoot* object, std::uint32_t value)
-{
-    return new CPropertiesSettingPropertySheet(*m_switchboard, object, value, this);
+    if (!m_pMdiArea)
+        return nullptr;
+    auto* window = dynamic_cast<IDiagramWindow*>(m_pMdiArea->activeSubWindow());
+    return window ? window->GetView() : nullptr;
 }
 
 QRect CMainFrame::WindowRect() const
@@ -489,7 +461,7 @@ void CMainFrame::PlaceWindow(const QRect& outer)
 
 void CMainFrame::StoreLayoutInConfig()
 {
-    ZyApplicationConfig* config = m_app.m_pConfig;
+    ZyApplicationConfig* config = m_app.Config();
     const QRect window = WindowRect();
     config->m_iWindowX = window.left();
     config->m_iWindowY = window.top();
@@ -512,8 +484,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     StoreLayoutInConfig();
-    // The copied graphs belong to diagrams that are closed now.
-    GraphClipboard::Instance().Clear();
+    m_app.MainWindowClosed();
     event->accept();
     QMainWindow::closeEvent(event);
 }

@@ -11,10 +11,11 @@
 #include "IFrameHost.h"
 #include "MenuIds.h"
 
-class CZyvaneDesignerApp;
 class CZyvaneModelTreeView;
 class CommandRegistry;
 class FrameSwitchboard;
+class IDiagramView;
+class IFrameApplication;
 class QDockWidget;
 class QLabel;
 class QMdiArea;
@@ -34,7 +35,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IFrameHost
 public:
     static constexpr int kStatusPaneCount = 5;
 
-    explicit CMainFrame(CZyvaneDesignerApp& app);
+    explicit CMainFrame(IFrameApplication& app);
     ~CMainFrame() override;
 
     // Builds the bars and the first menu (MENU_NO_DOCUMENT). False when a bar cannot be made.
@@ -69,6 +70,8 @@ public:
     bool UpdateCommand(int id, State& state) override;
     bool ExecuteCommand(int id) override;
 
+    // Made in CMainFrameWindows.cpp, the one place that names the concrete
+    // windows of the other folders.
     IDiagramWindow* CreateDiagramWindow() override;
     IPropertySheet* CreatePropertySheet(ZyRoot* object, std::uint32_t value) override;
     void LoadUmlPalette(int paletteId) override;
@@ -77,6 +80,8 @@ public:
     // The window that had the keyboard focus when Alt was pressed in the
     // model tree of a floating Workspace bar; null once the menu closes.
     QWidget* LastFocusWindow() const { return m_pLastFocus; }
+    // The view of the active diagram window, or null.
+    IDiagramView* ActiveDiagramView() const;
 
 protected:
     // Alt in a floating Workspace bar's tree: that bar is a window of its
@@ -95,8 +100,12 @@ private:
     void ExecuteEditCommand(int id);
     int BarBitOfCommand(int id) const;
     void StoreLayoutInConfig();
+    // Makes the model tree and hands it to the switchboard and the application.
+    QWidget* CreateModelTree(QWidget* parent);
+    // Takes down the windows the frame made while the switchboard exists.
+    void DestroyWindows();
 
-    CZyvaneDesignerApp& m_app;
+    IFrameApplication& m_app;
     std::unique_ptr<FrameSwitchboard> m_switchboard;
     CommandRegistry* m_pRegistry = nullptr;
     QMdiArea* m_pMdiArea = nullptr;
@@ -111,6 +120,7 @@ private:
     QDockWidget* m_wndOutput = nullptr;
     QPlainTextEdit* m_pOutputEdit = nullptr;
     CZyvaneModelTreeView* m_pModelTree = nullptr;
+    QWidget* m_pModelTreeWidget = nullptr;
     std::array<QLabel*, kStatusPaneCount> m_panes{};
     int m_iToolBarShowBits = 0x0FFFFFFF;
     int m_iUmlPalette = PALETTE_CLASS;

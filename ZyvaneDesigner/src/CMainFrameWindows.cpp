@@ -1,0 +1,53 @@
+// The main frame's window creation: the one place besides main.cpp and the
+// application's start-up that names the concrete windows of view/, tree/ and
+// sheets/. It stands above every folder, so that frame/ knows its windows
+// only by the interfaces beside its switchboard.
+#include "CMainFrame.h"
+
+#include <QMdiArea>
+
+#include "CPropertiesSettingPropertySheet.h"
+#include "CZyDiagramView.h"
+#include "CZyDiagramWnd.h"
+#include "CZyvaneModelTreeView.h"
+#include "CommandRegistry.h"
+#include "FrameSwitchboard.h"
+#include "IFrameApplication.h"
+
+QWidget* CMainFrame::CreateModelTree(QWidget* parent)
+{
+    m_pModelTree = new CZyvaneModelTreeView(*m_switchboard, m_app.Services(), parent);
+    m_pModelTreeWidget = m_pModelTree;
+    m_switchboard->SetModelTree(m_pModelTree);
+    m_pModelTree->installEventFilter(this);
+    connect(m_pModelTree, &QTreeWidget::itemSelectionChanged, m_pRegistry, &CommandRegistry::UpdateAll);
+    m_app.RegisterModelTree(m_pModelTree);
+    return m_pModelTree;
+}
+
+void CMainFrame::DestroyWindows()
+{
+    // Diagram windows, sheets and the tree tell the switchboard when they go:
+    // they go while it still exists, also those closed and waiting to be
+    // deleted.
+    qDeleteAll(findChildren<CZyDiagramWnd*>());
+    qDeleteAll(findChildren<CPropertiesSettingPropertySheet*>());
+    delete m_pModelTree;
+    m_pModelTree = nullptr;
+    m_pModelTreeWidget = nullptr;
+}
+
+IDiagramWindow* CMainFrame::CreateDiagramWindow()
+{
+    auto* window = new CZyDiagramWnd(*m_switchboard, m_app.Config());
+    window->DiagramView()->SetUiServices(&m_app.Services());
+    m_pMdiArea->addSubWindow(window);
+    // The palette buttons follow the view's tool mode.
+    connect(window->DiagramView(), &CZyDiagramView::CommandStateChanged, m_pRegistry, &CommandRegistry::UpdateAll);
+    return window;
+}
+
+IPropertySheet* CMainFrame::CreatePropertySheet(ZyRoot* object, std::uint32_t value)
+{
+    return new CPropertiesSettingPropertySheet(*m_switchboard, object, value, this);
+}
