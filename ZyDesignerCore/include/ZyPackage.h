@@ -10,6 +10,7 @@
 #include "ZyDoc.h"
 #include "ZyGuid.h"
 #include "ZyRegisterIndex.h"
+#include "ZySavable.h"
 #include "ZyStaticObject.h"
 #include "ZyTempNamed.h"
 
@@ -61,7 +62,7 @@ class DeploymentDiagram;
 // A node of the package tree: owns its child packages, elements, relations
 // and diagrams, each kind in a register of its own. The top package of a
 // package library is also the library's document.
-class ZyPackage : public ZyStaticObject, public ZyDoc, public ZyTempNamed<ZyPackage>
+class ZyPackage : public ZyStaticObject, public ZyDoc, public ZySavable, public ZyTempNamed<ZyPackage>
 {
 public:
     static constexpr int kTypeCode = TypePackage;
@@ -142,6 +143,13 @@ public:
     // library root's own modify flag is cleared by a successful save.
     int SaveLibrary();
     int SaveLibraryAs(const wchar_t* path);
+    // As a saved document, which only a library root is: the package's name
+    // and the library file.
+    const std::string& GetDocumentName() const override { return GetName(); }
+    std::string GetDocumentFileName() const override { return GetFileNameUtf8(); }
+    void SetDocumentFileName(const std::string& path) override { SetFileNameUtf8(path); }
+    bool IsDocumentModified() const override { return GetModifyFlag(); }
+    int SaveDocument() override { return SaveLibrary(); }
     // A library root read from a file, or null. `nested` is non-zero for a
     // link read inside another read (no lock, shared read maps).
     static ZyPackage* ReadLibrary(const wchar_t* path, int nested, ZyLoadReport* report = nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ZySavable.h"
 #include "ZyTempNamed.h"
 
 class ZyPackage;
@@ -15,7 +16,7 @@ class ZyvaneModel;
 // keeps them in the order of adding and writes a plain file (".zvx") that
 // records each member's name and file path; the members keep their contents
 // in files of their own.
-class ZyWorkspace : public ZyTempNamed<ZyWorkspace>
+class ZyWorkspace : public ZySavable, public ZyTempNamed<ZyWorkspace>
 {
 public:
     static constexpr const char* kTempPrefix = "WORKSPACE";
@@ -126,6 +127,12 @@ public:
     // Both forms make the new name the one the workspace is saved to.
     int SaveWorkspaceAs(const std::string& fileName);
     int SaveWorkspaceAs(const wchar_t* fileName);
+    // As a saved document: the file name is the one SaveWorkspace writes to.
+    const std::string& GetDocumentName() const override { return GetName(); }
+    std::string GetDocumentFileName() const override;
+    void SetDocumentFileName(const std::string& path) override;
+    bool IsDocumentModified() const override { return GetModifyFlag(); }
+    int SaveDocument() override { return SaveWorkspace(); }
 
 private:
     static ZyWorkspace* Read(const std::string& path, bool wide, std::vector<UnreadMember>* unread,

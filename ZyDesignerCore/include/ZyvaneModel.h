@@ -8,6 +8,7 @@
 #include "ElementTypeCode.h"
 #include "ZyDoc.h"
 #include "ZyRoot.h"
+#include "ZySavable.h"
 #include "ZyTempNamed.h"
 
 class ZyObjectRoot;
@@ -16,7 +17,7 @@ class ZyLoadReport;
 
 // The model document: owns the top-level packages of one model, among them
 // the package "Default" that the main program shows as the model itself.
-class ZyvaneModel : public ZyRoot, public ZyDoc, public ZyTempNamed<ZyvaneModel>
+class ZyvaneModel : public ZyRoot, public ZyDoc, public ZySavable, public ZyTempNamed<ZyvaneModel>
 {
 public:
     static constexpr int kTypeCode = TypeModel;
@@ -97,6 +98,13 @@ public:
     int SaveModel();
     int SaveModelAs(const std::string& path);
     int SaveModelAs(const std::wstring& path);
+    // As a saved document: the model's name and its wide file name only; a
+    // model known by a narrow name alone counts as never saved.
+    const std::string& GetDocumentName() const override { return GetModelName(); }
+    std::string GetDocumentFileName() const override { return GetFileNameUtf8(); }
+    void SetDocumentFileName(const std::string& path) override { SetFileNameUtf8(path); }
+    bool IsDocumentModified() const override { return GetModifyFlag(); }
+    int SaveDocument() override { return SaveModel(); }
     // A new model read from a file, or null; what the read left out goes to
     // `report` when one is given.
     static ZyvaneModel* ReadModel(const std::wstring& path, ZyLoadReport* report = nullptr);

@@ -430,9 +430,19 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
     return workspace.release();
 }
 
+std::string ZyWorkspace::GetDocumentFileName() const
+{
+    return !m_wstrFileName.empty() ? ZyEnCrypt::ToUtf8(m_wstrFileName) : m_strFileName;
+}
+
+void ZyWorkspace::SetDocumentFileName(const std::string& path)
+{
+    SetUnicodeFileName(ZyEnCrypt::ToWide(path).c_str());
+}
+
 int ZyWorkspace::SaveWorkspace()
 {
-    const std::string path = !m_wstrFileName.empty() ? ZyEnCrypt::ToUtf8(m_wstrFileName) : m_strFileName;
+    const std::string path = GetDocumentFileName();
     if (path.empty() || !ZyDocumentFile::StartXml())
         return 0;
     std::string text;

@@ -1,5 +1,9 @@
 #include "SavableDocument.h"
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include <QString>
 
 #include "FrameSwitchboard.h"
@@ -11,135 +15,61 @@
 
 namespace {
 
-std::wstring Wide(const std::string& path)
+// The switchboard's calls, in this order, about `document`.
+template <class Document>
+std::function<void(FrameSwitchboard&)> Calls(Document* document,
+                                              std::initializer_list<int (FrameSwitchboard::*)(Document*)> calls)
 {
-    return QString::fromStdString(path).toStdWString();
-}
-
-std::string Utf8(const std::wstring& path)
-{
-    return QString::fromStdWString(path).toStdString();
+    return [document, calls = std::vector(calls)](FrameSwitchboard& switchboard) {
+        for (const auto call : calls)
+            (switchboard.*call)(document);
+    };
 }
 
 } // namespace
 
-std::string SavableDocument::Name() const
+SavableDocument::SavableDocument(ZyvaneModel* model)
+    : SavableDocument(model, FileKind::Kind::Model, StringTable::kModelChanged, &ZyApplicationConfig::AddRecentModel,
+                      Calls(model, {&FrameSwitchboard::SaveGraphsOfModel}),
+                      Calls(model, {&FrameSwitchboard::CloseDiagramsOfModel, &FrameSwitchboard::ClosePropertiesOfModel}))
 {
-    switch (m_kind) {
-    case FileKind::Kind::Model:
-        return m_pModel->GetModelName();
-    case FileKind::Kind::Library:
-        return m_pLibrary->GetName();
-    case FileKind::Kind::Workspace:
-        break;
-    }
-    return m_pWorkspace->GetName();
 }
 
-std::string SavableDocument::FileName() const
+SavableDocument::SavableDocument(ZyPackage* library)
+    : SavableDocument(library, FileKind::Kind::Library, StringTable::kLibraryChanged,
+                      &ZyApplicationConfig::AddRecentLibrary, Calls(library, {&FrameSwitchboard::SaveGraphsOfLibrary}),
+                      Calls(library, {&FrameSwitchboard::CloseDiagramsOfLibrary,
+                                      &FrameSwitchboard::ClosePropertiesOfLibrary}))
 {
-    switch (m_kind) {
-    case FileKind::Kind::Model:
-        return Utf8(m_pModel->GetUnicodeFileName());
-    case FileKind::Kind::Library:
-        return Utf8(m_pLibrary->GetUnicodeFileName());
-    case FileKind::Kind::Workspace:
-        break;
-    }
-    // The narrow name stands while no wide one was set.
-    const std::wstring wide = m_pWorkspace->GetUnicodeFileName();
-    return wide.empty() ? m_pWorkspace->GetFileName() : Utf8(wide);
 }
 
-void SavableDocument::SetFileName(const std::string& path) const
+SavableDocument::SavableDocument(ZyWorkspace* workspace)
+    : SavableDocument(workspace, FileKind::Kind::Workspace, StringTable::kWorkspaceChanged,
+                      &ZyApplicationConfig::AddRecentWorkspace)
 {
-    const std::wstring wide = Wide(path);
-    switch (m_kind) {
-    case FileKind::Kind::Model:
-        m_pModel->SetUnicodeFileName(wide.c_str());
-        return;
-    case FileKind::Kind::Library:
-        m_pLibrary->SetUnicodeFileName(wide.c_str());
-        return;
-    case FileKind::Kind::Workspace:
-        m_pWorkspace->SetUnicodeFileName(wide.c_str());
-        return;
-    }
 }
 
-bool SavableDocument::IsModified() const
+SavableDocument::SavableDocument(ZySavable* document, FileKind::Kind kind, int changedQuestion, RecentAdder addRecent,
+                                 WindowAction storeGraphs, WindowAction closeWindows)
+    : m_pDocument(document), m_kind(kind), m_changedQuestion(changedQuestion), m_addRecent(addRecent),
+      m_storeGraphs(std::move(storeGraphs)), m_closeWindows(std::move(closeWindows))
 {
-    switch (m_kind) {
-    case FileKind::Kind::Model:
-        return m_pModel->GetModifyFlag();
-    case FileKind::Kind::Library:
-        return m_pLibrary->GetModifyFlag();
-    case FileKind::Kind::Workspace:
-        break;
-    }
-    return m_pWorkspace->GetModifyFlag();
-}
-
-int SavableDocument::ChangedQuestion() const
-{
-    switch (m_kind) {
-    case FileKind::Kind::Model:
-        return StringTable::kModelChanged;
-    case FileKind::Kind::Library:
-        return StringTable::kLibraryChanged;
-    case FileKind::Kind::Workspace:
-        break;
-    }
-    return StringTable::kWorkspaceChanged;
 }
 
 int SavableDocument::Write(FrameSwitchboard* switchboard) const
 {
-    switch (m_kind) {
-    case FileKind::Kind::Model:
-        if (switchboard)
-            switchboard->SaveGraphsOfModel(m_pModel);
-        return m_pModel->SaveModel();
-    case FileKind::Kind::Library:
-        if (switchboard)
-            switchboard->SaveGraphsOfLibrary(m_pLibrary);
-        return m_pLibrary->SaveLibrary();
-    case FileKind::Kind::Workspace:
-        break;
-    }
-    return m_pWorkspace->SaveWorkspace();
+    if (switchboard && m_storeGraphs)
+        m_storeGraphs(*switchboard);
+    return m_pDocument->SaveDocument();
 }
 
 void SavableDocument::AddRecentEntry(ZyApplicationConfig& config) const
 {
-    const RecentFile entry{Name(), Wide(FileName())};
-    switch (m_kind) {
-    case FileKind::Kind::Model:
-        config.AddRecentModel(entry);
-        return;
-    case FileKind::Kind::Library:
-        config.AddRecentLibrary(entry);
-        return;
-    case FileKind::Kind::Workspace:
-        config.AddRecentWorkspace(entry);
-        return;
-    }
+    (config.*m_addRecent)(RecentFile{Name(), QString::fromStdString(FileName()).toStdWString()});
 }
 
 void SavableDocument::CloseWindows(FrameSwitchboard* switchboard) const
 {
-    if (!switchboard)
-        return;
-    switch (m_kind) {
-    case FileKind::Kind::Model:
-        switchboard->CloseDiagramsOfModel(m_pModel);
-        switchboard->ClosePropertiesOfModel(m_pModel);
-        return;
-    case FileKind::Kind::Library:
-        switchboard->CloseDiagramsOfLibrary(m_pLibrary);
-        switchboard->ClosePropertiesOfLibrary(m_pLibrary);
-        return;
-    case FileKind::Kind::Workspace:
-        return;
-    }
+    if (switchboard && m_closeWindows)
+        m_closeWindows(*switchboard);
 }

@@ -1,33 +1,38 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "FileKind.h"
+#include "ZySavable.h"
 
 class FrameSwitchboard;
 class ZyApplicationConfig;
 class ZyPackage;
 class ZyWorkspace;
 class ZyvaneModel;
+struct RecentFile;
 
 // A model, a library or the workspace, seen by the commands that save and
-// close them: the three differ only in their file kind, the question asked
-// before closing, the recent list, the write and the windows that show them.
+// close them. The document names and saves itself through its save
+// interface; what the program adds around it (the file kind, the question
+// asked before closing, the recent list and the windows that show it) is
+// fixed by the constructor of its kind.
 class SavableDocument
 {
 public:
-    explicit SavableDocument(ZyvaneModel* model) : m_kind(FileKind::Kind::Model), m_pModel(model) {}
-    explicit SavableDocument(ZyPackage* library) : m_kind(FileKind::Kind::Library), m_pLibrary(library) {}
-    explicit SavableDocument(ZyWorkspace* workspace) : m_kind(FileKind::Kind::Workspace), m_pWorkspace(workspace) {}
+    explicit SavableDocument(ZyvaneModel* model);
+    explicit SavableDocument(ZyPackage* library);
+    explicit SavableDocument(ZyWorkspace* workspace);
 
     FileKind::Kind Kind() const { return m_kind; }
-    std::string Name() const;
+    std::string Name() const { return m_pDocument->GetDocumentName(); }
     // UTF-8; empty for a document never saved.
-    std::string FileName() const;
-    void SetFileName(const std::string& path) const;
-    bool IsModified() const;
+    std::string FileName() const { return m_pDocument->GetDocumentFileName(); }
+    void SetFileName(const std::string& path) const { m_pDocument->SetDocumentFileName(path); }
+    bool IsModified() const { return m_pDocument->IsDocumentModified(); }
     // "The model/library/workspace has been changed..."
-    int ChangedQuestion() const;
+    int ChangedQuestion() const { return m_changedQuestion; }
 
     // Lets the open diagram windows store their graphs, then writes: 1, or
     // the core's failure (0, 5000 or 5001).
@@ -37,8 +42,18 @@ public:
     void CloseWindows(FrameSwitchboard* switchboard) const;
 
 private:
+    // What the switchboard does with the windows that show the document; the
+    // workspace has no windows of its own.
+    using WindowAction = std::function<void(FrameSwitchboard&)>;
+    using RecentAdder = int (ZyApplicationConfig::*)(const RecentFile&);
+
+    SavableDocument(ZySavable* document, FileKind::Kind kind, int changedQuestion, RecentAdder addRecent,
+                    WindowAction storeGraphs = {}, WindowAction closeWindows = {});
+
+    ZySavable* m_pDocument;
     FileKind::Kind m_kind;
-    ZyvaneModel* m_pModel = nullptr;
-    ZyPackage* m_pLibrary = nullptr;
-    ZyWorkspace* m_pWorkspace = nullptr;
+    int m_changedQuestion;
+    RecentAdder m_addRecent;
+    WindowAction m_storeGraphs;
+    WindowAction m_closeWindows;
 };

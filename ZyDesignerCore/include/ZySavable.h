@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// A document the user saves to a file of its own: a model, a package library
+// or the workspace. The file commands name, save and list all three through
+// this alone; what differs between them stays with each document.
+class ZySavable
+{
+public:
+    // The name the workspace and the recent lists show.
+    virtual const std::string& GetDocumentName() const = 0;
+    // The file the document is saved to, UTF-8; empty for one never saved.
+    virtual std::string GetDocumentFileName() const = 0;
+    virtual void SetDocumentFileName(const std::string& path) = 0;
+    virtual bool IsDocumentModified() const = 0;
+    // Writes to the file name: 1; 0 without a file name or when the document
+    // cannot be written as XML; ZyDocumentFile::kSaveFailedNoAuthority when
+    // the folder cannot be written; ZyDocumentFile::kSaveFailedIO when
+    // writing failed. On failure the old file and the modify flag stay as
+    // they were.
+    virtual int SaveDocument() = 0;
+
+protected:
+    ZySavable() = default;
+    ZySavable(const ZySavable&) = default;
+    ZySavable& operator=(const ZySavable&) = default;
+    // Not owned through this interface.
+    ~ZySavable() = default;
+};
