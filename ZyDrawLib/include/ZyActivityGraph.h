@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyActivity.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
@@ -12,25 +15,24 @@
 class ZyActivityGraph : public ZyNodeKindGraph<ZyActivityGraph, ZyLabelledNodeGraph>
 {
 public:
-    ZyActivityGraph();
-    explicit ZyActivityGraph(const ZyDrawPoint& start);
-    ZyActivityGraph(const ZyActivityGraph& other) = default;
-    ZyActivityGraph& operator=(const ZyActivityGraph& other) = default;
-    ~ZyActivityGraph() override;
+    using ZyNodeKindGraph::ZyNodeKindGraph;
 
-    void Init() override;
     // Width (average width + 1) per character of the name + 14; the height stays.
     void AutoAdjust() override;
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
 
+    static constexpr int kGraphType = GraphTypeActivity;
+    static constexpr int kElementType = TypeActivity;
+    static constexpr ZyNodeBinding::ElementMaker<ZyActivity> kElementMaker{&ZyFactory::ProduceActivity,
+                                                                           &ZyFactory::DestoryActivity};
+    static const ZyFormat& DefaultFormat();
+
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
 protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
     void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
 
 private:

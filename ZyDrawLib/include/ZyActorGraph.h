@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyActor.h"
 #include "ZyBoundNodeGraph.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyInteractiveObjectGraph.h"
@@ -14,11 +17,9 @@
 class ZyActorGraph : public ZyNodeKindGraph<ZyActorGraph, ZyBoundNodeGraph<ZyInteractiveObjectGraph>>
 {
 public:
+    // On a use case diagram until told otherwise.
     ZyActorGraph();
     explicit ZyActorGraph(const ZyDrawPoint& start);
-    ZyActorGraph(const ZyActorGraph& other) = default;
-    ZyActorGraph& operator=(const ZyActorGraph& other) = default;
-    ~ZyActorGraph() override;
 
     // Resizes through handle 4, by the rules of ChangeSize.
     void SetSize(const ZyDrawSize& size) override;
@@ -50,12 +51,14 @@ public:
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
 
+    static constexpr int kGraphType = GraphTypeActor;
+    static constexpr int kElementType = TypeActor;
+    static constexpr ZyNodeBinding::ElementMaker<ZyActor> kElementMaker{&ZyFactory::ProduceActor,
+                                                                        &ZyFactory::DestoryActor};
+    static const ZyFormat& DefaultFormat();
+
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
-
-protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
 
 private:
     // Whether the actor could move so that its lifeline starts at newTop

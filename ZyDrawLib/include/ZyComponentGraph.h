@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyComponent.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
@@ -10,22 +13,20 @@
 class ZyComponentGraph : public ZyNodeKindGraph<ZyComponentGraph, ZyLabelledNodeGraph>
 {
 public:
-    ZyComponentGraph();
-    explicit ZyComponentGraph(const ZyDrawPoint& start);
-    ZyComponentGraph(const ZyComponentGraph& other) = default;
-    ZyComponentGraph& operator=(const ZyComponentGraph& other) = default;
-    ~ZyComponentGraph() override;
-
-    void Init() override;
+    using ZyNodeKindGraph::ZyNodeKindGraph;
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+
+    static constexpr int kGraphType = GraphTypeComponent;
+    static constexpr int kElementType = TypeComponent;
+    static constexpr ZyNodeBinding::ElementMaker<ZyComponent> kElementMaker{&ZyFactory::ProduceComponent,
+                                                                            &ZyFactory::DestoryComponent};
+    static const ZyFormat& DefaultFormat();
 
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
 protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
     void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
     ZyDrawRect GetTextArea(const ZyDrawRect& box) const override;
 

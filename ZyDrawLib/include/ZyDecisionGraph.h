@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyDecision.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
@@ -12,23 +15,22 @@
 class ZyDecisionGraph : public ZyNodeKindGraph<ZyDecisionGraph, ZyLabelledNodeGraph>
 {
 public:
-    ZyDecisionGraph();
-    explicit ZyDecisionGraph(const ZyDrawPoint& start);
-    ZyDecisionGraph(const ZyDecisionGraph& other) = default;
-    ZyDecisionGraph& operator=(const ZyDecisionGraph& other) = default;
-    ~ZyDecisionGraph() override;
+    using ZyNodeKindGraph::ZyNodeKindGraph;
 
-    void Init() override;
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+
+    static constexpr int kGraphType = GraphTypeDecision;
+    static constexpr int kElementType = TypeDecision;
+    static constexpr ZyNodeBinding::ElementMaker<ZyDecision> kElementMaker{&ZyFactory::ProduceDecision,
+                                                                           &ZyFactory::DestoryDecision};
+    static const ZyFormat& DefaultFormat();
 
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
 protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
     void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
     // The condition when it is set, else the name.
     std::string GetShownText(const ZyObjectRoot& element) const override;

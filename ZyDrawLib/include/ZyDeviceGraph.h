@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyDevice.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
@@ -10,22 +13,20 @@
 class ZyDeviceGraph : public ZyNodeKindGraph<ZyDeviceGraph, ZyLabelledNodeGraph>
 {
 public:
-    ZyDeviceGraph();
-    explicit ZyDeviceGraph(const ZyDrawPoint& start);
-    ZyDeviceGraph(const ZyDeviceGraph& other) = default;
-    ZyDeviceGraph& operator=(const ZyDeviceGraph& other) = default;
-    ~ZyDeviceGraph() override;
-
-    void Init() override;
+    using ZyNodeKindGraph::ZyNodeKindGraph;
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+
+    static constexpr int kGraphType = GraphTypeDevice;
+    static constexpr int kElementType = TypeDevice;
+    static constexpr ZyNodeBinding::ElementMaker<ZyDevice> kElementMaker{&ZyFactory::ProduceDevice,
+                                                                         &ZyFactory::DestoryDevice};
+    static const ZyFormat& DefaultFormat();
 
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
 protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
     void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
     ZyDrawRect GetTextArea(const ZyDrawRect& box) const override;
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyEnd.h"
 #include "ZyBoundNodeGraph.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyStaticObjectGraph.h"
@@ -13,15 +16,10 @@
 class ZyEndGraph : public ZyNodeKindGraph<ZyEndGraph, ZyBoundNodeGraph<ZyStaticObjectGraph>>
 {
 public:
-    ZyEndGraph();
-    explicit ZyEndGraph(const ZyDrawPoint& start);
-    ZyEndGraph(const ZyEndGraph& other) = default;
-    ZyEndGraph& operator=(const ZyEndGraph& other) = default;
-    ~ZyEndGraph() override;
+    using ZyNodeKindGraph::ZyNodeKindGraph;
 
     // Does nothing: the figure keeps its size.
     void SetSize(const ZyDrawSize& size) override;
-    void Init() override;
     // One handle, at the centre.
     void GenerateCtrlPoint() override;
     void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
@@ -49,12 +47,13 @@ public:
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
 
+    static constexpr int kGraphType = GraphTypeEnd;
+    static constexpr int kElementType = TypeEnd;
+    static constexpr ZyNodeBinding::ElementMaker<ZyEnd> kElementMaker{&ZyFactory::ProduceEnd, &ZyFactory::DestoryEnd};
+    static const ZyFormat& DefaultFormat();
+
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
-
-protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
 
 private:
     // The bullseye on the box: white circle, then the fill brush's disc 4 px inside without outline.

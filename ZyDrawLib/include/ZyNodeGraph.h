@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyNode.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
@@ -10,13 +13,8 @@
 class ZyNodeGraph : public ZyNodeKindGraph<ZyNodeGraph, ZyLabelledNodeGraph>
 {
 public:
-    ZyNodeGraph();
-    explicit ZyNodeGraph(const ZyDrawPoint& start);
-    ZyNodeGraph(const ZyNodeGraph& other) = default;
-    ZyNodeGraph& operator=(const ZyNodeGraph& other) = default;
-    ~ZyNodeGraph() override;
+    using ZyNodeKindGraph::ZyNodeKindGraph;
 
-    void Init() override;
     // The three-dimensional box on box, with the grey faces when shaded.
     static void DrawBox3D(ZyDrawContext* dc, const ZyDrawRect& box, bool shaded);
     // The front face of the three-dimensional box, where the texts go.
@@ -24,12 +22,16 @@ public:
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
 
+    static constexpr int kGraphType = GraphTypeNode;
+    static constexpr int kElementType = TypeNode;
+    static constexpr ZyNodeBinding::ElementMaker<ZyNode> kElementMaker{&ZyFactory::ProduceNode,
+                                                                       &ZyFactory::DestoryNode};
+    static const ZyFormat& DefaultFormat();
+
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
 protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
     void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
     ZyDrawRect GetTextArea(const ZyDrawRect& box) const override;
     // The network address.

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyNote.h"
 #include "ZyBoundNodeGraph.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyStaticObjectGraph.h"
@@ -14,13 +17,8 @@
 class ZyNoteGraph : public ZyNodeKindGraph<ZyNoteGraph, ZyBoundNodeGraph<ZyStaticObjectGraph>>
 {
 public:
-    ZyNoteGraph();
-    explicit ZyNoteGraph(const ZyDrawPoint& start);
-    ZyNoteGraph(const ZyNoteGraph& other) = default;
-    ZyNoteGraph& operator=(const ZyNoteGraph& other) = default;
-    ~ZyNoteGraph() override;
+    using ZyNodeKindGraph::ZyNodeKindGraph;
 
-    void Init() override;
     void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
     using ZyStaticObjectGraph::ChangeSize;
@@ -34,12 +32,14 @@ public:
 
     // The folded corner's size.
     static constexpr int kFold = 10;
+    static constexpr int kGraphType = GraphTypeNote;
+    static constexpr int kElementType = TypeNote;
+    static constexpr ZyNodeBinding::ElementMaker<ZyNote> kElementMaker{&ZyFactory::ProduceNote,
+                                                                       &ZyFactory::DestoryNote};
+    static const ZyFormat& DefaultFormat();
+
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
-
-protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
 
 private:
     // The outline as seven separate lines, the fold included.

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyPackage.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
@@ -11,24 +14,23 @@
 class ZyPackageGraph : public ZyNodeKindGraph<ZyPackageGraph, ZyLabelledNodeGraph>
 {
 public:
-    ZyPackageGraph();
-    explicit ZyPackageGraph(const ZyDrawPoint& start);
-    ZyPackageGraph(const ZyPackageGraph& other) = default;
-    ZyPackageGraph& operator=(const ZyPackageGraph& other) = default;
-    ~ZyPackageGraph() override;
+    using ZyNodeKindGraph::ZyNodeKindGraph;
 
-    void Init() override;
     // Does nothing, not even set the flag: a package keeps the size it is given.
     void AutoAdjust() override;
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
 
+    static constexpr int kGraphType = GraphTypePackage;
+    static constexpr int kElementType = TypePackage;
+    static constexpr ZyNodeBinding::ElementMaker<ZyPackage> kElementMaker{&ZyFactory::ProducePackage,
+                                                                          &ZyFactory::DestoryPackage};
+    static const ZyFormat& DefaultFormat();
+
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
 protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
     void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
     ZyDrawRect GetTextArea(const ZyDrawRect& box) const override;
 

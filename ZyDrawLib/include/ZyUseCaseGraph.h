@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
+#include "ZyUseCase.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyLabelledNodeGraph.h"
 
@@ -9,22 +12,20 @@
 class ZyUseCaseGraph : public ZyNodeKindGraph<ZyUseCaseGraph, ZyLabelledNodeGraph>
 {
 public:
-    ZyUseCaseGraph();
-    explicit ZyUseCaseGraph(const ZyDrawPoint& start);
-    ZyUseCaseGraph(const ZyUseCaseGraph& other) = default;
-    ZyUseCaseGraph& operator=(const ZyUseCaseGraph& other) = default;
-    ~ZyUseCaseGraph() override;
-
-    void Init() override;
+    using ZyNodeKindGraph::ZyNodeKindGraph;
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+
+    static constexpr int kGraphType = GraphTypeUseCase;
+    static constexpr int kElementType = TypeUseCase;
+    static constexpr ZyNodeBinding::ElementMaker<ZyUseCase> kElementMaker{&ZyFactory::ProduceUseCase,
+                                                                          &ZyFactory::DestoryUseCase};
+    static const ZyFormat& DefaultFormat();
 
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
 protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
     void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
 
 private:

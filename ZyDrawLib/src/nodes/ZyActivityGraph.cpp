@@ -3,56 +3,22 @@
 #include <algorithm>
 #include <climits>
 
-#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
-#include "ZyActivity.h"
 #include "ZyEndGraph.h"
 #include "ZyNodeBinding.h"
 
 std::int32_t ZyActivityGraph::m_iNormalWidth = 120;
 std::int32_t ZyActivityGraph::m_iNormalHeight = 40;
 
-namespace
-{
-const ZyFormat& DefaultFormat()
+const ZyFormat& ZyActivityGraph::DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_ActivityDefFormat;
-}
-} // namespace
-
-ZyActivityGraph::ZyActivityGraph()
-{
-    ZyActivityGraph::Init();
-}
-
-ZyActivityGraph::ZyActivityGraph(const ZyDrawPoint& start)
-{
-    ZyActivityGraph::Init();
-    m_ptStart = start;
-}
-
-ZyActivityGraph::~ZyActivityGraph() = default;
-
-void ZyActivityGraph::Init()
-{
-    ZyLabelledNodeGraph::Init();
-    InitKind(GraphTypeActivity, DefaultFormat());
 }
 
 void ZyActivityGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
 {
     DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &WholeBox);
-}
-
-int ZyActivityGraph::GetElementType() const
-{
-    return TypeActivity;
-}
-
-int ZyActivityGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceActivity, &ZyFactory::DestoryActivity);
 }
 
 void ZyActivityGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const

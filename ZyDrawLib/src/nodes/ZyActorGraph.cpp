@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "ElementTypeCode.h"
-#include "ZyActor.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyMessageGraph.h"
@@ -14,14 +12,14 @@
 std::int32_t ZyActorGraph::m_iNormalWidth = 48;
 std::int32_t ZyActorGraph::m_iNormalHeight = 64;
 
-namespace
-{
-constexpr int kLifeLineLength = 300;
-
-const ZyFormat& DefaultFormat()
+const ZyFormat& ZyActorGraph::DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_ActorDefFormat;
 }
+
+namespace
+{
+constexpr int kLifeLineLength = 300;
 
 // The text rectangle under the figure (x .. x + w) widened equally on both
 // sides to an estimated text width that is larger than the figure.
@@ -40,16 +38,14 @@ ZyDrawRect NameRect(int x, int top, int w, long long textWidth, int lineHeight)
 
 ZyActorGraph::ZyActorGraph()
 {
-    ZyActorGraph::Init();
+    m_iDiagramType = UseCaseDiagramCode;
 }
 
 ZyActorGraph::ZyActorGraph(const ZyDrawPoint& start)
+    : ZyNodeKindGraph(start)
 {
-    ZyActorGraph::Init();
-    m_ptStart = start;
+    m_iDiagramType = UseCaseDiagramCode;
 }
-
-ZyActorGraph::~ZyActorGraph() = default;
 
 void ZyActorGraph::SetSize(const ZyDrawSize& size)
 {
@@ -59,20 +55,9 @@ void ZyActorGraph::SetSize(const ZyDrawSize& size)
 
 void ZyActorGraph::Init()
 {
-    ZyInteractiveObjectGraph::Init();
-    InitKind(GraphTypeActor, DefaultFormat());
+    ZyNodeKindGraph::Init();
     m_iLifeLineLength = kLifeLineLength;
     m_iDiagramType = UseCaseDiagramCode;
-}
-
-int ZyActorGraph::GetElementType() const
-{
-    return TypeActor;
-}
-
-int ZyActorGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceActor, &ZyFactory::DestoryActor);
 }
 
 int ZyActorGraph::GetNameBlockHeight()

@@ -1,54 +1,20 @@
 #include "ZyComponentGraph.h"
 
-#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
-#include "ZyComponent.h"
 #include "ZyNodeBinding.h"
 
 std::int32_t ZyComponentGraph::m_iNormalWidth = 150;
 std::int32_t ZyComponentGraph::m_iNormalHeight = 80;
 
-namespace
-{
-const ZyFormat& DefaultFormat()
+const ZyFormat& ZyComponentGraph::DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_ComponentDefFormat;
-}
-} // namespace
-
-ZyComponentGraph::ZyComponentGraph()
-{
-    ZyComponentGraph::Init();
-}
-
-ZyComponentGraph::ZyComponentGraph(const ZyDrawPoint& start)
-{
-    ZyComponentGraph::Init();
-    m_ptStart = start;
-}
-
-ZyComponentGraph::~ZyComponentGraph() = default;
-
-void ZyComponentGraph::Init()
-{
-    ZyLabelledNodeGraph::Init();
-    InitKind(GraphTypeComponent, DefaultFormat());
 }
 
 void ZyComponentGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
 {
     DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &TextArea);
-}
-
-int ZyComponentGraph::GetElementType() const
-{
-    return TypeComponent;
-}
-
-int ZyComponentGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceComponent, &ZyFactory::DestoryComponent);
 }
 
 void ZyComponentGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const

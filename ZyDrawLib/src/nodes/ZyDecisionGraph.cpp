@@ -1,55 +1,21 @@
 #include "ZyDecisionGraph.h"
 
-#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
-#include "ZyDecision.h"
 #include "ZyEndGraph.h"
 #include "ZyNodeBinding.h"
 
 std::int32_t ZyDecisionGraph::m_iNormalWidth = 120;
 std::int32_t ZyDecisionGraph::m_iNormalHeight = 60;
 
-namespace
-{
-const ZyFormat& DefaultFormat()
+const ZyFormat& ZyDecisionGraph::DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_DecisionDefFormat;
-}
-} // namespace
-
-ZyDecisionGraph::ZyDecisionGraph()
-{
-    ZyDecisionGraph::Init();
-}
-
-ZyDecisionGraph::ZyDecisionGraph(const ZyDrawPoint& start)
-{
-    ZyDecisionGraph::Init();
-    m_ptStart = start;
-}
-
-ZyDecisionGraph::~ZyDecisionGraph() = default;
-
-void ZyDecisionGraph::Init()
-{
-    ZyLabelledNodeGraph::Init();
-    InitKind(GraphTypeDecision, DefaultFormat());
 }
 
 void ZyDecisionGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
 {
     DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &WholeBox);
-}
-
-int ZyDecisionGraph::GetElementType() const
-{
-    return TypeDecision;
-}
-
-int ZyDecisionGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceDecision, &ZyFactory::DestoryDecision);
 }
 
 void ZyDecisionGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const

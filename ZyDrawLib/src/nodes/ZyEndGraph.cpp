@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
-#include "ZyEnd.h"
 #include "ZyNodeBinding.h"
 #include "ZyNodeDrawing.h"
 #include "ZyNodeKinds.h"
@@ -14,44 +12,12 @@
 std::int32_t ZyEndGraph::m_iNormalWidth = 24;
 std::int32_t ZyEndGraph::m_iNormalHeight = 24;
 
-namespace
-{
-const ZyFormat& DefaultFormat()
+const ZyFormat& ZyEndGraph::DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_EndDefFormat;
 }
-} // namespace
-
-ZyEndGraph::ZyEndGraph()
-{
-    ZyEndGraph::Init();
-}
-
-ZyEndGraph::ZyEndGraph(const ZyDrawPoint& start)
-{
-    ZyEndGraph::Init();
-    m_ptStart = start;
-}
-
-ZyEndGraph::~ZyEndGraph() = default;
 
 void ZyEndGraph::SetSize(const ZyDrawSize&) {}
-
-void ZyEndGraph::Init()
-{
-    ZyStaticObjectGraph::Init();
-    InitKind(GraphTypeEnd, DefaultFormat());
-}
-
-int ZyEndGraph::GetElementType() const
-{
-    return TypeEnd;
-}
-
-int ZyEndGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceEnd, &ZyFactory::DestoryEnd);
-}
 
 void ZyEndGraph::GenerateCtrlPoint()
 {

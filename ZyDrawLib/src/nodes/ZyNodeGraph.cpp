@@ -2,55 +2,21 @@
 
 #include <array>
 
-#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
-#include "ZyNode.h"
 #include "ZyNodeBinding.h"
 
 std::int32_t ZyNodeGraph::m_iNormalWidth = 100;
 std::int32_t ZyNodeGraph::m_iNormalHeight = 100;
 
-namespace
-{
-const ZyFormat& DefaultFormat()
+const ZyFormat& ZyNodeGraph::DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_NodeDefFormat;
-}
-} // namespace
-
-ZyNodeGraph::ZyNodeGraph()
-{
-    ZyNodeGraph::Init();
-}
-
-ZyNodeGraph::ZyNodeGraph(const ZyDrawPoint& start)
-{
-    ZyNodeGraph::Init();
-    m_ptStart = start;
-}
-
-ZyNodeGraph::~ZyNodeGraph() = default;
-
-void ZyNodeGraph::Init()
-{
-    ZyLabelledNodeGraph::Init();
-    InitKind(GraphTypeNode, DefaultFormat());
 }
 
 void ZyNodeGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
 {
     DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &TextArea);
-}
-
-int ZyNodeGraph::GetElementType() const
-{
-    return TypeNode;
-}
-
-int ZyNodeGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceNode, &ZyFactory::DestoryNode);
 }
 
 void ZyNodeGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const

@@ -2,25 +2,23 @@
 
 #include <algorithm>
 
-#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyEndGraph.h"
 #include "ZyNodeBinding.h"
 #include "ZyNodeDrawing.h"
-#include "ZyNote.h"
 #include "ZyRelationGraph.h"
 
 std::int32_t ZyNoteGraph::m_iNormalWidth = 100;
 std::int32_t ZyNoteGraph::m_iNormalHeight = 100;
 
-namespace
-{
-const ZyFormat& DefaultFormat()
+const ZyFormat& ZyNoteGraph::DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_NoteDefFormat;
 }
 
+namespace
+{
 // The size estimate counts a tab as 4 columns; the text is drawn the same way.
 std::string ExpandTabs(const std::string& text)
 {
@@ -36,35 +34,6 @@ std::string ExpandTabs(const std::string& text)
     return out;
 }
 } // namespace
-
-ZyNoteGraph::ZyNoteGraph()
-{
-    ZyNoteGraph::Init();
-}
-
-ZyNoteGraph::ZyNoteGraph(const ZyDrawPoint& start)
-{
-    ZyNoteGraph::Init();
-    m_ptStart = start;
-}
-
-ZyNoteGraph::~ZyNoteGraph() = default;
-
-void ZyNoteGraph::Init()
-{
-    ZyStaticObjectGraph::Init();
-    InitKind(GraphTypeNote, DefaultFormat());
-}
-
-int ZyNoteGraph::GetElementType() const
-{
-    return TypeNote;
-}
-
-int ZyNoteGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceNote, &ZyFactory::DestoryNote);
-}
 
 void ZyNoteGraph::DrawOutline(ZyDrawContext* dc, int x, int y, int w, int h)
 {

@@ -1,54 +1,20 @@
 #include "ZyPackageGraph.h"
 
-#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
-#include "ZyPackage.h"
 #include "ZyNodeBinding.h"
 
 std::int32_t ZyPackageGraph::m_iNormalWidth = 100;
 std::int32_t ZyPackageGraph::m_iNormalHeight = 80;
 
-namespace
-{
-const ZyFormat& DefaultFormat()
+const ZyFormat& ZyPackageGraph::DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_PackageDefFormat;
-}
-} // namespace
-
-ZyPackageGraph::ZyPackageGraph()
-{
-    ZyPackageGraph::Init();
-}
-
-ZyPackageGraph::ZyPackageGraph(const ZyDrawPoint& start)
-{
-    ZyPackageGraph::Init();
-    m_ptStart = start;
-}
-
-ZyPackageGraph::~ZyPackageGraph() = default;
-
-void ZyPackageGraph::Init()
-{
-    ZyLabelledNodeGraph::Init();
-    InitKind(GraphTypePackage, DefaultFormat());
 }
 
 void ZyPackageGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
 {
     DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &TextArea);
-}
-
-int ZyPackageGraph::GetElementType() const
-{
-    return TypePackage;
-}
-
-int ZyPackageGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProducePackage, &ZyFactory::DestoryPackage);
 }
 
 void ZyPackageGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const

@@ -9,6 +9,15 @@
 class ZyNodeBinding
 {
 public:
+    // The factory's pair for one element type: what makes an element and
+    // what frees one the binding could not use.
+    template <class Element, class Factory = ZyFactory>
+    struct ElementMaker
+    {
+        Element* (Factory::*produce)();
+        void (Factory::*destroy)(Element**);
+    };
+
     // Makes a graphic object and an element with the factory and binds the
     // graph to them. 0 when the graph is bound already, and 0 with nothing
     // left behind when the factory cannot make one of the two: the graph then
@@ -32,6 +41,11 @@ public:
         object->SetObject(element);
         graph.SetUMLGraphObj(object);
         return 1;
+    }
+    template <class Element, class Factory>
+    static int BindNew(ZyStaticObjectGraph& graph, const ElementMaker<Element, Factory>& maker)
+    {
+        return BindNew(graph, maker.produce, maker.destroy);
     }
 
     // The element the graphic object shows; null for none.
