@@ -2,9 +2,6 @@
 
 #include <cstdint>
 
-#include "ElementTypeCode.h"
-#include "GraphTypeCode.h"
-#include "ZyActor.h"
 #include "ZyBoundNodeGraph.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyInteractiveObjectGraph.h"
@@ -49,14 +46,10 @@ public:
     // The height of the name block: one line, two when bound to an element with a stereotype.
     int GetNameBlockHeight();
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+    // What the format sample draws on its box.
+    static void DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box);
 
-    static constexpr int kGraphType = GraphTypeActor;
-    static constexpr int kElementType = TypeActor;
-    static constexpr ZyNodeBinding::ElementMaker<ZyActor> kElementMaker{&ZyFactory::ProduceActor,
-                                                                        &ZyFactory::DestoryActor};
-    static const ZyFormat& DefaultFormat();
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 

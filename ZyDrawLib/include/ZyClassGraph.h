@@ -2,9 +2,6 @@
 
 #include <cstdint>
 
-#include "ElementTypeCode.h"
-#include "GraphTypeCode.h"
-#include "ZyClass.h"
 #include "ZyCompartmentBoxGraph.h"
 #include "ZyNodeKindGraph.h"
 
@@ -32,12 +29,7 @@ public:
 
     static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
 
-    static constexpr int kGraphType = GraphTypeClass;
-    static constexpr int kElementType = TypeClass;
-    static constexpr ZyNodeBinding::ElementMaker<ZyClass> kElementMaker{&ZyFactory::ProduceClass,
-                                                                        &ZyFactory::DestoryClass};
-    static const ZyFormat& DefaultFormat();
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 

@@ -2,35 +2,20 @@
 
 #include <cstdint>
 
-#include "ElementTypeCode.h"
-#include "GraphTypeCode.h"
-#include "ZyComponent.h"
-#include "ZyNodeKindGraph.h"
-#include "ZyLabelledNodeGraph.h"
+#include "ZyLabelledNodeKind.h"
 
 // A component: a box with two small tabs across its left edge, its
 // stereotype and name centred right of the tabs.
-class ZyComponentGraph : public ZyNodeKindGraph<ZyComponentGraph, ZyLabelledNodeGraph>
+class ZyComponentGraph : public ZyLabelledNodeKind<ZyComponentGraph>
 {
 public:
-    using ZyNodeKindGraph::ZyNodeKindGraph;
+    using ZyLabelledNodeKind::ZyLabelledNodeKind;
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
-
-    static constexpr int kGraphType = GraphTypeComponent;
-    static constexpr int kElementType = TypeComponent;
-    static constexpr ZyNodeBinding::ElementMaker<ZyComponent> kElementMaker{&ZyFactory::ProduceComponent,
-                                                                            &ZyFactory::DestoryComponent};
-    static const ZyFormat& DefaultFormat();
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
-protected:
-    void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
-    ZyDrawRect GetTextArea(const ZyDrawRect& box) const override;
-
-private:
+    // The figure on a box, and the part of the box the texts go in.
     static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
     static ZyDrawRect TextArea(const ZyDrawRect& box);
 };

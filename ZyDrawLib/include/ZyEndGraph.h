@@ -2,9 +2,6 @@
 
 #include <cstdint>
 
-#include "ElementTypeCode.h"
-#include "GraphTypeCode.h"
-#include "ZyEnd.h"
 #include "ZyBoundNodeGraph.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyStaticObjectGraph.h"
@@ -45,13 +42,10 @@ public:
     // bend points keep their far ends.
     static void AnchorStraightConnectors(ZyStaticObjectGraph& node, bool incomingToo);
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+    // What the format sample draws on its box.
+    static void DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box);
 
-    static constexpr int kGraphType = GraphTypeEnd;
-    static constexpr int kElementType = TypeEnd;
-    static constexpr ZyNodeBinding::ElementMaker<ZyEnd> kElementMaker{&ZyFactory::ProduceEnd, &ZyFactory::DestoryEnd};
-    static const ZyFormat& DefaultFormat();
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 

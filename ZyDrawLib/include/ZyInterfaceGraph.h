@@ -2,10 +2,7 @@
 
 #include <cstdint>
 
-#include "ElementTypeCode.h"
-#include "GraphTypeCode.h"
 #include "ZyCompartmentBoxGraph.h"
-#include "ZyInterface.h"
 #include "ZyNodeKindGraph.h"
 
 // An interface as a two-compartment box: stereotype and name above (40 high
@@ -23,14 +20,10 @@ public:
     void ChangeSize(int index, const ZyDrawPoint& point) override;
     void AutoAdjust() override;
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+    // What the format sample draws on its box.
+    static void DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box);
 
-    static constexpr int kGraphType = GraphTypeInterface;
-    static constexpr int kElementType = TypeInterface;
-    static constexpr ZyNodeBinding::ElementMaker<ZyInterface> kElementMaker{&ZyFactory::ProduceInterface,
-                                                                            &ZyFactory::DestoryInterface};
-    static const ZyFormat& DefaultFormat();
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
     // The name compartment's height in the format sample.

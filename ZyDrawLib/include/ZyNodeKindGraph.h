@@ -2,19 +2,18 @@
 
 #include "ZyDrawPoint.h"
 #include "ZyDrawSize.h"
-#include "ZyFormat.h"
-#include "ZyNodeBinding.h"
+#include "ZyNodeKindDescription.h"
 
 class ZyDrawRoot;
 
 // What every concrete node kind has alike, on top of its base: the size new
 // graphs of the kind take, a copy of the kind's own class, the initial kind
-// code, size and formats, and the binding to an element of its own type.
+// code, size and formats, the binding to an element of its own type and the
+// format sample.
 //
-// Kind describes itself with statics: m_iNormalWidth and m_iNormalHeight,
-// kGraphType (its GraphTypeCode), kElementType (the element type it shows),
-// kElementMaker (the factory's produce/destroy pair for that element) and
-// DefaultFormat() (its formats in the configuration).
+// Kind gives: kKind (its description), its statics m_iNormalWidth and
+// m_iNormalHeight, and DrawSampleFigure (what its format sample draws on a
+// box of the normal size).
 //
 // The constructors here give a graph of the kind as Init leaves it. They
 // cannot call the kind's Init, which would run before the kind's own
@@ -51,18 +50,26 @@ public:
         return copy;
     }
 
+    // The kind's format sample: DrawSampleFigure on a box of the normal size,
+    // centred in area where the area is larger, in the kind's default formats.
+    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
+    {
+        Base::DrawKindSample(dc, area, Kind::kKind.defaultFormat,
+                             ZyDrawSize(Kind::m_iNormalWidth, Kind::m_iNormalHeight), &Kind::DrawSampleFigure);
+    }
+
 protected:
-    int GetElementType() const override { return Kind::kElementType; }
-    int BindNewElement() override { return ZyNodeBinding::BindNew(*this, Kind::kElementMaker); }
+    int GetElementType() const override { return Kind::kKind.elementType; }
+    int BindNewElement() override { return Kind::kKind.bindNewElement(*this); }
 
 private:
     // The kind code, the normal size and the kind's default formats; the
     // base's own state is left as its Init set it.
     void InitKind()
     {
-        this->m_iType = Kind::kGraphType;
+        this->m_iType = Kind::kKind.graphType;
         this->m_iWidth = Kind::m_iNormalWidth;
         this->m_iHeight = Kind::m_iNormalHeight;
-        this->ZyGraphRoot::SetFormat(Kind::DefaultFormat());
+        this->ZyGraphRoot::SetFormat(Kind::kKind.defaultFormat());
     }
 };

@@ -2,9 +2,6 @@
 
 #include <cstdint>
 
-#include "ElementTypeCode.h"
-#include "GraphTypeCode.h"
-#include "ZyNote.h"
 #include "ZyBoundNodeGraph.h"
 #include "ZyNodeKindGraph.h"
 #include "ZyStaticObjectGraph.h"
@@ -28,16 +25,12 @@ public:
     // line height per line + 4 high.
     void AutoAdjust() override;
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+    // What the format sample draws on its box.
+    static void DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box);
 
     // The folded corner's size.
     static constexpr int kFold = 10;
-    static constexpr int kGraphType = GraphTypeNote;
-    static constexpr int kElementType = TypeNote;
-    static constexpr ZyNodeBinding::ElementMaker<ZyNote> kElementMaker{&ZyFactory::ProduceNote,
-                                                                       &ZyFactory::DestoryNote};
-    static const ZyFormat& DefaultFormat();
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 

@@ -2,39 +2,24 @@
 
 #include <cstdint>
 
-#include "ElementTypeCode.h"
-#include "GraphTypeCode.h"
-#include "ZyPackage.h"
-#include "ZyNodeKindGraph.h"
-#include "ZyLabelledNodeGraph.h"
+#include "ZyLabelledNodeKind.h"
 
 // A package as the folder symbol: a tab on the top left (half the width,
 // 15 px high) and the body below it with the stereotype and name centred in
 // it. It does not size itself to its text.
-class ZyPackageGraph : public ZyNodeKindGraph<ZyPackageGraph, ZyLabelledNodeGraph>
+class ZyPackageGraph : public ZyLabelledNodeKind<ZyPackageGraph>
 {
 public:
-    using ZyNodeKindGraph::ZyNodeKindGraph;
+    using ZyLabelledNodeKind::ZyLabelledNodeKind;
 
     // Does nothing, not even set the flag: a package keeps the size it is given.
     void AutoAdjust() override;
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
-
-    static constexpr int kGraphType = GraphTypePackage;
-    static constexpr int kElementType = TypePackage;
-    static constexpr ZyNodeBinding::ElementMaker<ZyPackage> kElementMaker{&ZyFactory::ProducePackage,
-                                                                          &ZyFactory::DestoryPackage};
-    static const ZyFormat& DefaultFormat();
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
-protected:
-    void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
-    ZyDrawRect GetTextArea(const ZyDrawRect& box) const override;
-
-private:
+    // The figure on a box, and the part of the box the texts go in.
     static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
     static ZyDrawRect TextArea(const ZyDrawRect& box);
 };

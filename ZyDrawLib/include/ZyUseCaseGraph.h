@@ -2,32 +2,18 @@
 
 #include <cstdint>
 
-#include "ElementTypeCode.h"
-#include "GraphTypeCode.h"
-#include "ZyUseCase.h"
-#include "ZyNodeKindGraph.h"
-#include "ZyLabelledNodeGraph.h"
+#include "ZyLabelledNodeKind.h"
 
 // A use case: an ellipse on its box with the stereotype and name inside.
-class ZyUseCaseGraph : public ZyNodeKindGraph<ZyUseCaseGraph, ZyLabelledNodeGraph>
+class ZyUseCaseGraph : public ZyLabelledNodeKind<ZyUseCaseGraph>
 {
 public:
-    using ZyNodeKindGraph::ZyNodeKindGraph;
+    using ZyLabelledNodeKind::ZyLabelledNodeKind;
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
-
-    static constexpr int kGraphType = GraphTypeUseCase;
-    static constexpr int kElementType = TypeUseCase;
-    static constexpr ZyNodeBinding::ElementMaker<ZyUseCase> kElementMaker{&ZyFactory::ProduceUseCase,
-                                                                          &ZyFactory::DestoryUseCase};
-    static const ZyFormat& DefaultFormat();
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
-protected:
-    void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
-
-private:
+    // The figure on a box.
     static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
 };

@@ -2,6 +2,7 @@
 
 #include "ZyInteractiveObjectGraph.h"
 #include "ZyNodeBinding.h"
+#include "ZyNodeDrawing.h"
 
 template <class Base>
 int ZyBoundNodeGraph<Base>::GenerateUMLGraphObj()
@@ -24,6 +25,17 @@ int ZyBoundNodeGraph<Base>::ReadFromUMLGraphObj()
     if (!ZyNodeBinding::Shows(this->m_pGraphObj, GetElementType()))
         return 0;
     return Base::ReadFromUMLGraphObj();
+}
+
+template <class Base>
+void ZyBoundNodeGraph<Base>::DrawKindSample(ZyDrawContext* dc, const ZyDrawSize& area, const ZyFormat& (*format)(),
+                                            const ZyDrawSize& size, SampleFigure figure)
+{
+    if (dc == nullptr)
+        return;
+    const ZyNodeDrawing::SampleScope scope(*dc, format());
+    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, size.cx, size.cy);
+    figure(dc, ZyDrawRect(o.x, o.y, o.x + size.cx, o.y + size.cy));
 }
 
 template class ZyBoundNodeGraph<ZyStaticObjectGraph>;

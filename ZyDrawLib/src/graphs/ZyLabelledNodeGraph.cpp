@@ -1,7 +1,6 @@
 #include "ZyLabelledNodeGraph.h"
 
 #include "ZyDrawContext.h"
-#include "ZyFormat.h"
 #include "ZyNodeBinding.h"
 #include "ZyNodeDrawing.h"
 
@@ -35,11 +34,6 @@ void ZyLabelledNodeGraph::AutoAdjust()
     SetAutoAdjust(1);
 }
 
-ZyDrawRect ZyLabelledNodeGraph::GetTextArea(const ZyDrawRect& box) const
-{
-    return box;
-}
-
 std::string ZyLabelledNodeGraph::GetShownText(const ZyObjectRoot& element) const
 {
     return element.GetName();
@@ -50,16 +44,9 @@ const std::string* ZyLabelledNodeGraph::GetThirdLine(const ZyObjectRoot&) const
     return nullptr;
 }
 
-void ZyLabelledNodeGraph::DrawSampleOf(ZyDrawContext* dc, const ZyDrawSize& area, const ZyFormat& format, int w,
-                                       int h, FigureFunction figure, TextAreaFunction textArea)
+void ZyLabelledNodeGraph::DrawSampleText(ZyDrawContext* dc, const ZyDrawRect& textArea)
 {
-    if (dc == nullptr)
-        return;
-    const ZyNodeDrawing::SampleScope scope(*dc, format);
-    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, w, h);
-    const ZyDrawRect box(o.x, o.y, o.x + w, o.y + h);
-    figure(dc, box);
     ZyDrawRect text;
-    if (GetInnerRect(text, textArea(box)))
+    if (GetInnerRect(text, textArea))
         dc->DrawText("Zyvane", text, ZyNodeDrawing::kCentred);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "ElementTypeCode.h"
+#include "ZyActivity.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyEndGraph.h"
@@ -11,20 +13,17 @@
 std::int32_t ZyActivityGraph::m_iNormalWidth = 120;
 std::int32_t ZyActivityGraph::m_iNormalHeight = 40;
 
-const ZyFormat& ZyActivityGraph::DefaultFormat()
+namespace
+{
+const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_ActivityDefFormat;
 }
+} // namespace
 
-void ZyActivityGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
-{
-    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &WholeBox);
-}
-
-void ZyActivityGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
-{
-    Figure(dc, box);
-}
+const ZyNodeKindDescription ZyActivityGraph::kKind{
+    GraphTypeActivity, TypeActivity, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyActivity, &ZyFactory::ProduceActivity, &ZyFactory::DestoryActivity>};
 
 void ZyActivityGraph::Figure(ZyDrawContext* dc, const ZyDrawRect& box)
 {

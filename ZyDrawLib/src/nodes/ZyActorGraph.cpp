@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "ElementTypeCode.h"
+#include "ZyActor.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyMessageGraph.h"
@@ -12,13 +14,13 @@
 std::int32_t ZyActorGraph::m_iNormalWidth = 48;
 std::int32_t ZyActorGraph::m_iNormalHeight = 64;
 
-const ZyFormat& ZyActorGraph::DefaultFormat()
+namespace
+{
+const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_ActorDefFormat;
 }
 
-namespace
-{
 constexpr int kLifeLineLength = 300;
 
 // The text rectangle under the figure (x .. x + w) widened equally on both
@@ -35,6 +37,11 @@ ZyDrawRect NameRect(int x, int top, int w, long long textWidth, int lineHeight)
     return r;
 }
 } // namespace
+
+const ZyNodeKindDescription ZyActorGraph::kKind{
+    GraphTypeActor, TypeActor, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyActor, &ZyFactory::ProduceActor, &ZyFactory::DestoryActor>};
+
 
 ZyActorGraph::ZyActorGraph()
 {
@@ -255,19 +262,15 @@ void ZyActorGraph::SetBottomOfLifeLine(int bottom)
     m_iLifeLineLength = bottom - m_ptStart.y - m_iHeight - GetNameBlockHeight();
 }
 
-void ZyActorGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
+void ZyActorGraph::DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box)
 {
-    if (dc == nullptr)
-        return;
-    const ZyNodeDrawing::SampleScope scope(*dc, DefaultFormat());
-    const int w = m_iNormalWidth;
-    const int h = m_iNormalHeight;
-    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, w, h);
-    DrawStickFigure(dc, o.x, o.y, w, h);
+    const int w = box.Width();
+    const int h = box.Height();
+    DrawStickFigure(dc, box.left, box.top, w, h);
     ZyTextMetric metrics;
     dc->GetTextMetrics(metrics);
     const std::string sample = "Zyvane";
     const long long textWidth = (static_cast<long long>(sample.size()) + 5) * metrics.tmAveCharWidth;
-    dc->DrawText(sample, NameRect(o.x, o.y + h, w, textWidth, metrics.tmHeight + metrics.tmExternalLeading),
+    dc->DrawText(sample, NameRect(box.left, box.bottom, w, textWidth, metrics.tmHeight + metrics.tmExternalLeading),
                  ZyNodeDrawing::kCentred);
 }

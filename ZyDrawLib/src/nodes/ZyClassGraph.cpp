@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyAttribute.h"
+#include "ZyClass.h"
 #include "ZyCompartments.h"
 #include "ZyDrawContext.h"
 #include "ZyMethod.h"
@@ -13,10 +15,17 @@
 std::int32_t ZyClassGraph::m_iNormalWidth = 60;
 std::int32_t ZyClassGraph::m_iNormalHeight = 60;
 
-const ZyFormat& ZyClassGraph::DefaultFormat()
+namespace
+{
+const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_ClassDefFormat;
 }
+} // namespace
+
+const ZyNodeKindDescription ZyClassGraph::kKind{
+    GraphTypeClass, TypeClass, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyClass, &ZyFactory::ProduceClass, &ZyFactory::DestoryClass>};
 
 void ZyClassGraph::DrawTexts(ZyDrawContext* dc, const ZyCompartments& box)
 {

@@ -1,6 +1,8 @@
 #include "ZyDecisionGraph.h"
 
+#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
+#include "ZyDecision.h"
 #include "ZyDrawContext.h"
 #include "ZyEndGraph.h"
 #include "ZyNodeBinding.h"
@@ -8,20 +10,17 @@
 std::int32_t ZyDecisionGraph::m_iNormalWidth = 120;
 std::int32_t ZyDecisionGraph::m_iNormalHeight = 60;
 
-const ZyFormat& ZyDecisionGraph::DefaultFormat()
+namespace
+{
+const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_DecisionDefFormat;
 }
+} // namespace
 
-void ZyDecisionGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
-{
-    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &WholeBox);
-}
-
-void ZyDecisionGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
-{
-    Figure(dc, box);
-}
+const ZyNodeKindDescription ZyDecisionGraph::kKind{
+    GraphTypeDecision, TypeDecision, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyDecision, &ZyFactory::ProduceDecision, &ZyFactory::DestoryDecision>};
 
 void ZyDecisionGraph::Figure(ZyDrawContext* dc, const ZyDrawRect& box)
 {

@@ -1,6 +1,8 @@
 #include "ZyDeviceGraph.h"
 
+#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
+#include "ZyDevice.h"
 #include "ZyDrawContext.h"
 #include "ZyNodeBinding.h"
 #include "ZyNodeGraph.h"
@@ -8,25 +10,17 @@
 std::int32_t ZyDeviceGraph::m_iNormalWidth = 100;
 std::int32_t ZyDeviceGraph::m_iNormalHeight = 100;
 
-const ZyFormat& ZyDeviceGraph::DefaultFormat()
+namespace
+{
+const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_DeviceDefFormat;
 }
+} // namespace
 
-void ZyDeviceGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
-{
-    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &TextArea);
-}
-
-void ZyDeviceGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
-{
-    Figure(dc, box);
-}
-
-ZyDrawRect ZyDeviceGraph::GetTextArea(const ZyDrawRect& box) const
-{
-    return TextArea(box);
-}
+const ZyNodeKindDescription ZyDeviceGraph::kKind{
+    GraphTypeDevice, TypeDevice, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyDevice, &ZyFactory::ProduceDevice, &ZyFactory::DestoryDevice>};
 
 void ZyDeviceGraph::Figure(ZyDrawContext* dc, const ZyDrawRect& box)
 {

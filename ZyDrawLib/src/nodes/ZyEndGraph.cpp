@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
+#include "ZyEnd.h"
 #include "ZyNodeBinding.h"
 #include "ZyNodeDrawing.h"
 #include "ZyNodeKinds.h"
@@ -12,10 +14,17 @@
 std::int32_t ZyEndGraph::m_iNormalWidth = 24;
 std::int32_t ZyEndGraph::m_iNormalHeight = 24;
 
-const ZyFormat& ZyEndGraph::DefaultFormat()
+namespace
+{
+const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_EndDefFormat;
 }
+} // namespace
+
+const ZyNodeKindDescription ZyEndGraph::kKind{
+    GraphTypeEnd, TypeEnd, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyEnd, &ZyFactory::ProduceEnd, &ZyFactory::DestoryEnd>};
 
 void ZyEndGraph::SetSize(const ZyDrawSize&) {}
 
@@ -54,16 +63,12 @@ void ZyEndGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
         ZyNodeDrawing::DrawShortcutMarker(dc, origin.x, origin.y + m_iHeight);
 }
 
-void ZyEndGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
+void ZyEndGraph::DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box)
 {
-    if (dc == nullptr)
-        return;
     const ZyFormat& format = DefaultFormat();
-    const ZyNodeDrawing::SampleScope scope(*dc, format);
-    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, m_iNormalWidth, m_iNormalHeight);
     DrawFigureWith(dc, ZyBrush::FromFillStyle(static_cast<int>(format.m_FillFormat.m_uiStyle),
                                               format.m_FillFormat.m_ulColor),
-                   o.x, o.y, m_iNormalWidth, m_iNormalHeight);
+                   box.left, box.top, box.Width(), box.Height());
 }
 
 ZyDrawPoint ZyEndGraph::GetAnchorPoint(const ZyDrawPoint& q)

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyCompartments.h"
 #include "ZyDrawContext.h"
+#include "ZyInterface.h"
 #include "ZyMethod.h"
 #include "ZyNodeBinding.h"
 #include "ZyNodeDrawing.h"
@@ -13,10 +15,17 @@ std::int32_t ZyInterfaceGraph::m_iNormalWidth = 120;
 std::int32_t ZyInterfaceGraph::m_iNormalHeight = 80;
 std::int32_t ZyInterfaceGraph::m_iNormalNameHeight = 50;
 
-const ZyFormat& ZyInterfaceGraph::DefaultFormat()
+namespace
+{
+const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_InterfaceDefFormat;
 }
+} // namespace
+
+const ZyNodeKindDescription ZyInterfaceGraph::kKind{
+    GraphTypeInterface, TypeInterface, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyInterface, &ZyFactory::ProduceInterface, &ZyFactory::DestoryInterface>};
 
 void ZyInterfaceGraph::DrawTexts(ZyDrawContext* dc, const ZyCompartments& box)
 {
@@ -56,20 +65,14 @@ void ZyInterfaceGraph::AutoAdjust()
     FitBox(width, height, {nameHeight});
 }
 
-void ZyInterfaceGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
+void ZyInterfaceGraph::DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box)
 {
-    if (dc == nullptr)
-        return;
-    const ZyNodeDrawing::SampleScope scope(*dc, DefaultFormat());
-    const int w = m_iNormalWidth;
-    const int h = m_iNormalHeight;
     const int s = m_iNormalNameHeight;
-    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, w, h);
-    dc->Rectangle(o.x, o.y, o.x + w, o.y + h);
-    dc->MoveTo(o.x, o.y + s);
-    dc->LineTo(o.x + w, o.y + s);
+    dc->Rectangle(box.left, box.top, box.right, box.bottom);
+    dc->MoveTo(box.left, box.top + s);
+    dc->LineTo(box.right, box.top + s);
     ZyTextMetric metrics;
     dc->GetTextMetrics(metrics);
-    ZyNodeDrawing::DrawNameCompartment(dc, ZyDrawRect(o.x, o.y, o.x + w, o.y + s), "interface", "Zyvane",
+    ZyNodeDrawing::DrawNameCompartment(dc, ZyDrawRect(box.left, box.top, box.right, box.top + s), "interface", "Zyvane",
                                        metrics.tmHeight + metrics.tmExternalLeading);
 }

@@ -2,35 +2,22 @@
 
 #include <array>
 
+#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
+#include "ZyNode.h"
 #include "ZyNodeBinding.h"
 
 std::int32_t ZyNodeGraph::m_iNormalWidth = 100;
 std::int32_t ZyNodeGraph::m_iNormalHeight = 100;
 
-const ZyFormat& ZyNodeGraph::DefaultFormat()
+namespace
+{
+const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_NodeDefFormat;
 }
 
-void ZyNodeGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
-{
-    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &TextArea);
-}
-
-void ZyNodeGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
-{
-    Figure(dc, box);
-}
-
-ZyDrawRect ZyNodeGraph::GetTextArea(const ZyDrawRect& box) const
-{
-    return TextArea(box);
-}
-
-namespace
-{
 // Depth of the box: the front face takes this share of the width and height.
 constexpr double kFront = 0.75;
 
@@ -52,6 +39,11 @@ std::array<ZyDrawPoint, 7> Corners(const ZyDrawRect& box)
             ZyDrawPoint(x + w, At(y, h * kFront))};
 }
 } // namespace
+
+const ZyNodeKindDescription ZyNodeGraph::kKind{
+    GraphTypeNode, TypeNode, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyNode, &ZyFactory::ProduceNode, &ZyFactory::DestoryNode>};
+
 
 void ZyNodeGraph::DrawBox3D(ZyDrawContext* dc, const ZyDrawRect& box, bool shaded)
 {

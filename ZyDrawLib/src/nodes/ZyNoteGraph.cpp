@@ -2,23 +2,25 @@
 
 #include <algorithm>
 
+#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyEndGraph.h"
 #include "ZyNodeBinding.h"
 #include "ZyNodeDrawing.h"
+#include "ZyNote.h"
 #include "ZyRelationGraph.h"
 
 std::int32_t ZyNoteGraph::m_iNormalWidth = 100;
 std::int32_t ZyNoteGraph::m_iNormalHeight = 100;
 
-const ZyFormat& ZyNoteGraph::DefaultFormat()
+namespace
+{
+const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_NoteDefFormat;
 }
 
-namespace
-{
 // The size estimate counts a tab as 4 columns; the text is drawn the same way.
 std::string ExpandTabs(const std::string& text)
 {
@@ -34,6 +36,11 @@ std::string ExpandTabs(const std::string& text)
     return out;
 }
 } // namespace
+
+const ZyNodeKindDescription ZyNoteGraph::kKind{
+    GraphTypeNote, TypeNote, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyNote, &ZyFactory::ProduceNote, &ZyFactory::DestoryNote>};
+
 
 void ZyNoteGraph::DrawOutline(ZyDrawContext* dc, int x, int y, int w, int h)
 {
@@ -73,17 +80,11 @@ void ZyNoteGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
         ZyNodeDrawing::DrawShortcutMarker(dc, o.x, o.y + m_iHeight);
 }
 
-void ZyNoteGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
+void ZyNoteGraph::DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box)
 {
-    if (dc == nullptr)
-        return;
-    const ZyNodeDrawing::SampleScope scope(*dc, DefaultFormat());
-    const int w = m_iNormalWidth;
-    const int h = m_iNormalHeight;
-    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, w, h);
-    DrawOutline(dc, o.x, o.y, w, h);
+    DrawOutline(dc, box.left, box.top, box.Width(), box.Height());
     ZyDrawRect text;
-    if (GetInnerRect(text, ZyDrawRect(o.x, o.y + kFold, o.x + w - kFold, o.y + h)))
+    if (GetInnerRect(text, ZyDrawRect(box.left, box.top + kFold, box.right - kFold, box.bottom)))
         dc->DrawText("Zyvane", text, ZyNodeDrawing::kCentred);
 }
 

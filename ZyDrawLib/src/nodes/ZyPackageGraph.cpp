@@ -1,36 +1,28 @@
 #include "ZyPackageGraph.h"
 
+#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyNodeBinding.h"
+#include "ZyPackage.h"
 
 std::int32_t ZyPackageGraph::m_iNormalWidth = 100;
 std::int32_t ZyPackageGraph::m_iNormalHeight = 80;
 
-const ZyFormat& ZyPackageGraph::DefaultFormat()
+namespace
+{
+const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_PackageDefFormat;
 }
 
-void ZyPackageGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
-{
-    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &TextArea);
-}
-
-void ZyPackageGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
-{
-    Figure(dc, box);
-}
-
-ZyDrawRect ZyPackageGraph::GetTextArea(const ZyDrawRect& box) const
-{
-    return TextArea(box);
-}
-
-namespace
-{
 constexpr int kTabHeight = 15;
 } // namespace
+
+const ZyNodeKindDescription ZyPackageGraph::kKind{
+    GraphTypePackage, TypePackage, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyPackage, &ZyFactory::ProducePackage, &ZyFactory::DestoryPackage>};
+
 
 void ZyPackageGraph::AutoAdjust() {}
 

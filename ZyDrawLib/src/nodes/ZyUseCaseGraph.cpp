@@ -1,26 +1,25 @@
 #include "ZyUseCaseGraph.h"
 
+#include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyNodeBinding.h"
+#include "ZyUseCase.h"
 
 std::int32_t ZyUseCaseGraph::m_iNormalWidth = 100;
 std::int32_t ZyUseCaseGraph::m_iNormalHeight = 50;
 
-const ZyFormat& ZyUseCaseGraph::DefaultFormat()
+namespace
+{
+const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_UseCaseDefFormat;
 }
+} // namespace
 
-void ZyUseCaseGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
-{
-    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &WholeBox);
-}
-
-void ZyUseCaseGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
-{
-    Figure(dc, box);
-}
+const ZyNodeKindDescription ZyUseCaseGraph::kKind{
+    GraphTypeUseCase, TypeUseCase, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyUseCase, &ZyFactory::ProduceUseCase, &ZyFactory::DestoryUseCase>};
 
 void ZyUseCaseGraph::Figure(ZyDrawContext* dc, const ZyDrawRect& box)
 {

@@ -9,15 +9,6 @@
 class ZyNodeBinding
 {
 public:
-    // The factory's pair for one element type: what makes an element and
-    // what frees one the binding could not use.
-    template <class Element, class Factory = ZyFactory>
-    struct ElementMaker
-    {
-        Element* (Factory::*produce)();
-        void (Factory::*destroy)(Element**);
-    };
-
     // Makes a graphic object and an element with the factory and binds the
     // graph to them. 0 when the graph is bound already, and 0 with nothing
     // left behind when the factory cannot make one of the two: the graph then
@@ -42,10 +33,13 @@ public:
         graph.SetUMLGraphObj(object);
         return 1;
     }
-    template <class Element, class Factory>
-    static int BindNew(ZyStaticObjectGraph& graph, const ElementMaker<Element, Factory>& maker)
+
+    // BindNew with one element type's pair, as a plain function a node
+    // kind's description can hold.
+    template <class Element, Element* (ZyFactory::*Produce)(), void (ZyFactory::*Destroy)(Element**)>
+    static int BindNewWith(ZyStaticObjectGraph& graph)
     {
-        return BindNew(graph, maker.produce, maker.destroy);
+        return BindNew(graph, Produce, Destroy);
     }
 
     // The element the graphic object shows; null for none.
