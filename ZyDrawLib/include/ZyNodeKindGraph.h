@@ -18,7 +18,7 @@ class ZyDrawRoot;
 // The constructors here give a graph of the kind as Init leaves it. They
 // cannot call the kind's Init, which would run before the kind's own
 // members exist; a kind that sets more in Init starts those members at the
-// same values.
+// same values, by their initialisers or in constructors of its own.
 template <class Kind, class Base>
 class ZyNodeKindGraph : public Base
 {
