@@ -24,7 +24,6 @@ public:
     // The figure's box handles with handle 5 below the name block; on a
     // sequence diagram handle 8 at the lifeline's end.
     void GenerateCtrlPoint() override;
-    void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     // The XOR figure box and, on a sequence diagram, the lifeline.
     void DrawCtrlLine(ZyDrawContext* dc, bool closed) override;
     // The figure with its name block; on a sequence diagram also the lifeline.
@@ -52,6 +51,10 @@ public:
     static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
+
+protected:
+    // The figure, the name block and, on a sequence diagram, the lifeline.
+    void DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin) override;
 
 private:
     // Whether the actor could move so that its lifeline starts at newTop

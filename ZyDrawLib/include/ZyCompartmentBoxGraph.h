@@ -29,15 +29,14 @@ public:
     int ReadFromUMLGraphObj() override;
     // The eight box handles, then the middles of the dividers.
     void GenerateCtrlPoint() override;
-    // The frame, the kind's texts when bound, the shortcut marker; first fits
-    // the box to its texts while auto-adjust is on.
-    void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     // The XOR rectangle and the dividers, always minus the offset point.
     void DrawCtrlLine(ZyDrawContext* dc, bool closed) override;
 
     int GetNameHeight() const { return m_compartmentHeights[0]; }
 
 protected:
+    // The frame and the dividers, then the kind's texts.
+    void DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin) override;
     // The bound element's texts in the compartments of box.
     virtual void DrawTexts(ZyDrawContext* dc, const ZyCompartments& box) = 0;
     // Moves the divider under handle (8 on) to point and turns auto-adjust

@@ -19,7 +19,6 @@ public:
     void SetSize(const ZyDrawSize& size) override;
     // One handle, at the centre.
     void GenerateCtrlPoint() override;
-    void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     // Moves the node and puts every attached end back onto the circle.
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
     using ZyStaticObjectGraph::ChangeSize;
@@ -48,6 +47,9 @@ public:
     static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
+
+protected:
+    void DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin) override;
 
 private:
     // The bullseye on the box: white circle, then the fill brush's disc 4 px inside without outline.

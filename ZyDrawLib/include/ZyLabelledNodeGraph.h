@@ -21,8 +21,6 @@ public:
     ZyLabelledNodeGraph& operator=(const ZyLabelledNodeGraph& other) = default;
     ~ZyLabelledNodeGraph() override;
 
-    // Figure, texts when bound, shortcut marker.
-    void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     using ZyStaticObjectGraph::ChangeSize;
     // Connector ends follow the dragged handle and are clipped back onto the box.
     void ChangeSize(int index, const ZyDrawPoint& point) override;
@@ -30,6 +28,8 @@ public:
     void AutoAdjust() override;
 
 protected:
+    // The figure, and the texts when bound.
+    void DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin) override;
     virtual void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const = 0;
     // The part of the box the texts are centred in.
     virtual ZyDrawRect GetTextArea(const ZyDrawRect& box) const = 0;

@@ -16,7 +16,6 @@ class ZyNoteGraph : public ZyNodeKindGraph<ZyNoteGraph, ZyBoundNodeGraph<ZyStati
 public:
     using ZyNodeKindGraph::ZyNodeKindGraph;
 
-    void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
     using ZyStaticObjectGraph::ChangeSize;
     // Connector ends follow the dragged handle and are clipped back onto the box.
@@ -33,6 +32,10 @@ public:
     static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
+
+protected:
+    // The outline and the text wrapped beside the fold.
+    void DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin) override;
 
 private:
     // The outline as seven separate lines, the fold included.

@@ -28,6 +28,21 @@ int ZyBoundNodeGraph<Base>::ReadFromUMLGraphObj()
 }
 
 template <class Base>
+void ZyBoundNodeGraph<Base>::Draw(ZyDrawContext* dc, int mode, int useOffset)
+{
+    if (dc == nullptr)
+        return;
+    typename Base::DrawScope scope(*this, *dc, mode, &this->m_fmtFont);
+    this->ReadTextMetrics(dc);
+    if (this->m_iAutoAdjust != 0)
+        this->AutoAdjust();
+    const ZyDrawPoint origin = this->ApplyOffset(this->m_ptStart, useOffset);
+    DrawBody(dc, origin);
+    if (this->m_iShortcut != 0)
+        ZyNodeDrawing::DrawShortcutMarker(dc, origin.x, origin.y + this->m_iHeight);
+}
+
+template <class Base>
 void ZyBoundNodeGraph<Base>::DrawKindSample(ZyDrawContext* dc, const ZyDrawSize& area, const ZyFormat& (*format)(),
                                             const ZyDrawSize& size, SampleFigure figure)
 {

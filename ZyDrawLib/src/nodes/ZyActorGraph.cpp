@@ -86,15 +86,8 @@ void ZyActorGraph::GenerateCtrlPoint()
     }
 }
 
-void ZyActorGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
+void ZyActorGraph::DrawBody(ZyDrawContext* dc, const ZyDrawPoint& o)
 {
-    if (dc == nullptr)
-        return;
-    DrawScope scope(*this, *dc, mode, &m_fmtFont);
-    ReadTextMetrics(dc);
-    if (m_iAutoAdjust != 0)
-        AutoAdjust();
-    const ZyDrawPoint o = ApplyOffset(m_ptStart, useOffset);
     const int x = o.x;
     const int y = o.y;
     const int w = m_iWidth;
@@ -122,14 +115,13 @@ void ZyActorGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
         if (OnSequenceDiagram())
         {
             GenerateCtrlPoint();
-            const ZyDrawPoint lifeLineTop = ApplyOffset(m_vecCtrlPoint[5], useOffset);
+            // Scrolled as the box is.
+            const ZyDrawPoint lifeLineTop = m_vecCtrlPoint[5] + (o - m_ptStart);
             dc->SelectPen(ZyPen::Make(ZyPen::Dot, 1, GetColor()));
             dc->MoveTo(lifeLineTop.x, lifeLineTop.y);
             dc->LineTo(lifeLineTop.x, lifeLineTop.y + m_iLifeLineLength);
         }
     }
-    if (m_iShortcut != 0)
-        ZyNodeDrawing::DrawShortcutMarker(dc, x, y + h);
 }
 
 void ZyActorGraph::DrawCtrlLine(ZyDrawContext* dc, bool)

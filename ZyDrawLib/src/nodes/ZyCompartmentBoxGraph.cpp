@@ -40,20 +40,11 @@ void ZyCompartmentBoxGraph<StoredHeights, DefaultHeight>::GenerateCtrlPoint()
 }
 
 template <std::size_t StoredHeights, int DefaultHeight>
-void ZyCompartmentBoxGraph<StoredHeights, DefaultHeight>::Draw(ZyDrawContext* dc, int mode, int useOffset)
+void ZyCompartmentBoxGraph<StoredHeights, DefaultHeight>::DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin)
 {
-    if (dc == nullptr)
-        return;
-    DrawScope scope(*this, *dc, mode, &m_fmtFont);
-    ReadTextMetrics(dc);
-    if (m_iAutoAdjust != 0)
-        AutoAdjust();
-    const ZyDrawPoint o = ApplyOffset(m_ptStart, useOffset);
-    const ZyCompartments box(o, m_iWidth, m_iHeight, m_compartmentHeights);
+    const ZyCompartments box(origin, m_iWidth, m_iHeight, m_compartmentHeights);
     box.DrawFrame(dc);
     DrawTexts(dc, box);
-    if (m_iShortcut != 0)
-        ZyNodeDrawing::DrawShortcutMarker(dc, o.x, o.y + m_iHeight);
 }
 
 template <std::size_t StoredHeights, int DefaultHeight>

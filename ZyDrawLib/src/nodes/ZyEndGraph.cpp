@@ -49,18 +49,9 @@ void ZyEndGraph::DrawFigure(ZyDrawContext* dc, int x, int y, int w, int h) const
     DrawFigureWith(dc, MakeFillBrush(), x, y, w, h);
 }
 
-void ZyEndGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
+void ZyEndGraph::DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin)
 {
-    if (dc == nullptr)
-        return;
-    DrawScope scope(*this, *dc, mode, &m_fmtFont);
-    ReadTextMetrics(dc);
-    if (m_iAutoAdjust != 0)
-        AutoAdjust();
-    const ZyDrawPoint origin = ApplyOffset(m_ptStart, useOffset);
     DrawFigure(dc, origin.x, origin.y, m_iWidth, m_iHeight);
-    if (m_iShortcut != 0)
-        ZyNodeDrawing::DrawShortcutMarker(dc, origin.x, origin.y + m_iHeight);
 }
 
 void ZyEndGraph::DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box)

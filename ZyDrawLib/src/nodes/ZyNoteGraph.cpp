@@ -61,23 +61,14 @@ void ZyNoteGraph::DrawOutline(ZyDrawContext* dc, int x, int y, int w, int h)
     }
 }
 
-void ZyNoteGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
+void ZyNoteGraph::DrawBody(ZyDrawContext* dc, const ZyDrawPoint& o)
 {
-    if (dc == nullptr)
-        return;
-    DrawScope scope(*this, *dc, mode, &m_fmtFont);
-    ReadTextMetrics(dc);
-    if (m_iAutoAdjust != 0)
-        AutoAdjust();
-    const ZyDrawPoint o = ApplyOffset(m_ptStart, useOffset);
     DrawOutline(dc, o.x, o.y, m_iWidth, m_iHeight);
 
     const auto* note = dynamic_cast<const ZyNote*>(ZyNodeBinding::ElementOf(m_pGraphObj));
     ZyDrawRect text;
     if (note != nullptr && GetInnerRect(text, ZyDrawRect(o.x, o.y, o.x + m_iWidth - kFold, o.y + m_iHeight)))
         dc->DrawText(ExpandTabs(note->GetContent()), text, ZyDrawContext::TextWordBreak);
-    if (m_iShortcut != 0)
-        ZyNodeDrawing::DrawShortcutMarker(dc, o.x, o.y + m_iHeight);
 }
 
 void ZyNoteGraph::DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box)
