@@ -14,11 +14,9 @@
 class ZyActorGraph : public ZyNodeKindGraph<ZyActorGraph, ZyBoundNodeGraph<ZyInteractiveObjectGraph>>
 {
 public:
+    // On a use case diagram until told otherwise.
     ZyActorGraph();
     explicit ZyActorGraph(const ZyDrawPoint& start);
-    ZyActorGraph(const ZyActorGraph& other) = default;
-    ZyActorGraph& operator=(const ZyActorGraph& other) = default;
-    ~ZyActorGraph() override;
 
     // Resizes through handle 4, by the rules of ChangeSize.
     void SetSize(const ZyDrawSize& size) override;
@@ -26,7 +24,6 @@ public:
     // The figure's box handles with handle 5 below the name block; on a
     // sequence diagram handle 8 at the lifeline's end.
     void GenerateCtrlPoint() override;
-    void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     // The XOR figure box and, on a sequence diagram, the lifeline.
     void DrawCtrlLine(ZyDrawContext* dc, bool closed) override;
     // The figure with its name block; on a sequence diagram also the lifeline.
@@ -48,14 +45,16 @@ public:
     // The height of the name block: one line, two when bound to an element with a stereotype.
     int GetNameBlockHeight();
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+    // What the format sample draws on its box.
+    static void DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box);
 
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
 protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
+    // The figure, the name block and, on a sequence diagram, the lifeline.
+    void DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin) override;
 
 private:
     // Whether the actor could move so that its lifeline starts at newTop

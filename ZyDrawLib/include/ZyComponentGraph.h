@@ -2,34 +2,20 @@
 
 #include <cstdint>
 
-#include "ZyNodeKindGraph.h"
-#include "ZyLabelledNodeGraph.h"
+#include "ZyLabelledNodeKind.h"
 
 // A component: a box with two small tabs across its left edge, its
 // stereotype and name centred right of the tabs.
-class ZyComponentGraph : public ZyNodeKindGraph<ZyComponentGraph, ZyLabelledNodeGraph>
+class ZyComponentGraph : public ZyLabelledNodeKind<ZyComponentGraph>
 {
 public:
-    ZyComponentGraph();
-    explicit ZyComponentGraph(const ZyDrawPoint& start);
-    ZyComponentGraph(const ZyComponentGraph& other) = default;
-    ZyComponentGraph& operator=(const ZyComponentGraph& other) = default;
-    ~ZyComponentGraph() override;
+    using ZyLabelledNodeKind::ZyLabelledNodeKind;
 
-    void Init() override;
-
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
-protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
-    void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
-    ZyDrawRect GetTextArea(const ZyDrawRect& box) const override;
-
-private:
+    // The figure on a box, and the part of the box the texts go in.
     static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
     static ZyDrawRect TextArea(const ZyDrawRect& box);
 };

@@ -2,37 +2,27 @@
 
 #include <cstdint>
 
-#include "ZyNodeKindGraph.h"
-#include "ZyLabelledNodeGraph.h"
+#include "ZyLabelledNodeKind.h"
 
 // A decision: a diamond through the middles of its box's edges showing the
 // decision's condition, or its name while the condition is empty. A straight
 // connector from it to an end state stays aimed at the end state's centre
 // when it moves.
-class ZyDecisionGraph : public ZyNodeKindGraph<ZyDecisionGraph, ZyLabelledNodeGraph>
+class ZyDecisionGraph : public ZyLabelledNodeKind<ZyDecisionGraph>
 {
 public:
-    ZyDecisionGraph();
-    explicit ZyDecisionGraph(const ZyDrawPoint& start);
-    ZyDecisionGraph(const ZyDecisionGraph& other) = default;
-    ZyDecisionGraph& operator=(const ZyDecisionGraph& other) = default;
-    ~ZyDecisionGraph() override;
+    using ZyLabelledNodeKind::ZyLabelledNodeKind;
 
-    void Init() override;
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
+    // The figure on a box.
+    static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
+
 protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
-    void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
     // The condition when it is set, else the name.
     std::string GetShownText(const ZyObjectRoot& element) const override;
-
-private:
-    static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
 };

@@ -2,34 +2,20 @@
 
 #include <cstdint>
 
-#include "ZyNodeKindGraph.h"
-#include "ZyLabelledNodeGraph.h"
+#include "ZyLabelledNodeKind.h"
 
 // A device: the three-dimensional box of a deployment node as a wire frame,
 // its stereotype and name centred in the front face.
-class ZyDeviceGraph : public ZyNodeKindGraph<ZyDeviceGraph, ZyLabelledNodeGraph>
+class ZyDeviceGraph : public ZyLabelledNodeKind<ZyDeviceGraph>
 {
 public:
-    ZyDeviceGraph();
-    explicit ZyDeviceGraph(const ZyDrawPoint& start);
-    ZyDeviceGraph(const ZyDeviceGraph& other) = default;
-    ZyDeviceGraph& operator=(const ZyDeviceGraph& other) = default;
-    ~ZyDeviceGraph() override;
+    using ZyLabelledNodeKind::ZyLabelledNodeKind;
 
-    void Init() override;
-
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
-protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
-    void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
-    ZyDrawRect GetTextArea(const ZyDrawRect& box) const override;
-
-private:
+    // The figure on a box, and the part of the box the texts go in.
     static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
     static ZyDrawRect TextArea(const ZyDrawRect& box);
 };

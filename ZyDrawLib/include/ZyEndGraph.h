@@ -13,18 +13,12 @@
 class ZyEndGraph : public ZyNodeKindGraph<ZyEndGraph, ZyBoundNodeGraph<ZyStaticObjectGraph>>
 {
 public:
-    ZyEndGraph();
-    explicit ZyEndGraph(const ZyDrawPoint& start);
-    ZyEndGraph(const ZyEndGraph& other) = default;
-    ZyEndGraph& operator=(const ZyEndGraph& other) = default;
-    ~ZyEndGraph() override;
+    using ZyNodeKindGraph::ZyNodeKindGraph;
 
     // Does nothing: the figure keeps its size.
     void SetSize(const ZyDrawSize& size) override;
-    void Init() override;
     // One handle, at the centre.
     void GenerateCtrlPoint() override;
-    void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     // Moves the node and puts every attached end back onto the circle.
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
     using ZyStaticObjectGraph::ChangeSize;
@@ -47,14 +41,15 @@ public:
     // bend points keep their far ends.
     static void AnchorStraightConnectors(ZyStaticObjectGraph& node, bool incomingToo);
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+    // What the format sample draws on its box.
+    static void DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box);
 
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
 protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
+    void DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin) override;
 
 private:
     // The bullseye on the box: white circle, then the fill brush's disc 4 px inside without outline.

@@ -5,14 +5,14 @@
 #include "ZyBoundNodeGraph.h"
 #include "ZyStaticObjectGraph.h"
 
-class ZyFormat;
 class ZyObjectRoot;
 
 // The base of the node kinds that draw one figure on their box with the
 // element's stereotype and name centred in it: package, use case, activity,
 // decision, component, node and device. Each kind gives its figure, the part
 // of the box its text goes in and its element; the drawing frame, the
-// binding and the handle drag (connector ends follow the handle) are shared.
+// binding and the handle drag (connector ends follow the handle) are shared;
+// ZyLabelledNodeKind ties a kind's figure and text area in.
 class ZyLabelledNodeGraph : public ZyBoundNodeGraph<ZyStaticObjectGraph>
 {
 public:
@@ -21,8 +21,6 @@ public:
     ZyLabelledNodeGraph& operator=(const ZyLabelledNodeGraph& other) = default;
     ~ZyLabelledNodeGraph() override;
 
-    // Figure, texts when bound, shortcut marker.
-    void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     using ZyStaticObjectGraph::ChangeSize;
     // Connector ends follow the dragged handle and are clipped back onto the box.
     void ChangeSize(int index, const ZyDrawPoint& point) override;
@@ -30,20 +28,18 @@ public:
     void AutoAdjust() override;
 
 protected:
-    using FigureFunction = void (*)(ZyDrawContext* dc, const ZyDrawRect& box);
-    using TextAreaFunction = ZyDrawRect (*)(const ZyDrawRect& box);
-
+    // The figure, and the texts when bound.
+    void DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin) override;
     virtual void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const = 0;
-    // The part of the box the texts are centred in; the whole box here.
-    virtual ZyDrawRect GetTextArea(const ZyDrawRect& box) const;
+    // The part of the box the texts are centred in.
+    virtual ZyDrawRect GetTextArea(const ZyDrawRect& box) const = 0;
     // The text below the stereotype line: the element's name here.
     virtual std::string GetShownText(const ZyObjectRoot& element) const;
     // A third line the kind shows below the name, or null for kinds with none.
     virtual const std::string* GetThirdLine(const ZyObjectRoot& element) const;
 
-    // A kind's format sample: its figure at the normal size w x h, centred in
-    // area where the area is larger, with "Zyvane" in the text area.
-    static void DrawSampleOf(ZyDrawContext* dc, const ZyDrawSize& area, const ZyFormat& format, int w, int h,
-                             FigureFunction figure, TextAreaFunction textArea);
-    static ZyDrawRect WholeBox(const ZyDrawRect& box) { return box; }
+    // The text area of a kind that does not name one: the whole box.
+    static ZyDrawRect TextArea(const ZyDrawRect& box) { return box; }
+    // The format sample's text, "Zyvane", centred in the text area.
+    static void DrawSampleText(ZyDrawContext* dc, const ZyDrawRect& textArea);
 };

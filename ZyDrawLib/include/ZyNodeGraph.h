@@ -2,40 +2,29 @@
 
 #include <cstdint>
 
-#include "ZyNodeKindGraph.h"
-#include "ZyLabelledNodeGraph.h"
+#include "ZyLabelledNodeKind.h"
 
 // A deployment node: a three-dimensional box with grey top and right faces,
 // its stereotype, name and network address centred in the front face.
-class ZyNodeGraph : public ZyNodeKindGraph<ZyNodeGraph, ZyLabelledNodeGraph>
+class ZyNodeGraph : public ZyLabelledNodeKind<ZyNodeGraph>
 {
 public:
-    ZyNodeGraph();
-    explicit ZyNodeGraph(const ZyDrawPoint& start);
-    ZyNodeGraph(const ZyNodeGraph& other) = default;
-    ZyNodeGraph& operator=(const ZyNodeGraph& other) = default;
-    ~ZyNodeGraph() override;
+    using ZyLabelledNodeKind::ZyLabelledNodeKind;
 
-    void Init() override;
     // The three-dimensional box on box, with the grey faces when shaded.
     static void DrawBox3D(ZyDrawContext* dc, const ZyDrawRect& box, bool shaded);
     // The front face of the three-dimensional box, where the texts go.
     static ZyDrawRect FrontFace(const ZyDrawRect& box);
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
-protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
-    void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
-    ZyDrawRect GetTextArea(const ZyDrawRect& box) const override;
-    // The network address.
-    const std::string* GetThirdLine(const ZyObjectRoot& element) const override;
-
-private:
+    // The figure on a box, and the part of the box the texts go in.
     static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
     static ZyDrawRect TextArea(const ZyDrawRect& box);
+
+protected:
+    // The network address.
+    const std::string* GetThirdLine(const ZyObjectRoot& element) const override;
 };

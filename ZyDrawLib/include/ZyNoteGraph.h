@@ -14,14 +14,8 @@
 class ZyNoteGraph : public ZyNodeKindGraph<ZyNoteGraph, ZyBoundNodeGraph<ZyStaticObjectGraph>>
 {
 public:
-    ZyNoteGraph();
-    explicit ZyNoteGraph(const ZyDrawPoint& start);
-    ZyNoteGraph(const ZyNoteGraph& other) = default;
-    ZyNoteGraph& operator=(const ZyNoteGraph& other) = default;
-    ~ZyNoteGraph() override;
+    using ZyNodeKindGraph::ZyNodeKindGraph;
 
-    void Init() override;
-    void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
     using ZyStaticObjectGraph::ChangeSize;
     // Connector ends follow the dragged handle and are clipped back onto the box.
@@ -30,16 +24,18 @@ public:
     // line height per line + 4 high.
     void AutoAdjust() override;
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
+    // What the format sample draws on its box.
+    static void DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box);
 
     // The folded corner's size.
     static constexpr int kFold = 10;
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
 protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
+    // The outline and the text wrapped beside the fold.
+    void DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin) override;
 
 private:
     // The outline as seven separate lines, the fold included.

@@ -2,37 +2,24 @@
 
 #include <cstdint>
 
-#include "ZyNodeKindGraph.h"
-#include "ZyLabelledNodeGraph.h"
+#include "ZyLabelledNodeKind.h"
 
 // A package as the folder symbol: a tab on the top left (half the width,
 // 15 px high) and the body below it with the stereotype and name centred in
 // it. It does not size itself to its text.
-class ZyPackageGraph : public ZyNodeKindGraph<ZyPackageGraph, ZyLabelledNodeGraph>
+class ZyPackageGraph : public ZyLabelledNodeKind<ZyPackageGraph>
 {
 public:
-    ZyPackageGraph();
-    explicit ZyPackageGraph(const ZyDrawPoint& start);
-    ZyPackageGraph(const ZyPackageGraph& other) = default;
-    ZyPackageGraph& operator=(const ZyPackageGraph& other) = default;
-    ~ZyPackageGraph() override;
+    using ZyLabelledNodeKind::ZyLabelledNodeKind;
 
-    void Init() override;
     // Does nothing, not even set the flag: a package keeps the size it is given.
     void AutoAdjust() override;
 
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
-protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
-    void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
-    ZyDrawRect GetTextArea(const ZyDrawRect& box) const override;
-
-private:
+    // The figure on a box, and the part of the box the texts go in.
     static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
     static ZyDrawRect TextArea(const ZyDrawRect& box);
 };

@@ -2,31 +2,18 @@
 
 #include <cstdint>
 
-#include "ZyNodeKindGraph.h"
-#include "ZyLabelledNodeGraph.h"
+#include "ZyLabelledNodeKind.h"
 
 // A use case: an ellipse on its box with the stereotype and name inside.
-class ZyUseCaseGraph : public ZyNodeKindGraph<ZyUseCaseGraph, ZyLabelledNodeGraph>
+class ZyUseCaseGraph : public ZyLabelledNodeKind<ZyUseCaseGraph>
 {
 public:
-    ZyUseCaseGraph();
-    explicit ZyUseCaseGraph(const ZyDrawPoint& start);
-    ZyUseCaseGraph(const ZyUseCaseGraph& other) = default;
-    ZyUseCaseGraph& operator=(const ZyUseCaseGraph& other) = default;
-    ~ZyUseCaseGraph() override;
+    using ZyLabelledNodeKind::ZyLabelledNodeKind;
 
-    void Init() override;
-
-    static void DrawSample(ZyDrawContext* dc, const ZyDrawSize& area);
-
+    static const ZyNodeKindDescription kKind;
     static std::int32_t m_iNormalWidth;
     static std::int32_t m_iNormalHeight;
 
-protected:
-    int GetElementType() const override;
-    int BindNewElement() override;
-    void DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const override;
-
-private:
+    // The figure on a box.
     static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
 };

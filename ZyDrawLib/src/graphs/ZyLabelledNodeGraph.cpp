@@ -1,28 +1,18 @@
 #include "ZyLabelledNodeGraph.h"
 
 #include "ZyDrawContext.h"
-#include "ZyFormat.h"
 #include "ZyNodeBinding.h"
 #include "ZyNodeDrawing.h"
 
 ZyLabelledNodeGraph::~ZyLabelledNodeGraph() = default;
 
-void ZyLabelledNodeGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
+void ZyLabelledNodeGraph::DrawBody(ZyDrawContext* dc, const ZyDrawPoint& o)
 {
-    if (dc == nullptr)
-        return;
-    DrawScope scope(*this, *dc, mode, &m_fmtFont);
-    ReadTextMetrics(dc);
-    if (m_iAutoAdjust != 0)
-        AutoAdjust();
-    const ZyDrawPoint o = ApplyOffset(m_ptStart, useOffset);
     const ZyDrawRect box(o.x, o.y, o.x + m_iWidth, o.y + m_iHeight);
     DrawFigure(dc, box);
     if (const ZyObjectRoot* element = ZyNodeBinding::ElementOf(m_pGraphObj); element != nullptr)
         ZyNodeDrawing::DrawNameBlock(dc, GetTextArea(box), element->GetStereoType(), GetShownText(*element),
                                      GetThirdLine(*element), GetLineHeight());
-    if (m_iShortcut != 0)
-        ZyNodeDrawing::DrawShortcutMarker(dc, box.left, box.bottom);
 }
 
 void ZyLabelledNodeGraph::ChangeSize(int index, const ZyDrawPoint& point)
@@ -35,11 +25,6 @@ void ZyLabelledNodeGraph::AutoAdjust()
     SetAutoAdjust(1);
 }
 
-ZyDrawRect ZyLabelledNodeGraph::GetTextArea(const ZyDrawRect& box) const
-{
-    return box;
-}
-
 std::string ZyLabelledNodeGraph::GetShownText(const ZyObjectRoot& element) const
 {
     return element.GetName();
@@ -50,16 +35,9 @@ const std::string* ZyLabelledNodeGraph::GetThirdLine(const ZyObjectRoot&) const
     return nullptr;
 }
 
-void ZyLabelledNodeGraph::DrawSampleOf(ZyDrawContext* dc, const ZyDrawSize& area, const ZyFormat& format, int w,
-                                       int h, FigureFunction figure, TextAreaFunction textArea)
+void ZyLabelledNodeGraph::DrawSampleText(ZyDrawContext* dc, const ZyDrawRect& textArea)
 {
-    if (dc == nullptr)
-        return;
-    const ZyNodeDrawing::SampleScope scope(*dc, format);
-    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, w, h);
-    const ZyDrawRect box(o.x, o.y, o.x + w, o.y + h);
-    figure(dc, box);
     ZyDrawRect text;
-    if (GetInnerRect(text, textArea(box)))
+    if (GetInnerRect(text, textArea))
         dc->DrawText("Zyvane", text, ZyNodeDrawing::kCentred);
 }

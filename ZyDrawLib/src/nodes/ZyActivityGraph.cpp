@@ -4,9 +4,9 @@
 #include <climits>
 
 #include "ElementTypeCode.h"
+#include "ZyActivity.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
-#include "ZyActivity.h"
 #include "ZyEndGraph.h"
 #include "ZyNodeBinding.h"
 
@@ -21,44 +21,9 @@ const ZyFormat& DefaultFormat()
 }
 } // namespace
 
-ZyActivityGraph::ZyActivityGraph()
-{
-    ZyActivityGraph::Init();
-}
-
-ZyActivityGraph::ZyActivityGraph(const ZyDrawPoint& start)
-{
-    ZyActivityGraph::Init();
-    m_ptStart = start;
-}
-
-ZyActivityGraph::~ZyActivityGraph() = default;
-
-void ZyActivityGraph::Init()
-{
-    ZyLabelledNodeGraph::Init();
-    InitKind(GraphTypeActivity, DefaultFormat());
-}
-
-void ZyActivityGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
-{
-    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &WholeBox);
-}
-
-int ZyActivityGraph::GetElementType() const
-{
-    return TypeActivity;
-}
-
-int ZyActivityGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceActivity, &ZyFactory::DestoryActivity);
-}
-
-void ZyActivityGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
-{
-    Figure(dc, box);
-}
+const ZyNodeKindDescription ZyActivityGraph::kKind{
+    GraphTypeActivity, TypeActivity, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyActivity, &ZyFactory::ProduceActivity, &ZyFactory::DestoryActivity>};
 
 void ZyActivityGraph::Figure(ZyDrawContext* dc, const ZyDrawRect& box)
 {

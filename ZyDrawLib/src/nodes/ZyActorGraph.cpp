@@ -16,12 +16,12 @@ std::int32_t ZyActorGraph::m_iNormalHeight = 64;
 
 namespace
 {
-constexpr int kLifeLineLength = 300;
-
 const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_ActorDefFormat;
 }
+
+constexpr int kLifeLineLength = 300;
 
 // The text rectangle under the figure (x .. x + w) widened equally on both
 // sides to an estimated text width that is larger than the figure.
@@ -38,18 +38,21 @@ ZyDrawRect NameRect(int x, int top, int w, long long textWidth, int lineHeight)
 }
 } // namespace
 
+const ZyNodeKindDescription ZyActorGraph::kKind{
+    GraphTypeActor, TypeActor, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyActor, &ZyFactory::ProduceActor, &ZyFactory::DestoryActor>};
+
+
 ZyActorGraph::ZyActorGraph()
 {
-    ZyActorGraph::Init();
+    m_iDiagramType = UseCaseDiagramCode;
 }
 
 ZyActorGraph::ZyActorGraph(const ZyDrawPoint& start)
+    : ZyNodeKindGraph(start)
 {
-    ZyActorGraph::Init();
-    m_ptStart = start;
+    m_iDiagramType = UseCaseDiagramCode;
 }
-
-ZyActorGraph::~ZyActorGraph() = default;
 
 void ZyActorGraph::SetSize(const ZyDrawSize& size)
 {
@@ -59,20 +62,9 @@ void ZyActorGraph::SetSize(const ZyDrawSize& size)
 
 void ZyActorGraph::Init()
 {
-    ZyInteractiveObjectGraph::Init();
-    InitKind(GraphTypeActor, DefaultFormat());
+    ZyNodeKindGraph::Init();
     m_iLifeLineLength = kLifeLineLength;
     m_iDiagramType = UseCaseDiagramCode;
-}
-
-int ZyActorGraph::GetElementType() const
-{
-    return TypeActor;
-}
-
-int ZyActorGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceActor, &ZyFactory::DestoryActor);
 }
 
 int ZyActorGraph::GetNameBlockHeight()
@@ -94,15 +86,8 @@ void ZyActorGraph::GenerateCtrlPoint()
     }
 }
 
-void ZyActorGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
+void ZyActorGraph::DrawBody(ZyDrawContext* dc, const ZyDrawPoint& o)
 {
-    if (dc == nullptr)
-        return;
-    DrawScope scope(*this, *dc, mode, &m_fmtFont);
-    ReadTextMetrics(dc);
-    if (m_iAutoAdjust != 0)
-        AutoAdjust();
-    const ZyDrawPoint o = ApplyOffset(m_ptStart, useOffset);
     const int x = o.x;
     const int y = o.y;
     const int w = m_iWidth;
@@ -130,14 +115,13 @@ void ZyActorGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
         if (OnSequenceDiagram())
         {
             GenerateCtrlPoint();
-            const ZyDrawPoint lifeLineTop = ApplyOffset(m_vecCtrlPoint[5], useOffset);
+            // Scrolled as the box is.
+            const ZyDrawPoint lifeLineTop = m_vecCtrlPoint[5] + (o - m_ptStart);
             dc->SelectPen(ZyPen::Make(ZyPen::Dot, 1, GetColor()));
             dc->MoveTo(lifeLineTop.x, lifeLineTop.y);
             dc->LineTo(lifeLineTop.x, lifeLineTop.y + m_iLifeLineLength);
         }
     }
-    if (m_iShortcut != 0)
-        ZyNodeDrawing::DrawShortcutMarker(dc, x, y + h);
 }
 
 void ZyActorGraph::DrawCtrlLine(ZyDrawContext* dc, bool)
@@ -270,19 +254,15 @@ void ZyActorGraph::SetBottomOfLifeLine(int bottom)
     m_iLifeLineLength = bottom - m_ptStart.y - m_iHeight - GetNameBlockHeight();
 }
 
-void ZyActorGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
+void ZyActorGraph::DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box)
 {
-    if (dc == nullptr)
-        return;
-    const ZyNodeDrawing::SampleScope scope(*dc, DefaultFormat());
-    const int w = m_iNormalWidth;
-    const int h = m_iNormalHeight;
-    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, w, h);
-    DrawStickFigure(dc, o.x, o.y, w, h);
+    const int w = box.Width();
+    const int h = box.Height();
+    DrawStickFigure(dc, box.left, box.top, w, h);
     ZyTextMetric metrics;
     dc->GetTextMetrics(metrics);
     const std::string sample = "Zyvane";
     const long long textWidth = (static_cast<long long>(sample.size()) + 5) * metrics.tmAveCharWidth;
-    dc->DrawText(sample, NameRect(o.x, o.y + h, w, textWidth, metrics.tmHeight + metrics.tmExternalLeading),
+    dc->DrawText(sample, NameRect(box.left, box.bottom, w, textWidth, metrics.tmHeight + metrics.tmExternalLeading),
                  ZyNodeDrawing::kCentred);
 }

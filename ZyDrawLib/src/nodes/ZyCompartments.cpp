@@ -6,7 +6,7 @@
 #include "ZyNodeDrawing.h"
 #include "ZyObjectRoot.h"
 
-ZyCompartments::ZyCompartments(const ZyDrawPoint& origin, int w, int h, std::initializer_list<int> heights)
+ZyCompartments::ZyCompartments(const ZyDrawPoint& origin, int w, int h, const std::vector<int>& heights)
     : m_origin(origin), m_width(w), m_height(h)
 {
     long long top = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <vector>
 
 #include "ZyDrawPoint.h"
@@ -17,7 +16,7 @@ class ZyCompartments
 {
 public:
     // The box at origin, w x h, split by the stored heights, top to bottom.
-    ZyCompartments(const ZyDrawPoint& origin, int w, int h, std::initializer_list<int> heights);
+    ZyCompartments(const ZyDrawPoint& origin, int w, int h, const std::vector<int>& heights);
 
     // The outline and every divider that lies above the box's bottom.
     void DrawFrame(ZyDrawContext* dc) const;

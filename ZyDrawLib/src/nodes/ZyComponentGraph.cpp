@@ -2,8 +2,8 @@
 
 #include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
-#include "ZyDrawContext.h"
 #include "ZyComponent.h"
+#include "ZyDrawContext.h"
 #include "ZyNodeBinding.h"
 
 std::int32_t ZyComponentGraph::m_iNormalWidth = 150;
@@ -15,54 +15,7 @@ const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_ComponentDefFormat;
 }
-} // namespace
 
-ZyComponentGraph::ZyComponentGraph()
-{
-    ZyComponentGraph::Init();
-}
-
-ZyComponentGraph::ZyComponentGraph(const ZyDrawPoint& start)
-{
-    ZyComponentGraph::Init();
-    m_ptStart = start;
-}
-
-ZyComponentGraph::~ZyComponentGraph() = default;
-
-void ZyComponentGraph::Init()
-{
-    ZyLabelledNodeGraph::Init();
-    InitKind(GraphTypeComponent, DefaultFormat());
-}
-
-void ZyComponentGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
-{
-    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &TextArea);
-}
-
-int ZyComponentGraph::GetElementType() const
-{
-    return TypeComponent;
-}
-
-int ZyComponentGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceComponent, &ZyFactory::DestoryComponent);
-}
-
-void ZyComponentGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
-{
-    Figure(dc, box);
-}
-
-ZyDrawRect ZyComponentGraph::GetTextArea(const ZyDrawRect& box) const
-{
-    return TextArea(box);
-}
-
-namespace
-{
 // The body starts this share of the width from the left edge; the tabs are twice as wide.
 constexpr double kTabShare = 1.0 - 0.9;
 
@@ -73,6 +26,11 @@ int At(int origin, double offset)
     return static_cast<int>(origin + offset);
 }
 } // namespace
+
+const ZyNodeKindDescription ZyComponentGraph::kKind{
+    GraphTypeComponent, TypeComponent, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyComponent, &ZyFactory::ProduceComponent, &ZyFactory::DestoryComponent>};
+
 
 void ZyComponentGraph::Figure(ZyDrawContext* dc, const ZyDrawRect& box)
 {

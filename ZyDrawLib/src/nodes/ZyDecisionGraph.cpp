@@ -2,8 +2,8 @@
 
 #include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
-#include "ZyDrawContext.h"
 #include "ZyDecision.h"
+#include "ZyDrawContext.h"
 #include "ZyEndGraph.h"
 #include "ZyNodeBinding.h"
 
@@ -18,44 +18,9 @@ const ZyFormat& DefaultFormat()
 }
 } // namespace
 
-ZyDecisionGraph::ZyDecisionGraph()
-{
-    ZyDecisionGraph::Init();
-}
-
-ZyDecisionGraph::ZyDecisionGraph(const ZyDrawPoint& start)
-{
-    ZyDecisionGraph::Init();
-    m_ptStart = start;
-}
-
-ZyDecisionGraph::~ZyDecisionGraph() = default;
-
-void ZyDecisionGraph::Init()
-{
-    ZyLabelledNodeGraph::Init();
-    InitKind(GraphTypeDecision, DefaultFormat());
-}
-
-void ZyDecisionGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
-{
-    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &WholeBox);
-}
-
-int ZyDecisionGraph::GetElementType() const
-{
-    return TypeDecision;
-}
-
-int ZyDecisionGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceDecision, &ZyFactory::DestoryDecision);
-}
-
-void ZyDecisionGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
-{
-    Figure(dc, box);
-}
+const ZyNodeKindDescription ZyDecisionGraph::kKind{
+    GraphTypeDecision, TypeDecision, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyDecision, &ZyFactory::ProduceDecision, &ZyFactory::DestoryDecision>};
 
 void ZyDecisionGraph::Figure(ZyDrawContext* dc, const ZyDrawRect& box)
 {

@@ -2,8 +2,8 @@
 
 #include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
-#include "ZyDrawContext.h"
 #include "ZyDevice.h"
+#include "ZyDrawContext.h"
 #include "ZyNodeBinding.h"
 #include "ZyNodeGraph.h"
 
@@ -18,49 +18,9 @@ const ZyFormat& DefaultFormat()
 }
 } // namespace
 
-ZyDeviceGraph::ZyDeviceGraph()
-{
-    ZyDeviceGraph::Init();
-}
-
-ZyDeviceGraph::ZyDeviceGraph(const ZyDrawPoint& start)
-{
-    ZyDeviceGraph::Init();
-    m_ptStart = start;
-}
-
-ZyDeviceGraph::~ZyDeviceGraph() = default;
-
-void ZyDeviceGraph::Init()
-{
-    ZyLabelledNodeGraph::Init();
-    InitKind(GraphTypeDevice, DefaultFormat());
-}
-
-void ZyDeviceGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
-{
-    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &TextArea);
-}
-
-int ZyDeviceGraph::GetElementType() const
-{
-    return TypeDevice;
-}
-
-int ZyDeviceGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceDevice, &ZyFactory::DestoryDevice);
-}
-
-void ZyDeviceGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
-{
-    Figure(dc, box);
-}
-
-ZyDrawRect ZyDeviceGraph::GetTextArea(const ZyDrawRect& box) const
-{
-    return TextArea(box);
-}
+const ZyNodeKindDescription ZyDeviceGraph::kKind{
+    GraphTypeDevice, TypeDevice, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyDevice, &ZyFactory::ProduceDevice, &ZyFactory::DestoryDevice>};
 
 void ZyDeviceGraph::Figure(ZyDrawContext* dc, const ZyDrawRect& box)
 {

@@ -22,36 +22,11 @@ const ZyFormat& DefaultFormat()
 }
 } // namespace
 
-ZyEndGraph::ZyEndGraph()
-{
-    ZyEndGraph::Init();
-}
-
-ZyEndGraph::ZyEndGraph(const ZyDrawPoint& start)
-{
-    ZyEndGraph::Init();
-    m_ptStart = start;
-}
-
-ZyEndGraph::~ZyEndGraph() = default;
+const ZyNodeKindDescription ZyEndGraph::kKind{
+    GraphTypeEnd, TypeEnd, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyEnd, &ZyFactory::ProduceEnd, &ZyFactory::DestoryEnd>};
 
 void ZyEndGraph::SetSize(const ZyDrawSize&) {}
-
-void ZyEndGraph::Init()
-{
-    ZyStaticObjectGraph::Init();
-    InitKind(GraphTypeEnd, DefaultFormat());
-}
-
-int ZyEndGraph::GetElementType() const
-{
-    return TypeEnd;
-}
-
-int ZyEndGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceEnd, &ZyFactory::DestoryEnd);
-}
 
 void ZyEndGraph::GenerateCtrlPoint()
 {
@@ -74,30 +49,17 @@ void ZyEndGraph::DrawFigure(ZyDrawContext* dc, int x, int y, int w, int h) const
     DrawFigureWith(dc, MakeFillBrush(), x, y, w, h);
 }
 
-void ZyEndGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
+void ZyEndGraph::DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin)
 {
-    if (dc == nullptr)
-        return;
-    DrawScope scope(*this, *dc, mode, &m_fmtFont);
-    ReadTextMetrics(dc);
-    if (m_iAutoAdjust != 0)
-        AutoAdjust();
-    const ZyDrawPoint origin = ApplyOffset(m_ptStart, useOffset);
     DrawFigure(dc, origin.x, origin.y, m_iWidth, m_iHeight);
-    if (m_iShortcut != 0)
-        ZyNodeDrawing::DrawShortcutMarker(dc, origin.x, origin.y + m_iHeight);
 }
 
-void ZyEndGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
+void ZyEndGraph::DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box)
 {
-    if (dc == nullptr)
-        return;
     const ZyFormat& format = DefaultFormat();
-    const ZyNodeDrawing::SampleScope scope(*dc, format);
-    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, m_iNormalWidth, m_iNormalHeight);
     DrawFigureWith(dc, ZyBrush::FromFillStyle(static_cast<int>(format.m_FillFormat.m_uiStyle),
                                               format.m_FillFormat.m_ulColor),
-                   o.x, o.y, m_iNormalWidth, m_iNormalHeight);
+                   box.left, box.top, box.Width(), box.Height());
 }
 
 ZyDrawPoint ZyEndGraph::GetAnchorPoint(const ZyDrawPoint& q)

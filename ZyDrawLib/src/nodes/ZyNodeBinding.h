@@ -34,6 +34,14 @@ public:
         return 1;
     }
 
+    // BindNew with one element type's pair, as a plain function a node
+    // kind's description can hold.
+    template <class Element, Element* (ZyFactory::*Produce)(), void (ZyFactory::*Destroy)(Element**)>
+    static int BindNewWith(ZyStaticObjectGraph& graph)
+    {
+        return BindNew(graph, Produce, Destroy);
+    }
+
     // The element the graphic object shows; null for none.
     static ZyObjectRoot* ElementOf(const ZyGraphObject* object)
     {

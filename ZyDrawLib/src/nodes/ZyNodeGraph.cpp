@@ -17,54 +17,7 @@ const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_NodeDefFormat;
 }
-} // namespace
 
-ZyNodeGraph::ZyNodeGraph()
-{
-    ZyNodeGraph::Init();
-}
-
-ZyNodeGraph::ZyNodeGraph(const ZyDrawPoint& start)
-{
-    ZyNodeGraph::Init();
-    m_ptStart = start;
-}
-
-ZyNodeGraph::~ZyNodeGraph() = default;
-
-void ZyNodeGraph::Init()
-{
-    ZyLabelledNodeGraph::Init();
-    InitKind(GraphTypeNode, DefaultFormat());
-}
-
-void ZyNodeGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
-{
-    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &TextArea);
-}
-
-int ZyNodeGraph::GetElementType() const
-{
-    return TypeNode;
-}
-
-int ZyNodeGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceNode, &ZyFactory::DestoryNode);
-}
-
-void ZyNodeGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
-{
-    Figure(dc, box);
-}
-
-ZyDrawRect ZyNodeGraph::GetTextArea(const ZyDrawRect& box) const
-{
-    return TextArea(box);
-}
-
-namespace
-{
 // Depth of the box: the front face takes this share of the width and height.
 constexpr double kFront = 0.75;
 
@@ -86,6 +39,11 @@ std::array<ZyDrawPoint, 7> Corners(const ZyDrawRect& box)
             ZyDrawPoint(x + w, At(y, h * kFront))};
 }
 } // namespace
+
+const ZyNodeKindDescription ZyNodeGraph::kKind{
+    GraphTypeNode, TypeNode, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyNode, &ZyFactory::ProduceNode, &ZyFactory::DestoryNode>};
+
 
 void ZyNodeGraph::DrawBox3D(ZyDrawContext* dc, const ZyDrawRect& box, bool shaded)
 {

@@ -37,34 +37,10 @@ std::string ExpandTabs(const std::string& text)
 }
 } // namespace
 
-ZyNoteGraph::ZyNoteGraph()
-{
-    ZyNoteGraph::Init();
-}
+const ZyNodeKindDescription ZyNoteGraph::kKind{
+    GraphTypeNote, TypeNote, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyNote, &ZyFactory::ProduceNote, &ZyFactory::DestoryNote>};
 
-ZyNoteGraph::ZyNoteGraph(const ZyDrawPoint& start)
-{
-    ZyNoteGraph::Init();
-    m_ptStart = start;
-}
-
-ZyNoteGraph::~ZyNoteGraph() = default;
-
-void ZyNoteGraph::Init()
-{
-    ZyStaticObjectGraph::Init();
-    InitKind(GraphTypeNote, DefaultFormat());
-}
-
-int ZyNoteGraph::GetElementType() const
-{
-    return TypeNote;
-}
-
-int ZyNoteGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProduceNote, &ZyFactory::DestoryNote);
-}
 
 void ZyNoteGraph::DrawOutline(ZyDrawContext* dc, int x, int y, int w, int h)
 {
@@ -85,36 +61,21 @@ void ZyNoteGraph::DrawOutline(ZyDrawContext* dc, int x, int y, int w, int h)
     }
 }
 
-void ZyNoteGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
+void ZyNoteGraph::DrawBody(ZyDrawContext* dc, const ZyDrawPoint& o)
 {
-    if (dc == nullptr)
-        return;
-    DrawScope scope(*this, *dc, mode, &m_fmtFont);
-    ReadTextMetrics(dc);
-    if (m_iAutoAdjust != 0)
-        AutoAdjust();
-    const ZyDrawPoint o = ApplyOffset(m_ptStart, useOffset);
     DrawOutline(dc, o.x, o.y, m_iWidth, m_iHeight);
 
     const auto* note = dynamic_cast<const ZyNote*>(ZyNodeBinding::ElementOf(m_pGraphObj));
     ZyDrawRect text;
     if (note != nullptr && GetInnerRect(text, ZyDrawRect(o.x, o.y, o.x + m_iWidth - kFold, o.y + m_iHeight)))
         dc->DrawText(ExpandTabs(note->GetContent()), text, ZyDrawContext::TextWordBreak);
-    if (m_iShortcut != 0)
-        ZyNodeDrawing::DrawShortcutMarker(dc, o.x, o.y + m_iHeight);
 }
 
-void ZyNoteGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
+void ZyNoteGraph::DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box)
 {
-    if (dc == nullptr)
-        return;
-    const ZyNodeDrawing::SampleScope scope(*dc, DefaultFormat());
-    const int w = m_iNormalWidth;
-    const int h = m_iNormalHeight;
-    const ZyDrawPoint o = ZyNodeDrawing::SampleOrigin(area, w, h);
-    DrawOutline(dc, o.x, o.y, w, h);
+    DrawOutline(dc, box.left, box.top, box.Width(), box.Height());
     ZyDrawRect text;
-    if (GetInnerRect(text, ZyDrawRect(o.x, o.y + kFold, o.x + w - kFold, o.y + h)))
+    if (GetInnerRect(text, ZyDrawRect(box.left, box.top + kFold, box.right - kFold, box.bottom)))
         dc->DrawText("Zyvane", text, ZyNodeDrawing::kCentred);
 }
 

@@ -3,8 +3,8 @@
 #include "ElementTypeCode.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
-#include "ZyPackage.h"
 #include "ZyNodeBinding.h"
+#include "ZyPackage.h"
 
 std::int32_t ZyPackageGraph::m_iNormalWidth = 100;
 std::int32_t ZyPackageGraph::m_iNormalHeight = 80;
@@ -15,56 +15,14 @@ const ZyFormat& DefaultFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_PackageDefFormat;
 }
-} // namespace
 
-ZyPackageGraph::ZyPackageGraph()
-{
-    ZyPackageGraph::Init();
-}
-
-ZyPackageGraph::ZyPackageGraph(const ZyDrawPoint& start)
-{
-    ZyPackageGraph::Init();
-    m_ptStart = start;
-}
-
-ZyPackageGraph::~ZyPackageGraph() = default;
-
-void ZyPackageGraph::Init()
-{
-    ZyLabelledNodeGraph::Init();
-    InitKind(GraphTypePackage, DefaultFormat());
-}
-
-void ZyPackageGraph::DrawSample(ZyDrawContext* dc, const ZyDrawSize& area)
-{
-    DrawSampleOf(dc, area, DefaultFormat(), m_iNormalWidth, m_iNormalHeight, &Figure, &TextArea);
-}
-
-int ZyPackageGraph::GetElementType() const
-{
-    return TypePackage;
-}
-
-int ZyPackageGraph::BindNewElement()
-{
-    return ZyNodeBinding::BindNew(*this, &ZyFactory::ProducePackage, &ZyFactory::DestoryPackage);
-}
-
-void ZyPackageGraph::DrawFigure(ZyDrawContext* dc, const ZyDrawRect& box) const
-{
-    Figure(dc, box);
-}
-
-ZyDrawRect ZyPackageGraph::GetTextArea(const ZyDrawRect& box) const
-{
-    return TextArea(box);
-}
-
-namespace
-{
 constexpr int kTabHeight = 15;
 } // namespace
+
+const ZyNodeKindDescription ZyPackageGraph::kKind{
+    GraphTypePackage, TypePackage, &DefaultFormat,
+    &ZyNodeBinding::BindNewWith<ZyPackage, &ZyFactory::ProducePackage, &ZyFactory::DestoryPackage>};
+
 
 void ZyPackageGraph::AutoAdjust() {}
 
