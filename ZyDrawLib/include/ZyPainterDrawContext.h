@@ -38,8 +38,7 @@ protected:
     QTransform CurrentTransform() const;
 
 private:
-    // The figures that DrawFigure hands on, one each.
-    void PaintLine(const ZyFigure& figure);
+    // The figures that DrawFigure hands on; a line is a polyline of its two ends.
     void PaintPolyline(const ZyFigure& figure);
     void PaintPolygon(const ZyFigure& figure);
     void PaintRectangle(const ZyFigure& figure);
@@ -49,9 +48,9 @@ private:
     void PaintTextAt(const ZyFigure& figure);
     void PaintTextInBox(const ZyFigure& figure);
     void PaintPixels(const ZyFigure& figure);
-    void PaintSmoothLines(const ZyFigure& figure);
-    void PaintSmoothPolygon(const ZyFigure& figure);
-    void PaintSmoothFill(const ZyFigure& figure);
+    // The anti-aliased connector drawing: lines, polygon outline or fill.
+    void PaintSmooth(const ZyFigure& figure);
+    void PaintOpenArrow(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen);
 
     // Paints the inside (fill) and the outline of one figure, in logical
     // units. The outline is either a curve or a chain of points through pixel

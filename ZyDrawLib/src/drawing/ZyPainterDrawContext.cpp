@@ -586,7 +586,6 @@ void ZyPainterDrawContext::DrawFigure(const ZyFigure& figure)
     switch (figure.kind)
     {
     case ZyFigure::Line:
-        return PaintLine(figure);
     case ZyFigure::Polyline:
         return PaintPolyline(figure);
     case ZyFigure::Polygon:
@@ -606,19 +605,10 @@ void ZyPainterDrawContext::DrawFigure(const ZyFigure& figure)
     case ZyFigure::Pixels:
         return PaintPixels(figure);
     case ZyFigure::SmoothLines:
-        return PaintSmoothLines(figure);
     case ZyFigure::SmoothPolygon:
-        return PaintSmoothPolygon(figure);
     case ZyFigure::SmoothFill:
-        return PaintSmoothFill(figure);
+        return PaintSmooth(figure);
     }
-}
-
-void ZyPainterDrawContext::PaintLine(const ZyFigure& figure)
-{
-    const ZyDrawPoint& from = figure.points[0];
-    const ZyDrawPoint& to = figure.points[1];
-    PaintFigure(QPainterPath(), QPainterPath(), {QPointF(from.x, from.y), QPointF(to.x, to.y)}, false);
 }
 
 void ZyPainterDrawContext::PaintPolyline(const ZyFigure& figure)
@@ -841,71 +831,59 @@ QPen MakeSmoothPen(const ZySmoothPen& pen)
 constexpr double kSmoothShift = 0.5;
 } // namespace
 
-void ZyPainterDrawContext::PaintSmoothLines(const ZyFigure& figure)
+void ZyPainterDrawContext::PaintSmooth(const ZyFigure& figure)
 {
     const std::span<const ZyDrawPoint> points = figure.points;
-    const ZySmoothPen& pen = *figure.smoothPen;
-    if (!m_painter.isActive() || points.size() < 2)
+    const bool filled = figure.kind == ZyFigure::SmoothFill;
+    if (!m_painter.isActive() || points.size() < (filled ? 3u : 2u))
         return;
     m_painter.save();
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.setPen(MakeSmoothPen(pen));
-    m_painter.drawPolyline(ToPolygon(points, kSmoothShift));
-    if (pen.openArrowEnd)
+    const QPolygonF polygon = ToPolygon(points, kSmoothShift);
+    if (filled)
     {
-        // The open arrow: two strokes from the end, 15 units back and 8 aside,
-        // scaled by the pen width, drawn solid.
-        const ZyDrawPoint& tip = points[points.size() - 1];
-        const ZyDrawPoint& prev = points[points.size() - 2];
-        const double dx = tip.x - prev.x;
-        const double dy = tip.y - prev.y;
-        const double length = std::hypot(dx, dy);
-        if (length > 1e-6)
-        {
-            const double scale = pen.width > 0.0f ? pen.width : 1.0;
-            const double ux = dx / length;
-            const double uy = dy / length;
-            const QPointF end(tip.x + kSmoothShift, tip.y + kSmoothShift);
-            const QPointF back = end - QPointF(ux, uy) * (15.0 * scale);
-            const QPointF aside = QPointF(-uy, ux) * (8.0 * scale);
-            QPen capPen = MakeSmoothPen(pen);
-            capPen.setStyle(Qt::SolidLine);
-            m_painter.setPen(capPen);
-            const QPointF cap[3] = {back + aside, end, back - aside};
-            m_painter.drawPolyline(cap, 3);
-        }
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(ToQColor(figure.color));
+        m_painter.drawPolygon(polygon, Qt::OddEvenFill);
+    }
+    else if (figure.kind == ZyFigure::SmoothPolygon)
+    {
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.setPen(MakeSmoothPen(*figure.smoothPen));
+        m_painter.drawPolygon(polygon);
+    }
+    else
+    {
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.setPen(MakeSmoothPen(*figure.smoothPen));
+        m_painter.drawPolyline(polygon);
+        if (figure.smoothPen->openArrowEnd)
+            PaintOpenArrow(points, *figure.smoothPen);
     }
     m_painter.restore();
 }
 
-void ZyPainterDrawContext::PaintSmoothPolygon(const ZyFigure& figure)
+void ZyPainterDrawContext::PaintOpenArrow(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen)
 {
-    const std::span<const ZyDrawPoint> points = figure.points;
-    const ZySmoothPen& pen = *figure.smoothPen;
-    if (!m_painter.isActive() || points.size() < 2)
+    // The open arrow: two strokes from the end, 15 units back and 8 aside,
+    // scaled by the pen width, drawn solid.
+    const ZyDrawPoint& tip = points[points.size() - 1];
+    const ZyDrawPoint& prev = points[points.size() - 2];
+    const double dx = tip.x - prev.x;
+    const double dy = tip.y - prev.y;
+    const double length = std::hypot(dx, dy);
+    if (length <= 1e-6)
         return;
-    m_painter.save();
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.setPen(MakeSmoothPen(pen));
-    m_painter.drawPolygon(ToPolygon(points, kSmoothShift));
-    m_painter.restore();
-}
-
-void ZyPainterDrawContext::PaintSmoothFill(const ZyFigure& figure)
-{
-    const std::span<const ZyDrawPoint> points = figure.points;
-    const std::uint32_t color = figure.color;
-    if (!m_painter.isActive() || points.size() < 3)
-        return;
-    m_painter.save();
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(ToQColor(color));
-    m_painter.drawPolygon(ToPolygon(points, kSmoothShift), Qt::OddEvenFill);
-    m_painter.restore();
+    const double scale = pen.width > 0.0f ? pen.width : 1.0;
+    const double ux = dx / length;
+    const double uy = dy / length;
+    const QPointF end(tip.x + kSmoothShift, tip.y + kSmoothShift);
+    const QPointF back = end - QPointF(ux, uy) * (15.0 * scale);
+    const QPointF aside = QPointF(-uy, ux) * (8.0 * scale);
+    QPen capPen = MakeSmoothPen(pen);
+    capPen.setStyle(Qt::SolidLine);
+    m_painter.setPen(capPen);
+    const QPointF cap[3] = {back + aside, end, back - aside};
+    m_painter.drawPolyline(cap, 3);
 }
