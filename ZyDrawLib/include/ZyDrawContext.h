@@ -13,6 +13,8 @@
 #include "ZySmoothPen.h"
 
 class ZyTextMetric;
+struct ZyFigure;
+struct ZyTransformStep;
 
 // Everything a Draw may change and must give back: raster operation,
 // background mode and colour, text colour, pen, brush and font.
@@ -88,51 +90,55 @@ public:
 
     // Transform stack. Rotate turns the axes counter-clockwise on screen, as
     // the diagram's angles run; Scale maps logical units for zoom and printing.
-    virtual void PushTransform() = 0;
-    virtual void PopTransform() = 0;
-    virtual void Translate(double dx, double dy) = 0;
-    virtual void Rotate(double angle) = 0;
-    virtual void Scale(double sx, double sy) = 0;
+    void PushTransform();
+    void PopTransform();
+    void Translate(double dx, double dy);
+    void Rotate(double angle);
+    void Scale(double sx, double sy);
     // Narrows the clip to [left, right) x [top, bottom) in logical units.
-    virtual void IntersectClipRect(const ZyDrawRect& r) = 0;
+    void IntersectClipRect(const ZyDrawRect& r);
 
     // Metrics of the selected font, in logical units.
     virtual void GetTextMetrics(ZyTextMetric& metrics) = 0;
 
     // Figures, drawn with the selected pen (outline) and brush (inside).
     virtual void MoveTo(int x, int y);
-    virtual void LineTo(int x, int y) = 0;
-    virtual void Polyline(std::span<const ZyDrawPoint> points) = 0;
+    void LineTo(int x, int y);
+    void Polyline(std::span<const ZyDrawPoint> points);
     // Filled by the even-odd rule and outlined closed.
-    virtual void Polygon(std::span<const ZyDrawPoint> points) = 0;
-    virtual void Rectangle(int left, int top, int right, int bottom) = 0;
-    virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+    void Polygon(std::span<const ZyDrawPoint> points);
+    void Rectangle(int left, int top, int right, int bottom);
+    void Ellipse(int left, int top, int right, int bottom);
     // Corner ellipse cornerWidth x cornerHeight.
-    virtual void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) = 0;
+    void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
     // Counter-clockwise on screen along the ellipse of the box, from its
     // crossing with the ray from the centre through start to the ray through end.
-    virtual void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) = 0;
+    void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
 
     // Text in the selected font and the text colour, with no mnemonic
     // processing: an '&' is drawn as an '&'. TextOut puts the text's top-left
     // corner at (x, y); DrawText lays it out in r and clips it to r.
-    virtual void TextOut(int x, int y, const std::string& text) = 0;
-    virtual void DrawText(const std::string& text, const ZyDrawRect& r, unsigned format) = 0;
+    void TextOut(int x, int y, const std::string& text);
+    void DrawText(const std::string& text, const ZyDrawRect& r, unsigned format);
 
     // Copies width x height pixels (0x00BBGGRR, row by row) to (x, y).
-    virtual void DrawPixels(int x, int y, int width, int height, std::span<const std::uint32_t> pixels) = 0;
+    void DrawPixels(int x, int y, int width, int height, std::span<const std::uint32_t> pixels);
 
     // The anti-aliased connector drawing; always a plain copy whatever the raster operation.
-    virtual void DrawSmoothLines(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen) = 0;
-    virtual void DrawSmoothPolygon(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen) = 0;
-    virtual void FillSmoothPolygon(std::span<const ZyDrawPoint> points, std::uint32_t color) = 0;
+    void DrawSmoothLines(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen);
+    void DrawSmoothPolygon(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen);
+    void FillSmoothPolygon(std::span<const ZyDrawPoint> points, std::uint32_t color);
     void DrawSmoothLine(const ZyDrawPoint& a, const ZyDrawPoint& b, const ZySmoothPen& pen);
 
     // Whether two logical fonts are the same font, field by field.
     static bool SameFont(const ZyLogFont& a, const ZyLogFont& b);
 
 protected:
-    void SetCurrentPosition(int x, int y) { m_position = {x, y}; }
+    // Every figure call above ends here, the current position already moved.
+    virtual void DrawFigure(const ZyFigure& figure) = 0;
+    // Every transform and clip call above ends here.
+    virtual void ChangeTransform(const ZyTransformStep& step) = 0;
+
     // The save stack depth, for implementations that keep state of their own.
     std::size_t SavedStateCount() const { return m_saved.size(); }
 

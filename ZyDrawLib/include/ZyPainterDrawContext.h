@@ -25,41 +25,33 @@ public:
     void SaveState() override;
     void RestoreState() override;
 
-    void PushTransform() override;
-    void PopTransform() override;
-    void Translate(double dx, double dy) override;
-    void Rotate(double angle) override;
-    void Scale(double sx, double sy) override;
-    void IntersectClipRect(const ZyDrawRect& r) override;
-
     void GetTextMetrics(ZyTextMetric& metrics) override;
-
-    void LineTo(int x, int y) override;
-    void Polyline(std::span<const ZyDrawPoint> points) override;
-    void Polygon(std::span<const ZyDrawPoint> points) override;
-    void Rectangle(int left, int top, int right, int bottom) override;
-    void Ellipse(int left, int top, int right, int bottom) override;
-    void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
-    void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) override;
-
-    void TextOut(int x, int y, const std::string& text) override;
-    void DrawText(const std::string& text, const ZyDrawRect& r, unsigned format) override;
-
-    void DrawPixels(int x, int y, int width, int height, std::span<const std::uint32_t> pixels) override;
-
-    void DrawSmoothLines(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen) override;
-    void DrawSmoothPolygon(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen) override;
-    void FillSmoothPolygon(std::span<const ZyDrawPoint> points, std::uint32_t color) override;
 
     // The Qt font a stored logical font is drawn with: the face name goes
     // through substitutes for faces this system lacks ("MS Sans Serif" and kin).
     static QFont MakeFont(const ZyLogFont& font);
 
 protected:
+    void DrawFigure(const ZyFigure& figure) override;
+    void ChangeTransform(const ZyTransformStep& step) override;
     // The map from logical units to device pixels that figures are drawn through.
     QTransform CurrentTransform() const;
 
 private:
+    // The figures that DrawFigure hands on; a line is a polyline of its two ends.
+    void PaintPolyline(const ZyFigure& figure);
+    void PaintPolygon(const ZyFigure& figure);
+    void PaintRectangle(const ZyFigure& figure);
+    void PaintEllipse(const ZyFigure& figure);
+    void PaintRoundRect(const ZyFigure& figure);
+    void PaintArc(const ZyFigure& figure);
+    void PaintTextAt(const ZyFigure& figure);
+    void PaintTextInBox(const ZyFigure& figure);
+    void PaintPixels(const ZyFigure& figure);
+    // The anti-aliased connector drawing: lines, polygon outline or fill.
+    void PaintSmooth(const ZyFigure& figure);
+    void PaintOpenArrow(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen);
+
     // Paints the inside (fill) and the outline of one figure, in logical
     // units. The outline is either a curve or a chain of points through pixel
     // positions (closed or open).

@@ -32,32 +32,13 @@ public:
     void SaveState() override;
     void RestoreState() override;
 
-    void PushTransform() override;
-    void PopTransform() override;
-    void Translate(double dx, double dy) override;
-    void Rotate(double angle) override;
-    void Scale(double sx, double sy) override;
-    void IntersectClipRect(const ZyDrawRect& r) override;
-
     void GetTextMetrics(ZyTextMetric& metrics) override;
 
     void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    void Polyline(std::span<const ZyDrawPoint> points) override;
-    void Polygon(std::span<const ZyDrawPoint> points) override;
-    void Rectangle(int left, int top, int right, int bottom) override;
-    void Ellipse(int left, int top, int right, int bottom) override;
-    void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
-    void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) override;
 
-    void TextOut(int x, int y, const std::string& text) override;
-    void DrawText(const std::string& text, const ZyDrawRect& r, unsigned format) override;
-
-    void DrawPixels(int x, int y, int width, int height, std::span<const std::uint32_t> pixels) override;
-
-    void DrawSmoothLines(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen) override;
-    void DrawSmoothPolygon(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen) override;
-    void FillSmoothPolygon(std::span<const ZyDrawPoint> points, std::uint32_t color) override;
+protected:
+    void DrawFigure(const ZyFigure& figure) override;
+    void ChangeTransform(const ZyTransformStep& step) override;
 
 private:
     void Log(std::string call) { m_calls.push_back(std::move(call)); }

@@ -14,7 +14,9 @@
 #include <QPolygonF>
 #include <QStringList>
 
+#include "ZyFigure.h"
 #include "ZyTextMetric.h"
+#include "ZyTransformStep.h"
 
 namespace
 {
@@ -166,44 +168,42 @@ void ZyPainterDrawContext::RestoreState()
     m_transformDepthAtSave.pop_back();
 }
 
-void ZyPainterDrawContext::PushTransform()
+void ZyPainterDrawContext::ChangeTransform(const ZyTransformStep& step)
 {
-    m_transforms.push_back(m_painter.transform());
-}
-
-void ZyPainterDrawContext::PopTransform()
-{
-    if (m_transforms.empty())
-        return;
-    m_painter.setTransform(m_transforms.back());
-    m_transforms.pop_back();
-}
-
-void ZyPainterDrawContext::Translate(double dx, double dy)
-{
-    m_painter.translate(dx, dy);
-}
-
-void ZyPainterDrawContext::Rotate(double angle)
-{
-    // Qt turns clockwise on screen for positive degrees.
-    m_painter.rotate(-angle * 180.0 / std::numbers::pi);
-}
-
-void ZyPainterDrawContext::Scale(double sx, double sy)
-{
-    m_painter.scale(sx, sy);
+    switch (step.kind)
+    {
+    case ZyTransformStep::Push:
+        m_transforms.push_back(m_painter.transform());
+        break;
+    case ZyTransformStep::Pop:
+        if (m_transforms.empty())
+            break;
+        m_painter.setTransform(m_transforms.back());
+        m_transforms.pop_back();
+        break;
+    case ZyTransformStep::Translate:
+        m_painter.translate(step.x, step.y);
+        break;
+    case ZyTransformStep::Rotate:
+        // Qt turns clockwise on screen for positive degrees.
+        m_painter.rotate(-step.x * 180.0 / std::numbers::pi);
+        break;
+    case ZyTransformStep::Scale:
+        m_painter.scale(step.x, step.y);
+        break;
+    case ZyTransformStep::Clip:
+    {
+        const ZyDrawRect& r = step.clip;
+        const QRectF box(r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height()));
+        m_painter.setClipRect(box, m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        break;
+    }
+    }
 }
 
 QTransform ZyPainterDrawContext::CurrentTransform() const
 {
     return m_painter.transform();
-}
-
-void ZyPainterDrawContext::IntersectClipRect(const ZyDrawRect& r)
-{
-    const QRectF box(r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height()));
-    m_painter.setClipRect(box, m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 const QFont& ZyPainterDrawContext::SelectedQtFont()
@@ -581,23 +581,48 @@ void ZyPainterDrawContext::RasteriseOutline(const std::vector<QPointF>& outline,
     }
 }
 
-void ZyPainterDrawContext::LineTo(int x, int y)
+void ZyPainterDrawContext::DrawFigure(const ZyFigure& figure)
 {
-    const ZyDrawPoint from = GetCurrentPosition();
-    SetCurrentPosition(x, y);
-    PaintFigure(QPainterPath(), QPainterPath(), {QPointF(from.x, from.y), QPointF(x, y)}, false);
+    switch (figure.kind)
+    {
+    case ZyFigure::Line:
+    case ZyFigure::Polyline:
+        return PaintPolyline(figure);
+    case ZyFigure::Polygon:
+        return PaintPolygon(figure);
+    case ZyFigure::Rectangle:
+        return PaintRectangle(figure);
+    case ZyFigure::Ellipse:
+        return PaintEllipse(figure);
+    case ZyFigure::RoundRect:
+        return PaintRoundRect(figure);
+    case ZyFigure::Arc:
+        return PaintArc(figure);
+    case ZyFigure::Text:
+        return PaintTextAt(figure);
+    case ZyFigure::TextInBox:
+        return PaintTextInBox(figure);
+    case ZyFigure::Pixels:
+        return PaintPixels(figure);
+    case ZyFigure::SmoothLines:
+    case ZyFigure::SmoothPolygon:
+    case ZyFigure::SmoothFill:
+        return PaintSmooth(figure);
+    }
 }
 
-void ZyPainterDrawContext::Polyline(std::span<const ZyDrawPoint> points)
+void ZyPainterDrawContext::PaintPolyline(const ZyFigure& figure)
 {
+    const std::span<const ZyDrawPoint> points = figure.points;
     if (points.size() < 2)
         return;
     const QPolygonF polygon = ToPolygon(points);
     PaintFigure(QPainterPath(), QPainterPath(), std::vector<QPointF>(polygon.begin(), polygon.end()), false);
 }
 
-void ZyPainterDrawContext::Polygon(std::span<const ZyDrawPoint> points)
+void ZyPainterDrawContext::PaintPolygon(const ZyFigure& figure)
 {
+    const std::span<const ZyDrawPoint> points = figure.points;
     if (points.size() < 2)
         return;
     const QPolygonF polygon = ToPolygon(points);
@@ -632,8 +657,9 @@ QRectF CurveBox(int left, int top, int right, int bottom, const ZyPen& pen)
 }
 } // namespace
 
-void ZyPainterDrawContext::Rectangle(int left, int top, int right, int bottom)
+void ZyPainterDrawContext::PaintRectangle(const ZyFigure& figure)
 {
+    const auto [left, top, right, bottom] = figure.box;
     if (left == right || top == bottom || RectangleByIntegerFills(left, top, right, bottom))
         return;
     const QRectF box = FillBox(left, top, right, bottom);
@@ -650,8 +676,9 @@ void ZyPainterDrawContext::Rectangle(int left, int top, int right, int bottom)
     PaintFigure(fill, QPainterPath(), {QPointF(l, t), QPointF(r, t), QPointF(r, b), QPointF(l, b)}, true);
 }
 
-void ZyPainterDrawContext::Ellipse(int left, int top, int right, int bottom)
+void ZyPainterDrawContext::PaintEllipse(const ZyFigure& figure)
 {
+    const auto [left, top, right, bottom] = figure.box;
     if (left == right || top == bottom)
         return;
     QPainterPath curve;
@@ -664,8 +691,10 @@ void ZyPainterDrawContext::Ellipse(int left, int top, int right, int bottom)
     PaintFigure(fill, curve, {}, true);
 }
 
-void ZyPainterDrawContext::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
+void ZyPainterDrawContext::PaintRoundRect(const ZyFigure& figure)
 {
+    const auto [left, top, right, bottom] = figure.box;
+    const auto [cornerWidth, cornerHeight] = figure.size;
     if (left == right || top == bottom)
         return;
     const QRectF box = CurveBox(left, top, right, bottom, GetPen());
@@ -681,8 +710,11 @@ void ZyPainterDrawContext::RoundRect(int left, int top, int right, int bottom, i
     PaintFigure(fill, curve, {}, true);
 }
 
-void ZyPainterDrawContext::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY)
+void ZyPainterDrawContext::PaintArc(const ZyFigure& figure)
 {
+    const auto [left, top, right, bottom] = figure.box;
+    const auto [startX, startY] = figure.start;
+    const auto [endX, endY] = figure.end;
     if (left == right || top == bottom)
         return;
     const QRectF box = CurveBox(left, top, right, bottom, GetPen());
@@ -714,14 +746,20 @@ void ZyPainterDrawContext::DrawTextIn(const QRectF& box, int flags, const std::s
     m_painter.restore();
 }
 
-void ZyPainterDrawContext::TextOut(int x, int y, const std::string& text)
+void ZyPainterDrawContext::PaintTextAt(const ZyFigure& figure)
 {
+    const int x = figure.box.left;
+    const int y = figure.box.top;
+    const std::string& text = *figure.text;
     DrawTextIn(QRectF(x, y, 1.0e6, 1.0e6), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                text, false);
 }
 
-void ZyPainterDrawContext::DrawText(const std::string& text, const ZyDrawRect& r, unsigned format)
+void ZyPainterDrawContext::PaintTextInBox(const ZyFigure& figure)
 {
+    const std::string& text = *figure.text;
+    const ZyDrawRect& r = figure.box;
+    const unsigned format = figure.format;
     if (r.Width() <= 0 || r.Height() <= 0)
         return;
     int flags = (format & TextCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -739,8 +777,12 @@ void ZyPainterDrawContext::DrawText(const std::string& text, const ZyDrawRect& r
     DrawTextIn(QRectF(r.left, r.top, r.Width(), r.Height()), flags, text, true);
 }
 
-void ZyPainterDrawContext::DrawPixels(int x, int y, int width, int height, std::span<const std::uint32_t> pixels)
+void ZyPainterDrawContext::PaintPixels(const ZyFigure& figure)
 {
+    const int x = figure.box.left;
+    const int y = figure.box.top;
+    const auto [width, height] = figure.size;
+    const std::span<const std::uint32_t> pixels = figure.pixels;
     if (!m_painter.isActive() || width <= 0 || height <= 0 ||
         pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         return;
@@ -789,65 +831,59 @@ QPen MakeSmoothPen(const ZySmoothPen& pen)
 constexpr double kSmoothShift = 0.5;
 } // namespace
 
-void ZyPainterDrawContext::DrawSmoothLines(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen)
+void ZyPainterDrawContext::PaintSmooth(const ZyFigure& figure)
 {
-    if (!m_painter.isActive() || points.size() < 2)
+    const std::span<const ZyDrawPoint> points = figure.points;
+    const bool filled = figure.kind == ZyFigure::SmoothFill;
+    if (!m_painter.isActive() || points.size() < (filled ? 3u : 2u))
         return;
     m_painter.save();
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.setPen(MakeSmoothPen(pen));
-    m_painter.drawPolyline(ToPolygon(points, kSmoothShift));
-    if (pen.openArrowEnd)
+    const QPolygonF polygon = ToPolygon(points, kSmoothShift);
+    if (filled)
     {
-        // The open arrow: two strokes from the end, 15 units back and 8 aside,
-        // scaled by the pen width, drawn solid.
-        const ZyDrawPoint& tip = points[points.size() - 1];
-        const ZyDrawPoint& prev = points[points.size() - 2];
-        const double dx = tip.x - prev.x;
-        const double dy = tip.y - prev.y;
-        const double length = std::hypot(dx, dy);
-        if (length > 1e-6)
-        {
-            const double scale = pen.width > 0.0f ? pen.width : 1.0;
-            const double ux = dx / length;
-            const double uy = dy / length;
-            const QPointF end(tip.x + kSmoothShift, tip.y + kSmoothShift);
-            const QPointF back = end - QPointF(ux, uy) * (15.0 * scale);
-            const QPointF aside = QPointF(-uy, ux) * (8.0 * scale);
-            QPen capPen = MakeSmoothPen(pen);
-            capPen.setStyle(Qt::SolidLine);
-            m_painter.setPen(capPen);
-            const QPointF cap[3] = {back + aside, end, back - aside};
-            m_painter.drawPolyline(cap, 3);
-        }
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(ToQColor(figure.color));
+        m_painter.drawPolygon(polygon, Qt::OddEvenFill);
+    }
+    else if (figure.kind == ZyFigure::SmoothPolygon)
+    {
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.setPen(MakeSmoothPen(*figure.smoothPen));
+        m_painter.drawPolygon(polygon);
+    }
+    else
+    {
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.setPen(MakeSmoothPen(*figure.smoothPen));
+        m_painter.drawPolyline(polygon);
+        if (figure.smoothPen->openArrowEnd)
+            PaintOpenArrow(points, *figure.smoothPen);
     }
     m_painter.restore();
 }
 
-void ZyPainterDrawContext::DrawSmoothPolygon(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen)
+void ZyPainterDrawContext::PaintOpenArrow(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen)
 {
-    if (!m_painter.isActive() || points.size() < 2)
+    // The open arrow: two strokes from the end, 15 units back and 8 aside,
+    // scaled by the pen width, drawn solid.
+    const ZyDrawPoint& tip = points[points.size() - 1];
+    const ZyDrawPoint& prev = points[points.size() - 2];
+    const double dx = tip.x - prev.x;
+    const double dy = tip.y - prev.y;
+    const double length = std::hypot(dx, dy);
+    if (length <= 1e-6)
         return;
-    m_painter.save();
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.setPen(MakeSmoothPen(pen));
-    m_painter.drawPolygon(ToPolygon(points, kSmoothShift));
-    m_painter.restore();
-}
-
-void ZyPainterDrawContext::FillSmoothPolygon(std::span<const ZyDrawPoint> points, std::uint32_t color)
-{
-    if (!m_painter.isActive() || points.size() < 3)
-        return;
-    m_painter.save();
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(ToQColor(color));
-    m_painter.drawPolygon(ToPolygon(points, kSmoothShift), Qt::OddEvenFill);
-    m_painter.restore();
+    const double scale = pen.width > 0.0f ? pen.width : 1.0;
+    const double ux = dx / length;
+    const double uy = dy / length;
+    const QPointF end(tip.x + kSmoothShift, tip.y + kSmoothShift);
+    const QPointF back = end - QPointF(ux, uy) * (15.0 * scale);
+    const QPointF aside = QPointF(-uy, ux) * (8.0 * scale);
+    QPen capPen = MakeSmoothPen(pen);
+    capPen.setStyle(Qt::SolidLine);
+    m_painter.setPen(capPen);
+    const QPointF cap[3] = {back + aside, end, back - aside};
+    m_painter.drawPolyline(cap, 3);
 }

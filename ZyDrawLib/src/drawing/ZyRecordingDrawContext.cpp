@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ZyFigure.h"
+#include "ZyTransformStep.h"
+
 namespace
 {
 std::string Hex(std::uint32_t value)
@@ -29,6 +32,11 @@ std::string Ints(std::initializer_list<int> values)
         out += std::to_string(v);
     }
     return out;
+}
+
+std::string Box(const ZyDrawRect& r)
+{
+    return Ints({r.left, r.top, r.right, r.bottom});
 }
 
 std::string Points(std::span<const ZyDrawPoint> points)
@@ -123,34 +131,23 @@ void ZyRecordingDrawContext::RestoreState()
     ZyDrawContext::RestoreState();
 }
 
-void ZyRecordingDrawContext::PushTransform()
+void ZyRecordingDrawContext::ChangeTransform(const ZyTransformStep& step)
 {
-    Log("PushTransform()");
-}
-
-void ZyRecordingDrawContext::PopTransform()
-{
-    Log("PopTransform()");
-}
-
-void ZyRecordingDrawContext::Translate(double dx, double dy)
-{
-    Log("Translate(" + Number(dx) + ',' + Number(dy) + ")");
-}
-
-void ZyRecordingDrawContext::Rotate(double angle)
-{
-    Log("Rotate(" + Number(angle) + ")");
-}
-
-void ZyRecordingDrawContext::Scale(double sx, double sy)
-{
-    Log("Scale(" + Number(sx) + ',' + Number(sy) + ")");
-}
-
-void ZyRecordingDrawContext::IntersectClipRect(const ZyDrawRect& r)
-{
-    Log("IntersectClipRect(" + Ints({r.left, r.top, r.right, r.bottom}) + ")");
+    switch (step.kind)
+    {
+    case ZyTransformStep::Push:
+        return Log("PushTransform()");
+    case ZyTransformStep::Pop:
+        return Log("PopTransform()");
+    case ZyTransformStep::Translate:
+        return Log("Translate(" + Number(step.x) + ',' + Number(step.y) + ")");
+    case ZyTransformStep::Rotate:
+        return Log("Rotate(" + Number(step.x) + ")");
+    case ZyTransformStep::Scale:
+        return Log("Scale(" + Number(step.x) + ',' + Number(step.y) + ")");
+    case ZyTransformStep::Clip:
+        return Log("IntersectClipRect(" + Box(step.clip) + ")");
+    }
 }
 
 void ZyRecordingDrawContext::GetTextMetrics(ZyTextMetric& metrics)
@@ -166,69 +163,37 @@ void ZyRecordingDrawContext::MoveTo(int x, int y)
     ZyDrawContext::MoveTo(x, y);
 }
 
-void ZyRecordingDrawContext::LineTo(int x, int y)
+void ZyRecordingDrawContext::DrawFigure(const ZyFigure& figure)
 {
-    Log("LineTo(" + Ints({x, y}) + ")");
-    SetCurrentPosition(x, y);
-}
-
-void ZyRecordingDrawContext::Polyline(std::span<const ZyDrawPoint> points)
-{
-    Log("Polyline(" + Points(points) + ")");
-}
-
-void ZyRecordingDrawContext::Polygon(std::span<const ZyDrawPoint> points)
-{
-    Log("Polygon(" + Points(points) + ")");
-}
-
-void ZyRecordingDrawContext::Rectangle(int left, int top, int right, int bottom)
-{
-    Log("Rectangle(" + Ints({left, top, right, bottom}) + ")");
-}
-
-void ZyRecordingDrawContext::Ellipse(int left, int top, int right, int bottom)
-{
-    Log("Ellipse(" + Ints({left, top, right, bottom}) + ")");
-}
-
-void ZyRecordingDrawContext::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
-{
-    Log("RoundRect(" + Ints({left, top, right, bottom, cornerWidth, cornerHeight}) + ")");
-}
-
-void ZyRecordingDrawContext::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
-                                 int endY)
-{
-    Log("Arc(" + Ints({left, top, right, bottom, startX, startY, endX, endY}) + ")");
-}
-
-void ZyRecordingDrawContext::TextOut(int x, int y, const std::string& text)
-{
-    Log("TextOut(" + Ints({x, y}) + ",\"" + text + "\")");
-}
-
-void ZyRecordingDrawContext::DrawText(const std::string& text, const ZyDrawRect& r, unsigned format)
-{
-    Log("DrawText(\"" + text + "\"," + Ints({r.left, r.top, r.right, r.bottom}) + ',' + Hex(format) + ")");
-}
-
-void ZyRecordingDrawContext::DrawPixels(int x, int y, int width, int height, std::span<const std::uint32_t>)
-{
-    Log("DrawPixels(" + Ints({x, y, width, height}) + ")");
-}
-
-void ZyRecordingDrawContext::DrawSmoothLines(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen)
-{
-    Log("DrawSmoothLines(" + Points(points) + ',' + SmoothPen(pen) + ")");
-}
-
-void ZyRecordingDrawContext::DrawSmoothPolygon(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen)
-{
-    Log("DrawSmoothPolygon(" + Points(points) + ',' + SmoothPen(pen) + ")");
-}
-
-void ZyRecordingDrawContext::FillSmoothPolygon(std::span<const ZyDrawPoint> points, std::uint32_t color)
-{
-    Log("FillSmoothPolygon(" + Points(points) + ',' + Hex(color) + ")");
+    const ZyDrawRect& box = figure.box;
+    switch (figure.kind)
+    {
+    case ZyFigure::Line:
+        return Log("LineTo(" + Ints({figure.points[1].x, figure.points[1].y}) + ")");
+    case ZyFigure::Polyline:
+        return Log("Polyline(" + Points(figure.points) + ")");
+    case ZyFigure::Polygon:
+        return Log("Polygon(" + Points(figure.points) + ")");
+    case ZyFigure::Rectangle:
+        return Log("Rectangle(" + Box(box) + ")");
+    case ZyFigure::Ellipse:
+        return Log("Ellipse(" + Box(box) + ")");
+    case ZyFigure::RoundRect:
+        return Log("RoundRect(" + Box(box) + ',' + Ints({figure.size.cx, figure.size.cy}) + ")");
+    case ZyFigure::Arc:
+        return Log("Arc(" + Box(box) + ',' + Ints({figure.start.x, figure.start.y, figure.end.x, figure.end.y}) +
+                   ")");
+    case ZyFigure::Text:
+        return Log("TextOut(" + Ints({box.left, box.top}) + ",\"" + *figure.text + "\")");
+    case ZyFigure::TextInBox:
+        return Log("DrawText(\"" + *figure.text + "\"," + Box(box) + ',' + Hex(figure.format) + ")");
+    case ZyFigure::Pixels:
+        return Log("DrawPixels(" + Ints({box.left, box.top, figure.size.cx, figure.size.cy}) + ")");
+    case ZyFigure::SmoothLines:
+        return Log("DrawSmoothLines(" + Points(figure.points) + ',' + SmoothPen(*figure.smoothPen) + ")");
+    case ZyFigure::SmoothPolygon:
+        return Log("DrawSmoothPolygon(" + Points(figure.points) + ',' + SmoothPen(*figure.smoothPen) + ")");
+    case ZyFigure::SmoothFill:
+        return Log("FillSmoothPolygon(" + Points(figure.points) + ',' + Hex(figure.color) + ")");
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QPaintDevice>
 
+#include "ZyFigure.h"
 #include "ZySmoothPen.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int kMargin = 2;
 EchoDrawContext::EchoDrawContext(QPaintDevice* device, double scaleX, double scaleY)
     : ZyPainterDrawContext(device), m_device(0, 0, device->width(), device->height())
 {
-    ZyPainterDrawContext::Scale(scaleX, scaleY);
+    Scale(scaleX, scaleY);
 }
 
 QRect EchoDrawContext::Damage() const
@@ -48,81 +49,32 @@ void EchoDrawContext::TouchPoints(std::span<const ZyDrawPoint> points, double pe
     Touch(left, top, right, bottom, penWidth);
 }
 
-void EchoDrawContext::LineTo(int x, int y)
+void EchoDrawContext::DrawFigure(const ZyFigure& figure)
 {
-    const ZyDrawPoint from = GetCurrentPosition();
-    ZyPainterDrawContext::LineTo(x, y);
-    Touch(from.x, from.y, x, y, GetPen().width);
-}
-
-void EchoDrawContext::Polyline(std::span<const ZyDrawPoint> points)
-{
-    ZyPainterDrawContext::Polyline(points);
-    TouchPoints(points, GetPen().width);
-}
-
-void EchoDrawContext::Polygon(std::span<const ZyDrawPoint> points)
-{
-    ZyPainterDrawContext::Polygon(points);
-    TouchPoints(points, GetPen().width);
-}
-
-void EchoDrawContext::Rectangle(int left, int top, int right, int bottom)
-{
-    ZyPainterDrawContext::Rectangle(left, top, right, bottom);
-    Touch(left, top, right, bottom, GetPen().width);
-}
-
-void EchoDrawContext::Ellipse(int left, int top, int right, int bottom)
-{
-    ZyPainterDrawContext::Ellipse(left, top, right, bottom);
-    Touch(left, top, right, bottom, GetPen().width);
-}
-
-void EchoDrawContext::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
-{
-    ZyPainterDrawContext::RoundRect(left, top, right, bottom, cornerWidth, cornerHeight);
-    Touch(left, top, right, bottom, GetPen().width);
-}
-
-void EchoDrawContext::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY)
-{
-    ZyPainterDrawContext::Arc(left, top, right, bottom, startX, startY, endX, endY);
-    Touch(left, top, right, bottom, GetPen().width);
-}
-
-void EchoDrawContext::TextOut(int x, int y, const std::string& text)
-{
-    ZyPainterDrawContext::TextOut(x, y, text);
-    m_damage = m_device;
-}
-
-void EchoDrawContext::DrawText(const std::string& text, const ZyDrawRect& r, unsigned format)
-{
-    ZyPainterDrawContext::DrawText(text, r, format);
-    Touch(r.left, r.top, r.right, r.bottom, 1);
-}
-
-void EchoDrawContext::DrawPixels(int x, int y, int width, int height, std::span<const std::uint32_t> pixels)
-{
-    ZyPainterDrawContext::DrawPixels(x, y, width, height, pixels);
-    Touch(x, y, x + width, y + height, 1);
-}
-
-void EchoDrawContext::DrawSmoothLines(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen)
-{
-    ZyPainterDrawContext::DrawSmoothLines(points, pen);
-    TouchPoints(points, pen.width + 1);
-}
-
-void EchoDrawContext::DrawSmoothPolygon(std::span<const ZyDrawPoint> points, const ZySmoothPen& pen)
-{
-    ZyPainterDrawContext::DrawSmoothPolygon(points, pen);
-    TouchPoints(points, pen.width + 1);
-}
-
-void EchoDrawContext::FillSmoothPolygon(std::span<const ZyDrawPoint> points, std::uint32_t color)
-{
-    ZyPainterDrawContext::FillSmoothPolygon(points, color);
-    TouchPoints(points, 1);
+    ZyPainterDrawContext::DrawFigure(figure);
+    const ZyDrawRect& box = figure.box;
+    switch (figure.kind)
+    {
+    case ZyFigure::Line:
+    case ZyFigure::Polyline:
+    case ZyFigure::Polygon:
+        return TouchPoints(figure.points, GetPen().width);
+    case ZyFigure::Rectangle:
+    case ZyFigure::Ellipse:
+    case ZyFigure::RoundRect:
+    case ZyFigure::Arc:
+        return Touch(box.left, box.top, box.right, box.bottom, GetPen().width);
+    case ZyFigure::Text:
+        m_damage = m_device;
+        return;
+    case ZyFigure::TextInBox:
+        return Touch(box.left, box.top, box.right, box.bottom, 1);
+    case ZyFigure::Pixels:
+        return Touch(box.left, box.top, box.left + figure.size.cx, box.top + figure.size.cy, 1);
+    case ZyFigure::SmoothLines:
+    case ZyFigure::SmoothPolygon:
+        return TouchPoints(figure.points, figure.smoothPen->width + 1);
+    case ZyFigure::SmoothFill:
+        return TouchPoints(figure.points, 1);
+    }
 }
