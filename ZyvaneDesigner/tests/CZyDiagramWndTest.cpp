@@ -1,7 +1,10 @@
 // Diagram windows in the real main window: palette and icon per kind, the
 // caption, the maximised state remembered for the next window and run, and
-// closing without a question.
+// closing without a question; Window > Cascade leaving each diagram usable.
 
+#include <vector>
+
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
@@ -10,9 +13,12 @@
 
 #include "ActivityDiagram.h"
 #include "CMainFrame.h"
+#include "CZyDiagramView.h"
 #include "CZyDiagramWnd.h"
 #include "CZyvaneDesignerApp.h"
 #include "ClassDiagram.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
 #include "FrameSwitchboard.h"
 #include "SequenceDiagram.h"
@@ -130,6 +136,37 @@ TEST_F(CZyDiagramWndTest, ClosingTheWorkspaceWindowsThroughTheSwitchboardDeletes
     EXPECT_TRUE(frame->Switchboard().DiagramWindows().empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(CZyDiagramWndTest, CascadeLeavesEveryDiagramAUsableViewport)
+{
+    struct Case
+    {
+        const char* before;
+        int arrangeFirst;  // 0: one window maximised instead
+    };
+    const Case table[] = {{"maximised", 0}, {"tiled", ID_WINDOW_TILE_HORZ}};
+    frame->resize(1000, 750);
+    std::vector<CZyDiagramWnd*> windows;
+    for (const char* name : {"A", "B", "C"})
+        windows.push_back(Open(Make<ClassDiagram>(name)));
+    for (const Case& c : table) {
+        if (c.arrangeFirst)
+            frame->Registry().FindAction(c.arrangeFirst)->trigger();
+        else
+            windows.front()->showMaximized();
+        frame->Registry().FindAction(ID_WINDOW_CASCADE)->trigger();
+        QCoreApplication::processEvents();
+        // Still a cascade: no window hides exactly behind another.
+        for (size_t i = 1; i < windows.size(); ++i)
+            EXPECT_NE(windows[i]->pos(), windows[i - 1]->pos()) << c.before;
+        for (CZyDiagramWnd* window : windows) {
+            EXPECT_FALSE(window->isMaximized()) << c.before;
+            const QSize viewport = window->DiagramView()->viewport()->size();
+            EXPECT_GE(viewport.width(), 200) << c.before << ' ' << window->windowTitle().toStdString();
+            EXPECT_GE(viewport.height(), 150) << c.before << ' ' << window->windowTitle().toStdString();
+        }
+    }
 }
 
 } // namespace

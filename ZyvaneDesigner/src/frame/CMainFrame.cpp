@@ -419,7 +419,7 @@ bool CMainFrame::ExecuteCommand(int id)
             view->PrintDiagram();
         return true;
     case ID_WINDOW_CASCADE:
-        m_pMdiArea->cascadeSubWindows();
+        CascadeDiagramWindows();
         return true;
     case ID_WINDOW_TILE_HORZ:
         m_pMdiArea->tileSubWindows();
@@ -430,6 +430,19 @@ bool CMainFrame::ExecuteCommand(int id)
     default:
         return false;
     }
+}
+
+void CMainFrame::CascadeDiagramWindows()
+{
+    m_pMdiArea->cascadeSubWindows();
+    // The cascade gives each window its size hint, which for a diagram window
+    // is hardly more than its title bar: each keeps its cascade step but gets
+    // two thirds of the area.
+    const QSize area = m_pMdiArea->viewport()->size();
+    const QSize usable(area.width() * 2 / 3, area.height() * 2 / 3);
+    for (QMdiSubWindow* window : m_pMdiArea->subWindowList())
+        if (window->isVisible() && !window->isMinimized())
+            window->resize(usable.expandedTo(window->minimumSizeHint()));
 }
 
 IDiagramView* CMainFrame::ActiveDiagramView() const

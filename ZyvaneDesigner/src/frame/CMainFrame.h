@@ -93,6 +93,7 @@ protected:
 
 private:
     void BuildMenuBar(int resourceId);
+    void CascadeDiagramWindows();
     QToolBar* MakeToolBar(const QString& name, const QString& title, Qt::ToolBarArea area);
     void FillBar(QToolBar* bar, std::span<const CommandTable::Button> buttons);
     void ShowOutputMenu(const QPoint& position);
