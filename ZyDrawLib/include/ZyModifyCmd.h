@@ -8,6 +8,7 @@
 
 #include "ModifyMode.h"
 #include "ZyCommand.h"
+#include "ZyDrawRect.h"
 #include "ZyDrawSize.h"
 #include "ZyInteractiveObjectFinder.h"
 #include "ZyToolGraphs.h"
@@ -86,6 +87,11 @@ public:
     void DrawHotCtrlPoint(int mode, int useOffset);
     // Toggles the handles of the graphs whose selection changed (XOR).
     void DrawChangeCtrlPoint(int mode, int useOffset);
+    // A box in diagram coordinates around the handles of each graph whose
+    // selection changed, outlines included. A picture that keeps handles
+    // redraws these rather than toggling them: whatever was drawn over a
+    // handle since it was drawn would be toggled with it.
+    std::vector<ZyDrawRect> GetChangedCtrlPointAreas() const;
     void DrawCtrlLine(bool closed);
 
     // Hit tests, topmost graph first, tolerance 3; null when nothing passes.

@@ -2,11 +2,13 @@
 // commands, the arrow keys, drops from the tree, the screenshot tool and
 // printing all reach the view's one list of graphs.
 
+#include <deque>
 #include <memory>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include "ZyClass.h"
 #include "ZyCreateCmd.h"
 #include "ZyDiagram.h"
+#include "ZyDrawRect.h"
 #include "ZyFactory.h"
 #include "ZyGraphObject.h"
 #include "ZyGraphRoot.h"
@@ -147,6 +150,75 @@ TEST(DiagramViewEditing, CopyAndTwoEditMenuPastesCascadeBy15)
     EXPECT_TRUE(v.model->GetModifyFlag());
     // The pasted graphs are drawn into the page the window shows.
     EXPECT_NE(v.view->PageImage().Image().pixelColor(131, 111), QColor(Qt::white));
+}
+
+namespace {
+
+// The pixels where the page the view paints from differs from the page
+// drawn afresh from the graphs and the selection.
+int PixelsUnlikeAFreshPage(CZyDiagramView& view)
+{
+    const QImage shown = view.PageImage().Image().copy();
+    view.RedrawDiagram();
+    const QImage& fresh = view.PageImage().Image();
+    if (shown.size() != fresh.size())
+        return -1;
+    int unlike = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != fresh.pixel(x, y))
+                ++unlike;
+    return unlike;
+}
+
+} // namespace
+
+TEST(DiagramViewEditing, SelectingThePastedCopyLeavesNoHandlesOfTheOriginalBehind)
+{
+    struct Case
+    {
+        const char* name;
+        void (*select)(CZyDiagramView&, QPoint);
+    };
+    const Case cases[] = {
+        {"click", [](CZyDiagramView& view, QPoint at) { Click(view, at); }},
+        {"right click", [](CZyDiagramView& view, QPoint at) { RightClick(view, at); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditingView v;
+        v.view->SetMenuPresenter([](QMenu&, const QPoint&) {});
+        ZyDrawRoot* original = v.DropClass("A", QPoint(100, 80));
+        ZyDrawRect box;
+        original->GetBox(&box);
+        // Selected by the mouse, so its handles are in the page.
+        Click(*v.view, QPoint(box.left + 5, box.top + 5));
+        ASSERT_TRUE(v.view->ModifyCmd().SearchHotObj(original));
+        v.view->OnEditCommand(DiagramViewCommands::IdCopy);
+        v.view->OnEditCommand(DiagramViewCommands::IdPaste);
+        ASSERT_EQ(v.view->Graphs().size(), 2u);
+        ZyDrawRoot* copy = v.view->Graphs().back().graph;
+        ZyDrawRect copyBox;
+        copy->GetBox(&copyBox);
+        // The copy covers the original's bottom-right handles.
+        ASSERT_LT(copyBox.left, box.right);
+        ASSERT_LT(copyBox.top, box.bottom);
+
+        c.select(*v.view, QPoint(copyBox.right - 5, copyBox.bottom - 5));
+        ASSERT_EQ(v.view->ModifyCmd().GetAllHotObjs(), std::deque<ZyDrawRoot*>{copy});
+        const QImage painted = v.view->viewport()->grab().toImage();
+        EXPECT_EQ(PixelsUnlikeAFreshPage(*v.view), 0);
+        // The window shows the fresh page too, at the original's handles.
+        const QImage& fresh = v.view->PageImage().Image();
+        int unlike = 0;
+        original->GenerateCtrlPoint();
+        for (const ZyDrawPoint& handle : original->GetCtrlPoints())
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    if (painted.pixel(handle.x + dx, handle.y + dy) != fresh.pixel(handle.x + dx, handle.y + dy))
+                        ++unlike;
+        EXPECT_EQ(unlike, 0);
+    }
 }
 
 TEST(DiagramViewEditing, AnArrowKeyNudgesTheSelectionByOneAndMarksTheDiagramModified)

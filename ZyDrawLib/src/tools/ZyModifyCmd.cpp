@@ -233,6 +233,31 @@ void ZyModifyCmd::DrawChangeCtrlPoint(int mode, int useOffset)
     }
 }
 
+std::vector<ZyDrawRect> ZyModifyCmd::GetChangedCtrlPointAreas() const
+{
+    // A handle is a square 3 units around its point; one more for its pen.
+    constexpr int kReach = 4;
+    std::vector<ZyDrawRect> areas;
+    for (ZyDrawRoot* graph : m_listChanged)
+    {
+        graph->GenerateCtrlPoint();
+        const std::vector<ZyDrawPoint>& points = graph->GetCtrlPoints();
+        const auto count = std::min(points.size(), static_cast<std::size_t>(std::max(0, graph->GetCtrlPointCount())));
+        if (count == 0)
+            continue;
+        ZyDrawRect area(points.front().x, points.front().y, points.front().x, points.front().y);
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            area.left = std::min(area.left, points[i].x);
+            area.top = std::min(area.top, points[i].y);
+            area.right = std::max(area.right, points[i].x);
+            area.bottom = std::max(area.bottom, points[i].y);
+        }
+        areas.emplace_back(area.left - kReach, area.top - kReach, area.right + kReach + 1, area.bottom + kReach + 1);
+    }
+    return areas;
+}
+
 void ZyModifyCmd::DrawCtrlLine(bool closed)
 {
     if (m_pDC == nullptr)

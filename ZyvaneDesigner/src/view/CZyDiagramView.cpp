@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -265,15 +266,42 @@ void CZyDiagramView::DrawIntoPage(ZyDrawRoot* graph)
     graph->Draw(&context, DrawModeNormal, 2);
 }
 
-void CZyDiagramView::UpdateHandlesInPage()
+void CZyDiagramView::RepaintChangedHandles()
 {
     if (m_page.IsNull())
         return;
-    ZyPainterDrawContext context(&m_page.Image());
-    MapToPage(context);
-    m_pModifyCmd->SetDC(&context);
-    m_pModifyCmd->DrawChangeCtrlPoint(DrawModeNormal, 2);
-    m_pModifyCmd->SetDC(nullptr);
+    const double sx = m_mapping.ScaleX();
+    const double sy = m_mapping.ScaleY();
+    QRegion damage;
+    for (const ZyDrawRect& area : m_pModifyCmd->GetChangedCtrlPointAreas()) {
+        const QRectF device(area.left * sx, area.top * sy, area.Width() * sx, area.Height() * sy);
+        // A pixel more each way for the rounding of the handles' corners.
+        damage += device.toAlignedRect().adjusted(-1, -1, 1, 1).translated(-m_page.Origin()) & m_page.Image().rect();
+    }
+    for (const QRect& rect : damage)
+        RenderPageArea(rect);
+}
+
+void CZyDiagramView::RenderPageArea(const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    // Drawn apart and copied in: the handles are XORed, so the graphs under
+    // them must be drawn again first, and anything drawn over the page since
+    // the last full render (a pasted graph) is drawn again in its place.
+    QImage fresh(area.size(), QImage::Format_RGB32);
+    if (fresh.isNull())
+        return;
+    fresh.fill(Qt::white);
+    {
+        ZyPainterDrawContext context(&fresh);
+        context.Translate(-(m_page.Origin().x() + area.left()), -(m_page.Origin().y() + area.top()));
+        context.Scale(m_mapping.ScaleX(), m_mapping.ScaleY());
+        DrawPageContents(context, m_mapping.LogicalExtent());
+    }
+    QPainter copy(&m_page.Image());
+    copy.setCompositionMode(QPainter::CompositionMode_Source);
+    copy.drawImage(area.topLeft(), fresh);
 }
 
 // The commands keep the grid and ruler switches: the Layout bar's buttons

@@ -227,8 +227,11 @@ private:
     void AddPackage();
     void AddBoundRelation();
     void DrawIntoPage(ZyDrawRoot* graph);
-    // Toggles the select tool's changed handles in the page image.
-    void UpdateHandlesInPage();
+    // Draws afresh the parts of the page image under the handles whose
+    // selection the select tool changed.
+    void RepaintChangedHandles();
+    // Draws afresh a rectangle of the page image, in its pixels.
+    void RenderPageArea(const QRect& area);
     void ApplyCursor();
     void EndPendingTool();
 

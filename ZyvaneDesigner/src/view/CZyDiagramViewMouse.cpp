@@ -170,9 +170,9 @@ void CZyDiagramView::OnLButtonDown(const ToolEvent& event)
         return;
     }
     CallTool(*m_pModifyCmd, event, &ZyCommand::OnLButtonDown);
-    // The handles the select tool toggled on the window go into the page
-    // image; the window is then painted from the page alone.
-    UpdateHandlesInPage();
+    // The page image takes the selection the press left; the window is then
+    // painted from the page alone.
+    RepaintChangedHandles();
     Invalidate();
 }
 
@@ -213,7 +213,7 @@ void CZyDiagramView::OnLButtonDblClk(const ToolEvent& event)
     }
     const int result =
         CallTool(*m_pModifyCmd, event, &ZyCommand::OnLButtonDblClk);
-    UpdateHandlesInPage();
+    RepaintChangedHandles();
     Invalidate();
     if (result != ToolResultObjectOpen)
         return;
@@ -242,7 +242,7 @@ void CZyDiagramView::OnRButtonDown(const ToolEvent& event, const QPoint& globalP
         return;
     const int result =
         CallTool(*m_pModifyCmd, event, &ZyCommand::OnRButtonDown);
-    UpdateHandlesInPage();
+    RepaintChangedHandles();
     Invalidate();
     if (m_pCommands)
         m_pCommands->SetContextMenuPoint(ZyDrawPoint(event.logical.x(), event.logical.y()));
