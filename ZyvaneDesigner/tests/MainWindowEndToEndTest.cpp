@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMdiArea>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "CMainFrame.h"
 #include "CZyDiagramView.h"
@@ -37,6 +39,7 @@
 #include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
 #include "StoredDiagramFixtures.h"
+#include "StringTable.h"
 #include "UsingLibraryResult.h"
 #include "ViewMouse.h"
 #include "ZyApplicationConfig.h"
@@ -254,6 +257,73 @@ TEST_F(MainWindowEndToEndTest, ClassDrawnWithTheMouseIsSavedFromTheMenuAndReload
     ZyApplicationConfig* config = ZyApplicationConfig::GetCurrConfig();
     config->ReadApplicationConfig();
     EXPECT_TRUE(ListsRecentModel(*config, modelPath));
+}
+
+// Model > Save As into a folder that cannot take the file: the user is told
+// which folder and why, and the model stays where it was, so that neither
+// the workspace nor the next start is sent to a file that was never written.
+TEST_F(MainWindowEndToEndTest, FailedSaveModelAsLeavesTheModelWhereItWasAndNamesTheFolder)
+{
+    StartWithClassDiagram();
+    ASSERT_TRUE(Model());
+    ClickItem(tree->FindModelItem(Model()));
+    const QString workspacePath = QDir(env.Home()).filePath(QStringLiteral("shop.zvx"));
+    env.services.paths.push_back(workspacePath);
+    ASSERT_TRUE(RunMenuItem(ID_FILE_SAVE_WORKSPACE_AS));
+    QFile workspaceFile(workspacePath);
+    ASSERT_TRUE(workspaceFile.open(QIODevice::ReadOnly));
+    const QString savedWorkspace = QString::fromUtf8(workspaceFile.readAll());
+    workspaceFile.close();
+    ASSERT_TRUE(savedWorkspace.contains(modelPath));
+
+    // Permissions do not stop the superuser; /proc takes no new file from anyone.
+    QString locked = QStringLiteral("/proc");
+    if (geteuid() != 0) {
+        locked = QDir(env.Home()).filePath(QStringLiteral("locked"));
+        ASSERT_TRUE(QDir().mkpath(locked));
+        QFile(locked).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const QString gone = QDir(env.Home()).filePath(QStringLiteral("gone"));
+    struct Case
+    {
+        const char* name;
+        QString folder;
+        QString says;
+        QString neverSays;
+    };
+    const QString noAuthority = StringTable::Text(StringTable::kNoAuthorityToWrite);
+    const QString missing = QStringLiteral("does not exist");
+    const Case cases[] = {
+        {"folder cannot be written", locked, noAuthority, missing},
+        {"folder does not exist", gone, missing, noAuthority},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model()->SetModifyFlag(true);
+        env.services.log.clear();
+        const QString target = QDir(c.folder).filePath(QStringLiteral("moved.zvo"));
+        env.services.paths = {target};
+
+        ASSERT_TRUE(RunMenuItem(ID_MODEL_SAVE_AS));
+
+        const QStringList shown = env.services.log.filter(QStringLiteral("text:"));
+        ASSERT_EQ(shown.size(), 1) << env.services.log.join(u',').toStdString();
+        EXPECT_TRUE(shown.front().contains(c.folder)) << shown.front().toStdString();
+        EXPECT_TRUE(shown.front().contains(c.says)) << shown.front().toStdString();
+        EXPECT_FALSE(shown.front().contains(c.neverSays)) << shown.front().toStdString();
+        ASSERT_TRUE(Model());
+        EXPECT_EQ(std::wstring(Model()->GetUnicodeFileName()), modelPath.toStdWString());
+        EXPECT_EQ(Model()->GetModelName(), "Shop");
+        EXPECT_TRUE(Model()->GetModifyFlag());
+        EXPECT_FALSE(QFileInfo::exists(target));
+
+        // Saving the workspace now writes the model's old place again.
+        app->m_pWorkspaceDoc->m_pWorkspace->SetModifyFlag(true);
+        ASSERT_TRUE(RunMenuItem(ID_FILE_SAVE_WORKSPACE));
+        ASSERT_TRUE(workspaceFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(workspaceFile.readAll()), savedWorkspace);
+        workspaceFile.close();
+    }
 }
 
 // The Edit menu reaches the diagram view that last had the focus: Delete asks,

@@ -262,10 +262,11 @@ TEST_F(WorkspaceFileCommandsTest, FailedWriteKeepsTheDocumentOpenChangedAndUnlis
     {
         const char* name;
         std::string chosen;
-        int shownTexts; // the core tells about an unwritable folder itself
+        int shownTexts;
     };
     const Case cases[] = {
-        {"folder cannot be written (5000)", Path("plain-file/m.zvo"), 0},
+        // Refused before the write, told with the folder's name.
+        {"folder cannot be written (5000)", Path("plain-file/m.zvo"), 1},
         {"write fails (5001)", Path("w/taken.zvo"), 1},
     };
     for (const Case& c : cases) {
@@ -283,6 +284,7 @@ TEST_F(WorkspaceFileCommandsTest, FailedWriteKeepsTheDocumentOpenChangedAndUnlis
 
         EXPECT_EQ(doc.m_pWorkspace->SearchUMLModel(model), model);
         EXPECT_TRUE(model->GetModifyFlag());
+        EXPECT_EQ(std::wstring(model->GetUnicodeFileName()), std::wstring());
         EXPECT_EQ(window->closes, 0);
         EXPECT_TRUE(Config().m_queRecentModel.empty());
         EXPECT_EQ(env.services.log.filter(QStringLiteral("text:")).size(), c.shownTexts);

@@ -1,5 +1,6 @@
 #include "DocumentSaver.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include "FileFolderHelpers.h"
@@ -37,7 +38,6 @@ std::string DocumentSaver::ChoosePath(const SavableDocument& document, const std
         return std::string();
     const std::string path = chosen.toStdString();
     m_host.Config()->m_strRecentPath = path;
-    document.SetFileName(path);
     return path;
 }
 
@@ -50,21 +50,42 @@ DocumentSaver::Outcome DocumentSaver::Save(const SavableDocument& document, Rece
     else if (!FileFolderHelpers::IsDirectoryWritable(FolderOf(fileName)))
         folder = FileFolderHelpers::GetDefaultDirectory();
     else
-        return Write(document, recent == Recent::Always);
-    if (ChoosePath(document, folder, closing).empty())
+        return Write(document, fileName, recent == Recent::Always);
+    const std::string path = ChoosePath(document, folder, closing);
+    if (path.empty())
         return Outcome::Cancelled;
-    return Write(document, recent != Recent::Never);
+    return Write(document, path, recent != Recent::Never);
 }
 
 DocumentSaver::Outcome DocumentSaver::SaveAs(const SavableDocument& document)
 {
-    if (ChoosePath(document, RecentFolder(), false).empty())
+    const std::string path = ChoosePath(document, RecentFolder(), false);
+    if (path.empty())
         return Outcome::Cancelled;
-    return Write(document, true);
+    return Write(document, path, true);
 }
 
-DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, bool addRecent)
+bool DocumentSaver::FolderRefuses(IUiServices& services, const std::string& path)
 {
+    const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
+    if (FileFolderHelpers::IsDirectoryWritable(folder.toStdString()))
+        return false;
+    const QString text = QFileInfo::exists(folder)
+                             ? QStringLiteral("\"%1\"\n%2").arg(folder, StringTable::Text(StringTable::kNoAuthorityToWrite))
+                             : StringTable::Text(StringTable::kFolderDoesNotExist).arg(folder);
+    services.ShowText(text, StringTable::Text(StringTable::kAppTitle));
+    return true;
+}
+
+DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, const std::string& path, bool addRecent)
+{
+    // Refused before the document is touched, and told here because only
+    // here the folder is known.
+    if (FolderRefuses(m_host.Services(), path))
+        return Outcome::Failed;
+    const std::string previous = document.FileName();
+    if (path != previous)
+        document.SetFileName(path);
     const int result = document.Write(m_host.Switchboard());
     if (result == 1) {
         // Only a file that was written may be listed: the recent list must
@@ -73,8 +94,11 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, boo
             document.AddRecentEntry(*m_host.Config());
         return Outcome::Saved;
     }
-    // The document keeps its changes.
-    ReportWriteFailure(m_host.Services(), result, QString::fromStdString(document.FileName()));
+    // The document keeps its changes and its file: the workspace and the
+    // next start must not look for it where nothing was written.
+    if (path != previous)
+        document.SetFileName(previous);
+    ReportWriteFailure(m_host.Services(), result, QString::fromStdString(path));
     return Outcome::Failed;
 }
 

@@ -39,10 +39,14 @@ public:
     static void ReportWriteFailure(IUiServices& services, int result, const QString& path);
 
 private:
-    // The chosen path, taken as RecentPath and as the document's file name;
-    // empty when the user cancels.
+    // The chosen path, taken as RecentPath; empty when the user cancels.
     std::string ChoosePath(const SavableDocument& document, const std::string& folder, bool closing);
-    Outcome Write(const SavableDocument& document, bool addRecent);
+    // True after telling the user, with the folder's name, that the folder
+    // of `path` does not exist or cannot take a new file.
+    static bool FolderRefuses(IUiServices& services, const std::string& path);
+    // Writes the document to `path`, which becomes its file name only when
+    // the write succeeds.
+    Outcome Write(const SavableDocument& document, const std::string& path, bool addRecent);
 
     IWorkspaceHost& m_host;
 };

@@ -53,6 +53,7 @@ constexpr Entry kEntries[] = {
      "you have no authority to write this folder.\nplease contact Administrator  to get the authority."},
     {StringTable::kMessagesOnObjectLink,
      "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"},
+    {StringTable::kFolderDoesNotExist, "The folder \"%1\" does not exist. Nothing was saved."},
     {StringTable::kAppTitle, "Zyvane"},
     {StringTable::kIdleMessage, "Ready"},
 };

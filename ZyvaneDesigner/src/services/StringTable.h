@@ -46,6 +46,9 @@ public:
         // messages has always been a fixed text, now kept here so that a
         // language can still replace it.
         kMessagesOnObjectLink = 51998,
+        // An id of our own: a save into a folder that is not there names the
+        // folder (%1) instead of claiming the user may not write it.
+        kFolderDoesNotExist = 51997,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };
