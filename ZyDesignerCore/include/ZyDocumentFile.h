@@ -51,7 +51,7 @@ public:
     static bool ReadBytes(const std::string& path, std::optional<unsigned short> scrambleKey, std::string& plain,
                           std::uintmax_t limit = UINTMAX_MAX, std::string* error = nullptr);
     // ReadBytes for the scrambled file a user opens: the reason for a failure
-    // goes to the standard error stream and, when given, to the report.
+    // goes to the report when one is given, else to the standard error stream.
     static bool ReadOpenedFile(const std::string& path, unsigned short scrambleKey, std::string& plain,
                                std::uintmax_t limit, ZyLoadReport* report);
 };

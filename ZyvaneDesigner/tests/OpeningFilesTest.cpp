@@ -111,6 +111,24 @@ TEST_F(OpeningFilesTest, WorkspaceReplacesTheOpenOneOnlyAfterItsQuestion)
     EXPECT_EQ(app.MainFrame()->ModelTree()->topLevelItem(0)->child(0)->text(0).left(4), QStringLiteral("Next"));
 }
 
+// Trying the other kinds first is no failure: only the terminal would see it.
+TEST_F(OpeningFilesTest, OpeningAWorkspaceOrModelByItsPathTellsTheErrorStreamNothing)
+{
+    CZyvaneDesignerApp& app = Start();
+    const std::string workspace = WriteWorkspace("ws.zvx", "Quiet");
+    const std::string model = env.WriteModel(QStringLiteral("other.zvo"), QStringLiteral("Other")).toStdString();
+    for (const std::string& file : {workspace, model}) {
+        env.services.answers = {Answer::Discard};
+        testing::internal::CaptureStderr();
+        const int opened = app.OpenFileByPath(file);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(opened, 1) << file;
+        EXPECT_EQ(told, "") << file;
+    }
+    EXPECT_TRUE(Workspace().SearchUMLModel("Quiet"));
+    EXPECT_TRUE(Workspace().SearchUMLModel("Other"));
+}
+
 TEST_F(OpeningFilesTest, UnreadableWorkspaceMembersAreShown)
 {
     CZyvaneDesignerApp& app = Start();

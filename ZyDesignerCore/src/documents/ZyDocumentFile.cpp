@@ -92,9 +92,12 @@ bool ZyDocumentFile::ReadOpenedFile(const std::string& path, unsigned short scra
     std::string why;
     if (ReadBytes(path, scrambleKey, plain, limit, &why))
         return true;
-    std::cerr << path << ": " << why << '\n';
+    // A caller with a report decides what the user sees: trying a file as one
+    // kind before another must not reach the terminal.
     if (report)
         report->Add(ZyLoadReport::Kind::UnreadableFile, "the file '" + path + "' could not be read: " + why + ".");
+    else
+        std::cerr << path << ": " << why << '\n';
     return false;
 }
 
