@@ -2,6 +2,7 @@
 // files, the status panes and the Delete key inside a text editor.
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
@@ -20,9 +21,11 @@
 #include "CZyvaneModelTreeView.h"
 #include "CommandIds.h"
 #include "CommandRegistry.h"
+#include "CommandTable.h"
 #include "DesignerTestEnvironment.h"
 #include "FrameSwitchboard.h"
 #include "IEditWindow.h"
+#include "PaletteModeTable.h"
 #include "ToolBarShowBits.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
@@ -232,14 +235,69 @@ TEST_F(CMainFrameTest, StatusBarHasTheMessagePaneAndFourFixedPanes)
 {
     Start();
     EXPECT_EQ(frame->PaneText(0), QStringLiteral("Ready"));
-    const int widths[] = {140, 130, 30, 260};
     for (int pane = 1; pane <= 4; ++pane) {
         auto* label = frame->findChild<QLabel*>(QStringLiteral("StatusPane%1").arg(pane));
         ASSERT_TRUE(label);
-        EXPECT_EQ(label->width(), widths[pane - 1]);
+        EXPECT_EQ(label->minimumWidth(), label->maximumWidth()) << pane;
     }
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("StatusPane4"))->width(), 260);
     frame->SetPaneText(3, QStringLiteral("100%"));
     EXPECT_EQ(frame->PaneText(3), QStringLiteral("100%"));
+}
+
+TEST_F(CMainFrameTest, StatusPanesFitTheirLongestTexts)
+{
+    Start();
+    struct Case
+    {
+        int pane;
+        QString longest;
+    };
+    for (const Case& c : {Case{1, QStringLiteral("Screen Coord:(99999,99999)")},
+                          Case{2, QStringLiteral("Logic Coord:(99999,99999)")}, Case{3, QStringLiteral("1600%")}}) {
+        auto* label = frame->findChild<QLabel*>(QStringLiteral("StatusPane%1").arg(c.pane));
+        ASSERT_TRUE(label);
+        EXPECT_GE(label->contentsRect().width() - 2 * label->margin(), label->fontMetrics().horizontalAdvance(c.longest))
+            << c.longest.toStdString();
+    }
+}
+
+TEST_F(CMainFrameTest, HoveringAPaletteButtonShowsItsModesPromptAndASeparatorNone)
+{
+    Start();
+    QWidget* message = frame->findChild<QLabel*>(QStringLiteral("StatusPane0"));
+    // What the status bar's message area shows: a passing message covers
+    // the message pane.
+    const auto shownPrompt = [&]() {
+        const QString passing = frame->statusBar()->currentMessage();
+        return !passing.isEmpty() || !message->isVisible() ? passing : frame->PaneText(0);
+    };
+    int buttons = 0;
+    int separators = 0;
+    for (const int palette : CommandTable::PaletteIds()) {
+        frame->LoadUmlPalette(palette);
+        QApplication::processEvents();
+        for (QAction* action : frame->UmlBar()->actions()) {
+            QWidget* widget = frame->UmlBar()->widgetForAction(action);
+            ASSERT_TRUE(widget);
+            // A prompt left in the message pane, as a chosen tool leaves its own.
+            frame->SetPaneText(0, QStringLiteral("Creates a class"));
+            QTest::mouseMove(widget);
+            QApplication::processEvents();
+            if (action->isSeparator()) {
+                ++separators;
+                EXPECT_EQ(shownPrompt().toStdString(), "") << palette;
+            } else {
+                ++buttons;
+                const PaletteModeTable::Row* row = PaletteModeTable::ByCommand(action->data().toInt());
+                ASSERT_TRUE(row) << action->data().toInt();
+                EXPECT_EQ(shownPrompt().toStdString(), row->prompt) << row->tooltip;
+                EXPECT_EQ(action->toolTip().toStdString(), row->tooltip);
+            }
+        }
+    }
+    EXPECT_GT(buttons, 0);
+    EXPECT_GT(separators, 0);
 }
 
 TEST_F(CMainFrameTest, DeleteInsideTheOutputEditorStaysWithTheEditor)

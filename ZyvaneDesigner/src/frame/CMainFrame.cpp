@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -78,7 +79,20 @@ constexpr BarToggle kBarToggles[] = {
 constexpr int kBarBits[] = {kShowStandardBar, kShowStatusBar, kShowNewDiagramBar, kShowShapeBar, kShowUmlBar,
                             kShowOrderBar,    kShowLayoutBar, kShowWorkspaceBar,  kShowOutputBar};
 
-constexpr int kPaneWidths[CMainFrame::kStatusPaneCount] = {0, 140, 130, 30, 260};
+// The widest text the view writes into each fixed pane: coordinates turn
+// negative while a drag leaves the window, the zoom stops at 1600 %.
+constexpr const char* kPaneLongestText[CMainFrame::kStatusPaneCount] = {
+    nullptr, "Screen Coord:(-99999,-99999)", "Logic Coord:(-99999,-99999)", "1600%", nullptr};
+constexpr int kLanguagePaneWidth = 260;
+const char* const kBarSeparatorName = "BarSeparator";
+
+// Room for the text inside the label's frame and margins, with the indent a
+// framed label puts before its text.
+int PaneWidthFor(const QLabel& label, const QString& text)
+{
+    const QFontMetrics metrics = label.fontMetrics();
+    return metrics.horizontalAdvance(text) + metrics.horizontalAdvance(u'x') + 2 * (label.frameWidth() + label.margin());
+}
 
 } // namespace
 
@@ -114,9 +128,11 @@ void CMainFrame::FillBar(QToolBar* bar, std::span<const CommandTable::Button> bu
 {
     bar->clear();
     for (const CommandTable::Button& button : buttons) {
-        if (button.id == 0)
-            bar->addSeparator();
-        else
+        if (button.id == 0) {
+            QWidget* separator = bar->widgetForAction(bar->addSeparator());
+            separator->setObjectName(QString::fromLatin1(kBarSeparatorName));
+            separator->installEventFilter(this);
+        } else
             bar->addAction(m_pRegistry->Action(button.id));
     }
 }
@@ -140,9 +156,11 @@ bool CMainFrame::Create()
             statusBar()->addWidget(label, 1);
             label->setText(StringTable::Text(StringTable::kIdleMessage));
         } else {
-            label->setFixedWidth(kPaneWidths[pane]);
             label->setFrameShape(QFrame::Panel);
             label->setFrameShadow(QFrame::Sunken);
+            label->setFixedWidth(kPaneLongestText[pane]
+                                     ? PaneWidthFor(*label, QString::fromLatin1(kPaneLongestText[pane]))
+                                     : kLanguagePaneWidth);
             statusBar()->addPermanentWidget(label);
         }
     }
@@ -244,6 +262,10 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         activateWindow();
         setFocus();
     }
+    // A separator is no command: the prompt a tool left in the message pane
+    // would read as the separator's own.
+    if (event->type() == QEvent::Enter && watched->objectName() == QLatin1String(kBarSeparatorName))
+        SetPaneText(0, QString());
     return QMainWindow::eventFilter(watched, event);
 }
 

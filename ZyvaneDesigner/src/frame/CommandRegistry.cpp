@@ -9,6 +9,7 @@
 
 #include "CommandTable.h"
 #include "ICommandTarget.h"
+#include "PaletteModeTable.h"
 
 namespace {
 
@@ -54,7 +55,9 @@ QAction* CommandRegistry::Action(int id)
     const QString tip = CommandTable::Tip(id);
     action->setText(tip);
     action->setToolTip(tip);
-    action->setStatusTip(tip);
+    // A palette button tells in the status bar what its tool does.
+    const PaletteModeTable::Row* mode = PaletteModeTable::ByCommand(id);
+    action->setStatusTip(mode ? QString::fromUtf8(mode->prompt) : tip);
     action->setIcon(ButtonFace(id, tip));
     QList<QKeySequence> keys;
     for (const CommandTable::Accelerator& accelerator : CommandTable::Accelerators())
