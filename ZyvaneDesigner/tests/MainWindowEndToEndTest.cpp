@@ -62,6 +62,7 @@ constexpr int kClassButton = 32772;
 constexpr int kSelectButton = 32773;
 constexpr int kSaveModel = 32844;
 constexpr int kCloseModel = 32843;
+constexpr int kOpenModel = 32842;
 
 class MainWindowEndToEndTest : public testing::Test
 {
@@ -504,6 +505,37 @@ TEST_F(MainWindowEndToEndTest, DiagramOfALinkedLibraryRefusesEdits)
     // Nothing new reached the tree: the link's item holds the diagram and
     // the one class only.
     EXPECT_EQ(tree->findItems(QStringLiteral("Remote"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+}
+
+TEST_F(MainWindowEndToEndTest, ExitAsksAboutEachChangedModelUnderItsOwnName)
+{
+    const QString alpha = env.WriteModel(QStringLiteral("alpha.zvo"), QStringLiteral("Alpha"));
+    const QString beta = env.WriteModel(QStringLiteral("beta.zvo"), QStringLiteral("Beta"));
+    StartWith(alpha);
+    env.services.paths.push_back(beta);
+    ASSERT_TRUE(RunMenuItem(kOpenModel));
+    ZyWorkspace* workspace = app->m_pWorkspaceDoc->m_pWorkspace;
+    const char* const names[] = {"Alpha", "Beta"};
+    for (const char* name : names) {
+        ZyvaneModel* model = workspace->SearchUMLModel(name);
+        ASSERT_TRUE(model) << name;
+        model->SetModifyFlag(true);
+    }
+    env.services.log.clear();
+
+    env.services.answers = {IUiServices::Answer::Discard, IUiServices::Answer::Discard, IUiServices::Answer::Discard};
+    ASSERT_TRUE(RunMenuItem(ID_APP_EXIT));
+    EXPECT_FALSE(frame->isVisible()) << env.services.log.join(u',').toStdString();
+
+    // The same question for both, told apart by the title alone.
+    ASSERT_EQ(env.services.log.filter(QStringLiteral("ask:51547")).size(), 2)
+        << env.services.log.join(u',').toStdString();
+    ASSERT_GE(env.services.questionCaptions.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QString caption = env.services.questionCaptions.at(i);
+        EXPECT_TRUE(caption.contains(QString::fromLatin1(names[i]))) << caption.toStdString();
+        EXPECT_FALSE(caption.contains(QString::fromLatin1(names[1 - i]))) << caption.toStdString();
+    }
 }
 
 TEST_F(MainWindowEndToEndTest, ModelItemMenuRunsTheDocumentsCommands)

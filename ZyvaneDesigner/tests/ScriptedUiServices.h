@@ -22,9 +22,10 @@ public:
         log.append(QStringLiteral("ask:%1").arg(stringId));
         return NextAnswer(Answer::Cancel);
     }
-    Answer AskSaveDiscardCancel(int stringId) override
+    Answer AskSaveDiscardCancel(int stringId, const QString& caption) override
     {
         log.append(QStringLiteral("ask:%1").arg(stringId));
+        questionCaptions.append(caption);
         return NextAnswer(Answer::Cancel);
     }
     QString ChooseOpenFile(const QString& startFolder, const QString&) override
@@ -80,6 +81,8 @@ public:
     int Count(const QString& entry) const { return static_cast<int>(log.count(entry)); }
 
     QStringList log;
+    // The title of each save question, in the order asked.
+    QStringList questionCaptions;
     std::deque<Answer> answers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;

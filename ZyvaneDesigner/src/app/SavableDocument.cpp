@@ -63,6 +63,13 @@ int SavableDocument::Write(FrameSwitchboard* switchboard) const
     return m_pDocument->SaveDocument();
 }
 
+QString SavableDocument::ChangedCaption() const
+{
+    const QString title = StringTable::Text(StringTable::kAppTitle);
+    const std::string name = Name();
+    return name.empty() ? title : QStringLiteral("%1 - %2").arg(QString::fromStdString(name), title);
+}
+
 void SavableDocument::AddRecentEntry(ZyApplicationConfig& config) const
 {
     (config.*m_addRecent)(RecentFile{Name(), QString::fromStdString(FileName()).toStdWString()});

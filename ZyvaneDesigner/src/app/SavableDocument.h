@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include <QString>
+
 #include "FileKind.h"
 #include "ZySavable.h"
 
@@ -33,6 +35,9 @@ public:
     bool IsModified() const { return m_pDocument->IsDocumentModified(); }
     // "The model/library/workspace has been changed..."
     int ChangedQuestion() const { return m_changedQuestion; }
+    // The title of that question: the question names no document, so with
+    // several changed ones the title tells which one is meant.
+    QString ChangedCaption() const;
 
     // Lets the open diagram windows store their graphs, then writes: 1, or
     // the core's failure (0, 5000 or 5001).

@@ -49,9 +49,9 @@ IUiServices::Answer QtUiServices::AskOkCancel(int stringId)
     return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
 
-IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId)
+IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Question, StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId),
+    QMessageBox box(QMessageBox::Question, caption, StringTable::Text(stringId),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_pParent);
     switch (box.exec()) {
     case QMessageBox::Save:
