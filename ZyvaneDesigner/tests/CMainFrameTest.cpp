@@ -327,6 +327,18 @@ TEST_F(CMainFrameTest, AboutAndHelpGoThroughTheServices)
     EXPECT_TRUE(env.services.log[1].endsWith(QStringLiteral("/Help/index.html")));
 }
 
+TEST_F(CMainFrameTest, HelpThatCannotBeOpenedTellsWhereTheHelpFileIs)
+{
+    Start();
+    env.services.urlOpens = false;
+    Registry().Execute(ID_HELP_CONTENT);
+    ASSERT_EQ(env.services.log.size(), 2);
+    const QString path = QUrl(env.services.log[0].mid(4)).toLocalFile();
+    ASSERT_TRUE(path.endsWith(QStringLiteral("/Help/index.html")));
+    EXPECT_TRUE(env.services.log[1].startsWith(QStringLiteral("text:")));
+    EXPECT_TRUE(env.services.log[1].contains(path)) << env.services.log[1].toStdString();
+}
+
 TEST_F(CMainFrameTest, FileOpenStartsInTheFolderOfTheLastFile)
 {
     Start();

@@ -51,7 +51,7 @@ public:
     bool OpenUrl(const QUrl& url) override
     {
         log.append(QStringLiteral("url:") + url.toString());
-        return true;
+        return urlOpens;
     }
     bool StartProgram(const QString& program, const QStringList& arguments) override
     {
@@ -86,6 +86,8 @@ public:
     std::deque<Answer> answers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;
+    // False stands for a desktop with no program to open the address.
+    bool urlOpens = true;
     QString printPdfFile;
 
 private:

@@ -431,7 +431,10 @@ void CZyvaneDesignerApp::OnFileOpen()
 
 void CZyvaneDesignerApp::OnHelpContent()
 {
-    m_services.OpenUrl(QUrl::fromLocalFile(QDir(m_strProgramDir).filePath(QStringLiteral("Help/index.html"))));
+    const QString page = QDir(m_strProgramDir).filePath(QStringLiteral("Help/index.html"));
+    if (!m_services.OpenUrl(QUrl::fromLocalFile(page)))
+        m_services.ShowText(StringTable::Text(StringTable::kHelpNotOpened).arg(QDir::toNativeSeparators(page)),
+                            StringTable::Text(StringTable::kAppTitle));
 }
 
 void CZyvaneDesignerApp::OnHomePage()

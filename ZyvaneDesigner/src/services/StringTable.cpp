@@ -54,6 +54,7 @@ constexpr Entry kEntries[] = {
     {StringTable::kMessagesOnObjectLink,
      "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"},
     {StringTable::kFolderDoesNotExist, "The folder \"%1\" does not exist. Nothing was saved."},
+    {StringTable::kHelpNotOpened, "No program could be found to show the help. The help file is \"%1\"."},
     {StringTable::kAppTitle, "Zyvane"},
     {StringTable::kIdleMessage, "Ready"},
 };

@@ -49,6 +49,9 @@ public:
         // An id of our own: a save into a folder that is not there names the
         // folder (%1) instead of claiming the user may not write it.
         kFolderDoesNotExist = 51997,
+        // An id of our own: Help > Help Content on a desktop that cannot open
+        // the help page names the page (%1), so the user can open it by hand.
+        kHelpNotOpened = 51996,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };
