@@ -4,6 +4,7 @@
 // quitting; deletions from the tree reaching the model, the open diagram
 // windows and the tree.
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -567,4 +569,46 @@ TEST_F(MainWindowEndToEndTest, ModelItemMenuRunsTheDocumentsCommands)
     ASSERT_TRUE(tree->RootItem());
     EXPECT_EQ(tree->RootItem()->childCount(), 0);
     EXPECT_FALSE(app->m_pWorkspaceDoc->GetCurrentModel());
+}
+
+TEST_F(MainWindowEndToEndTest, TreeMenusEnableACommandExactlyWhenTheMainMenuDoes)
+{
+    StartWithClassDiagram();
+    ASSERT_TRUE(tree->RootItem());
+    // Each command item of the menu the user sees, with the state it is offered in.
+    std::vector<std::pair<int, bool>> offered;
+    std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            if (action->menu())
+                collect(action->menu()->actions());
+            else if (!action->isSeparator())
+                offered.emplace_back(action->data().toInt(), action->isEnabled());
+        }
+    };
+    tree->SetMenuRunner([&](QMenu& menu, const QPoint&) -> QAction* {
+        collect(menu.actions());
+        return nullptr;
+    });
+
+    int menusSeen = 0;
+    int enabledSeen = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        SCOPED_TRACE(item->text(0).toStdString());
+        offered.clear();
+        tree->scrollToItem(item);
+        tree->OnRightClick(tree->visualItemRect(item).center());
+        if (!offered.empty())
+            ++menusSeen;
+        // The main menu's twin of each item, taken with the same selection.
+        for (const auto& [id, enabled] : offered) {
+            QAction* twin = frame->Registry().Action(id);
+            frame->Registry().Update(twin);
+            EXPECT_EQ(enabled, twin->isEnabled()) << id;
+            enabledSeen += enabled;
+        }
+    }
+    // Workspace, model, package, diagram, folder and class items at least.
+    EXPECT_GE(menusSeen, 6);
+    EXPECT_GT(enabledSeen, 0);
 }

@@ -16,6 +16,7 @@
 //   library "Parts": package "Gears" (class "Gear", component diagram
 //     "Assembly") and class "Bolt".
 
+#include <set>
 #include <string>
 
 #include <QTreeWidgetItem>
@@ -83,7 +84,9 @@ public:
         commands.push_back(commandId);
         return true;
     }
+    bool IsDocumentCommandEnabled(int commandId) override { return !disabledCommands.contains(commandId); }
 
+    std::set<int> disabledCommands;
     ZyWorkspace* workspace = nullptr;
     CZyvaneModelTreeView* tree = nullptr;
     ZyvaneModel* currentModel = nullptr;

@@ -1,9 +1,11 @@
 // The model tree's context menus: which menu each kind of item gets, its
 // exact items, and where a chosen command goes.
 
+#include <QMap>
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include "CommandIds.h"
 #include "ModelTreeFixture.h"
 #include "ModelTreeMenus.h"
 #include "TreeClipboard.h"
@@ -87,7 +89,7 @@ TEST_F(ModelTreeMenusTest, MenusHaveTheirExactItems)
 
 TEST_F(ModelTreeMenusTest, BuiltMenusCarryTheCommandIds)
 {
-    std::unique_ptr<QMenu> menu = ModelTreeMenus::Build(175);
+    std::unique_ptr<QMenu> menu = ModelTreeMenus::Build(175, [](int) { return true; });
     EXPECT_EQ(menu->title(), "Diagram");
     QList<int> ids;
     for (QAction* action : menu->actions()) {
@@ -100,6 +102,46 @@ TEST_F(ModelTreeMenusTest, BuiltMenusCarryTheCommandIds)
     EXPECT_EQ(ids, (QList<int>{32838, 32882, 32883, 32884, 32885, 32837, 32871}));
     for (QAction* action : menu->actions())
         EXPECT_TRUE(action->isEnabled());
+}
+
+TEST_F(ModelTreeMenusTest, EachItemIsEnabledByWhoeverRunsItsCommand)
+{
+    QMap<int, bool> offered;
+    tree->SetMenuRunner([&](QMenu& menu, const QPoint&) -> QAction* {
+        offered.clear();
+        for (QAction* action : menu.actions()) {
+            if (action->menu())
+                for (QAction* inner : action->menu()->actions())
+                    offered[inner->data().toInt()] = inner->isEnabled();
+            else if (!action->isSeparator())
+                offered[action->data().toInt()] = action->isEnabled();
+        }
+        return nullptr;
+    });
+    const auto rightClick = [&](const char* path) {
+        QTreeWidgetItem* item = At(QString::fromLatin1(path));
+        tree->scrollToItem(item);
+        tree->OnRightClick(tree->visualItemRect(item).center());
+    };
+    // The document refuses two of its commands and runs the rest.
+    document.disabledCommands = {ID_MODEL_SAVE_AS_LIBRARY, ID_NEW_PACKAGE};
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"Shop", ID_MODEL_SAVE_AS_LIBRARY, false},
+        {"Shop", ID_MODEL_SAVE_AS, true},
+        {"Shop/Billing", ID_NEW_PACKAGE, false},
+        {"Shop/Billing", ID_NEW_CLASS_DIAGRAM, true},
+        // The tree's own commands follow the tree.
+        {"Shop/Billing", ID_TREE_COPY, true},
+        {"Shop/Billing", ID_TREE_RENAME, true},
+        // New of a folder has no handler anywhere.
+        {"Shop/Class", ID_TREE_NEW_FOLDER_ITEM, false},
+    };
+    for (const auto& [path, id, enabled] : cases) {
+        SCOPED_TRACE(std::string(path) + " " + std::to_string(id));
+        rightClick(path);
+        ASSERT_TRUE(offered.contains(id));
+        EXPECT_EQ(offered[id], enabled);
+    }
 }
 
 TEST_F(ModelTreeMenusTest, ARightClickSelectsTheItemAndRunsTheChosenCommand)

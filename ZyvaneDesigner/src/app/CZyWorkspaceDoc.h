@@ -79,6 +79,11 @@ public:
     // The tree's context menus reach the document's own commands, as the
     // menu bar does.
     bool ExecuteDocumentCommand(int commandId) override { return ExecuteCommand(commandId); }
+    bool IsDocumentCommandEnabled(int commandId) override
+    {
+        State state;
+        return UpdateCommand(commandId, state) && state.enabled;
+    }
 
     WorkspaceFileCommands& FileCommands() { return *m_pFileCommands; }
 

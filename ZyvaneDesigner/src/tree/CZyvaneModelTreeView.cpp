@@ -880,19 +880,30 @@ int CZyvaneModelTreeView::OnDoubleClick()
 void CZyvaneModelTreeView::OnRightClick(const QPoint& viewportPoint)
 {
     int command = 0;
-    if (QTreeWidgetItem* item = itemAt(viewportPoint)) {
+    QTreeWidgetItem* item = itemAt(viewportPoint);
+    if (item)
         setCurrentItem(item);
-        if (const int menuId = ModelTreeMenus::MenuIdFor(item)) {
-            std::unique_ptr<QMenu> menu = ModelTreeMenus::Build(menuId);
-            QAction* chosen = m_menuRunner(*menu, viewport()->mapToGlobal(viewportPoint));
-            if (chosen && chosen->data().isValid())
-                command = chosen->data().toInt();
-        }
-    }
+    // The document's commands are enabled by its current model and package,
+    // so it takes the clicked item before the menu asks them.
     TakeSelection();
+    if (const int menuId = ModelTreeMenus::MenuIdFor(item)) {
+        std::unique_ptr<QMenu> menu =
+            ModelTreeMenus::Build(menuId, [this](int id) { return IsMenuCommandEnabled(id); });
+        QAction* chosen = m_menuRunner(*menu, viewport()->mapToGlobal(viewportPoint));
+        if (chosen && chosen->isEnabled() && chosen->data().isValid())
+            command = chosen->data().toInt();
+    }
     // The chosen command runs once the menu has closed.
     if (command)
         RunMenuCommand(command);
+}
+
+bool CZyvaneModelTreeView::IsMenuCommandEnabled(int commandId)
+{
+    ICommandTarget::State state;
+    if (UpdateCommand(commandId, state))
+        return state.enabled;
+    return m_pDocument && m_pDocument->IsDocumentCommandEnabled(commandId);
 }
 
 void CZyvaneModelTreeView::RunMenuCommand(int commandId)
@@ -967,6 +978,9 @@ bool CZyvaneModelTreeView::UpdateCommand(int id, ICommandTarget::State& state)
         return true;
     case ID_TREE_DELETE:
         state.enabled = CanDelete();
+        return true;
+    case ID_TREE_NEW_FOLDER_ITEM:
+        state.enabled = false;
         return true;
     default:
         return false;

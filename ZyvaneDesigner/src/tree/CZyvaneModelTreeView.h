@@ -121,6 +121,8 @@ public:
     void OnRightClick(const QPoint& viewportPoint);
     // Runs a context-menu command: the tree's own, else the document's.
     void RunMenuCommand(int commandId);
+    // Whether a context-menu command may run now, asked of whoever runs it.
+    bool IsMenuCommandEnabled(int commandId);
 
     // Renaming: the end of editing an item's label; null text when the edit
     // was cancelled. The label changes only here, never by the editor.

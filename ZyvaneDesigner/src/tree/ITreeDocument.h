@@ -32,4 +32,7 @@ public:
     // A context-menu command that the tree does not handle; false when the
     // document does not know it either.
     virtual bool ExecuteDocumentCommand(int commandId) = 0;
+    // Whether such a command may run now: false when the document does not
+    // know it or has nothing that runs it.
+    virtual bool IsDocumentCommandEnabled(int commandId) = 0;
 };

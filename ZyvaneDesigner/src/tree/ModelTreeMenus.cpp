@@ -144,16 +144,17 @@ const std::map<int, std::vector<Entry>>& Menus()
     return menus;
 }
 
-void Fill(QMenu* menu, const std::vector<Entry>& entries)
+void Fill(QMenu* menu, const std::vector<Entry>& entries, const std::function<bool(int)>& isEnabled)
 {
     for (const Entry& entry : entries) {
         if (!entry.text) {
             menu->addSeparator();
         } else if (!entry.sub.empty()) {
-            Fill(menu->addMenu(QString::fromLatin1(entry.text)), entry.sub);
+            Fill(menu->addMenu(QString::fromLatin1(entry.text)), entry.sub, isEnabled);
         } else {
             QAction* action = menu->addAction(QString::fromLatin1(entry.text));
             action->setData(entry.id);
+            action->setEnabled(isEnabled(entry.id));
         }
     }
 }
@@ -240,10 +241,10 @@ const std::vector<ModelTreeMenus::Entry>& ModelTreeMenus::Entries(int menuId)
     return found == Menus().end() ? none : found->second;
 }
 
-std::unique_ptr<QMenu> ModelTreeMenus::Build(int menuId)
+std::unique_ptr<QMenu> ModelTreeMenus::Build(int menuId, const std::function<bool(int)>& isEnabled)
 {
     auto menu = std::make_unique<QMenu>(Title(menuId));
-    Fill(menu.get(), Entries(menuId));
+    Fill(menu.get(), Entries(menuId), isEnabled);
     return menu;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,8 +30,9 @@ public:
     // an unknown menu.
     static QString Title(int menuId);
     static const std::vector<Entry>& Entries(int menuId);
-    // A menu of those entries; each command's action carries its id as data.
-    static std::unique_ptr<QMenu> Build(int menuId);
+    // A menu of those entries; each command's action carries its id as data
+    // and is enabled only when `isEnabled` says the command may run now.
+    static std::unique_ptr<QMenu> Build(int menuId, const std::function<bool(int)>& isEnabled);
     // The entries written out, for reading and comparing: "Open...|Save|-|
     // New>(Model...)|Rename".
     static QString Describe(int menuId);
