@@ -72,7 +72,11 @@ private:
     // The Qt font of the selected logical font, made once per font.
     const QFont& SelectedQtFont();
 
-    // Whole-pixel shortcuts for copy mode under a whole-pixel translation:
+    // Whether the device is a raster image, whose pixels the drawing places
+    // one by one; a printer or a recording gets lines and fills as such.
+    bool DrawsOnRasterImage() const;
+    // Whole-pixel shortcuts for copy mode on a raster image under a
+    // whole-pixel translation:
     // solid fills and solid one-pixel outlines of axis-aligned figures are
     // filled as integer rectangles, which gives the pixels the general path
     // gives them without walking the outline pixel by pixel. Each returns

@@ -1,7 +1,9 @@
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -317,4 +321,77 @@ TEST(DiagramClipCopier, AnEmptyRectangleLeavesTheClipboardAlone)
     const QImage copied = clipboard->image();
     EXPECT_EQ(copied.size(), QSize(30, 20));
     EXPECT_EQ(copied.pixel(0, 0), qRgb(0, 255, 0));
+}
+
+namespace
+{
+// Places along a box's edges, at the given scale, with no dark pixel within
+// two pixels of the edge: the fill and the text do not count.
+int BareEdgeSamples(const QImage& page, const ZyDrawRect& box, double scale)
+{
+    const int left = static_cast<int>(std::lround(box.left * scale));
+    const int top = static_cast<int>(std::lround(box.top * scale));
+    const int right = static_cast<int>(std::lround(box.right * scale));
+    const int bottom = static_cast<int>(std::lround(box.bottom * scale));
+    const auto inkNear = [&](int x, int y, bool across) {
+        for (int d = -2; d <= 2; ++d)
+        {
+            const QPoint p = across ? QPoint(x, y + d) : QPoint(x + d, y);
+            if (page.valid(p) && qGray(page.pixel(p)) < 128)
+                return true;
+        }
+        return false;
+    };
+    int bare = 0;
+    for (int x = left + 4; x < right - 4; ++x)
+        bare += (inkNear(x, top, true) ? 0 : 1) + (inkNear(x, bottom, true) ? 0 : 1);
+    for (int y = top + 4; y < bottom - 4; ++y)
+        bare += (inkNear(left, y, false) ? 0 : 1) + (inkNear(right, y, false) ? 0 : 1);
+    return bare;
+}
+} // namespace
+
+TEST(DiagramPrinter, ClassOutlinesShowInThePrintedPageSeenSmaller)
+{
+    PageFixture f(210, 297);
+    const DiagramPrinter::Mapping mapping = DiagramPrinter::ComputeMapping(ZySize(210, 297), 600, 600);
+    const double scale = static_cast<double>(mapping.viewport.cx) / mapping.window.cx;
+    // The page recorded as the print preview records it, then shown at a
+    // sixth of the printer's resolution, as the preview and PDF viewers do.
+    constexpr int kShrink = 6;
+    QPicture recorded;
+    DiagramPageRenderer::DrawGraphs(f.tool, recorded, scale, scale);
+    QImage page(mapping.viewport.cx / kShrink, mapping.viewport.cy / kShrink, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.scale(1.0 / kShrink, 1.0 / kShrink);
+        painter.drawPicture(0, 0, recorded);
+    }
+    for (ZyGraphRoot* graph : {f.first, f.second})
+    {
+        ZyDrawRect box;
+        graph->GetBox(&box);
+        EXPECT_EQ(BareEdgeSamples(page, box, scale / kShrink), 0) << "box at " << box.left << "," << box.top;
+    }
+}
+
+TEST(DiagramPrinter, APdfOfSixClassesStaysSmall)
+{
+    QTemporaryDir dir;
+    PageFixture f(210, 297);
+    std::vector<ZyGraphRoot*> boxes = {f.first, f.second};
+    for (int i = 0; i < 4; ++i)
+        boxes.push_back(
+            f.Show(f.package->CreateClass("C" + std::to_string(i)), ZyDrawPoint(20 + 180 * (i % 2), 300 + 150 * (i / 2))));
+    for (ZyGraphRoot* box : boxes)
+        box->SetSize(ZyDrawSize(150, 110));
+    const QString path = dir.filePath(QStringLiteral("six.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(600);
+    f.printer.SetUpPrinter(printer);
+    f.printer.PrintPage(printer);
+    EXPECT_LT(QFile(path).size(), 100 * 1024) << "outlines as lines, not as one fill per pixel";
 }

@@ -355,12 +355,28 @@ void ZyPainterDrawContext::PaintFigure(const QPainterPath& fill, const QPainterP
     const QBrush brush = MakeQtBrush();
     if (pen.style() == Qt::NoPen && brush.style() == Qt::NoBrush)
         return;
-    const bool pixelLine = pen.style() != Qt::NoPen && GetPen().width <= 1 && !outline.empty();
+    const bool onePixel = pen.style() != Qt::NoPen && GetPen().width <= 1 && !outline.empty();
+    const bool pixelLine = onePixel && DrawsOnRasterImage();
     QPainterPath stroke = curve;
     if (!outline.empty() && !pixelLine)
     {
+        // A one-pixel line drawn as a line runs through the centres of the
+        // pixels it would cover on an image, as curved outlines do.
+        const QPointF centre = onePixel ? QPointF(0.5, 0.5) : QPointF();
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(outline.size()));
+        for (const QPointF& p : outline)
+            polygon << p + centre;
+        if (onePixel && !closed)
+        {
+            // An open line leaves out its last pixel: it ends one pixel step short.
+            const QPointF step = outline.back() - outline[outline.size() - 2];
+            const qreal steps = std::max(std::fabs(step.x()), std::fabs(step.y()));
+            if (steps >= 1.0)
+                polygon.back() -= step / steps;
+        }
         stroke = QPainterPath();
-        stroke.addPolygon(QPolygonF(QList<QPointF>(outline.begin(), outline.end())));
+        stroke.addPolygon(polygon);
         if (closed)
             stroke.closeSubpath();
     }
@@ -411,9 +427,14 @@ void ZyPainterDrawContext::PaintFigure(const QPainterPath& fill, const QPainterP
     });
 }
 
+bool ZyPainterDrawContext::DrawsOnRasterImage() const
+{
+    return m_painter.isActive() && m_painter.device()->devType() == QInternal::Image;
+}
+
 bool ZyPainterDrawContext::CanUseIntegerPrimitives() const
 {
-    if (!m_painter.isActive() || GetROP2() == RopXor)
+    if (!DrawsOnRasterImage() || GetROP2() == RopXor)
         return false;
     const QTransform& t = m_painter.transform();
     return t.type() <= QTransform::TxTranslate && t.dx() == std::trunc(t.dx()) && t.dy() == std::trunc(t.dy()) &&
