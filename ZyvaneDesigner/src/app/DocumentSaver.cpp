@@ -51,18 +51,12 @@ DocumentSaver::Outcome DocumentSaver::Save(const SavableDocument& document, Rece
         folder = FileFolderHelpers::GetDefaultDirectory();
     else
         return Write(document, fileName, recent == Recent::Always);
-    const std::string path = ChoosePath(document, folder, closing);
-    if (path.empty())
-        return Outcome::Cancelled;
-    return Write(document, path, recent != Recent::Never);
+    return WriteChosen(document, ChoosePath(document, folder, closing), recent != Recent::Never);
 }
 
 DocumentSaver::Outcome DocumentSaver::SaveAs(const SavableDocument& document)
 {
-    const std::string path = ChoosePath(document, RecentFolder(), false);
-    if (path.empty())
-        return Outcome::Cancelled;
-    return Write(document, path, true);
+    return WriteChosen(document, ChoosePath(document, RecentFolder(), false), true);
 }
 
 bool DocumentSaver::FolderRefuses(IUiServices& services, const std::string& path)
@@ -77,12 +71,21 @@ bool DocumentSaver::FolderRefuses(IUiServices& services, const std::string& path
     return true;
 }
 
-DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, const std::string& path, bool addRecent)
+DocumentSaver::Outcome DocumentSaver::WriteChosen(const SavableDocument& document, const std::string& path,
+                                                  bool addRecent)
 {
-    // Refused before the document is touched, and told here because only
-    // here the folder is known.
+    if (path.empty())
+        return Outcome::Cancelled;
+    // A chosen folder is refused before the document is touched, and told
+    // here because only here the folder is known. A document saved in place
+    // had its own folder checked before.
     if (FolderRefuses(m_host.Services(), path))
         return Outcome::Failed;
+    return Write(document, path, addRecent);
+}
+
+DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, const std::string& path, bool addRecent)
+{
     const std::string previous = document.FileName();
     if (path != previous)
         document.SetFileName(path);

@@ -44,6 +44,9 @@ private:
     // True after telling the user, with the folder's name, that the folder
     // of `path` does not exist or cannot take a new file.
     static bool FolderRefuses(IUiServices& services, const std::string& path);
+    // Writes the document to a chosen `path` once its folder can take the
+    // file; Cancelled for an empty path (the user cancelled the choice).
+    Outcome WriteChosen(const SavableDocument& document, const std::string& path, bool addRecent);
     // Writes the document to `path`, which becomes its file name only when
     // the write succeeds.
     Outcome Write(const SavableDocument& document, const std::string& path, bool addRecent);
