@@ -49,5 +49,11 @@ IDiagramWindow* CMainFrame::CreateDiagramWindow()
 
 IPropertySheet* CMainFrame::CreatePropertySheet(ZyRoot* object, std::uint32_t value)
 {
-    return new CPropertiesSettingPropertySheet(*m_switchboard, object, value, this);
+    PropertySheetContext context;
+    context.switchboard = m_switchboard.get();
+    context.services = &m_app.Services();
+    context.languages = &m_app.CodeLanguages();
+    context.templateFolder = m_app.TemplateFolder();
+    context.showLanguage = [this](const QString& language) { SetPaneText(4, language); };
+    return new CPropertiesSettingPropertySheet(*m_switchboard, std::move(context), object, value, this);
 }

@@ -30,7 +30,7 @@ struct RecordingHost : IFrameHost
     {
         Sheet(ZyRoot* o, std::uint32_t v) : object(o), value(v) {}
         ZyRoot* GetObject() const override { return object; }
-        int GetKind() const override { return static_cast<int>(value & 0xFFFF); }
+        PropertySheetKind GetKind() const override { return KindOfPropertiesRequest(value); }
         void CloseSheet() override {}
         void RefreshContent() override {}
         void ShowSheet() override {}

@@ -88,9 +88,9 @@ private:
 class FakePropertySheet : public IPropertySheet
 {
 public:
-    FakePropertySheet(FrameSwitchboard*& switchboard, ZyRoot* o, int k) : object(o), kind(k), m_switchboard(switchboard) {}
+    FakePropertySheet(FrameSwitchboard*& switchboard, ZyRoot* o, PropertySheetKind k) : object(o), kind(k), m_switchboard(switchboard) {}
 
-    int GetKind() const override { return kind; }
+    PropertySheetKind GetKind() const override { return kind; }
     ZyRoot* GetObject() const override { return object; }
     void CloseSheet() override
     {
@@ -102,7 +102,7 @@ public:
     void ActivateSheet() override { ++activations; }
 
     ZyRoot* object;
-    int kind;
+    PropertySheetKind kind;
     int closes = 0;
     int refreshes = 0;
     int shows = 0;
@@ -129,7 +129,7 @@ public:
         if (refuseSheets)
             return nullptr;
         sheetValues.push_back(value);
-        sheets.push_back(std::make_unique<FakePropertySheet>(m_pSwitchboard, object, static_cast<int>(value & 0xFFFF)));
+        sheets.push_back(std::make_unique<FakePropertySheet>(m_pSwitchboard, object, KindOfPropertiesRequest(value)));
         return sheets.back().get();
     }
     void LoadUmlPalette(int paletteId) override { palettes.push_back(paletteId); }
@@ -140,9 +140,9 @@ public:
         switchboard.OpenDiagram(0, diagram);
         return windows.back().get();
     }
-    FakePropertySheet* Sheet(ZyRoot* object, int kind)
+    FakePropertySheet* Sheet(ZyRoot* object, PropertySheetKind kind)
     {
-        switchboard.ShowProperties(object, static_cast<std::uint32_t>(kind));
+        switchboard.ShowProperties(object, PropertiesRequest(kind));
         return sheets.back().get();
     }
 

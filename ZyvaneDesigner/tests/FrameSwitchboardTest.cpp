@@ -73,9 +73,9 @@ TEST_F(FrameSwitchboardTest, ClosingAModelClosesItsWindowsAndSheets)
     FakeDiagramWindow* b = host.Open(billingDiagram);
     FakeDiagramWindow* c = host.Open(stockDiagram);
     FakeDiagramWindow* lib = host.Open(libraryDiagram);
-    FakePropertySheet* packageSheet = host.Sheet(orders, IPropertySheet::kPackage);
-    FakePropertySheet* classSheet = host.Sheet(orderClass, IPropertySheet::kElement);
-    FakePropertySheet* librarySheet = host.Sheet(library, IPropertySheet::kLibrary);
+    FakePropertySheet* packageSheet = host.Sheet(orders, PropertySheetKind::Package);
+    FakePropertySheet* classSheet = host.Sheet(orderClass, PropertySheetKind::Element);
+    FakePropertySheet* librarySheet = host.Sheet(library, PropertySheetKind::Library);
 
     board().CloseDiagramsOfModel(model.get());
     EXPECT_EQ(board().ClosePropertiesOfModel(model.get()), 0);
@@ -95,9 +95,9 @@ TEST_F(FrameSwitchboardTest, ClosingAPackageClosesItsSubtreeButNotItsSiblings)
     FakeDiagramWindow* a = host.Open(orderDiagram);
     FakeDiagramWindow* b = host.Open(billingDiagram);
     FakeDiagramWindow* c = host.Open(stockDiagram);
-    FakePropertySheet* billingSheet = host.Sheet(billing, IPropertySheet::kPackage);
-    FakePropertySheet* stockSheet = host.Sheet(stock, IPropertySheet::kPackage);
-    FakePropertySheet* diagramSheet = host.Sheet(billingDiagram, IPropertySheet::kDiagram);
+    FakePropertySheet* billingSheet = host.Sheet(billing, PropertySheetKind::Package);
+    FakePropertySheet* stockSheet = host.Sheet(stock, PropertySheetKind::Package);
+    FakePropertySheet* diagramSheet = host.Sheet(billingDiagram, PropertySheetKind::Diagram);
 
     board().CloseDiagramsOfPackage(orders);
     board().ClosePropertiesOfPackage(orders);
@@ -115,9 +115,9 @@ TEST_F(FrameSwitchboardTest, ClosingALibraryLeavesModelWindowsOpen)
 {
     FakeDiagramWindow* modelWindow = host.Open(orderDiagram);
     FakeDiagramWindow* libraryWindow = host.Open(libraryDiagram);
-    FakePropertySheet* partsSheet = host.Sheet(libraryChild, IPropertySheet::kPackage);
-    FakePropertySheet* librarySheet = host.Sheet(library, IPropertySheet::kLibrary);
-    FakePropertySheet* modelSheet = host.Sheet(model.get(), IPropertySheet::kModel);
+    FakePropertySheet* partsSheet = host.Sheet(libraryChild, PropertySheetKind::Package);
+    FakePropertySheet* librarySheet = host.Sheet(library, PropertySheetKind::Library);
+    FakePropertySheet* modelSheet = host.Sheet(model.get(), PropertySheetKind::Model);
 
     board().CloseDiagramsOfLibrary(library);
     board().ClosePropertiesOfLibrary(library);
@@ -213,24 +213,24 @@ TEST_F(FrameSwitchboardTest, RemovingAGraphOfAnOpenDiagramGoesThroughItsView)
 
 TEST_F(FrameSwitchboardTest, ShowPropertiesKeepsOneSheetPerObject)
 {
-    EXPECT_EQ(board().ShowProperties(nullptr, IPropertySheet::kElement), -1);
-    FakePropertySheet* sheet = host.Sheet(orderClass, IPropertySheet::kElement);
+    EXPECT_EQ(board().ShowProperties(nullptr, PropertiesRequest(PropertySheetKind::Element)), -1);
+    FakePropertySheet* sheet = host.Sheet(orderClass, PropertySheetKind::Element);
     EXPECT_EQ(sheet->shows, 1);
-    EXPECT_EQ(board().ShowProperties(orderClass, IPropertySheet::kElement), 0);
+    EXPECT_EQ(board().ShowProperties(orderClass, PropertiesRequest(PropertySheetKind::Element)), 0);
     // Another kind for the same object activates the sheet it has.
-    EXPECT_EQ(board().ShowProperties(orderClass, IPropertySheet::kPackage | (1u << 16)), 0);
+    EXPECT_EQ(board().ShowProperties(orderClass, PropertiesRequest(PropertySheetKind::Package, true)), 0);
     EXPECT_EQ(host.sheets.size(), 1u);
     EXPECT_EQ(sheet->activations, 3);
 
     host.refuseSheets = true;
-    EXPECT_EQ(board().ShowProperties(orders, IPropertySheet::kPackage), 0);
+    EXPECT_EQ(board().ShowProperties(orders, PropertiesRequest(PropertySheetKind::Package)), 0);
     EXPECT_EQ(board().PropertySheets().size(), 1u);
 }
 
 TEST_F(FrameSwitchboardTest, SingleSheetMessagesActOnTheFirstMatchOfTheirKind)
 {
-    FakePropertySheet* diagramSheet = host.Sheet(orderDiagram, IPropertySheet::kDiagram);
-    FakePropertySheet* classSheet = host.Sheet(orderClass, IPropertySheet::kElement);
+    FakePropertySheet* diagramSheet = host.Sheet(orderDiagram, PropertySheetKind::Diagram);
+    FakePropertySheet* classSheet = host.Sheet(orderClass, PropertySheetKind::Element);
     EXPECT_EQ(board().CloseElementProperties(orderDiagram), 0);
     EXPECT_EQ(board().UpdateElementProperties(orderClass, 0), 0);
     EXPECT_EQ(classSheet->refreshes, 1);
@@ -248,7 +248,7 @@ TEST_F(FrameSwitchboardTest, SingleSheetMessagesActOnTheFirstMatchOfTheirKind)
 TEST_F(FrameSwitchboardTest, SheetWithoutAParentPackageIsInNoScope)
 {
     ZyClass* loose = factory.ProduceClass();
-    FakePropertySheet* sheet = host.Sheet(loose, IPropertySheet::kElement);
+    FakePropertySheet* sheet = host.Sheet(loose, PropertySheetKind::Element);
     board().ClosePropertiesOfModel(model.get());
     board().ClosePropertiesOfPackage(orders);
     board().ClosePropertiesOfLibrary(library);

@@ -69,8 +69,8 @@ protected:
 TEST_F(ModelDeletionTest, ElementTakesItsRelationsAndGraphsAlong)
 {
     FakeDiagramWindow* window = host.frames.Open(diagram);
-    FakePropertySheet* sheet = host.frames.Sheet(order, 4);
-    FakePropertySheet* relationSheet = host.frames.Sheet(self, 4);
+    FakePropertySheet* sheet = host.frames.Sheet(order, PropertySheetKind::Element);
+    FakePropertySheet* relationSheet = host.frames.Sheet(self, PropertySheetKind::Element);
 
     EXPECT_EQ(doc.DeleteElement(order, nullptr), 1);
 
@@ -98,7 +98,7 @@ TEST_F(ModelDeletionTest, UsersOfAClassifierKeepLivingWithoutIt)
     waiting->SetClassifier(order);
     diagram->AddGraphObject(new ZyGraphObject(diagram, first), false);
     FakeDiagramWindow* window = host.frames.Open(diagram);
-    FakePropertySheet* sheet = host.frames.Sheet(first, 4);
+    FakePropertySheet* sheet = host.frames.Sheet(first, PropertySheetKind::Element);
 
     EXPECT_EQ(doc.DeleteElement(order, nullptr), 1);
 
@@ -129,7 +129,7 @@ TEST_F(ModelDeletionTest, PackageClosesItsWindowsAndSheetsFirst)
     elsewhere->AddGraphObject(new ZyGraphObject(elsewhere, top), false);
     FakeDiagramWindow* inside = host.frames.Open(diagram);
     FakeDiagramWindow* outside = host.frames.Open(elsewhere);
-    FakePropertySheet* sheet = host.frames.Sheet(customer, 4);
+    FakePropertySheet* sheet = host.frames.Sheet(customer, PropertySheetKind::Element);
 
     EXPECT_EQ(doc.DeletePackage(top, nullptr), 1);
 
@@ -175,7 +175,7 @@ TEST_F(ModelDeletionTest, NothingInsideALinkedLibraryIsDeleted)
 TEST_F(ModelDeletionTest, DiagramClosesItsWindowAndSheet)
 {
     FakeDiagramWindow* window = host.frames.Open(diagram);
-    FakePropertySheet* sheet = host.frames.Sheet(diagram, 3);
+    FakePropertySheet* sheet = host.frames.Sheet(diagram, PropertySheetKind::Diagram);
 
     EXPECT_EQ(doc.DeleteDiagram(diagram, nullptr), 1);
 

@@ -119,8 +119,8 @@ TEST_F(ModelTreeRenameTest, RenamingTellsTheWindowsThatShowTheObject)
         diagram->AddGraphObject(new ZyGraphObject(nullptr, order), false);
     FakeDiagramWindow* overviewWindow = host.Open(overview);
     FakeDiagramWindow* flowWindow = host.Open(flow);
-    FakePropertySheet* classSheet = host.Sheet(order, IPropertySheet::kElement);
-    FakePropertySheet* modelSheet = host.Sheet(shop, IPropertySheet::kModel);
+    FakePropertySheet* classSheet = host.Sheet(order, PropertySheetKind::Element);
+    FakePropertySheet* modelSheet = host.Sheet(shop, PropertySheetKind::Model);
 
     Rename(At("Shop/Class/Order"), QStringLiteral("Purchase"));
     EXPECT_EQ(overviewWindow->view.redraws, 2);

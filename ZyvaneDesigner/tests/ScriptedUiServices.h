@@ -46,6 +46,10 @@ public:
     int RunDialog(QDialog& dialog) override
     {
         log.append(QStringLiteral("dialog:") + dialog.objectName());
+        // A test that works the dialog (presses its buttons, fills it in)
+        // answers for it; the dialog is shown meanwhile, as modal ones are.
+        if (onDialog)
+            return onDialog(dialog);
         return dialogResult;
     }
     bool OpenUrl(const QUrl& url) override
@@ -86,6 +90,8 @@ public:
     std::deque<Answer> answers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;
+    // When set, works every dialog given to RunDialog and gives its result.
+    std::function<int(QDialog&)> onDialog;
     // False stands for a desktop with no program to open the address.
     bool urlOpens = true;
     QString printPdfFile;

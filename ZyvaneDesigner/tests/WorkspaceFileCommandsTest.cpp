@@ -232,7 +232,7 @@ TEST_F(WorkspaceFileCommandsTest, CloseModelAnswersDecideWhetherItCloses)
         ZyvaneModel* model = AddModel(c.name, "", true);
         FakeDiagramWindow* first = OpenWindowIn(model->GetDefaultPkg());
         FakeDiagramWindow* second = OpenWindowIn(model->GetDefaultPkg());
-        FakePropertySheet* sheet = host.frames.Sheet(model, IPropertySheet::kModel);
+        FakePropertySheet* sheet = host.frames.Sheet(model, PropertySheetKind::Model);
         const QString chosen = c.chosen.isEmpty() ? QString() : QDir(env.Home()).filePath(c.chosen);
         env.services.answers = {c.answer};
         env.services.paths = {chosen};

@@ -269,6 +269,11 @@ FrameSwitchboard* CZyvaneDesignerApp::Switchboard()
     return m_pMainFrame ? &m_pMainFrame->Switchboard() : nullptr;
 }
 
+QString CZyvaneDesignerApp::TemplateFolder() const
+{
+    return QDir(m_strProgramDir).filePath(QStringLiteral("FgcConfigFiles")) + u'/';
+}
+
 void CZyvaneDesignerApp::ShowCodeLanguage(const std::string& language)
 {
     if (m_pMainFrame)

@@ -85,6 +85,8 @@ public:
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
     InterfaceLanguages* Languages() const override { return m_pLanguages.get(); }
     QString HomePage() const override { return HomePageUrl(); }
+    const std::vector<CodeLanguageEntry>& CodeLanguages() const override { return m_listCodeLanguage; }
+    QString TemplateFolder() const override;
     void RegisterModelTree(IModelTree* tree) override { m_pModelTreeView = tree; }
     ZyDiagram* MakeNewDiagram(int diagramType) override;
     void MainWindowClosed() override;

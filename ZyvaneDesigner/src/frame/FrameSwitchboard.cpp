@@ -61,14 +61,14 @@ bool FrameSwitchboard::SheetOfModel(const IPropertySheet* sheet, const ZyvaneMod
     if (!object || !model)
         return false;
     switch (sheet->GetKind()) {
-    case IPropertySheet::kModel:
+    case PropertySheetKind::Model:
         return object == static_cast<const ZyRoot*>(model);
-    case IPropertySheet::kPackage: {
+    case PropertySheetKind::Package: {
         const auto* package = dynamic_cast<const ZyPackage*>(object);
         return package && package->GetModel() == model;
     }
-    case IPropertySheet::kDiagram:
-    case IPropertySheet::kElement: {
+    case PropertySheetKind::Diagram:
+    case PropertySheetKind::Element: {
         const ZyPackage* parent = ParentOf(object);
         return parent && parent->GetModel() == model;
     }
@@ -83,12 +83,12 @@ bool FrameSwitchboard::SheetOfPackage(const IPropertySheet* sheet, const ZyPacka
     if (!object || !package)
         return false;
     switch (sheet->GetKind()) {
-    case IPropertySheet::kPackage:
+    case PropertySheetKind::Package:
         return IsSelfOrBelow(dynamic_cast<const ZyPackage*>(object), package);
-    case IPropertySheet::kDiagram:
-    case IPropertySheet::kElement:
+    case PropertySheetKind::Diagram:
+    case PropertySheetKind::Element:
         return IsSelfOrBelow(ParentOf(object), package);
-    case IPropertySheet::kLibrary:
+    case PropertySheetKind::Library:
         return object == static_cast<const ZyRoot*>(package);
     default:
         return false;
@@ -101,16 +101,16 @@ bool FrameSwitchboard::SheetOfLibrary(const IPropertySheet* sheet, const ZyPacka
     if (!object || !library)
         return false;
     switch (sheet->GetKind()) {
-    case IPropertySheet::kPackage: {
+    case PropertySheetKind::Package: {
         const auto* package = dynamic_cast<const ZyPackage*>(object);
         return package && package->GetTopPackage() == library;
     }
-    case IPropertySheet::kDiagram:
-    case IPropertySheet::kElement: {
+    case PropertySheetKind::Diagram:
+    case PropertySheetKind::Element: {
         const ZyPackage* parent = ParentOf(object);
         return parent && parent->GetTopPackage() == library;
     }
-    case IPropertySheet::kLibrary:
+    case PropertySheetKind::Library:
         return object == static_cast<const ZyRoot*>(library);
     default:
         return false;
@@ -137,7 +137,7 @@ IPropertySheet* FrameSwitchboard::FindPropertySheet(const ZyRoot* object) const
     return nullptr;
 }
 
-IPropertySheet* FrameSwitchboard::FirstSheet(const ZyRoot* object, int kind) const
+IPropertySheet* FrameSwitchboard::FirstSheet(const ZyRoot* object, PropertySheetKind kind) const
 {
     if (!object)
         return nullptr;
@@ -356,7 +356,7 @@ int FrameSwitchboard::ClosePropertiesOfLibrary(ZyPackage* library)
 
 int FrameSwitchboard::CloseDiagramProperties(ZyDiagram* diagram)
 {
-    IPropertySheet* sheet = FirstSheet(diagram, IPropertySheet::kDiagram);
+    IPropertySheet* sheet = FirstSheet(diagram, PropertySheetKind::Diagram);
     if (!sheet)
         return 0;
     sheet->CloseSheet();
@@ -365,7 +365,7 @@ int FrameSwitchboard::CloseDiagramProperties(ZyDiagram* diagram)
 
 int FrameSwitchboard::UpdateElementProperties(ZyRoot* element, int action)
 {
-    IPropertySheet* sheet = FirstSheet(element, IPropertySheet::kElement);
+    IPropertySheet* sheet = FirstSheet(element, PropertySheetKind::Element);
     if (sheet && action == 0)
         sheet->RefreshContent();
     else if (sheet && action == 1)
@@ -375,7 +375,7 @@ int FrameSwitchboard::UpdateElementProperties(ZyRoot* element, int action)
 
 int FrameSwitchboard::CloseElementProperties(ZyRoot* element)
 {
-    IPropertySheet* sheet = FirstSheet(element, IPropertySheet::kElement);
+    IPropertySheet* sheet = FirstSheet(element, PropertySheetKind::Element);
     if (!sheet)
         return 0;
     sheet->CloseSheet();

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "PropertySheetKind.h"
+
 class IDiagramWindow;
 class IEditWindow;
 class IFrameHost;
@@ -105,7 +107,7 @@ private:
                     const std::function<void(IDiagramWindow*)>& act);
     void CloseSheetsWhere(const std::function<bool(const IPropertySheet*)>& inScope);
     static void SaveGraphsOf(IDiagramWindow* window);
-    IPropertySheet* FirstSheet(const ZyRoot* object, int kind) const;
+    IPropertySheet* FirstSheet(const ZyRoot* object, PropertySheetKind kind) const;
 
     IFrameHost& m_host;
     ZyApplicationConfig* m_pConfig;

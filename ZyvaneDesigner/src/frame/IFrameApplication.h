@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "CodeLanguageEntry.h"
+
 class ICommandTarget;
 class IModelTree;
 class IUiServices;
@@ -26,6 +28,10 @@ public:
     virtual ZyApplicationConfig* Config() = 0;
     // Null before the languages are loaded.
     virtual InterfaceLanguages* Languages() const = 0;
+    // The code-generation templates in the order they were read, and the
+    // folder they were read from (ending with a separator).
+    virtual const std::vector<CodeLanguageEntry>& CodeLanguages() const = 0;
+    virtual QString TemplateFolder() const = 0;
     // Empty when the program has no home page.
     virtual QString HomePage() const = 0;
     // The main window made its model tree.

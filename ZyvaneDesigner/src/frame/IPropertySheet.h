@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PropertySheetKind.h"
+
 class ZyRoot;
 
 // A modeless property sheet of one model object, as the frame's switchboard
@@ -7,16 +9,14 @@ class ZyRoot;
 class IPropertySheet
 {
 public:
-    // The low word of the sheet's creation value.
-    enum Kind { kModel = 1, kPackage = 2, kDiagram = 3, kElement = 4, kLibrary = 5 };
-
     virtual ~IPropertySheet() = default;
 
-    virtual int GetKind() const = 0;
+    virtual PropertySheetKind GetKind() const = 0;
     virtual ZyRoot* GetObject() const = 0;
     // Closes; the sheet tells the switchboard it closed before this returns.
     virtual void CloseSheet() = 0;
-    // Reloads every page from the object.
+    // Re-reads whether the object may change and rebuilds the caption; the
+    // pages keep what they show.
     virtual void RefreshContent() = 0;
     virtual void ShowSheet() = 0;
     virtual void ActivateSheet() = 0;

@@ -1,28 +1,172 @@
 #include "CPropertiesSettingPropertySheet.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
+#include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
-#include "ZyRoot.h"
+#include "IModelTree.h"
+#include "IUiServices.h"
+#include "PropertyPageFactory.h"
+#include "StringTable.h"
+#include "ZyDiagram.h"
+#include "ZyGraphObject.h"
+#include "ZyObjectRoot.h"
+#include "ZyPackage.h"
+#include "ZyvaneModel.h"
 
-CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboard& switchboard, ZyRoot* object,
-                                                                 std::uint32_t value, QWidget* parent)
-    : QDialog(parent), m_switchboard(switchboard), m_pObject(object), m_iKind(static_cast<int>(value & 0xFFFF)),
-      m_bReadOnly((value >> 16) == 1)
+namespace {
+
+// What a class kind (1..9) makes of a class sheet: its name, and the
+// sub-kind the attributes and operations pages are re-labelled with (-1:
+// that page is left alone).
+struct ClassKindRow
 {
+    int nameId;
+    int attributesKind;
+    int operationsKind;
+};
+
+constexpr ClassKindRow kClassKinds[] = {
+    {StringTable::kClassKind, 0, 0},          {StringTable::kClassTemplateKind, 0, 0},
+    {StringTable::kFunctionTemplateKind, -1, 1}, {StringTable::kEnumKind, 1, -1},
+    {StringTable::kMacroKind, -1, 2},         {StringTable::kUnionKind, 2, -1},
+    {StringTable::kFunctionsKind, 3, 1},      {StringTable::kTypedefKind, -1, 3},
+    {StringTable::kStructKind, 4, -1},
+};
+
+int ElementKindNameId(int type)
+{
+    switch (type) {
+    case TypeActor: return StringTable::kActorKind;
+    case TypeUseCase: return StringTable::kUseCaseKind;
+    case TypeClass: return StringTable::kClassKind;
+    case TypeInterface: return StringTable::kInterfaceKind;
+    case TypeObject: return StringTable::kObjectKind;
+    case TypeState: return StringTable::kStateKind;
+    case TypeActivity: return StringTable::kActivityKind;
+    case TypeDecision: return StringTable::kDecisionKind;
+    case TypeSwimlane: return StringTable::kSwimlaneKind;
+    case TypeComponent: return StringTable::kComponentKind;
+    case TypeNode: return StringTable::kNodeKind;
+    case TypeDevice: return StringTable::kDeviceKind;
+    case TypeNote: return StringTable::kNoteKind;
+    case TypePackage: return StringTable::kPackageKind;
+    case TypeStart: return StringTable::kStartStateKind;
+    case TypeEnd: return StringTable::kEndStateKind;
+    case TypeSynchronization: return StringTable::kSynchronizationKind;
+    case TypeAssociationRelation: return StringTable::kAssociationKind;
+    case TypeAggregationRelation: return StringTable::kAggregationKind;
+    case TypeCompositionRelation: return StringTable::kCompositionKind;
+    case TypeDependencyRelation: return StringTable::kDependencyKind;
+    case TypeGeneralizationRelation: return StringTable::kGeneralizationKind;
+    case TypeRealizeRelation: return StringTable::kRealizationKind;
+    case TypeRelationshipOfNode: return StringTable::kNodeConnectionKind;
+    case TypeRelationshipOfUseCaseWithActor: return StringTable::kActorUseCaseAssociationKind;
+    case TypeRelationshipOfNoteWithTheObject: return StringTable::kNoteLineKind;
+    case TypeMessage: return StringTable::kMessageKind;
+    case TypeTransition: return StringTable::kTransitionKind;
+    default: return 0;
+    }
+}
+
+QString Caption(const QString& kindName, const QString& name)
+{
+    return kindName + StringTable::Text(StringTable::kPropertiesWord) + QStringLiteral(" -- ") + name;
+}
+
+void RedrawDiagramOf(ZyGraphObject* graphObject, void* switchboard)
+{
+    if (graphObject)
+        static_cast<FrameSwitchboard*>(switchboard)->RedrawDiagram(graphObject->GetDiagram());
+}
+
+} // namespace
+
+CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboard& switchboard,
+                                                                 PropertySheetContext context, ZyRoot* object,
+                                                                 std::uint32_t value, QWidget* parent)
+    : QDialog(parent, Qt::Window), m_switchboard(switchboard), m_context(std::move(context)), m_pObject(object),
+      m_kind(KindOfPropertiesRequest(value)), m_bReadOnly(IsReadOnlyPropertiesRequest(value))
+{
+    setObjectName(QStringLiteral("CPropertiesSettingPropertySheet"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    if (!m_context.switchboard)
+        m_context.switchboard = &m_switchboard;
+
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("PropertyTabs"));
+    // The pin is kept for its place on the sheet; nothing reads it.
+    m_pPin = new QToolButton(this);
+    m_pPin->setObjectName(QStringLiteral("Pin"));
+    m_pPin->setCheckable(true);
+    m_pPin->setAutoRaise(true);
+    m_pPin->setText(QStringLiteral("\u2316"));
+    m_pPin->setToolTip(tr("Pin"));
+
+    m_pOk = new QPushButton(tr("OK"), this);
+    m_pOk->setObjectName(QStringLiteral("OK"));
+    m_pCancel = new QPushButton(tr("Cancel"), this);
+    m_pCancel->setObjectName(QStringLiteral("Cancel"));
+    m_pApply = new QPushButton(tr("&Apply"), this);
+    m_pApply->setObjectName(QStringLiteral("Apply"));
+    m_pApply->setEnabled(false);
+    m_pOk->setAutoDefault(false);
+    m_pCancel->setAutoDefault(false);
+    m_pApply->setAutoDefault(false);
+    connect(m_pOk, &QPushButton::clicked, this, &CPropertiesSettingPropertySheet::OnOK);
+    connect(m_pCancel, &QPushButton::clicked, this, &CPropertiesSettingPropertySheet::OnCancel);
+    connect(m_pApply, &QPushButton::clicked, this, &CPropertiesSettingPropertySheet::OnApplyNow);
+
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(m_pPin);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_pOk);
+    buttons->addWidget(m_pCancel);
+    buttons->addWidget(m_pApply);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_pTabs, 1);
+    layout->addLayout(buttons);
+
+    m_listPages = MakePropertyPages(m_kind, m_pObject, m_context);
+    if (m_listPages.empty() && m_kind == PropertySheetKind::Element && m_context.services)
+        m_context.services->ShowMessage(StringTable::kNoPropertyPages, IUiServices::Icon::Information);
+    for (CPropertyPageBase* page : m_listPages) {
+        page->SetSheet(this);
+        m_pTabs->addTab(page, page->Caption());
+    }
+    // Every page is loaded before any page message is sent.
+    for (CPropertyPageBase* page : m_listPages)
+        page->OnInitPage();
+    m_pTabs->setCurrentIndex(0);
+    m_pCurrentPage = m_listPages.empty() ? nullptr : m_listPages.front();
+    connect(m_pTabs, &QTabWidget::currentChanged, this, &CPropertiesSettingPropertySheet::OnTabChanged);
+    // Loading set no change of the user's.
+    m_pApply->setEnabled(false);
+
+    SaveClassTabs();
     RefreshContent();
+    if (m_bReadOnly)
+        m_pCancel->setFocus();
 }
 
 CPropertiesSettingPropertySheet::~CPropertiesSettingPropertySheet()
 {
+    CancelPendingPages();
     NotifyClosed();
 }
 
-void CPropertiesSettingPropertySheet::RefreshContent()
+bool CPropertiesSettingPropertySheet::IsClassSheet() const
 {
-    setWindowTitle(m_pObject ? QString::fromStdString(m_pObject->GetName()) : QString());
+    return m_kind == PropertySheetKind::Element && m_pObject && m_pObject->GetType() == TypeClass;
 }
 
 void CPropertiesSettingPropertySheet::ActivateSheet()
@@ -31,11 +175,63 @@ void CPropertiesSettingPropertySheet::ActivateSheet()
     activateWindow();
 }
 
+bool CPropertiesSettingPropertySheet::ValidatePages()
+{
+    for (CPropertyPageBase* page : m_listPages)
+        if (!page->OnKillActive())
+            return false;
+    return true;
+}
+
+void CPropertiesSettingPropertySheet::OnApplyNow()
+{
+    if (m_bReadOnly || !ValidatePages())
+        return;
+    for (CPropertyPageBase* page : m_listPages)
+        page->OnPageApply();
+    RefreshAfterWrite();
+    m_pApply->setEnabled(false);
+}
+
+void CPropertiesSettingPropertySheet::OnOK()
+{
+    if (m_bReadOnly || !ValidatePages())
+        return;
+    for (CPropertyPageBase* page : m_listPages)
+        page->OnPageSave();
+    m_bPending = false;
+    RefreshAfterWrite();
+    close();
+}
+
+void CPropertiesSettingPropertySheet::OnCancel()
+{
+    CancelPendingPages();
+    close();
+}
+
+void CPropertiesSettingPropertySheet::reject()
+{
+    // Esc is Cancel.
+    OnCancel();
+}
+
+void CPropertiesSettingPropertySheet::CancelPendingPages()
+{
+    if (!m_bPending)
+        return;
+    m_bPending = false;
+    for (CPropertyPageBase* page : m_listPages)
+        page->OnPageCancel();
+}
+
 void CPropertiesSettingPropertySheet::closeEvent(QCloseEvent* event)
 {
     QDialog::closeEvent(event);
-    if (event->isAccepted())
-        NotifyClosed();
+    if (!event->isAccepted())
+        return;
+    CancelPendingPages();
+    NotifyClosed();
 }
 
 void CPropertiesSettingPropertySheet::NotifyClosed()
@@ -44,4 +240,182 @@ void CPropertiesSettingPropertySheet::NotifyClosed()
         return;
     m_bClosedSent = true;
     m_switchboard.PropertiesClosed(this);
+}
+
+void CPropertiesSettingPropertySheet::PageModified(bool modified)
+{
+    if (modified && !m_bReadOnly)
+        m_pApply->setEnabled(true);
+}
+
+void CPropertiesSettingPropertySheet::OnTabChanged(int index)
+{
+    if (m_bSwitchingBack)
+        return;
+    auto* next = qobject_cast<CPropertyPageBase*>(m_pTabs->widget(index));
+    // Leaving a page runs its check; a refusal keeps the user on it.
+    if (m_pCurrentPage && m_pCurrentPage != next && m_pTabs->indexOf(m_pCurrentPage) >= 0 &&
+        !m_pCurrentPage->OnKillActive()) {
+        m_bSwitchingBack = true;
+        m_pTabs->setCurrentWidget(m_pCurrentPage);
+        m_bSwitchingBack = false;
+        return;
+    }
+    m_pCurrentPage = next;
+}
+
+void CPropertiesSettingPropertySheet::RefreshAfterWrite()
+{
+    IModelTree* tree = m_switchboard.GetModelTree();
+    switch (m_kind) {
+    case PropertySheetKind::Model:
+        if (auto* model = dynamic_cast<ZyvaneModel*>(m_pObject)) {
+            if (tree)
+                tree->UpdateModelItem(model);
+            m_switchboard.RetitleDiagramsOfModel(model);
+        }
+        break;
+    case PropertySheetKind::Package:
+        if (auto* package = dynamic_cast<ZyPackage*>(m_pObject)) {
+            if (tree)
+                tree->UpdatePackageItem(package);
+            package->TraverseGraphObject(&RedrawDiagramOf, &m_switchboard);
+            m_switchboard.RetitleDiagramsOfPackage(package);
+        }
+        break;
+    case PropertySheetKind::Diagram:
+        if (auto* diagram = dynamic_cast<ZyDiagram*>(m_pObject)) {
+            if (tree)
+                tree->UpdateDiagramItem(diagram);
+            m_switchboard.RetitleDiagram(diagram);
+        }
+        break;
+    case PropertySheetKind::Element:
+        if (auto* element = dynamic_cast<ZyObjectRoot*>(m_pObject)) {
+            if (tree)
+                tree->UpdateElementItem(element);
+            element->TraverseGraphObject(&RedrawDiagramOf, &m_switchboard);
+        }
+        break;
+    case PropertySheetKind::Library:
+        if (auto* library = dynamic_cast<ZyPackage*>(m_pObject)) {
+            if (tree)
+                tree->UpdateLibraryItem(library);
+            m_switchboard.RetitleDiagramsOfLibrary(library);
+        }
+        break;
+    }
+}
+
+QString CPropertiesSettingPropertySheet::KindName() const
+{
+    switch (m_kind) {
+    case PropertySheetKind::Model: return StringTable::Text(StringTable::kModelKind);
+    case PropertySheetKind::Package: return StringTable::Text(StringTable::kPackageKind);
+    case PropertySheetKind::Diagram: return StringTable::Text(StringTable::kDiagramKind);
+    case PropertySheetKind::Library: return StringTable::Text(StringTable::kLibraryKind);
+    case PropertySheetKind::Element:
+        if (IsClassSheet() && !m_strClassKindName.isEmpty())
+            return m_strClassKindName;
+        if (const int id = m_pObject ? ElementKindNameId(m_pObject->GetType()) : 0)
+            return StringTable::Text(id);
+        return {};
+    }
+    return {};
+}
+
+QString CPropertiesSettingPropertySheet::ObjectName() const
+{
+    return m_pObject ? QString::fromStdString(m_pObject->GetName()) : QString();
+}
+
+void CPropertiesSettingPropertySheet::ShowWriteButtons(bool show)
+{
+    m_pOk->setVisible(show);
+    m_pApply->setVisible(show);
+}
+
+void CPropertiesSettingPropertySheet::RefreshContent()
+{
+    // A model or library keeps the flag it was opened with; anything else
+    // follows its library link, which may have changed since.
+    if (m_kind == PropertySheetKind::Package || m_kind == PropertySheetKind::Diagram ||
+        m_kind == PropertySheetKind::Element) {
+        if (auto* placed = dynamic_cast<ZyObjectRoot*>(m_pObject))
+            m_bReadOnly = placed->IsInLinkLibrary();
+    }
+    if (IsClassSheet() && !m_listPages.empty())
+        m_listPages.front()->OnSheetRefresh();
+    QString caption = Caption(KindName(), ObjectName());
+    if (m_bReadOnly)
+        caption += QStringLiteral(" (") + StringTable::Text(StringTable::kReadOnly) + QStringLiteral(") ");
+    ShowWriteButtons(!m_bReadOnly);
+    setWindowTitle(caption);
+}
+
+void CPropertiesSettingPropertySheet::ClassKindChanged(int classKind)
+{
+    if (!IsClassSheet() || classKind < 1 || classKind > 9) {
+        if (IsClassSheet())
+            m_strClassKindName.clear();
+        return;
+    }
+    const ClassKindRow& row = kClassKinds[classKind - 1];
+    m_strClassKindName = StringTable::Text(row.nameId);
+    if (row.attributesKind >= 0 && m_listPages.size() > 1)
+        m_listPages[1]->OnPageSetKind(row.attributesKind);
+    if (row.operationsKind >= 0 && m_listPages.size() > 2)
+        m_listPages[2]->OnPageSetKind(row.operationsKind);
+    setWindowTitle(Caption(m_strClassKindName, ObjectName()));
+}
+
+void CPropertiesSettingPropertySheet::SaveClassTabs()
+{
+    if (!IsClassSheet() || m_listPages.size() < 4)
+        return;
+    for (int tab = 0; tab < 3; ++tab) {
+        m_classTabPages[tab] = m_listPages[tab + 1];
+        m_classTabShown[tab] = true;
+    }
+}
+
+int CPropertiesSettingPropertySheet::ClassTabPosition(int tab) const
+{
+    int position = 1;
+    for (int below = 1; below < tab; ++below)
+        if (m_classTabShown[below - 1])
+            ++position;
+    return position;
+}
+
+int CPropertiesSettingPropertySheet::ShowClassTab(int tab, const QString& caption)
+{
+    if (!IsClassSheet() || tab < 1 || tab > 3 || !m_classTabPages[tab - 1])
+        return 0;
+    if (m_classTabShown[tab - 1])
+        return SetClassTabText(tab, caption);
+    m_pTabs->insertTab(ClassTabPosition(tab), m_classTabPages[tab - 1], caption);
+    m_classTabShown[tab - 1] = true;
+    return 1;
+}
+
+int CPropertiesSettingPropertySheet::HideClassTab(int tab)
+{
+    if (!IsClassSheet() || tab < 1 || tab > 3 || !m_classTabPages[tab - 1])
+        return 0;
+    if (m_classTabShown[tab - 1]) {
+        // The page stays a page of the sheet; only its tab goes.
+        m_pTabs->removeTab(ClassTabPosition(tab));
+        m_classTabShown[tab - 1] = false;
+    }
+    return 1;
+}
+
+int CPropertiesSettingPropertySheet::SetClassTabText(int tab, const QString& caption)
+{
+    if (!IsClassSheet() || tab < 1 || tab > 3 || !m_classTabPages[tab - 1])
+        return 0;
+    if (m_classTabShown[tab - 1])
+        m_pTabs->setTabText(ClassTabPosition(tab), caption);
+    return 1;
 }

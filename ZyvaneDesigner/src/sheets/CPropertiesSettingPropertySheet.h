@@ -1,28 +1,37 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include <QDialog>
 
+#include "CPropertyPageBase.h"
 #include "IPropertySheet.h"
+#include "PropertySheetContext.h"
 
 class FrameSwitchboard;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
 
-// The modeless properties sheet of one model object. Its pages come with the
-// property sheets themselves; this window carries the object, the kind and
-// the read-only flag, and tells the switchboard when it closes.
-class CPropertiesSettingPropertySheet : public QDialog, public IPropertySheet
+// The modeless properties sheet of one model object: a model, package,
+// diagram, model element or library. Its pages come from the object's kind
+// (and an element's type); it checks every page before Apply or OK, tells
+// each page to write, cancel or re-label, and afterwards has the model tree,
+// the diagrams and the window titles refreshed through the switchboard.
+class CPropertiesSettingPropertySheet : public QDialog, public IPropertySheet, public IPropertyPageSheet
 {
     Q_OBJECT
 
 public:
     // `value`: the sheet kind in the low word, 1 in the high word when the
     // object must not change.
-    CPropertiesSettingPropertySheet(FrameSwitchboard& switchboard, ZyRoot* object, std::uint32_t value,
-                                    QWidget* parent);
+    CPropertiesSettingPropertySheet(FrameSwitchboard& switchboard, PropertySheetContext context, ZyRoot* object,
+                                    std::uint32_t value, QWidget* parent);
     ~CPropertiesSettingPropertySheet() override;
 
-    int GetKind() const override { return m_iKind; }
+    PropertySheetKind GetKind() const override { return m_kind; }
     ZyRoot* GetObject() const override { return m_pObject; }
     bool IsReadOnly() const { return m_bReadOnly; }
     void CloseSheet() override { close(); }
@@ -30,15 +39,60 @@ public:
     void ShowSheet() override { show(); }
     void ActivateSheet() override;
 
+    const std::vector<CPropertyPageBase*>& Pages() const { return m_listPages; }
+    QTabWidget* Tabs() const { return m_pTabs; }
+
+    // The buttons. OK and Apply run the pages' checks first.
+    void OnOK();
+    void OnApplyNow();
+    void OnCancel();
+    // Every page's check in tab order, up to the first refusal.
+    bool ValidatePages();
+
+    // IPropertyPageSheet
+    void PageModified(bool modified) override;
+    int ShowClassTab(int tab, const QString& caption) override;
+    int HideClassTab(int tab) override;
+    int SetClassTabText(int tab, const QString& caption) override;
+    void ClassKindChanged(int classKind) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
+    bool IsClassSheet() const;
+    int ClassTabPosition(int tab) const;
+    void SaveClassTabs();
+    void OnTabChanged(int index);
+    void RefreshAfterWrite();
+    void ShowWriteButtons(bool show);
+    void CancelPendingPages();
     void NotifyClosed();
+    QString KindName() const;
+    QString ObjectName() const;
 
     FrameSwitchboard& m_switchboard;
+    PropertySheetContext m_context;
     ZyRoot* m_pObject;
-    int m_iKind;
+    PropertySheetKind m_kind;
     bool m_bReadOnly;
+    // Set from opening until OK or Cancel ran: closing otherwise still owes
+    // the pages their cancel.
+    bool m_bPending = true;
     bool m_bClosedSent = false;
+    bool m_bSwitchingBack = false;
+    std::vector<CPropertyPageBase*> m_listPages;
+    CPropertyPageBase* m_pCurrentPage = nullptr;
+    // A class sheet's tabs 1 to 3 (attributes, operations, template
+    // parameters): their pages and whether each is shown.
+    std::array<CPropertyPageBase*, 3> m_classTabPages{};
+    std::array<bool, 3> m_classTabShown{};
+    QString m_strClassKindName;
+
+    QTabWidget* m_pTabs = nullptr;
+    QToolButton* m_pPin = nullptr;
+    QPushButton* m_pOk = nullptr;
+    QPushButton* m_pCancel = nullptr;
+    QPushButton* m_pApply = nullptr;
 };

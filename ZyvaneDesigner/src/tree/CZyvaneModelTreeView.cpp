@@ -31,7 +31,6 @@ CZyvaneModelTreeView* CZyvaneModelTreeView::s_pInstance = nullptr;
 namespace {
 
 // The property sheet kinds a double click opens.
-enum SheetKind { kModelSheet = 1, kPackageSheet = 2, kElementSheet = 4, kLibrarySheet = 5 };
 
 bool IsPackageKind(TreeNodeKind kind)
 {
@@ -829,9 +828,9 @@ int CZyvaneModelTreeView::OnTreePackageAdded(ZyDiagram* diagram, ZyPackage* pack
 // ---------------------------------------------------------------------------
 // Double click, context menu, commands
 
-void CZyvaneModelTreeView::ShowProperties(ZyRoot* object, int sheetKind, bool readOnly)
+void CZyvaneModelTreeView::ShowProperties(ZyRoot* object, PropertySheetKind sheetKind, bool readOnly)
 {
-    m_switchboard.ShowProperties(object, static_cast<std::uint32_t>(sheetKind) | (readOnly ? 0x10000u : 0u));
+    m_switchboard.ShowProperties(object, PropertiesRequest(sheetKind, readOnly));
 }
 
 int CZyvaneModelTreeView::OnDoubleClick()
@@ -845,11 +844,11 @@ int CZyvaneModelTreeView::OnDoubleClick()
         return 1;
     case TreeNodeModel:
         TakeSelection();
-        ShowProperties(object, kModelSheet, false);
+        ShowProperties(object, PropertySheetKind::Model, false);
         return 1;
     case TreeNodePackage:
         TakeSelection();
-        ShowProperties(object, kPackageSheet, false);
+        ShowProperties(object, PropertySheetKind::Package, false);
         return 1;
     case TreeNodeDiagram:
         m_switchboard.OpenDiagram(0, static_cast<ZyDiagram*>(object));
@@ -858,18 +857,18 @@ int CZyvaneModelTreeView::OnDoubleClick()
     case TreeNodeElement:
     case TreeNodeRelation:
         TakeSelection();
-        ShowProperties(object, kElementSheet, PlacedObjectOf(item)->IsInLinkLibrary());
+        ShowProperties(object, PropertySheetKind::Element, PlacedObjectOf(item)->IsInLinkLibrary());
         return 1;
     case TreeNodeLibrary:
         TakeSelection();
-        ShowProperties(object, kLibrarySheet, false);
+        ShowProperties(object, PropertySheetKind::Library, false);
         return 1;
     case TreeNodeLibraryPackage:
         TakeSelection();
         if (PackageOf(item)->GetIsLibraryLink())
-            ShowProperties(object, kLibrarySheet, true);
+            ShowProperties(object, PropertySheetKind::Library, true);
         else
-            ShowProperties(object, kPackageSheet, PackageOf(item)->IsInLinkLibrary());
+            ShowProperties(object, PropertySheetKind::Package, PackageOf(item)->IsInLinkLibrary());
         return 1;
     default:
         TakeSelection();

@@ -10,6 +10,7 @@
 #include "ICommandTarget.h"
 #include "IEditWindow.h"
 #include "IModelTree.h"
+#include "PropertySheetKind.h"
 #include "TreeNodeKind.h"
 
 class FrameSwitchboard;
@@ -190,7 +191,7 @@ private:
     // (then also written to `outItem`), else null.
     QTreeWidgetItem* SelectedDocumentItem(TreeNodeKind kind, QTreeWidgetItem** outItem) const;
     void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
-    void ShowProperties(ZyRoot* object, int sheetKind, bool readOnly);
+    void ShowProperties(ZyRoot* object, PropertySheetKind sheetKind, bool readOnly);
 
     static CZyvaneModelTreeView* s_pInstance;
 

@@ -16,6 +16,7 @@
 #include "IDiagramEditHost.h"
 #include "IDiagramView.h"
 #include "IEditWindow.h"
+#include "PropertySheetKind.h"
 #include "SkippedGraphObject.h"
 #include "ViewStatusPanes.h"
 #include "ZoomMapping.h"
@@ -212,7 +213,7 @@ private:
     void OnMouseMove(const ToolEvent& event, const QPoint& client);
     void ZoomClick();
     void PropertiesClick(const ToolEvent& event);
-    void OpenGraph(ZyDrawRoot* graph, int sheetKind, bool readOnly);
+    void OpenGraph(ZyDrawRoot* graph, PropertySheetKind sheetKind, bool readOnly);
     void ShowContextMenu(int result, const QPoint& logical, const QPoint& globalPosition);
     // What the view does with a create tool's result.
     void ActOnResult(int result, bool afterButtonUp);

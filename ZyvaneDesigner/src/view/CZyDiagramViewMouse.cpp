@@ -221,7 +221,9 @@ void CZyDiagramView::OnLButtonDblClk(const ToolEvent& event)
     if (selected.empty())
         return;
     ZyObjectRoot* element = ElementOf(selected.front());
-    OpenGraph(selected.front(), element && element->GetType() == TypePackage ? 2 : 4, false);
+    OpenGraph(selected.front(),
+              element && element->GetType() == TypePackage ? PropertySheetKind::Package : PropertySheetKind::Element,
+              false);
 }
 
 void CZyDiagramView::OnRButtonDown(const ToolEvent& event, const QPoint& globalPosition)
@@ -267,10 +269,10 @@ void CZyDiagramView::PropertiesClick(const ToolEvent& event)
     if (!graph)
         return;
     ZyObjectRoot* element = ElementOf(graph);
-    OpenGraph(graph, 4, element && element->IsInLinkLibrary());
+    OpenGraph(graph, PropertySheetKind::Element, element && element->IsInLinkLibrary());
 }
 
-void CZyDiagramView::OpenGraph(ZyDrawRoot* graph, int sheetKind, bool readOnly)
+void CZyDiagramView::OpenGraph(ZyDrawRoot* graph, PropertySheetKind sheetKind, bool readOnly)
 {
     if (dynamic_cast<ZyOtherGraphRoot*>(graph)) {
         if (m_openSymbolFormat)
@@ -280,8 +282,7 @@ void CZyDiagramView::OpenGraph(ZyDrawRoot* graph, int sheetKind, bool readOnly)
     ZyObjectRoot* element = ElementOf(graph);
     if (!element)
         return;
-    const std::uint32_t value = static_cast<std::uint32_t>(sheetKind) | (readOnly ? 0x10000u : 0u);
-    m_switchboard.ShowProperties(element, value);
+    m_switchboard.ShowProperties(element, PropertiesRequest(sheetKind, readOnly));
 }
 
 void CZyDiagramView::ShowContextMenu(int result, const QPoint& logical, const QPoint& globalPosition)

@@ -6,6 +6,7 @@
 #include "DiagramEditContext.h"
 #include "DiagramPrinter.h"
 #include "IDiagramEditHost.h"
+#include "PropertySheetKind.h"
 #include "ZyDiagram.h"
 #include "ZyGraphObject.h"
 #include "ZyModifyCmd.h"
@@ -16,8 +17,6 @@
 namespace
 {
 // Property sheet kinds of the frame.
-constexpr std::uint32_t kDiagramSheet = 3;
-constexpr std::uint32_t kElementSheet = 4;
 } // namespace
 
 DiagramViewCommands::DiagramViewCommands(DiagramEditContext& context, DiagramGraphEditor& editor,
@@ -142,7 +141,7 @@ void DiagramViewCommands::OnProperties()
     const auto selection = m_context.selectTool.GetAllHotObjs();
     if (selection.empty())
     {
-        m_context.host.ShowProperties(&m_context.diagram, kDiagramSheet);
+        m_context.host.ShowProperties(&m_context.diagram, PropertiesRequest(PropertySheetKind::Diagram));
         return;
     }
     if (selection.size() != 1)
@@ -151,7 +150,7 @@ void DiagramViewCommands::OnProperties()
     if (dynamic_cast<ZyOtherGraphRoot*>(graph) != nullptr)
         m_context.host.ShowSymbolFormat(graph);
     else if (ZyGraphObject* record = graph->GetUMLGraphObj(); record != nullptr && record->GetObject() != nullptr)
-        m_context.host.ShowProperties(record->GetObject(), kElementSheet);
+        m_context.host.ShowProperties(record->GetObject(), PropertiesRequest(PropertySheetKind::Element));
 }
 
 bool DiagramViewCommands::ExecuteCommand(int id)
@@ -206,7 +205,7 @@ bool DiagramViewCommands::ExecuteCommand(int id)
     case IdProperties: OnProperties(); break;
     case IdDiagramProperties:
         m_context.host.ShowProperties(&m_context.diagram,
-                                      kDiagramSheet | (m_context.IsReadOnly() ? 1u << 16 : 0u));
+                                      PropertiesRequest(PropertySheetKind::Diagram, m_context.IsReadOnly()));
         break;
     case IdCut: m_editor.OnEditCut(); break;
     case IdCopy: m_editor.OnEditCopy(); break;

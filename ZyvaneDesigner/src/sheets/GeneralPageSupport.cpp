@@ -1,0 +1,107 @@
+#include "GeneralPageSupport.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "ElementTypeCode.h"
+#include "IUiServices.h"
+#include "StringTable.h"
+#include "ZyObjectRoot.h"
+#include "ZyPackage.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+ZyPackage* PackageOfPlace(ZyObjectRoot* element)
+{
+    if (element->GetType() == TypePackage)
+        return static_cast<ZyPackage*>(element);
+    return element->GetParentPkg();
+}
+
+} // namespace
+
+ElementPlace PlaceOfElement(ZyObjectRoot* element)
+{
+    ElementPlace place;
+    ZyPackage* package = element ? element->GetParentPkg() : nullptr;
+    if (!package)
+        return place;
+    if (!element->IsInModelRoot())
+        place.packagePath = QString::fromStdString(package->GetPackagePath());
+    ZyPackage* top = package->GetTopPackage();
+    if (element->IsInLibrary()) {
+        place.inLibrary = true;
+        place.owner = QString::fromStdString(top->GetName());
+    } else if (ZyvaneModel* model = top->GetModel()) {
+        place.owner = QString::fromStdString(model->GetModelName());
+    }
+    return place;
+}
+
+bool ReadGuidText(IUiServices& services, const QString& text, const ZyGuid& current, ZyGuid& into)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        into = current;
+        return true;
+    }
+    ZyGuid parsed;
+    if (!ZyGuid::ParseStrict(trimmed.toStdString(), parsed)) {
+        services.ShowMessage(StringTable::kGuidMalformed, IUiServices::Icon::Information);
+        return false;
+    }
+    into = parsed;
+    return true;
+}
+
+bool GuidUsedElsewhere(ZyObjectRoot* element, const ZyGuid& guid)
+{
+    ZyPackage* package = PackageOfPlace(element);
+    if (!package)
+        return false;
+    ZyPackage* top = package->GetTopPackage();
+    if (ZyvaneModel* model = top->GetModel())
+        return model->GetGuid() == guid || model->FindGuid(guid) != nullptr;
+    return top->FindGuid(guid) != nullptr;
+}
+
+bool CheckGuidText(IUiServices& services, ZyObjectRoot* element, const QString& text)
+{
+    ZyGuid guid;
+    if (!ReadGuidText(services, text, element->GetGuid(), guid))
+        return false;
+    if (guid != element->GetGuid() && GuidUsedElsewhere(element, guid)) {
+        services.ShowMessage(StringTable::kGuidConflict, IUiServices::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+SameAsNameLink::SameAsNameLink(QLineEdit* name, QLineEdit* code, QCheckBox* sameAsName, Mode mode)
+    : QObject(name), m_pName(name), m_pCode(code), m_pSameAsName(sameAsName)
+{
+    if (mode == Mode::BothWays) {
+        connect(m_pName, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (m_pSameAsName->isChecked())
+                m_pCode->setText(text);
+        });
+    }
+    connect(m_pCode, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_pSameAsName->isChecked())
+            m_pName->setText(text);
+    });
+    connect(m_pSameAsName, &QCheckBox::clicked, this, [this](bool checked) {
+        if (checked)
+            m_pCode->setText(m_pName->text());
+    });
+}
+
+bool SameAsNameLink::LoadCodeText(const QString& name, QString& code)
+{
+    if (code.isEmpty()) {
+        code = name;
+        return true;
+    }
+    return code == name;
+}

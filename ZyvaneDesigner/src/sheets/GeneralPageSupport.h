@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "ZyGuid.h"
+
+class IUiServices;
+class QCheckBox;
+class QLineEdit;
+class ZyObjectRoot;
+class ZyPackage;
+
+// Where an element lies, as the General pages show it: the model's name, or
+// "Library:" and the library's name; the package path, empty directly in a
+// model's "Default" package.
+struct ElementPlace
+{
+    bool inLibrary = false;
+    QString owner;
+    QString packagePath;
+};
+ElementPlace PlaceOfElement(ZyObjectRoot* element);
+
+// Reads the identifier text of a page. An empty text keeps `current`; a text
+// that is not an identifier is refused with a message. True with `into` set.
+bool ReadGuidText(IUiServices& services, const QString& text, const ZyGuid& current, ZyGuid& into);
+
+// Whether another object of the element's model (the model itself included)
+// or, outside a model, of its library already has `guid`. For a package the
+// package itself is the place it is looked up from.
+bool GuidUsedElsewhere(ZyObjectRoot* element, const ZyGuid& guid);
+
+// The identifier check of a General page on leaving it: the text must read
+// as an identifier and, when it changed, be free in the element's model or
+// library. Shows the message of the first failure.
+bool CheckGuidText(IUiServices& services, ZyObjectRoot* element, const QString& text);
+
+// "Same as name": while the box is ticked, what the user types into the name
+// is copied into the code (unless only the code leads) and what the user
+// types into the code is copied into the name; ticking the box copies the
+// name into the code. Programmatic writes are not copied, so loading a page
+// copies nothing.
+class SameAsNameLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Mode { BothWays, CodeToNameOnly };
+
+    SameAsNameLink(QLineEdit* name, QLineEdit* code, QCheckBox* sameAsName, Mode mode = Mode::BothWays);
+
+    // The state a page opens with: an empty code takes the name and ticks the
+    // box; otherwise the box is ticked when code and name are equal.
+    static bool LoadCodeText(const QString& name, QString& code);
+
+private:
+    QLineEdit* m_pName;
+    QLineEdit* m_pCode;
+    QCheckBox* m_pSameAsName;
+};

@@ -1,0 +1,104 @@
+#include "PropertyPageFactory.h"
+
+#include <QCoreApplication>
+
+#include "CPropertyPageBase.h"
+#include "ElementTypeCode.h"
+#include "ZyRoot.h"
+
+namespace {
+
+QString PageCaption(const char* text)
+{
+    return QCoreApplication::translate("CPropertiesSettingPropertySheet", text);
+}
+
+CPropertyPageBase* Later(const char* caption, PropertySheetContext& context)
+{
+    return new CPlaceholderPropertyPage(PageCaption(caption), context);
+}
+
+CPropertyPageBase* Navigation(ZyRoot*, PropertySheetContext& context)
+{
+    return Later("Navigation", context);
+}
+
+// The pages of the elements that have no General page of their own.
+CPropertyPageBase* ObjectGeneral(ZyRoot*, PropertySheetContext& context)
+{
+    return Later("General", context);
+}
+
+std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContext& context)
+{
+    switch (object->GetType()) {
+    case TypeActor:
+    case TypeUseCase:
+    case TypeSwimlane:
+    case TypeComponent:
+    case TypeDevice:
+    case TypeStart:
+    case TypeEnd:
+        return {ObjectGeneral(object, context), Navigation(object, context)};
+    case TypeClass:
+        return {Later("General", context), Later("Attribute", context), Later("Method", context),
+                Later("Template Parameters", context), Navigation(object, context)};
+    case TypeInterface:
+        return {ObjectGeneral(object, context), Later("Method", context), Navigation(object, context)};
+    case TypeObject:
+        return {Later("General", context), Later("Attribute Values", context), Navigation(object, context)};
+    case TypeState:
+        return {ObjectGeneral(object, context), Later("Actions", context), Navigation(object, context)};
+    case TypeActivity:
+        return {ObjectGeneral(object, context), Later("Action", context), Navigation(object, context)};
+    case TypeDecision:
+        return {ObjectGeneral(object, context), Later("Condition", context), Navigation(object, context)};
+    case TypeNode:
+        return {Later("General", context), Navigation(object, context)};
+    case TypeNote:
+        return {Later("General", context), Navigation(object, context)};
+    case TypePackage:
+        return {Later("General", context), Navigation(object, context)};
+    case TypeSynchronization:
+        return {Later("General", context), Navigation(object, context)};
+    case TypeAssociationRelation:
+    case TypeAggregationRelation:
+    case TypeCompositionRelation:
+    case TypeRelationshipOfNode:
+    case TypeRelationshipOfUseCaseWithActor:
+        return {Later("General", context), Later("Detail", context)};
+    case TypeDependencyRelation:
+    case TypeGeneralizationRelation:
+    case TypeRealizeRelation:
+    case TypeRelationshipOfNoteWithTheObject:
+        return {Later("General", context)};
+    case TypeMessage:
+        return {Later("General", context), Later("Detail", context)};
+    case TypeTransition:
+        return {Later("General", context), Later("Condition", context)};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+std::vector<CPropertyPageBase*> MakePropertyPages(PropertySheetKind kind, ZyRoot* object,
+                                                  PropertySheetContext& context)
+{
+    if (!object)
+        return {};
+    switch (kind) {
+    case PropertySheetKind::Model:
+        return {Later("General", context)};
+    case PropertySheetKind::Package:
+        return {Later("General", context), Navigation(object, context)};
+    case PropertySheetKind::Diagram:
+        return {Later("General", context)};
+    case PropertySheetKind::Library:
+        return {Later("General", context), Navigation(object, context)};
+    case PropertySheetKind::Element:
+        return ElementPages(object, context);
+    }
+    return {};
+}
