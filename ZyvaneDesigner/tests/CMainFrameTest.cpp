@@ -265,6 +265,9 @@ TEST_F(CMainFrameTest, StatusPanesFitTheirLongestTexts)
 TEST_F(CMainFrameTest, HoveringAPaletteButtonShowsItsModesPromptAndASeparatorNone)
 {
     Start();
+    // Wide enough for the longest palette: a button in the bar's overflow
+    // menu cannot be hovered where it sits.
+    frame->resize(1600, 1000);
     QWidget* message = frame->findChild<QLabel*>(QStringLiteral("StatusPane0"));
     // What the status bar's message area shows: a passing message covers
     // the message pane.
@@ -280,8 +283,13 @@ TEST_F(CMainFrameTest, HoveringAPaletteButtonShowsItsModesPromptAndASeparatorNon
         for (QAction* action : frame->UmlBar()->actions()) {
             QWidget* widget = frame->UmlBar()->widgetForAction(action);
             ASSERT_TRUE(widget);
+            ASSERT_TRUE(widget->isVisible()) << action->toolTip().toStdString();
             // A prompt left in the message pane, as a chosen tool leaves its own.
             frame->SetPaneText(0, QStringLiteral("Creates a class"));
+            // From outside the bar, so that every button is entered anew even
+            // where the last palette had a button at the same place.
+            QTest::mouseMove(frame->centralWidget(), QPoint(5, 5));
+            QApplication::processEvents();
             QTest::mouseMove(widget);
             QApplication::processEvents();
             if (action->isSeparator()) {

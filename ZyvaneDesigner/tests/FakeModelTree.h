@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "IModelTree.h"
+#include "ZyDiagram.h"
 #include "ZyPackage.h"
 #include "ZyvaneModel.h"
 
@@ -26,11 +27,13 @@ public:
     QTreeWidgetItem* FindPackageItem(const ZyPackage*) const override { return nullptr; }
     QTreeWidgetItem* FindDiagramItem(const ZyDiagram*) const override { return nullptr; }
     QTreeWidgetItem* FindElementItem(const ZyObjectRoot*) const override { return nullptr; }
-    void UpdateModelItem(ZyvaneModel*) override {}
-    void UpdateLibraryItem(ZyPackage*) override {}
-    void UpdatePackageItem(ZyPackage*) override {}
-    void UpdateDiagramItem(ZyDiagram*) override {}
-    void UpdateElementItem(ZyRoot*) override {}
+    void UpdateModelItem(ZyvaneModel* m) override { updated.push_back(m); }
+    void UpdateLibraryItem(ZyPackage* l) override { updated.push_back(l); }
+    void UpdatePackageItem(ZyPackage* p) override { updated.push_back(p); }
+    void UpdateDiagramItem(ZyDiagram* d) override { updated.push_back(d); }
+    void UpdateElementItem(ZyRoot* e) override { updated.push_back(e); }
+    // The objects whose items were asked to refresh, in order.
+    std::vector<ZyRoot*> updated;
     ZyPackage* GetSelectedPackage(QTreeWidgetItem** outItem) override
     {
         if (outItem)

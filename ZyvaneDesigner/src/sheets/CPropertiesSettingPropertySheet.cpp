@@ -136,7 +136,8 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
     layout->addWidget(m_pTabs, 1);
     layout->addLayout(buttons);
 
-    m_listPages = MakePropertyPages(m_kind, m_pObject, m_context);
+    m_listPages = m_context.makePages ? m_context.makePages(m_kind, m_pObject, m_context)
+                                      : MakePropertyPages(m_kind, m_pObject, m_context);
     if (m_listPages.empty() && m_kind == PropertySheetKind::Element && m_context.services)
         m_context.services->ShowMessage(StringTable::kNoPropertyPages, IUiServices::Icon::Information);
     for (CPropertyPageBase* page : m_listPages) {
@@ -212,8 +213,10 @@ void CPropertiesSettingPropertySheet::OnCancel()
 
 void CPropertiesSettingPropertySheet::reject()
 {
-    // Esc is Cancel.
-    OnCancel();
+    // Esc, and the dialog's own handling of a close from the caption.
+    CancelPendingPages();
+    NotifyClosed();
+    QDialog::reject();
 }
 
 void CPropertiesSettingPropertySheet::CancelPendingPages()

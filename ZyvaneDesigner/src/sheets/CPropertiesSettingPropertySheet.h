@@ -48,6 +48,8 @@ public:
     void OnCancel();
     // Every page's check in tab order, up to the first refusal.
     bool ValidatePages();
+    // Esc and the dialog's own rejection are Cancel.
+    void reject() override;
 
     // IPropertyPageSheet
     void PageModified(bool modified) override;
@@ -58,7 +60,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     bool IsClassSheet() const;

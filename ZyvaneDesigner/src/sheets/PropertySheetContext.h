@@ -6,9 +6,17 @@
 #include <QString>
 
 #include "CodeLanguageEntry.h"
+#include "PropertySheetKind.h"
 
+class CPropertyPageBase;
 class FrameSwitchboard;
 class IUiServices;
+class ZyRoot;
+struct PropertySheetContext;
+
+// Makes a sheet's pages in tab order; the sheet owns them.
+using PropertyPagesMaker =
+    std::function<std::vector<CPropertyPageBase*>(PropertySheetKind, ZyRoot*, PropertySheetContext&)>;
 
 // What the pages of a properties sheet need from the program around them.
 struct PropertySheetContext
@@ -22,4 +30,6 @@ struct PropertySheetContext
     QString templateFolder;
     // Shows a document's language in the status bar; may be empty.
     std::function<void(const QString&)> showLanguage;
+    // The pages of a sheet; empty for the program's own table.
+    PropertyPagesMaker makePages;
 };
