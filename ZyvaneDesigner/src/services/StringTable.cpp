@@ -101,6 +101,10 @@ constexpr Entry kEntries[] = {
     {StringTable::kHelpNotOpened, "No program could be found to show the help. The help file is \"%1\"."},
     {StringTable::kAppTitle, "Zyvane"},
     {StringTable::kIdleMessage, "Ready"},
+    {StringTable::kBlankColumn, " "},
+    {StringTable::kMethodNameColumn, "Method Name"},
+    {StringTable::kReturnValueColumn, "Return Value"},
+    {StringTable::kParametersListColumn, "Parameters list"},
 };
 
 } // namespace

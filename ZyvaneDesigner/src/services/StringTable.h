@@ -98,6 +98,11 @@ public:
         // identifier typed in a form the program does not read.
         kNoPropertyPages = 51995,
         kGuidMalformed = 51994,
+        // The override-method dialog's columns.
+        kBlankColumn = 51454,
+        kMethodNameColumn = 51538,
+        kReturnValueColumn = 51539,
+        kParametersListColumn = 51540,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

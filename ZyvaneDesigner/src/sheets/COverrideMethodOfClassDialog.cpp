@@ -1,0 +1,105 @@
+#include "COverrideMethodOfClassDialog.h"
+
+#include <algorithm>
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "StringTable.h"
+#include "ZyClassifier.h"
+#include "ZyMethod.h"
+
+COverrideMethodOfClassDialog::COverrideMethodOfClassDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("COverrideMethodOfClassDialog"));
+    setWindowTitle(tr("All Methods available for override"));
+    m_pList = new QTreeWidget(this);
+    m_pList->setObjectName(QStringLiteral("OverrideList"));
+    m_pList->setRootIsDecorated(false);
+    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->setHeaderLabels({StringTable::Text(StringTable::kBlankColumn),
+                              StringTable::Text(StringTable::kMethodNameColumn),
+                              StringTable::Text(StringTable::kReturnValueColumn),
+                              StringTable::Text(StringTable::kParametersListColumn)});
+    const int widths[] = {30, 100, 100, 180};
+    for (int column = 0; column < 4; ++column)
+        m_pList->setColumnWidth(column, widths[column]);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &COverrideMethodOfClassDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pList);
+    layout->addWidget(buttons);
+    resize(480, 320);
+}
+
+COverrideMethodOfClassDialog::~COverrideMethodOfClassDialog()
+{
+    ReleaseCandidates();
+}
+
+void COverrideMethodOfClassDialog::SetClass(const ZyClassifier* classifier)
+{
+    m_pClass = classifier;
+}
+
+void COverrideMethodOfClassDialog::SetExistingMethods(const std::vector<ZyMethod*>* methods)
+{
+    m_pExistingMethods = methods;
+}
+
+void COverrideMethodOfClassDialog::showEvent(QShowEvent* event)
+{
+    FillCandidates();
+    QDialog::showEvent(event);
+}
+
+void COverrideMethodOfClassDialog::FillCandidates()
+{
+    if (m_bFilled)
+        return;
+    m_bFilled = true;
+    if (!m_pClass)
+        return;
+    m_pClass->GetAllOverrideMethod(m_vecCandidates);
+    if (m_pExistingMethods) {
+        // An operation the class already has is no candidate.
+        for (const ZyMethod* existing : *m_pExistingMethods) {
+            if (!existing)
+                continue;
+            const auto same = std::find_if(m_vecCandidates.begin(), m_vecCandidates.end(),
+                                           [existing](ZyMethod* candidate) { return *candidate == *existing; });
+            if (same != m_vecCandidates.end()) {
+                (*same)->ZyRelease();
+                m_vecCandidates.erase(same);
+            }
+        }
+    }
+    for (const ZyMethod* candidate : m_vecCandidates) {
+        auto* row = new QTreeWidgetItem(m_pList);
+        row->setText(0, QStringLiteral(" "));
+        row->setCheckState(0, Qt::Unchecked);
+        row->setText(1, QString::fromStdString(candidate->GetName()));
+        row->setText(2, QString::fromStdString(candidate->GetReturnType()));
+        row->setText(3, QString::fromStdString(candidate->GetParaList()));
+    }
+}
+
+void COverrideMethodOfClassDialog::accept()
+{
+    FillCandidates();
+    for (int row = 0; row < m_pList->topLevelItemCount() && row < static_cast<int>(m_vecCandidates.size()); ++row)
+        if (m_pList->topLevelItem(row)->checkState(0) == Qt::Checked)
+            m_vecSelectedMethods.push_back(m_vecCandidates[row]->Copy());
+    QDialog::accept();
+}
+
+void COverrideMethodOfClassDialog::ReleaseCandidates()
+{
+    for (ZyMethod* candidate : m_vecCandidates)
+        candidate->ZyRelease();
+    m_vecCandidates.clear();
+}
