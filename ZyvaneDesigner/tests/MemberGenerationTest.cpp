@@ -1,0 +1,123 @@
+// The rules behind "Add accessors", "Add setors" and the "Add ..." menu:
+// what each generated operation looks like and when a page already has it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ElementTypeCode.h"
+#include "MemberGeneration.h"
+#include "ZyAttribute.h"
+#include "ZyMethod.h"
+#include "ZyPara.h"
+
+using namespace MemberGeneration;
+
+namespace {
+
+std::unique_ptr<ZyAttribute> Field(const std::string& name, const std::string& type)
+{
+    auto attribute = std::make_unique<ZyAttribute>();
+    attribute->SetName(name);
+    attribute->SetType(type);
+    return attribute;
+}
+
+std::string Signature(const ZyMethod& method)
+{
+    std::string text = method.GetName() + ":" + method.GetReturnType() + "(";
+    for (const ZyPara* para : method.m_vecParas)
+        text += para->GetName() + " " + para->GetType();
+    return text + ")";
+}
+
+} // namespace
+
+TEST(MemberGenerationTest, AccessorsTakeTheNameWithoutALeadingFieldPrefix)
+{
+    struct Case
+    {
+        const char* name;
+        const char* type;
+        const char* getter;
+        const char* getterBody;
+        const char* setter;
+        const char* setterBody;
+    };
+    const Case cases[] = {
+        {"m_count", "int", "Getcount:int()", "return m_count;\n", "Setcount:void(newValue int)",
+         "m_count=newValue;\n"},
+        {"mValue", "long", "GetmValue:long()", "return mValue;\n", "SetmValue:void(newValue long)",
+         "mValue=newValue;\n"},
+        {"xm_a", "char", "Getxm_a:char()", "return xm_a;\n", "Setxm_a:void(newValue char)", "xm_a=newValue;\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto field = Field(c.name, c.type);
+        std::unique_ptr<ZyMethod> getter(MakeAccessor(Kind::Getter, *field));
+        std::unique_ptr<ZyMethod> setter(MakeAccessor(Kind::Setter, *field));
+        EXPECT_EQ(Signature(*getter), c.getter);
+        EXPECT_EQ(getter->GetContent(), c.getterBody);
+        EXPECT_EQ(Signature(*setter), c.setter);
+        EXPECT_EQ(setter->GetContent(), c.setterBody);
+        // What a rule makes counts as present, for that rule only.
+        EXPECT_TRUE(IsAccessorPresent(Kind::Getter, *field, *getter));
+        EXPECT_TRUE(IsAccessorPresent(Kind::Setter, *field, *setter));
+        EXPECT_FALSE(IsAccessorPresent(Kind::Getter, *field, *setter));
+    }
+    // A getter whose type no longer matches the attribute's is another one.
+    const auto field = Field("m_count", "int");
+    std::unique_ptr<ZyMethod> getter(MakeAccessor(Kind::Getter, *field));
+    field->SetType("long");
+    EXPECT_FALSE(IsAccessorPresent(Kind::Getter, *field, *getter));
+}
+
+TEST(MemberGenerationTest, ReferenceTestNeedsConstThenTheClassThenTheAmpersand)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"const Foo&", true},  {"const Foo &", true}, {"const Foo*&", true}, {"Foo const&", false},
+        {"const& Foo", false}, {"const Bar&", false}, {"const Foo", false},
+    };
+    for (const auto& [type, passes] : cases)
+        EXPECT_EQ(PassesReferenceTest(type, "Foo"), passes) << type;
+}
+
+TEST(MemberGenerationTest, SpecialMembersOfAClass)
+{
+    struct Case
+    {
+        Kind kind;
+        const char* signature;
+        bool isVirtual;
+    };
+    const Case cases[] = {
+        {Kind::DefaultConstructor, "Foo:()", false},
+        {Kind::Destructor, "~Foo:()", true},
+        {Kind::CopyConstructor, "Foo:(copyObj const Foo&)", false},
+        {Kind::Assignment, "operator=:Foo&(copyObj const Foo&)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signature);
+        std::unique_ptr<ZyMethod> made(MakeSpecialMember(c.kind, "Foo"));
+        EXPECT_EQ(Signature(*made), c.signature);
+        EXPECT_EQ((made->GetAttr() & FlagVirtual) != 0, c.isVirtual);
+        for (const Case& other : cases)
+            EXPECT_EQ(IsSpecialMemberPresent(other.kind, "Foo", *made), other.kind == c.kind);
+    }
+}
+
+TEST(MemberGenerationTest, MenuGreysByNameAndParametersOnly)
+{
+    // An operation Foo returning int still greys the default constructor.
+    ZyMethod foo("Foo", "int");
+    std::unique_ptr<ZyMethod> destructor(MakeSpecialMember(Kind::Destructor, "Foo"));
+    const MenuMarks marks = MarkPresentMembers({&foo, destructor.get()}, "Foo");
+    EXPECT_TRUE(marks.defaultConstructor);
+    EXPECT_TRUE(marks.destructor);
+    EXPECT_FALSE(marks.copyConstructor);
+    EXPECT_FALSE(marks.assignment);
+    // ... while the command's own test sees it is no constructor.
+    EXPECT_FALSE(IsSpecialMemberPresent(Kind::DefaultConstructor, "Foo", foo));
+}
