@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "CActionOfActivityPropertyPage.h"
 #include "CPropertyPageBase.h"
 #include "ElementTypeCode.h"
+#include "ZyActivity.h"
 #include "ZyRoot.h"
 
 namespace {
@@ -50,7 +52,9 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
     case TypeState:
         return {ObjectGeneral(object, context), Later("Actions", context), Navigation(object, context)};
     case TypeActivity:
-        return {ObjectGeneral(object, context), Later("Action", context), Navigation(object, context)};
+        return {ObjectGeneral(object, context),
+                new CActionOfActivityPropertyPage(static_cast<ZyActivity*>(object), context),
+                Navigation(object, context)};
     case TypeDecision:
         return {ObjectGeneral(object, context), Later("Condition", context), Navigation(object, context)};
     case TypeNode:

@@ -1,0 +1,100 @@
+#include "CActionOfActivityPropertyPage.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+
+#include "ZyActivity.h"
+
+namespace {
+
+const char* const kActionTypes[] = {"undefined", "manual", "automated"};
+
+QLineEdit* DigitsEdit(const QString& name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    return edit;
+}
+
+// A digits-only box left empty keeps the value it had.
+int DigitsValue(const QLineEdit* edit, int previous)
+{
+    bool ok = false;
+    const int value = edit->text().toInt(&ok);
+    return ok ? value : previous;
+}
+
+} // namespace
+
+CActionOfActivityPropertyPage::CActionOfActivityPropertyPage(ZyActivity* activity, PropertySheetContext& context,
+                                                             QWidget* parent)
+    : CPropertyPageBase(tr("Action"), context, parent), m_pActivity(activity)
+{
+    setObjectName(QStringLiteral("CActionOfActivityPropertyPage"));
+    m_pActionType = new QComboBox(this);
+    m_pActionType->setObjectName(QStringLiteral("ActionTypeCombo"));
+    m_pActionType->setEditable(true);
+    m_pActionType->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* type : kActionTypes)
+        m_pActionType->addItem(QString::fromLatin1(type));
+    m_pContent = new QPlainTextEdit(this);
+    m_pContent->setObjectName(QStringLiteral("ContentEdit"));
+    m_pTimeOut = DigitsEdit(QStringLiteral("TimeoutEdit"), this);
+    m_pDuration = DigitsEdit(QStringLiteral("DurationEdit"), this);
+
+    auto* layout = new QFormLayout(this);
+    layout->addRow(tr("Action type:"), m_pActionType);
+    layout->addRow(tr("Content:"), m_pContent);
+    layout->addRow(tr("Timeout:"), m_pTimeOut);
+    layout->addRow(tr("Duration:"), m_pDuration);
+}
+
+int CActionOfActivityPropertyPage::EntryForActionType(const QString& actionType)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kActionTypes)); ++i)
+        if (QString::fromLatin1(kActionTypes[i]).startsWith(actionType, Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
+void CActionOfActivityPropertyPage::OnInitPage()
+{
+    if (m_pActivity) {
+        const ZyActionOfActivity& action = m_pActivity->GetAction();
+        const QString type = QString::fromStdString(action.m_strActionType);
+        const int entry = EntryForActionType(type);
+        if (entry >= 0)
+            m_pActionType->setCurrentIndex(entry);
+        else
+            m_pActionType->setEditText(type);
+        m_pContent->setPlainText(QString::fromStdString(action.m_strComment));
+        m_iTimeOut = action.m_iTimeOut;
+        m_iDuration = action.m_iDuration;
+        m_pTimeOut->setText(QString::number(m_iTimeOut));
+        m_pDuration->setText(QString::number(m_iDuration));
+    }
+    const auto changed = [this] { SetModified(true); };
+    connect(m_pActionType, &QComboBox::currentTextChanged, this, changed);
+    connect(m_pContent, &QPlainTextEdit::textChanged, this, changed);
+    connect(m_pTimeOut, &QLineEdit::textChanged, this, changed);
+    connect(m_pDuration, &QLineEdit::textChanged, this, changed);
+}
+
+void CActionOfActivityPropertyPage::OnPageSave()
+{
+    if (!m_pActivity)
+        return;
+    m_iTimeOut = DigitsValue(m_pTimeOut, m_iTimeOut);
+    m_iDuration = DigitsValue(m_pDuration, m_iDuration);
+    ZyActionOfActivity action;
+    // Any text is an action type, not only the listed ones.
+    action.m_strActionType = m_pActionType->currentText().toStdString();
+    action.m_strComment = m_pContent->toPlainText().toStdString();
+    action.m_iTimeOut = m_iTimeOut;
+    action.m_iDuration = m_iDuration;
+    m_pActivity->SetAction(action);
+}
