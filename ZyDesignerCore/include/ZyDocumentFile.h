@@ -41,8 +41,8 @@ public:
     static bool StartXml();
 
     // The parsed document, or null when the file cannot be read, is not a
-    // scrambled file although it should be, or does not parse (the reasons
-    // go to the standard error stream, and to `error` when it is given).
+    // scrambled file although it should be, or does not parse; the reason
+    // goes to `error` when it is given, else to the standard error stream.
     static ZyXml::DocumentPtr Read(const std::string& path, std::optional<unsigned short> scrambleKey,
                                    std::uintmax_t limit = UINTMAX_MAX, std::string* error = nullptr);
     // The file's plain bytes (unscrambled when a key is given); false with
@@ -54,4 +54,7 @@ public:
     // goes to the report when one is given, else to the standard error stream.
     static bool ReadOpenedFile(const std::string& path, unsigned short scrambleKey, std::string& plain,
                                std::uintmax_t limit, ZyLoadReport* report);
+    // Why a file the user opens could not be read: to the report when one is
+    // given, else to the standard error stream.
+    static void ReportUnreadable(const std::string& path, const std::string& why, ZyLoadReport* report);
 };

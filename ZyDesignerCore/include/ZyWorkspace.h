@@ -110,13 +110,15 @@ public:
 
     // A new workspace read from a file, or null. Members whose files cannot
     // be read, or whose name an earlier member took, are left out and listed
-    // in `unread` when it is given. The narrow form reads no libraries.
+    // in `unread` when it is given. The narrow form reads no libraries. When
+    // the file itself cannot be read, the reason goes to `error` when it is
+    // given, else to the standard error stream.
     static ZyWorkspace* ReadWorkspace(const std::wstring& path, std::vector<UnreadMember>* unread = nullptr);
     static ZyWorkspace* ReadWorkspace(const std::wstring& path, std::vector<UnreadMember>* unread,
-                                      const MemberReaders& readers);
+                                      const MemberReaders& readers, std::string* error = nullptr);
     static ZyWorkspace* ReadWorkspace(const std::string& path, std::vector<UnreadMember>* unread = nullptr);
     static ZyWorkspace* ReadWorkspace(const std::string& path, std::vector<UnreadMember>* unread,
-                                      const MemberReaders& readers);
+                                      const MemberReaders& readers, std::string* error = nullptr);
 
     // Writes to the wide file name, else the narrow one: 1; 0 without a file
     // name or when a name cannot be written as XML;
@@ -136,7 +138,7 @@ public:
 
 private:
     static ZyWorkspace* Read(const std::string& path, bool wide, std::vector<UnreadMember>* unread,
-                             const MemberReaders& readers);
+                             const MemberReaders& readers, std::string* error);
 
     ModifyCallback m_pFunOfModify = nullptr;
     std::list<ZyvaneModel*> m_listModel;

@@ -29,9 +29,12 @@ public:
 
     // Parses a document held in memory. No external DTD or entity is ever
     // loaded and entity expansion is limited, so a hostile file cannot reach
-    // other files or the network. Returns null when the parse failed; the
-    // reasons go to the standard error stream prefixed with `sourceName`.
-    static DocumentPtr ParseMemory(std::string_view bytes, const std::string& sourceName);
+    // other files or the network. Returns null when the parse failed, with
+    // the reason ("empty file", or the parser's line, column and message) in
+    // `error` when it is given. Nothing is printed: the caller decides who is
+    // told, and a caller trying a file as one kind before another tells no one.
+    static DocumentPtr ParseMemory(std::string_view bytes, const std::string& sourceName,
+                                   std::string* error = nullptr);
 
     // The whole document as UTF-8 text, without indentation.
     static bool Serialize(const xercesc::DOMNode* node, std::string& out);
@@ -76,4 +79,9 @@ public:
     // -2^31 to 2^32-1 are taken modulo 2^32, anything outside gives 0.
     static std::uint32_t ParseWord32(std::string_view text);
     static std::string FormatInt(std::int32_t value);
+
+private:
+    // ParseMemory's parse of non-empty bytes; `why` is left empty only when
+    // the parser gave no reason.
+    static DocumentPtr Parse(std::string_view bytes, const std::string& sourceName, std::string& why);
 };

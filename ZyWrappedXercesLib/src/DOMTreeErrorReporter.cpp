@@ -1,6 +1,6 @@
 #include "DOMTreeErrorReporter.h"
 
-#include <iostream>
+#include <string>
 
 #include <xercesc/sax/SAXParseException.hpp>
 
@@ -9,31 +9,31 @@
 using namespace xercesc;
 
 namespace {
-void Report(const char* kind, const SAXParseException& e)
+std::string DescribeParseProblem(const SAXParseException& e)
 {
-    std::cerr << StrX(e.getSystemId()).str() << ':' << e.getLineNumber() << ':' << e.getColumnNumber()
-              << ": " << kind << ": " << StrX(e.getMessage()).str() << '\n';
+    return "line " + std::to_string(e.getLineNumber()) + ", column " + std::to_string(e.getColumnNumber()) + ": " +
+           StrX(e.getMessage()).str();
 }
 }
 
-void DOMTreeErrorReporter::warning(const SAXParseException& e)
+void DOMTreeErrorReporter::warning(const SAXParseException&)
 {
-    Report("warning", e);
 }
 
 void DOMTreeErrorReporter::error(const SAXParseException& e)
 {
+    if (!m_sawErrors)
+        m_firstError = DescribeParseProblem(e);
     m_sawErrors = true;
-    Report("error", e);
 }
 
 void DOMTreeErrorReporter::fatalError(const SAXParseException& e)
 {
-    m_sawErrors = true;
-    Report("fatal error", e);
+    error(e);
 }
 
 void DOMTreeErrorReporter::resetErrors()
 {
     m_sawErrors = false;
+    m_firstError.clear();
 }

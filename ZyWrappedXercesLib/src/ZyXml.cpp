@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <iostream>
 #include <limits>
 #include <mutex>
 
@@ -85,7 +84,16 @@ ZyXml::DocumentPtr ZyXml::NewDocument(const char* rootName)
     return DocumentPtr(impl->createDocument(nullptr, XStr(rootName).unicodeForm(), nullptr));
 }
 
-ZyXml::DocumentPtr ZyXml::ParseMemory(std::string_view bytes, const std::string& sourceName)
+ZyXml::DocumentPtr ZyXml::ParseMemory(std::string_view bytes, const std::string& sourceName, std::string* error)
+{
+    std::string why;
+    DocumentPtr doc = bytes.empty() ? nullptr : Parse(bytes, sourceName, why);
+    if (!doc && error)
+        *error = bytes.empty() ? "empty file" : why.empty() ? "unreadable XML" : why;
+    return doc;
+}
+
+ZyXml::DocumentPtr ZyXml::Parse(std::string_view bytes, const std::string& sourceName, std::string& why)
 {
     EnsureInitialized();
     try
@@ -110,20 +118,22 @@ ZyXml::DocumentPtr ZyXml::ParseMemory(std::string_view bytes, const std::string&
                                  sourceName.c_str(), false);
         parser.parse(source);
         if (reporter.getSawErrors() || parser.getErrorCount() > 0)
+        {
+            why = reporter.getFirstError();
             return nullptr;
+        }
         return DocumentPtr(parser.adoptDocument());
     }
     catch (const XMLException& e)
     {
-        std::cerr << sourceName << ": " << StrX(e.getMessage()).str() << '\n';
+        why = StrX(e.getMessage()).str();
     }
     catch (const DOMException& e)
     {
-        std::cerr << sourceName << ": " << StrX(e.getMessage()).str() << '\n';
+        why = StrX(e.getMessage()).str();
     }
     catch (...)
     {
-        std::cerr << sourceName << ": unreadable XML\n";
     }
     return nullptr;
 }

@@ -52,6 +52,32 @@ TEST(XmlText, MalformedInputFailsToParse)
     EXPECT_FALSE(ZyXml::ParseMemory("not xml at all", "text"));
 }
 
+// The reason is the caller's to pass on: the terminal is told nothing.
+TEST(XmlText, FailedParseGivesItsReasonAndPrintsNothing)
+{
+    struct Case
+    {
+        const char* xml;
+        const char* reasonHolds;
+    };
+    const Case cases[] = {{"<Root><Open></Root>", "line 1, column "},
+                          {"<Root>\n  <Open a=1/>\n</Root>", "line 2, column "},
+                          {"", "empty file"}};
+    for (const Case& c : cases)
+    {
+        std::string reason;
+        testing::internal::CaptureStderr();
+        const bool parsed = ZyXml::ParseMemory(c.xml, "broken", &reason) != nullptr;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.xml;
+        EXPECT_FALSE(parsed) << c.xml;
+        EXPECT_NE(reason.find(c.reasonHolds), std::string::npos) << c.xml << " gave: " << reason;
+    }
+    // A parse that succeeds leaves the reason as it was.
+    std::string untouched = "before";
+    EXPECT_TRUE(ZyXml::ParseMemory("<Root/>", "good", &untouched));
+    EXPECT_EQ(untouched, "before");
+}
+
 TEST(XmlText, ExternalEntitiesAreNeverLoaded)
 {
     const std::string xml = "<?xml version=\"1.0\"?>\n"

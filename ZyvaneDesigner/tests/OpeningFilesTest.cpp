@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,11 +24,13 @@
 #include "DesignerTestEnvironment.h"
 #include "WorkspaceTestSupport.h"
 #include "ZyClass.h"
+#include "ZyEnCrypt.h"
 #include "ZyGeneralizationRelation.h"
 #include "ZyLoadReport.h"
 #include "ZyPackage.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
+#include "ZyXml.h"
 
 namespace {
 
@@ -180,6 +183,45 @@ TEST_F(OpeningFilesTest, UnknownFileIsReportedOnceAndBecomesTheRecentPath)
     EXPECT_EQ(app.OpenFileByPath(text.toStdString()), 0);
     EXPECT_EQ(env.services.log, QStringList{QStringLiteral("message:51553")});
     EXPECT_EQ(Config().m_strRecentPath, text.toStdString());
+}
+
+// The message box alone cannot say why; the Output bar keeps the reason.
+TEST_F(OpeningFilesTest, FileThatDoesNotParseIsReportedWithItsReasonInTheOutputBar)
+{
+    CZyvaneDesignerApp& app = Start();
+    const std::string text = "<UMLModel Name=\"M\">\n  <Open>\n</UMLModel>";
+    std::string reason;
+    ASSERT_FALSE(ZyXml::ParseMemory(text, "expected", &reason));
+    const std::string file = Path("broken.zvo");
+    ASSERT_TRUE(ZyEnCrypt::EncryptMemoryToFile(text, file, ZyEnCrypt::kProgramKey));
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.OpenFileByPath(file), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("message:51553")});
+    auto* output = app.MainFrame()->findChild<QPlainTextEdit*>(QStringLiteral("OutputEdit"));
+    ASSERT_NE(output, nullptr);
+    const QString shown = output->toPlainText();
+    EXPECT_TRUE(shown.contains(QString::fromStdString(file))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromStdString(reason))) << shown.toStdString();
+}
+
+// Trying a library after the other kinds tells the terminal nothing either,
+// whether the library opens or not.
+TEST_F(OpeningFilesTest, OpeningALibraryByItsPathTellsTheErrorStreamNothing)
+{
+    CZyvaneDesignerApp& app = Start();
+    const std::string good = WriteLibrary("shapes.zvk", "Shapes");
+    const std::string broken = Path("broken.zvk");
+    ASSERT_TRUE(ZyEnCrypt::EncryptMemoryToFile("<UMLLibrary><Open></UMLLibrary>", broken, ZyEnCrypt::kProgramKey));
+    const std::pair<std::string, int> cases[] = {{good, 1}, {broken, 0}};
+    for (const auto& [file, opens] : cases) {
+        testing::internal::CaptureStderr();
+        const int opened = app.OpenFileByPath(file);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file;
+        EXPECT_EQ(opened, opens) << file;
+    }
+    EXPECT_TRUE(Workspace().SearchLibrary("Shapes"));
 }
 
 TEST_F(OpeningFilesTest, PlainLanguageNameIsResolvedAndMarksTheModel)

@@ -92,13 +92,18 @@ bool ZyDocumentFile::ReadOpenedFile(const std::string& path, unsigned short scra
     std::string why;
     if (ReadBytes(path, scrambleKey, plain, limit, &why))
         return true;
+    ReportUnreadable(path, why, report);
+    return false;
+}
+
+void ZyDocumentFile::ReportUnreadable(const std::string& path, const std::string& why, ZyLoadReport* report)
+{
     // A caller with a report decides what the user sees: trying a file as one
     // kind before another must not reach the terminal.
     if (report)
         report->Add(ZyLoadReport::Kind::UnreadableFile, "the file '" + path + "' could not be read: " + why + ".");
     else
         std::cerr << path << ": " << why << '\n';
-    return false;
 }
 
 ZyXml::DocumentPtr ZyDocumentFile::Read(const std::string& path, std::optional<unsigned short> scrambleKey,
@@ -106,15 +111,14 @@ ZyXml::DocumentPtr ZyDocumentFile::Read(const std::string& path, std::optional<u
 {
     std::string plain;
     std::string why;
-    if (!ReadBytes(path, scrambleKey, plain, limit, &why))
-    {
+    ZyXml::DocumentPtr doc;
+    if (ReadBytes(path, scrambleKey, plain, limit, &why))
+        doc = ZyXml::ParseMemory(plain, path, &why);
+    if (doc)
+        return doc;
+    if (error)
+        *error = why;
+    else
         std::cerr << path << ": " << why << '\n';
-        if (error)
-            *error = why;
-        return nullptr;
-    }
-    ZyXml::DocumentPtr doc = ZyXml::ParseMemory(plain, path);
-    if (!doc && error)
-        *error = "it is not a well-formed XML file";
-    return doc;
+    return nullptr;
 }

@@ -204,15 +204,25 @@ ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report)
     ZyReadSession session(report ? report : &local);
     if (!session.IsActive() || !ZyDocumentFile::StartXml())
         return nullptr;
-    ZyXml::DocumentPtr doc = ZyXml::ParseMemory(plain, path);
+    std::string why;
+    ZyXml::DocumentPtr doc = ZyXml::ParseMemory(plain, path, &why);
     // The document holds everything now; a large model needs the memory.
     std::string().swap(plain);
     if (!doc)
+    {
+        ZyDocumentFile::ReportUnreadable(path, why, report);
         return nullptr;
+    }
     const ZyPackageLibrary::LinkHolder holder(path);
     std::unique_ptr<ZyvaneModel> model(ReadDocument(doc->getDocumentElement()));
     if (!model)
+    {
+        // Nothing said without a report: a file of another kind is tried
+        // as a model first, and that is no failure.
+        if (report)
+            report->Add(ZyLoadReport::Kind::UnreadableFile, "the file '" + path + "' is not a model file.");
         return nullptr;
+    }
     ZyPackageLibrary::KeepReferencesIntoPlaceholders();
     ZyvaneModel::AdjustRelation();
     model->SetModifyFlag(false);

@@ -219,12 +219,17 @@ ZyPackage* ReadRoot(const DOMElement* root)
     return nullptr;
 }
 
-ZyPackage* ReadPlain(const std::string& plain, const std::string& path)
+constexpr const char* kNotALibrary = "the file is not a package library";
+
+// Null with the reason in `why` when the text does not parse or is no
+// package library.
+ZyPackage* ReadPlain(const std::string& plain, const std::string& path, std::string& why)
 {
+    why = kNotALibrary;
     if (!ZyDocumentFile::StartXml())
         return nullptr;
     ReadingPath reading(path);
-    ZyXml::DocumentPtr doc = ZyXml::ParseMemory(plain, path);
+    ZyXml::DocumentPtr doc = ZyXml::ParseMemory(plain, path, &why);
     if (!doc)
         return nullptr;
     ZyPackage* library = ReadRoot(doc->getDocumentElement());
@@ -233,6 +238,17 @@ ZyPackage* ReadPlain(const std::string& plain, const std::string& path)
     library->SetUnicodeFileName(ZyEnCrypt::ToWide(path).c_str());
     library->SetModifyFlag(false);
     return library;
+}
+
+// ReadPlain's failure as ZyDocumentFile::ReportUnreadable tells it, except
+// that a well-formed file of another kind is said only to a report: files
+// are tried as a library after the other kinds, and that is no failure.
+void ReportUnreadPlain(const std::string& path, const std::string& why, ZyLoadReport* report)
+{
+    if (why != kNotALibrary)
+        ZyDocumentFile::ReportUnreadable(path, why, report);
+    else if (report)
+        report->Add(ZyLoadReport::Kind::UnreadableFile, "the file '" + path + "' could not be read: " + why + ".");
 }
 
 // `path` is the link's file name as stored, and stays the placeholder's:
@@ -310,15 +326,24 @@ ZyPackage* ZyPackageLibrary::Read(const std::string& path, bool nested, ZyLoadRe
     // Unscrambled in memory: no plain copy of the library reaches the disk.
     if (!ZyDocumentFile::ReadOpenedFile(path, Key(), plain, kMaxFileSize, report))
         return nullptr;
+    std::string why;
     if (nested)
-        return ReadPlain(plain, path);
+    {
+        ZyPackage* library = ReadPlain(plain, path, why);
+        if (!library)
+            ReportUnreadPlain(path, why, report);
+        return library;
+    }
     ZyLoadReport local;
     ZyReadSession session(report ? report : &local);
     if (!session.IsActive())
         return nullptr;
-    std::unique_ptr<ZyPackage> library(ReadPlain(plain, path));
+    std::unique_ptr<ZyPackage> library(ReadPlain(plain, path, why));
     if (!library)
+    {
+        ReportUnreadPlain(path, why, report);
         return nullptr;
+    }
     KeepReferencesIntoPlaceholders();
     ZyvaneModel::AdjustRelation();
     library->SetModifyFlag(false);
@@ -353,9 +378,9 @@ ZyPackage* ZyPackageLibrary::ReadLink(const DOMNode* node)
         std::string why;
         if (!ZyDocumentFile::ReadBytes(path, Key(), plain, kMaxFileSize, &why))
             return MakePlaceholder(stored, path, why);
-        ZyPackage* library = ReadPlain(plain, path);
+        ZyPackage* library = ReadPlain(plain, path, why);
         if (!library)
-            return MakePlaceholder(stored, path, "the file is not a package library");
+            return MakePlaceholder(stored, path, why);
         library->SetLibraryLink(1);
         if (stored != path)
             library->SetStoredLinkName(ZyEnCrypt::ToWide(stored));

@@ -314,9 +314,9 @@ ZyWorkspace* ZyWorkspace::ReadWorkspace(const std::wstring& path, std::vector<Un
 }
 
 ZyWorkspace* ZyWorkspace::ReadWorkspace(const std::wstring& path, std::vector<UnreadMember>* unread,
-                                        const MemberReaders& readers)
+                                        const MemberReaders& readers, std::string* error)
 {
-    ZyWorkspace* workspace = Read(ZyEnCrypt::ToUtf8(path), true, unread, readers);
+    ZyWorkspace* workspace = Read(ZyEnCrypt::ToUtf8(path), true, unread, readers, error);
     if (workspace)
         workspace->m_wstrFileName = path;
     return workspace;
@@ -328,20 +328,20 @@ ZyWorkspace* ZyWorkspace::ReadWorkspace(const std::string& path, std::vector<Unr
 }
 
 ZyWorkspace* ZyWorkspace::ReadWorkspace(const std::string& path, std::vector<UnreadMember>* unread,
-                                        const MemberReaders& readers)
+                                        const MemberReaders& readers, std::string* error)
 {
-    ZyWorkspace* workspace = Read(path, false, unread, readers);
+    ZyWorkspace* workspace = Read(path, false, unread, readers, error);
     if (workspace)
         workspace->m_strFileName = path;
     return workspace;
 }
 
 ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<UnreadMember>* unread,
-                               const MemberReaders& readers)
+                               const MemberReaders& readers, std::string* error)
 {
     if (path.empty() || !ZyDocumentFile::StartXml())
         return nullptr;
-    ZyXml::DocumentPtr doc = ZyDocumentFile::Read(path, std::nullopt, kMaxFileSize);
+    ZyXml::DocumentPtr doc = ZyDocumentFile::Read(path, std::nullopt, kMaxFileSize, error);
     if (!doc)
         return nullptr;
     std::vector<UnreadMember> missing;
@@ -353,7 +353,11 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
             workspace = std::make_unique<ZyWorkspace>();
         const DOMElement* root = doc->getDocumentElement();
         if (!root || !ZyXml::NameIs(root, kRootName))
+        {
+            if (error)
+                *error = "the file is not a workspace";
             return nullptr;
+        }
         // Files written with an empty name carry no "Name": they take a
         // temporary name instead of failing to open.
         std::string name;

@@ -293,3 +293,43 @@ TEST_F(LinkedFilesTest, PlaceholderIsNeverTurnedIntoAPlainPackage)
     EXPECT_EQ(placeholder->GetIsLibraryLink(), 1);
     EXPECT_EQ(placeholder->IsPackageLibrary(), 1);
 }
+
+// A file that does not parse: the user is told the parser's reason, and the
+// terminal nothing, whichever reader tried it.
+TEST_F(LinkedFilesTest, OpeningAFileThatDoesNotParseGivesTheReasonAndPrintsNothing)
+{
+    struct Broken
+    {
+        const char* text;
+        std::string reason;
+    };
+    std::string malformed;
+    ZyXml::ParseMemory("<UMLModel><Open></UMLModel>", "malformed", &malformed);
+    const Broken cases[] = {{"<UMLModel><Open></UMLModel>", malformed}, {"", "empty file"}};
+    for (const Broken& broken : cases)
+    {
+        const std::string scrambled = File("broken.zvo");
+        WriteScrambled(scrambled, broken.text);
+        const std::string plain = File("broken.zvx");
+        ASSERT_TRUE(ZySafeFile::WriteWhole(plain, broken.text));
+
+        ::testing::internal::CaptureStderr();
+        ZyLoadReport modelReport;
+        EXPECT_EQ(ZyvaneModel::ReadModel(scrambled, &modelReport), nullptr);
+        ZyLoadReport libraryReport;
+        EXPECT_FALSE(ReadLibraryFile(scrambled, &libraryReport));
+        std::string workspaceWhy;
+        EXPECT_EQ(ZyWorkspace::ReadWorkspace(Wide(plain), nullptr, ZyWorkspace::DefaultMemberReaders(), &workspaceWhy),
+                  nullptr);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << broken.text;
+
+        for (const ZyLoadReport* report : {&modelReport, &libraryReport})
+        {
+            const auto entries = EntriesOf(*report, ZyLoadReport::Kind::UnreadableFile);
+            ASSERT_EQ(entries.size(), 1u) << broken.text;
+            EXPECT_NE(entries[0].find(broken.reason), std::string::npos) << entries[0];
+            EXPECT_NE(entries[0].find(scrambled), std::string::npos) << entries[0];
+        }
+        EXPECT_NE(workspaceWhy.find(broken.reason), std::string::npos) << workspaceWhy;
+    }
+}

@@ -294,10 +294,49 @@ void CZyvaneDesignerApp::ShowLoadReport(const ZyLoadReport& report, const std::s
         m_services.ShowText(LoadReportText::OfLoadReport(report, path), StringTable::Text(StringTable::kAppTitle));
 }
 
+void CZyvaneDesignerApp::NoteOpenFailure(FileKind::Kind kind, const std::string& path, const ZyLoadReport& report)
+{
+    for (const ZyLoadReport::Entry& entry : report.GetEntries())
+        if (entry.kind == ZyLoadReport::Kind::UnreadableFile) {
+            m_openFailures.emplace_back(kind, entry.text);
+            return;
+        }
+    NoteOpenFailure(kind, path, std::string());
+}
+
+void CZyvaneDesignerApp::NoteOpenFailure(FileKind::Kind kind, const std::string& path, const std::string& reason)
+{
+    std::string text = "the file '" + path + "' could not be read";
+    text += reason.empty() ? "." : ": " + reason + ".";
+    m_openFailures.emplace_back(kind, std::move(text));
+}
+
+QStringList CZyvaneDesignerApp::OpenFailureLines(const std::string& path) const
+{
+    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix();
+    for (const auto& [kind, text] : m_openFailures)
+        if (suffix.compare(QString::fromUtf8(FileKind::Of(kind).extension), Qt::CaseInsensitive) == 0)
+            return {QString::fromStdString(text)};
+    QStringList lines;
+    for (const auto& [kind, text] : m_openFailures)
+        lines << QStringLiteral("As %1: %2")
+                     .arg(kind == FileKind::Kind::Model       ? QStringLiteral("a model")
+                          : kind == FileKind::Kind::Workspace ? QStringLiteral("a workspace")
+                                                              : QStringLiteral("a library"),
+                          QString::fromStdString(text));
+    return lines;
+}
+
 int CZyvaneDesignerApp::OpenFileByPath(std::string path)
 {
+    m_openFailures.clear();
     if (OpenModelFile(path) || OpenWorkspaceFile(path) || OpenLibraryFile(path))
         return 1;
+    // Written before the message box stops the program, so that the reason
+    // is there to read while it is up.
+    if (m_pMainFrame)
+        for (const QString& line : OpenFailureLines(path))
+            m_pMainFrame->AppendOutputLine(line);
     m_services.ShowMessage(StringTable::kCannotDistinguishFile);
     return 0;
 }
@@ -309,8 +348,10 @@ int CZyvaneDesignerApp::OpenModelFile(std::string path)
     ZyvaneModel* model = ZyvaneModel::ReadModel(Wide(path), &report);
     ShowStatus(0);
     m_pConfig->m_strRecentPath = path;
-    if (!model)
+    if (!model) {
+        NoteOpenFailure(FileKind::Kind::Model, path, report);
         return 0;
+    }
     ResolveLanguageOf(*model);
     ZyWorkspace* workspace = m_pWorkspaceDoc->m_pWorkspace;
     if (workspace->SearchUMLModel(model->GetModelName())) {
@@ -348,10 +389,13 @@ int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
         return library;
     };
     std::vector<ZyWorkspace::UnreadMember> unread;
-    ZyWorkspace* workspace = ZyWorkspace::ReadWorkspace(Wide(path), &unread, readers);
+    std::string why;
+    ZyWorkspace* workspace = ZyWorkspace::ReadWorkspace(Wide(path), &unread, readers, &why);
     ShowStatus(0);
-    if (!workspace)
+    if (!workspace) {
+        NoteOpenFailure(FileKind::Kind::Workspace, path, why);
         return 0;
+    }
     if (!SaveAndCloseWorkspace()) {
         // The user keeps the open workspace; the file was one all the same.
         delete workspace;
@@ -379,8 +423,10 @@ int CZyvaneDesignerApp::OpenLibraryFile(std::string path)
     ZyLoadReport report;
     ZyPackage* library = ZyPackage::ReadLibrary(Wide(path).c_str(), 0, &report);
     ShowStatus(0);
-    if (!library)
+    if (!library) {
+        NoteOpenFailure(FileKind::Kind::Library, path, report);
         return 0;
+    }
     ResolveLanguageOf(*library);
     m_pConfig->m_strRecentPath = path;
     ZyWorkspace* workspace = m_pWorkspaceDoc->m_pWorkspace;

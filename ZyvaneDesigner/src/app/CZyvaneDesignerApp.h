@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include "CodeLanguageEntry.h"
 #include "CommandLineInfo.h"
 #include "FileFolderHelpers.h"
+#include "FileKind.h"
 #include "ICommandTarget.h"
 #include "IFrameApplication.h"
 #include "IWorkspaceHost.h"
@@ -53,7 +55,7 @@ public:
 
     // The one way a file enters the workspace: tried as a model, then as a
     // workspace, then as a package library. 0 after message 51553 when none
-    // of the three reads it.
+    // of the three reads it; the Output bar then says why.
     int OpenFileByPath(std::string path) override;
     // Each: 1 when the file was read as that kind (also when it was then
     // refused, or when the user kept the current workspace), else 0. What
@@ -112,6 +114,12 @@ private:
     void ShowStatus(int stringId);
     void ResolveLanguageOf(class ZyDoc& document);
     void ShowLoadReport(const class ZyLoadReport& report, const std::string& path);
+    // Keeps why the file could not be read as that kind, for OpenFileByPath.
+    void NoteOpenFailure(FileKind::Kind kind, const std::string& path, const class ZyLoadReport& report);
+    void NoteOpenFailure(FileKind::Kind kind, const std::string& path, const std::string& reason);
+    // The Output bar's lines for a file no reader took: the reason of the
+    // kind its extension names, else the reason of each kind tried.
+    QStringList OpenFailureLines(const std::string& path) const;
 
     static CZyvaneDesignerApp* m_pInstance;
 
@@ -124,4 +132,6 @@ private:
     QMetaObject::Connection m_selectionFollower;
     bool m_bEventLoopRunning = false;
     bool m_bConfigLocated = false;
+    // Filled by the Open...File readers that fail, in the order they tried.
+    std::vector<std::pair<FileKind::Kind, std::string>> m_openFailures;
 };

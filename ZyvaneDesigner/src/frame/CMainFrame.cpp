@@ -340,6 +340,12 @@ QString CMainFrame::PaneText(int pane) const
     return pane >= 0 && pane < kStatusPaneCount && m_panes[pane] ? m_panes[pane]->text() : QString();
 }
 
+void CMainFrame::AppendOutputLine(const QString& line)
+{
+    if (m_pOutputEdit)
+        m_pOutputEdit->appendPlainText(line);
+}
+
 ZyDiagram* CMainFrame::MakeNewDiagram(int diagramType)
 {
     return m_app.MakeNewDiagram(diagramType);

@@ -66,6 +66,9 @@ public:
     // coordinates, the zoom and the code language.
     void SetPaneText(int pane, const QString& text);
     QString PaneText(int pane) const;
+    // Adds a line at the end of the Output bar, where it stays for the user
+    // to read after a message box has gone.
+    void AppendOutputLine(const QString& line);
 
     bool UpdateCommand(int id, State& state) override;
     bool ExecuteCommand(int id) override;
