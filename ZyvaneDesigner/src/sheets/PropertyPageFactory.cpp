@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "CClassGeneralPropertyPage.h"
 #include "CPropertyPageBase.h"
 #include "ElementTypeCode.h"
+#include "ZyClass.h"
 #include "ZyRoot.h"
 
 namespace {
@@ -41,8 +43,8 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
     case TypeEnd:
         return {ObjectGeneral(object, context), Navigation(object, context)};
     case TypeClass:
-        return {Later("General", context), Later("Attribute", context), Later("Method", context),
-                Later("Template Parameters", context), Navigation(object, context)};
+        return {new CClassGeneralPropertyPage(static_cast<ZyClass*>(object), context), Later("Attribute", context),
+                Later("Method", context), Later("Template Parameters", context), Navigation(object, context)};
     case TypeInterface:
         return {ObjectGeneral(object, context), Later("Method", context), Navigation(object, context)};
     case TypeObject:
