@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 
 #include "CClassGeneralPropertyPage.h"
+#include "CDiagramGeneralPropertyPage.h"
 #include "CPropertyPageBase.h"
 #include "ElementTypeCode.h"
 #include "ZyClass.h"
+#include "ZyDiagram.h"
 #include "ZyRoot.h"
 
 namespace {
@@ -96,6 +98,8 @@ std::vector<CPropertyPageBase*> MakePropertyPages(PropertySheetKind kind, ZyRoot
     case PropertySheetKind::Package:
         return {Later("General", context), Navigation(object, context)};
     case PropertySheetKind::Diagram:
+        if (auto* diagram = dynamic_cast<ZyDiagram*>(object))
+            return {new CDiagramGeneralPropertyPage(diagram, context)};
         return {Later("General", context)};
     case PropertySheetKind::Library:
         return {Later("General", context), Navigation(object, context)};
