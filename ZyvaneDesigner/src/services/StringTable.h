@@ -99,10 +99,31 @@ public:
         kNoPropertyPages = 51995,
         kGuidMalformed = 51994,
         // The override-method dialog's columns.
-        kBlankColumn = 51454,
         kMethodNameColumn = 51538,
         kReturnValueColumn = 51539,
         kParametersListColumn = 51540,
+        // General pages of classes and diagrams, and the all-attributes dialog.
+        kAttributeTab = 108,
+        kTemplateParametersTab = 112,
+        kVariantTab = 118,
+        kMethodTab = 51502,
+        kUseCaseDiagramName = 51476,
+        kClassDiagramName = 51477,
+        kObjectDiagramName = 51478,
+        kStatechartDiagramName = 51479,
+        kActivityDiagramName = 51480,
+        kSequenceDiagramName = 51481,
+        kCollaboratoryDiagramName = 51482,
+        kComponentDiagramName = 51483,
+        kDeploymentDiagramName = 51484,
+        kCheckColumn = 51454,
+        kClassColumn = 51534,
+        kAttributeColumn = 51535,
+        kDataTypeColumn = 51536,
+        kValueColumn = 51537,
+        // An id of our own: a page size outside its range names the range
+        // (%1 to %2), as the check of a number field always did.
+        kValueOutOfRange = 51969,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

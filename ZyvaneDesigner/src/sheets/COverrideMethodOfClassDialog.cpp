@@ -20,7 +20,7 @@ COverrideMethodOfClassDialog::COverrideMethodOfClassDialog(QWidget* parent) : QD
     m_pList->setRootIsDecorated(false);
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pList->setHeaderLabels({StringTable::Text(StringTable::kBlankColumn),
+    m_pList->setHeaderLabels({StringTable::Text(StringTable::kCheckColumn),
                               StringTable::Text(StringTable::kMethodNameColumn),
                               StringTable::Text(StringTable::kReturnValueColumn),
                               StringTable::Text(StringTable::kParametersListColumn)});

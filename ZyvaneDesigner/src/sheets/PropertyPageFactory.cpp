@@ -3,9 +3,13 @@
 #include <QCoreApplication>
 
 #include "CActionOfActivityPropertyPage.h"
+#include "CClassGeneralPropertyPage.h"
+#include "CDiagramGeneralPropertyPage.h"
 #include "CPropertyPageBase.h"
 #include "ElementTypeCode.h"
 #include "ZyActivity.h"
+#include "ZyClass.h"
+#include "ZyDiagram.h"
 #include "ZyRoot.h"
 
 namespace {
@@ -43,8 +47,8 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
     case TypeEnd:
         return {ObjectGeneral(object, context), Navigation(object, context)};
     case TypeClass:
-        return {Later("General", context), Later("Attribute", context), Later("Method", context),
-                Later("Template Parameters", context), Navigation(object, context)};
+        return {new CClassGeneralPropertyPage(static_cast<ZyClass*>(object), context), Later("Attribute", context),
+                Later("Method", context), Later("Template Parameters", context), Navigation(object, context)};
     case TypeInterface:
         return {ObjectGeneral(object, context), Later("Method", context), Navigation(object, context)};
     case TypeObject:
@@ -98,6 +102,8 @@ std::vector<CPropertyPageBase*> MakePropertyPages(PropertySheetKind kind, ZyRoot
     case PropertySheetKind::Package:
         return {Later("General", context), Navigation(object, context)};
     case PropertySheetKind::Diagram:
+        if (auto* diagram = dynamic_cast<ZyDiagram*>(object))
+            return {new CDiagramGeneralPropertyPage(diagram, context)};
         return {Later("General", context)};
     case PropertySheetKind::Library:
         return {Later("General", context), Navigation(object, context)};

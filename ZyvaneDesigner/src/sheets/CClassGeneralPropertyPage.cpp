@@ -1,0 +1,397 @@
+#include "CClassGeneralPropertyPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "CGetGuidDlg.h"
+#include "ElementTypeCode.h"
+#include "GeneralPageSupport.h"
+#include "IUiServices.h"
+#include "PropertySheetContext.h"
+#include "StringTable.h"
+#include "ZyClass.h"
+#include "ZyPackage.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+constexpr int kCppLanguage = 8;
+constexpr int kCSharpLanguage = 9;
+constexpr int kJavaLanguage = 16;
+constexpr int kPerlLanguage = 23;
+constexpr int kPhpLanguage = 24;
+constexpr int kPythonLanguage = 27;
+constexpr int kRubyLanguage = 30;
+constexpr int kPlainTextLanguage = 35;
+
+QString ClassPageVisibilityText(int flags)
+{
+    switch (flags & VisibilityMask) {
+    case VisibilityPrivate: return QStringLiteral("private");
+    case VisibilityProtected: return QStringLiteral("protected");
+    case VisibilityPublic: return QStringLiteral("public");
+    default: return {};
+    }
+}
+
+int ClassPageVisibilityBits(const QString& text)
+{
+    if (text == QLatin1String("private"))
+        return VisibilityPrivate;
+    if (text == QLatin1String("protected"))
+        return VisibilityProtected;
+    // "public" and any other text.
+    return VisibilityPublic;
+}
+
+} // namespace
+
+CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertySheetContext& context, QWidget* parent)
+    : CPropertyPageBase(tr("General"), context, parent), m_pElement(element)
+{
+    setObjectName(QStringLiteral("CClassGeneralPropertyPage"));
+
+    m_pName = new QLineEdit(this);
+    m_pName->setObjectName(QStringLiteral("NameEdit"));
+    m_pCode = new QLineEdit(this);
+    m_pCode->setObjectName(QStringLiteral("CodeEdit"));
+    m_pSameAsName = new QCheckBox(tr("Same as name"), this);
+    m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
+    m_pStereotype = new QComboBox(this);
+    m_pStereotype->setObjectName(QStringLiteral("StereotypeCombo"));
+    m_pStereotype->setEditable(true);
+    m_pStereotype->setInsertPolicy(QComboBox::NoInsert);
+    // The typed text is the stereotype, case and all; completing "E" to
+    // "enum" would change the class's kind behind the user's back.
+    m_pStereotype->setCompleter(nullptr);
+    m_pVisibility = new QComboBox(this);
+    m_pVisibility->setObjectName(QStringLiteral("VisibilityCombo"));
+    m_pVisibility->setEditable(true);
+    m_pVisibility->setInsertPolicy(QComboBox::NoInsert);
+    m_pVisibility->setCompleter(nullptr);
+    m_pVisibility->addItems({QStringLiteral("public"), QStringLiteral("private"), QStringLiteral("protected")});
+    // The caption stands left of the box.
+    m_pAbstract = new QCheckBox(tr("Abstract:"), this);
+    m_pAbstract->setObjectName(QStringLiteral("AbstractCheck"));
+    m_pAbstract->setLayoutDirection(Qt::RightToLeft);
+    m_pFinal = new QCheckBox(tr("Final:"), this);
+    m_pFinal->setObjectName(QStringLiteral("FinalCheck"));
+    m_pFinal->setLayoutDirection(Qt::RightToLeft);
+    m_pModelLabel = new QLabel(tr("Model:"), this);
+    m_pModelLabel->setObjectName(QStringLiteral("ModelLabel"));
+    m_pModel = new QLineEdit(this);
+    m_pModel->setObjectName(QStringLiteral("ModelEdit"));
+    m_pModel->setReadOnly(true);
+    m_pPackage = new QLineEdit(this);
+    m_pPackage->setObjectName(QStringLiteral("PackageEdit"));
+    m_pPackage->setReadOnly(true);
+    m_pGuid = new QLineEdit(this);
+    m_pGuid->setObjectName(QStringLiteral("GuidEdit"));
+    m_pGuid->setReadOnly(true);
+    m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
+    m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
+    m_pComment = new QPlainTextEdit(this);
+    m_pComment->setObjectName(QStringLiteral("CommentEdit"));
+
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    grid->addWidget(new QLabel(tr("Name:"), this), row, 0);
+    grid->addWidget(m_pName, row, 1);
+    grid->addWidget(m_pSameAsName, row++, 2);
+    grid->addWidget(new QLabel(tr("Code:"), this), row, 0);
+    grid->addWidget(m_pCode, row++, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Stereotype:"), this), row, 0);
+    grid->addWidget(m_pStereotype, row++, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Visibility:"), this), row, 0);
+    grid->addWidget(m_pVisibility, row++, 1, 1, 2);
+    auto* flags = new QHBoxLayout;
+    flags->addWidget(m_pAbstract);
+    flags->addWidget(m_pFinal);
+    flags->addStretch();
+    grid->addLayout(flags, row++, 1, 1, 2);
+    grid->addWidget(m_pModelLabel, row, 0);
+    grid->addWidget(m_pModel, row++, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Package:"), this), row, 0);
+    grid->addWidget(m_pPackage, row++, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Guid:"), this), row, 0);
+    grid->addWidget(m_pGuid, row, 1);
+    grid->addWidget(m_pSetGuid, row++, 2);
+    grid->addWidget(new QLabel(tr("Comment:"), this), row, 0, Qt::AlignTop);
+    grid->addWidget(m_pComment, row++, 1, 1, 2);
+    grid->setRowStretch(row - 1, 1);
+    grid->setColumnStretch(1, 1);
+}
+
+int CClassGeneralPropertyPage::GetClassKind(const QString& stereotype)
+{
+    static const char* const kinds[] = {"class_template", "func_template", "enum",   "macro",
+                                        "union",          "function",      "typedef", "struct"};
+    for (int i = 0; i < 8; ++i)
+        if (stereotype == QLatin1String(kinds[i]))
+            return i + 2;
+    return 1;
+}
+
+int CClassGeneralPropertyPage::SyntaxLanguageIndex(const QString& upperCasedLanguage)
+{
+    struct Accepted
+    {
+        const char* name;
+        int index;
+    };
+    // Only the languages that offer class kinds; every other name is plain
+    // text as far as this page is concerned.
+    static const Accepted accepted[] = {
+        {"C++", kCppLanguage},   {"CPP", kCppLanguage},       {"CPLUSPLUS", kCppLanguage},
+        {"C#", kCSharpLanguage}, {"CSHARP", kCSharpLanguage}, {"JAVA", kJavaLanguage},
+        {"PERL", kPerlLanguage}, {"PHP", kPhpLanguage},       {"PHP5", kPhpLanguage},
+        {"PYTHON", kPythonLanguage}, {"RUBY", kRubyLanguage},
+    };
+    for (const Accepted& entry : accepted)
+        if (upperCasedLanguage == QLatin1String(entry.name))
+            return entry.index;
+    return kPlainTextLanguage;
+}
+
+QStringList CClassGeneralPropertyPage::StereotypesOfLanguageIndex(int languageIndex)
+{
+    switch (languageIndex) {
+    case kCppLanguage:
+        return {QStringLiteral("class_template"), QStringLiteral("func_template"), QStringLiteral("enum"),
+                QStringLiteral("macro"),          QStringLiteral("union"),         QStringLiteral("function"),
+                QStringLiteral("typedef"),        QStringLiteral("struct")};
+    case kCSharpLanguage: return {QStringLiteral("enum"), QStringLiteral("struct")};
+    case kJavaLanguage: return {QStringLiteral("enum")};
+    case kPerlLanguage:
+    case kPhpLanguage:
+    case kPythonLanguage:
+    case kRubyLanguage: return {QStringLiteral("function")};
+    default: return {};
+    }
+}
+
+int CClassGeneralPropertyPage::LanguageIndexOfClass() const
+{
+    ZyPackage* package = m_pElement->GetParentPkg();
+    if (!package)
+        return kPlainTextLanguage;
+    ZyPackage* top = package->GetTopPackage();
+    std::string language;
+    if (m_pElement->IsInModel() && top->GetModel())
+        language = top->GetModel()->GetLanguage();
+    else
+        language = top->GetLanguage();
+    if (!Context().languages)
+        return kPlainTextLanguage;
+    for (const CodeLanguageEntry& entry : *Context().languages)
+        if (entry.m_strKey == language)
+            return SyntaxLanguageIndex(QString::fromStdString(entry.m_strLanguage).toUpper());
+    return kPlainTextLanguage;
+}
+
+void CClassGeneralPropertyPage::OnInitPage()
+{
+    const QString name = QString::fromStdString(m_pElement->GetName());
+    QString code = QString::fromStdString(m_pElement->GetCodeName());
+    m_pSameAsName->setChecked(SameAsNameLink::LoadCodeText(name, code));
+    m_pName->setText(name);
+    m_pCode->setText(code);
+    m_pComment->setPlainText(QString::fromStdString(m_pElement->GetComment()));
+
+    const ElementPlace place = PlaceOfElement(m_pElement);
+    if (place.inLibrary)
+        m_pModelLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
+    m_pModel->setText(place.owner);
+    m_pPackage->setText(place.packagePath);
+    m_pGuid->setText(QString::fromUtf8(m_pElement->GetGuid().GetStrGuid()));
+
+    m_pStereotype->clear();
+    m_pStereotype->addItems(StereotypesOfLanguageIndex(LanguageIndexOfClass()));
+    m_strShownStereotype = QString::fromStdString(m_pElement->GetStereoType());
+    m_pStereotype->setEditText(m_strShownStereotype);
+    const int flags = m_pElement->GetAttr();
+    m_pVisibility->setEditText(ClassPageVisibilityText(flags));
+    m_pAbstract->setChecked(flags & FlagAbstract);
+    m_pFinal->setChecked(flags & FlagFinal);
+
+    // The sheet saves nothing of a class in a linked library; an editable
+    // field there would lose what the user typed without a word.
+    if (m_pElement->IsInLinkLibrary()) {
+        for (QWidget* control : std::initializer_list<QWidget*>{m_pName, m_pCode, m_pSameAsName, m_pStereotype,
+                                                                m_pVisibility, m_pAbstract, m_pFinal, m_pSetGuid})
+            control->setEnabled(false);
+        m_pComment->setReadOnly(true);
+        return;
+    }
+
+    new SameAsNameLink(m_pName, m_pCode, m_pSameAsName);
+    const auto modified = [this] { SetModified(true); };
+    connect(m_pName, &QLineEdit::textEdited, this, modified);
+    connect(m_pCode, &QLineEdit::textEdited, this, modified);
+    connect(m_pSameAsName, &QCheckBox::clicked, this, [this](bool checked) {
+        if (checked)
+            SetModified(true);
+    });
+    connect(m_pComment, &QPlainTextEdit::textChanged, this, modified);
+    connect(m_pStereotype->lineEdit(), &QLineEdit::textEdited, this, modified);
+    connect(m_pStereotype, &QComboBox::activated, this, [this] {
+        SetModified(true);
+        ApplyTypedStereotype();
+    });
+    connect(m_pStereotype->lineEdit(), &QLineEdit::editingFinished, this,
+            &CClassGeneralPropertyPage::ApplyTypedStereotype);
+    connect(m_pVisibility, &QComboBox::activated, this, modified);
+    connect(m_pAbstract, &QCheckBox::clicked, this, &CClassGeneralPropertyPage::OnAbstractClicked);
+    connect(m_pFinal, &QCheckBox::clicked, this, &CClassGeneralPropertyPage::OnFinalClicked);
+    connect(m_pSetGuid, &QPushButton::clicked, this, &CClassGeneralPropertyPage::OnSetGuid);
+}
+
+void CClassGeneralPropertyPage::ApplyTypedStereotype()
+{
+    // Return in the field, a pick from its list and leaving it may all
+    // report the same text; the tabs already show it.
+    const QString text = m_pStereotype->currentText();
+    if (text == m_strShownStereotype)
+        return;
+    m_strShownStereotype = text;
+    ApplyClassKind(GetClassKind(text));
+}
+
+int CClassGeneralPropertyPage::ApplyClassKind(int kind)
+{
+    IPropertyPageSheet* sheet = Sheet();
+    if (!sheet)
+        return 1;
+    const auto show = [sheet](int tab, int captionId) { sheet->ShowClassTab(tab, StringTable::Text(captionId)); };
+    const auto hide = [sheet](int tab) { sheet->HideClassTab(tab); };
+    switch (kind) {
+    case 2:
+        show(1, StringTable::kAttributeTab);
+        show(2, StringTable::kMethodTab);
+        show(3, StringTable::kTemplateParametersTab);
+        break;
+    case 3:
+        hide(1);
+        show(2, StringTable::kFunctionsKind);
+        show(3, StringTable::kTemplateParametersTab);
+        break;
+    case 4:
+        show(1, StringTable::kEnumKind);
+        hide(3);
+        hide(2);
+        break;
+    case 5:
+        show(2, StringTable::kMacroKind);
+        hide(3);
+        hide(1);
+        break;
+    case 6:
+        show(1, StringTable::kUnionKind);
+        hide(3);
+        hide(2);
+        break;
+    case 7:
+        show(1, StringTable::kVariantTab);
+        show(2, StringTable::kFunctionsKind);
+        hide(3);
+        break;
+    case 8:
+        show(2, StringTable::kTypedefKind);
+        hide(3);
+        hide(1);
+        break;
+    case 9:
+        show(1, StringTable::kStructKind);
+        hide(3);
+        hide(2);
+        break;
+    default:
+        show(1, StringTable::kAttributeTab);
+        show(2, StringTable::kMethodTab);
+        hide(3);
+        break;
+    }
+    sheet->ClassKindChanged(kind);
+    return 1;
+}
+
+void CClassGeneralPropertyPage::OnSheetRefresh()
+{
+    m_strShownStereotype = QString::fromStdString(m_pElement->GetStereoType());
+    ApplyClassKind(GetClassKind(m_strShownStereotype));
+}
+
+void CClassGeneralPropertyPage::OnAbstractClicked(bool checked)
+{
+    if (checked)
+        m_pFinal->setChecked(false);
+    SetModified(true);
+}
+
+void CClassGeneralPropertyPage::OnFinalClicked(bool checked)
+{
+    if (checked)
+        m_pAbstract->setChecked(false);
+    SetModified(true);
+}
+
+void CClassGeneralPropertyPage::OnSetGuid()
+{
+    QString text = m_pGuid->text();
+    if (!Context().services || !AskForNewGuid(*Context().services, m_pElement->GetGuid(), text))
+        return;
+    m_pGuid->setText(text);
+    SetModified(true);
+}
+
+bool CClassGeneralPropertyPage::OnKillActive()
+{
+    IUiServices* services = Context().services;
+    if (!services)
+        return true;
+    if (!CheckGuidText(*services, m_pElement, m_pGuid->text()))
+        return false;
+    const std::string name = m_pName->text().toStdString();
+    if (name.empty()) {
+        services->ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
+        return false;
+    }
+    ZyPackage* package = m_pElement->GetParentPkg();
+    if (package && name != m_pElement->GetName() && package->SearchClassOrInterface(name)) {
+        services->ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
+        return false;
+    }
+    const std::string code = m_pCode->text().toStdString();
+    if (package && !code.empty() && code != m_pElement->GetCodeName() &&
+        package->SearchClassOrInterfaceByCodeName(code)) {
+        services->ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+void CClassGeneralPropertyPage::OnPageSave()
+{
+    if (Context().services) {
+        ZyGuid guid;
+        if (ReadGuidText(*Context().services, m_pGuid->text(), m_pElement->GetGuid(), guid))
+            m_pElement->SetGuid(guid);
+    }
+    m_pElement->SetName(m_pName->text().toStdString());
+    m_pElement->SetCodeName(m_pCode->text().toStdString());
+    m_pElement->SetStereoType(m_pStereotype->currentText().toStdString());
+    m_pElement->SetComment(m_pComment->toPlainText().toStdString());
+    int flags = m_pElement->GetAttr() & ~(VisibilityMask | FlagAbstract | FlagFinal);
+    flags |= ClassPageVisibilityBits(m_pVisibility->currentText());
+    if (m_pAbstract->isChecked())
+        flags |= FlagAbstract;
+    if (m_pFinal->isChecked())
+        flags |= FlagFinal;
+    m_pElement->SetAttr(flags);
+}

@@ -1,0 +1,242 @@
+#include "CDiagramGeneralPropertyPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "CGetGuidDlg.h"
+#include "FrameSwitchboard.h"
+#include "GeneralPageSupport.h"
+#include "IUiServices.h"
+#include "PropertySheetContext.h"
+#include "StringTable.h"
+#include "ZyDiagram.h"
+#include "ZyPackage.h"
+
+namespace {
+
+struct DiagramPagePreset
+{
+    const char* name;
+    int width;
+    int height;
+};
+
+// Landscape sheets; index 0 is "Custom", which keeps what the fields hold.
+constexpr DiagramPagePreset kDiagramPagePresets[] = {
+    {"Custom", 0, 0}, {"A3", 420, 297}, {"A4", 297, 210}, {"A5", 210, 148}};
+
+} // namespace
+
+CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, PropertySheetContext& context,
+                                                         QWidget* parent)
+    : CPropertyPageBase(tr("General"), context, parent), m_pElement(element)
+{
+    setObjectName(QStringLiteral("CDiagramGeneralPropertyPage"));
+
+    m_pName = new QLineEdit(this);
+    m_pName->setObjectName(QStringLiteral("NameEdit"));
+    m_pCode = new QLineEdit(this);
+    m_pCode->setObjectName(QStringLiteral("CodeEdit"));
+    m_pSameAsName = new QCheckBox(tr("Same as name"), this);
+    m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
+    m_pType = new QLineEdit(this);
+    m_pType->setObjectName(QStringLiteral("TypeEdit"));
+    m_pType->setReadOnly(true);
+    m_pModelLabel = new QLabel(tr("Model:"), this);
+    m_pModelLabel->setObjectName(QStringLiteral("ModelLabel"));
+    m_pModel = new QLineEdit(this);
+    m_pModel->setObjectName(QStringLiteral("ModelEdit"));
+    m_pModel->setReadOnly(true);
+    m_pPackage = new QLineEdit(this);
+    m_pPackage->setObjectName(QStringLiteral("PackageEdit"));
+    m_pPackage->setReadOnly(true);
+    m_pPageSize = new QComboBox(this);
+    m_pPageSize->setObjectName(QStringLiteral("PageSizeCombo"));
+    for (const DiagramPagePreset& preset : kDiagramPagePresets)
+        m_pPageSize->addItem(QString::fromLatin1(preset.name));
+    m_pWidth = new QLineEdit(this);
+    m_pWidth->setObjectName(QStringLiteral("WidthEdit"));
+    m_pHeight = new QLineEdit(this);
+    m_pHeight->setObjectName(QStringLiteral("HeightEdit"));
+    m_pGuid = new QLineEdit(this);
+    m_pGuid->setObjectName(QStringLiteral("GuidEdit"));
+    m_pGuid->setReadOnly(true);
+    m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
+    m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
+    m_pComment = new QPlainTextEdit(this);
+    m_pComment->setObjectName(QStringLiteral("CommentEdit"));
+
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    grid->addWidget(new QLabel(tr("Name:"), this), row, 0);
+    grid->addWidget(m_pName, row, 1);
+    grid->addWidget(m_pSameAsName, row++, 2);
+    grid->addWidget(new QLabel(tr("Code:"), this), row, 0);
+    grid->addWidget(m_pCode, row++, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Type:"), this), row, 0);
+    grid->addWidget(m_pType, row++, 1, 1, 2);
+    grid->addWidget(m_pModelLabel, row, 0);
+    grid->addWidget(m_pModel, row++, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Package:"), this), row, 0);
+    grid->addWidget(m_pPackage, row++, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Pagesize"), this), row, 0);
+    grid->addWidget(m_pPageSize, row++, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Width(mm):"), this), row, 0);
+    grid->addWidget(m_pWidth, row++, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Height(mm):"), this), row, 0);
+    grid->addWidget(m_pHeight, row++, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Guid:"), this), row, 0);
+    grid->addWidget(m_pGuid, row, 1);
+    grid->addWidget(m_pSetGuid, row++, 2);
+    grid->addWidget(new QLabel(tr("Comment:"), this), row, 0, Qt::AlignTop);
+    grid->addWidget(m_pComment, row++, 1, 1, 2);
+    grid->setRowStretch(row - 1, 1);
+    grid->setColumnStretch(1, 1);
+}
+
+QString CDiagramGeneralPropertyPage::DiagramKindName(int diagramTypeCode)
+{
+    if (diagramTypeCode < 1 || diagramTypeCode > 9)
+        return {};
+    return StringTable::Text(StringTable::kUseCaseDiagramName + diagramTypeCode - 1);
+}
+
+void CDiagramGeneralPropertyPage::OnInitPage()
+{
+    const QString name = QString::fromStdString(m_pElement->GetName());
+    QString code = QString::fromStdString(m_pElement->GetCodeName());
+    m_pSameAsName->setChecked(SameAsNameLink::LoadCodeText(name, code));
+    m_pName->setText(name);
+    m_pCode->setText(code);
+    m_pComment->setPlainText(QString::fromStdString(m_pElement->GetComment()));
+
+    const ElementPlace place = PlaceOfElement(m_pElement);
+    if (place.inLibrary)
+        m_pModelLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
+    m_pModel->setText(place.owner);
+    m_pPackage->setText(place.packagePath);
+    m_pGuid->setText(QString::fromUtf8(m_pElement->GetGuid().GetStrGuid()));
+
+    m_pType->setText(DiagramKindName(m_pElement->GetType()));
+    const ZySize& size = m_pElement->GetPageSize();
+    m_pWidth->setText(QString::number(size.cx));
+    m_pHeight->setText(QString::number(size.cy));
+    m_pPageSize->setCurrentIndex(0);
+
+    // The sheet saves nothing of a diagram in a linked library; an editable
+    // field there would lose what the user typed without a word.
+    if (m_pElement->IsInLinkLibrary()) {
+        for (QWidget* control : std::initializer_list<QWidget*>{m_pName, m_pCode, m_pSameAsName, m_pPageSize,
+                                                                m_pWidth, m_pHeight, m_pSetGuid})
+            control->setEnabled(false);
+        m_pComment->setReadOnly(true);
+        return;
+    }
+
+    new SameAsNameLink(m_pName, m_pCode, m_pSameAsName);
+    const auto modified = [this] { SetModified(true); };
+    connect(m_pName, &QLineEdit::textEdited, this, modified);
+    connect(m_pCode, &QLineEdit::textEdited, this, modified);
+    connect(m_pSameAsName, &QCheckBox::clicked, this, [this](bool checked) {
+        if (checked)
+            SetModified(true);
+    });
+    connect(m_pComment, &QPlainTextEdit::textChanged, this, modified);
+    connect(m_pWidth, &QLineEdit::textEdited, this, modified);
+    connect(m_pHeight, &QLineEdit::textEdited, this, modified);
+    connect(m_pPageSize, &QComboBox::activated, this, &CDiagramGeneralPropertyPage::OnPageSizeChosen);
+    connect(m_pSetGuid, &QPushButton::clicked, this, &CDiagramGeneralPropertyPage::OnSetGuid);
+}
+
+void CDiagramGeneralPropertyPage::OnPageSizeChosen(int index)
+{
+    if (index < 0 || index >= static_cast<int>(std::size(kDiagramPagePresets)))
+        return;
+    const DiagramPagePreset& preset = kDiagramPagePresets[index];
+    const bool custom = index == 0;
+    if (!custom) {
+        m_pWidth->setText(QString::number(preset.width));
+        m_pHeight->setText(QString::number(preset.height));
+    }
+    m_pWidth->setReadOnly(!custom);
+    m_pHeight->setReadOnly(!custom);
+    SetModified(true);
+}
+
+void CDiagramGeneralPropertyPage::OnSetGuid()
+{
+    QString text = m_pGuid->text();
+    if (!Context().services || !AskForNewGuid(*Context().services, m_pElement->GetGuid(), text))
+        return;
+    m_pGuid->setText(text);
+    SetModified(true);
+}
+
+bool CDiagramGeneralPropertyPage::ReadPageSide(QLineEdit* field, int& side)
+{
+    bool isNumber = false;
+    side = field->text().trimmed().toInt(&isNumber);
+    if (isNumber && side >= kMinPageSide && side <= kMaxPageSide)
+        return true;
+    if (IUiServices* services = Context().services)
+        services->ShowText(StringTable::Text(StringTable::kValueOutOfRange).arg(kMinPageSide).arg(kMaxPageSide),
+                           StringTable::Text(StringTable::kAppTitle));
+    field->setFocus();
+    field->selectAll();
+    return false;
+}
+
+bool CDiagramGeneralPropertyPage::OnKillActive()
+{
+    int width = 0;
+    int height = 0;
+    if (!ReadPageSide(m_pHeight, height) || !ReadPageSide(m_pWidth, width))
+        return false;
+    IUiServices* services = Context().services;
+    if (!services)
+        return true;
+    if (!CheckGuidText(*services, m_pElement, m_pGuid->text()))
+        return false;
+    const std::string name = m_pName->text().toStdString();
+    if (name != m_pElement->GetName()) {
+        if (name.empty()) {
+            services->ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
+            return false;
+        }
+        ZyPackage* package = m_pElement->GetParentPkg();
+        if (package && package->SearchDiagram(name, m_pElement->GetType())) {
+            services->ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CDiagramGeneralPropertyPage::OnPageSave()
+{
+    if (Context().services) {
+        ZyGuid guid;
+        if (ReadGuidText(*Context().services, m_pGuid->text(), m_pElement->GetGuid(), guid))
+            m_pElement->SetGuid(guid);
+    }
+    m_pElement->SetCodeName(m_pCode->text().toStdString());
+    m_pElement->SetComment(m_pComment->toPlainText().toStdString());
+    bool widthRead = false;
+    bool heightRead = false;
+    const ZySize size(m_pWidth->text().trimmed().toInt(&widthRead), m_pHeight->text().trimmed().toInt(&heightRead));
+    if (widthRead && heightRead && size != m_pElement->GetPageSize() && m_pElement->SetPageSize(size)) {
+        if (Context().switchboard)
+            Context().switchboard->RebuildDiagram(m_pElement);
+    }
+    const std::string name = m_pName->text().toStdString();
+    if (name != m_pElement->GetName()) {
+        m_pElement->SetName(name);
+        if (Context().switchboard)
+            Context().switchboard->RetitleDiagram(m_pElement);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CPropertyPageBase.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class ZyDiagram;
+
+// The General page of a diagram of any kind: names, comment, identifier and
+// the page size in millimetres, with the A3, A4 and A5 presets.
+class CDiagramGeneralPropertyPage : public CPropertyPageBase
+{
+    Q_OBJECT
+
+public:
+    CDiagramGeneralPropertyPage(ZyDiagram* element, PropertySheetContext& context, QWidget* parent = nullptr);
+
+    // The smallest and largest page side, in millimetres.
+    static constexpr int kMinPageSide = 1;
+    static constexpr int kMaxPageSide = 10000;
+
+    // The caption of a diagram kind (DiagramTypeCode 1 to 9); empty otherwise.
+    static QString DiagramKindName(int diagramTypeCode);
+
+    void OnInitPage() override;
+    bool OnKillActive() override;
+    void OnPageSave() override;
+
+private:
+    void OnPageSizeChosen(int index);
+    void OnSetGuid();
+    // Reads a side; shows the range and focuses the field when it is no
+    // whole number in range.
+    bool ReadPageSide(QLineEdit* field, int& side);
+
+    ZyDiagram* m_pElement;
+
+    QLineEdit* m_pName = nullptr;
+    QLineEdit* m_pCode = nullptr;
+    QCheckBox* m_pSameAsName = nullptr;
+    QLineEdit* m_pType = nullptr;
+    QLabel* m_pModelLabel = nullptr;
+    QLineEdit* m_pModel = nullptr;
+    QLineEdit* m_pPackage = nullptr;
+    QComboBox* m_pPageSize = nullptr;
+    QLineEdit* m_pWidth = nullptr;
+    QLineEdit* m_pHeight = nullptr;
+    QLineEdit* m_pGuid = nullptr;
+    QPushButton* m_pSetGuid = nullptr;
+    QPlainTextEdit* m_pComment = nullptr;
+};
