@@ -99,6 +99,8 @@ constexpr Entry kEntries[] = {
      "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"},
     {StringTable::kFolderDoesNotExist, "The folder \"%1\" does not exist. Nothing was saved."},
     {StringTable::kHelpNotOpened, "No program could be found to show the help. The help file is \"%1\"."},
+    // The synchronization General page.
+    {StringTable::kEnterInteger, "Please enter an integer."},
     {StringTable::kAppTitle, "Zyvane"},
     {StringTable::kIdleMessage, "Ready"},
 };

@@ -98,6 +98,9 @@ public:
         // identifier typed in a form the program does not read.
         kNoPropertyPages = 51995,
         kGuidMalformed = 51994,
+        // Id of our own for the synchronization General page: a time-out text
+        // that is not a whole number.
+        kEnterInteger = 51990,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };
