@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "CConditionPrppertyPage.h"
@@ -12,10 +14,13 @@
 #include "CNoteGeneralPropertyPage.h"
 #include "CSynchronizationGeneralPropertyPage.h"
 #include "CTheObjectGeneralPropertyPage.h"
+#include "CPropertiesSettingPropertySheet.h"
 #include "ElementTypeCode.h"
+#include "FrameFakes.h"
 #include "PropertyPageFactory.h"
 #include "PropertySheetContext.h"
 #include "ScriptedUiServices.h"
+#include "StringTable.h"
 #include "ZyActivity.h"
 #include "ZyActor.h"
 #include "ZyComponent.h"
@@ -134,6 +139,38 @@ TEST_F(ConditionPageTest, ElementSheetsGetTheirGeneralAndConditionPages)
         for (CPropertyPageBase* page : pages)
             delete page;
     }
+}
+
+// The decision's sheet as the user works it: nothing is written while one
+// page refuses, and OK writes the General and Condition pages together.
+TEST_F(ConditionPageTest, ADecisionSheetWritesBothPagesOnlyOnceEveryPageAccepts)
+{
+    pkg->CreateDecision("Taken");
+    ZyDecision* decision = pkg->CreateDecision("Paid?");
+    FakeFrameHost host;
+    auto* sheet = new CPropertiesSettingPropertySheet(host.switchboard, context, decision,
+                                                      PropertiesRequest(PropertySheetKind::Element), nullptr);
+    auto* general = dynamic_cast<CTheObjectGeneralPropertyPage*>(sheet->Pages().at(0));
+    auto* condition = dynamic_cast<CConditionPrppertyPage*>(sheet->Pages().at(1));
+    ASSERT_TRUE(general && condition);
+    auto* name = general->findChild<QLineEdit*>("NameEdit");
+    name->selectAll();
+    QTest::keyClicks(name, "Taken");
+    QTest::keyClicks(condition->findChild<QLineEdit*>("NameEdit"), "total > 0");
+    auto* apply = sheet->findChild<QPushButton*>("Apply");
+    EXPECT_TRUE(apply->isEnabled());
+    apply->click();
+    EXPECT_EQ(services.log, QStringList{QStringLiteral("message:%1").arg(StringTable::kNameExists)});
+    EXPECT_EQ(decision->GetName(), "Paid?");
+    EXPECT_EQ(decision->GetCondition().m_strCondition, "");
+
+    name->selectAll();
+    QTest::keyClicks(name, "Settled?");
+    sheet->findChild<QPushButton*>("OK")->click();
+    EXPECT_EQ(decision->GetName(), "Settled?");
+    EXPECT_EQ(decision->GetCondition().m_strCondition, "total > 0");
+    sheet->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
