@@ -119,6 +119,8 @@ constexpr Entry kEntries[] = {
     {StringTable::kDataTypeColumn, "DataType"},
     {StringTable::kValueColumn, "Value"},
     {StringTable::kValueOutOfRange, "Please enter an integer between %1 and %2."},
+    // The synchronization General page.
+    {StringTable::kEnterInteger, "Please enter an integer."},
     {StringTable::kAppTitle, "Zyvane"},
     {StringTable::kIdleMessage, "Ready"},
     {StringTable::kMethodNameColumn, "Method Name"},

@@ -124,6 +124,9 @@ public:
         // An id of our own: a page size outside its range names the range
         // (%1 to %2), as the check of a number field always did.
         kValueOutOfRange = 51969,
+        // Id of our own for the synchronization General page: a time-out text
+        // that is not a whole number.
+        kEnterInteger = 51990,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

@@ -4,13 +4,21 @@
 
 #include "CActionOfActivityPropertyPage.h"
 #include "CClassGeneralPropertyPage.h"
+#include "CConditionPrppertyPage.h"
 #include "CDiagramGeneralPropertyPage.h"
+#include "CNodeGeneralPropertyPage.h"
+#include "CNoteGeneralPropertyPage.h"
 #include "CPropertyPageBase.h"
+#include "CSynchronizationGeneralPropertyPage.h"
+#include "CTheObjectGeneralPropertyPage.h"
 #include "ElementTypeCode.h"
 #include "ZyActivity.h"
 #include "ZyClass.h"
 #include "ZyDiagram.h"
+#include "ZyNode.h"
+#include "ZyNote.h"
 #include "ZyRoot.h"
+#include "ZySynchronization.h"
 
 namespace {
 
@@ -30,9 +38,15 @@ CPropertyPageBase* Navigation(ZyRoot*, PropertySheetContext& context)
 }
 
 // The pages of the elements that have no General page of their own.
-CPropertyPageBase* ObjectGeneral(ZyRoot*, PropertySheetContext& context)
+CPropertyPageBase* ObjectGeneral(ZyRoot* object, PropertySheetContext& context)
 {
-    return Later("General", context);
+    return new CTheObjectGeneralPropertyPage(dynamic_cast<ZyObjectRoot*>(object), context);
+}
+
+// The guard of a decision or a transition.
+CPropertyPageBase* Condition(ZyRoot* object, PropertySheetContext& context)
+{
+    return new CConditionPrppertyPage(dynamic_cast<ZyObjectRoot*>(object), context);
 }
 
 std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContext& context)
@@ -60,15 +74,16 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
                 new CActionOfActivityPropertyPage(static_cast<ZyActivity*>(object), context),
                 Navigation(object, context)};
     case TypeDecision:
-        return {ObjectGeneral(object, context), Later("Condition", context), Navigation(object, context)};
+        return {ObjectGeneral(object, context), Condition(object, context), Navigation(object, context)};
     case TypeNode:
-        return {Later("General", context), Navigation(object, context)};
+        return {new CNodeGeneralPropertyPage(dynamic_cast<ZyNode*>(object), context), Navigation(object, context)};
     case TypeNote:
-        return {Later("General", context), Navigation(object, context)};
+        return {new CNoteGeneralPropertyPage(dynamic_cast<ZyNote*>(object), context), Navigation(object, context)};
     case TypePackage:
         return {Later("General", context), Navigation(object, context)};
     case TypeSynchronization:
-        return {Later("General", context), Navigation(object, context)};
+        return {new CSynchronizationGeneralPropertyPage(dynamic_cast<ZySynchronization*>(object), context),
+                Navigation(object, context)};
     case TypeAssociationRelation:
     case TypeAggregationRelation:
     case TypeCompositionRelation:
@@ -83,7 +98,7 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
     case TypeMessage:
         return {Later("General", context), Later("Detail", context)};
     case TypeTransition:
-        return {Later("General", context), Later("Condition", context)};
+        return {Later("General", context), Condition(object, context)};
     default:
         return {};
     }

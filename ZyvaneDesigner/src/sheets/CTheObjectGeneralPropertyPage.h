@@ -1,0 +1,50 @@
+#pragma once
+
+#include "CPropertyPageBase.h"
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class ZyObjectRoot;
+
+// The "General" page of the elements that have no General page of their
+// own: name, code with "Same as name", where the element lies, stereotype,
+// identifier and comment. Pages of kinds with a few more fields derive from
+// it and add their rows below the comment.
+class CTheObjectGeneralPropertyPage : public CPropertyPageBase
+{
+    Q_OBJECT
+
+public:
+    CTheObjectGeneralPropertyPage(ZyObjectRoot* element, PropertySheetContext& context, QWidget* parent = nullptr);
+
+    void OnInitPage() override;
+    bool OnKillActive() override;
+    void OnPageSave() override;
+
+    // "Set GUID...": the dialog's identifier replaces the identifier text; the
+    // element keeps its own until the page is saved.
+    void OnSetGuid();
+
+protected:
+    ZyObjectRoot* Element() const { return m_pElement; }
+    QFormLayout* Form() const { return m_pForm; }
+
+private:
+    ZyObjectRoot* m_pElement;
+    QFormLayout* m_pForm = nullptr;
+    QLineEdit* m_pNameEdit = nullptr;
+    QLineEdit* m_pCodeEdit = nullptr;
+    QCheckBox* m_pSameAsName = nullptr;
+    QLabel* m_pModelLabel = nullptr;
+    QLineEdit* m_pModelEdit = nullptr;
+    QLineEdit* m_pPackageEdit = nullptr;
+    QComboBox* m_pStereotypeCombo = nullptr;
+    QLineEdit* m_pGuidEdit = nullptr;
+    QPushButton* m_pSetGuid = nullptr;
+    QPlainTextEdit* m_pCommentEdit = nullptr;
+};
