@@ -442,6 +442,13 @@ P["diagram_deployment"] = diagram(poly((2.5, 7.5), (5.5, 4.5), (13.5, 4.5), (10.
                                   + poly((10.5, 7.5), (13.5, 4.5), (13.5, 11.5), (10.5, 14.5), fill=GREY)
                                   + rect(2.5, 7.5, 8, 7, YELLOW))
 
+# The model tree's context menus
+P["rename"] = (rect(0.5, 4.5, 14, 7, PAPER) + block(2, 7, 6, 2, GREY) + line((10.5, 2.5), (10.5, 13.5))
+               + line((9.5, 2.5), (11.5, 2.5)) + line((9.5, 13.5), (11.5, 13.5)))
+P["diagram_open"] = with_badge(P["diagram"], "open")
+P["new_item"] = with_badge(rect(0.5, 0.5, 11, 11, YELLOW) + line((0.5, 3.5), (11.5, 3.5))
+                           + line((0.5, 6.5), (11.5, 6.5)), "new")
+
 # Tree only
 P["workspace"] = briefcase(True)
 P["model"] = model_glyph(True)
