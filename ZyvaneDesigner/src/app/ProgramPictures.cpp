@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "PictureResources.h"
 #include "StringTable.h"
 
 namespace {
@@ -44,14 +45,10 @@ QPixmap ProgramPictures::About()
 
 QPixmap ProgramPictures::ProgramIcon()
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(QColor(0x1d, 0x4e, 0x89));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(22);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Z"));
-    return pixmap;
+    return PictureResources::Icon(IconPath()).pixmap(32, 32);
+}
+
+QString ProgramPictures::IconPath()
+{
+    return PictureResources::Path("zyvane");
 }

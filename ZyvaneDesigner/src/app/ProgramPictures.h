@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 
-// The program's pictures, drawn at run time: the splash picture and the
-// About box's picture carry the program's name and version.
+// The program's pictures: the splash picture and the About box's picture,
+// drawn at run time, carry the program's name and version; the program icon
+// belongs to the picture set of the buttons.
 class ProgramPictures
 {
 public:
     static QPixmap Splash();
     static QPixmap About();
     static QPixmap ProgramIcon();
+    // The program icon's resource, for windows of any size.
+    static QString IconPath();
 };

@@ -1,38 +1,13 @@
 #include "CommandRegistry.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QKeySequence>
-#include <QPainter>
-#include <QPixmap>
 #include <QWidget>
 
+#include "CommandPictures.h"
 #include "CommandTable.h"
 #include "ICommandTarget.h"
 #include "PaletteModeTable.h"
-
-namespace {
-
-// A small drawn button face: the command's initials on a tinted square, so
-// that every button is told apart without a picture of its own.
-QIcon ButtonFace(int id, const QString& tip)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(QColor::fromHsv((id * 37) % 360, 60, 235));
-    QPainter painter(&pixmap);
-    QFont font = painter.font();
-    font.setPixelSize(9);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    QString initials;
-    for (const QString& word : tip.split(u' ', Qt::SkipEmptyParts))
-        if (initials.size() < 2 && word.at(0).isLetterOrNumber())
-            initials += word.at(0);
-    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, initials);
-    return QIcon(pixmap);
-}
-
-} // namespace
 
 CommandRegistry::CommandRegistry(QWidget* owner, TargetList targets)
     : QObject(owner), m_pOwner(owner), m_targets(std::move(targets))
@@ -58,7 +33,7 @@ QAction* CommandRegistry::Action(int id)
     // A palette button tells in the status bar what its tool does.
     const PaletteModeTable::Row* mode = PaletteModeTable::ByCommand(id);
     action->setStatusTip(mode ? QString::fromUtf8(mode->prompt) : tip);
-    action->setIcon(ButtonFace(id, tip));
+    action->setIcon(CommandPictures::Icon(id));
     QList<QKeySequence> keys;
     for (const CommandTable::Accelerator& accelerator : CommandTable::Accelerators())
         if (accelerator.id == id)

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "CommandIds.h"
+#include "CommandPictures.h"
 #include "ElementTypeCode.h"
 #include "MenuIds.h"
 #include "ModelTreeItem.h"
@@ -153,6 +154,7 @@ void Fill(QMenu* menu, const std::vector<Entry>& entries, const std::function<bo
             Fill(menu->addMenu(QString::fromLatin1(entry.text)), entry.sub, isEnabled);
         } else {
             QAction* action = menu->addAction(QString::fromLatin1(entry.text));
+            action->setIcon(CommandPictures::Icon(entry.id));
             action->setData(entry.id);
             action->setEnabled(isEnabled(entry.id));
         }

@@ -6,6 +6,7 @@
 
 #include "CZyDiagramView.h"
 #include "CommandIds.h"
+#include "CommandPictures.h"
 #include "CommandTable.h"
 #include "DiagramViewCommands.h"
 #include "DiagramToolMode.h"
@@ -325,6 +326,7 @@ void CZyDiagramView::ShowContextMenu(int result, const QPoint& logical, const QP
             into->addSeparator();
         } else {
             QAction* action = into->addAction(CommandTable::MenuText(line.text));
+            action->setIcon(CommandPictures::Icon(line.id));
             action->setData(line.id);
             action->setObjectName(QStringLiteral("command%1").arg(line.id));
             if ((line.id == ID_VIEW_REMOVE_ANCHOR && anchorState != 2) ||

@@ -7,6 +7,7 @@
 #include "CZyDiagramView.h"
 #include "FrameSwitchboard.h"
 #include "MenuIds.h"
+#include "PictureResources.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDiagram.h"
@@ -18,23 +19,30 @@ struct KindLook
     int diagramType;
     int palette;
     int icon;
+    const char* picture;
 };
 
 constexpr KindLook kLooks[] = {
-    {1, PALETTE_USE_CASE, 136},      {2, PALETTE_CLASS, 137},       {3, PALETTE_OBJECT, 138},
-    {4, PALETTE_STATECHART, 139},    {5, PALETTE_ACTIVITY, 181},    {6, PALETTE_SEQUENCE, 141},
-    {7, PALETTE_COLLABORATION, 142}, {8, PALETTE_COMPONENT, 143},   {9, PALETTE_DEPLOYMENT, 144},
+    {1, PALETTE_USE_CASE, 136, "diagram_use_case"},
+    {2, PALETTE_CLASS, 137, "diagram_class"},
+    {3, PALETTE_OBJECT, 138, "diagram_object"},
+    {4, PALETTE_STATECHART, 139, "diagram_statechart"},
+    {5, PALETTE_ACTIVITY, 181, "diagram_activity"},
+    {6, PALETTE_SEQUENCE, 141, "diagram_sequence"},
+    {7, PALETTE_COLLABORATION, 142, "diagram_collaboration"},
+    {8, PALETTE_COMPONENT, 143, "diagram_component"},
+    {9, PALETTE_DEPLOYMENT, 144, "diagram_deployment"},
 };
 
 constexpr int kUnknownKindIcon = 146;
 
-// A small drawn picture per icon id: the diagram windows' icons differ by
-// colour, as the kinds' pictures did.
+// The kind's picture, the one its New Diagram button shows.
 QIcon KindIcon(int iconId)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(QColor::fromHsv((iconId * 53) % 360, 120, 220));
-    return QIcon(pixmap);
+    for (const KindLook& look : kLooks)
+        if (look.icon == iconId)
+            return PictureResources::Icon(PictureResources::Path(look.picture));
+    return PictureResources::Icon(PictureResources::Path("diagram"));
 }
 
 } // namespace
