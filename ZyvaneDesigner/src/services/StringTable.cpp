@@ -99,6 +99,9 @@ constexpr Entry kEntries[] = {
      "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"},
     {StringTable::kFolderDoesNotExist, "The folder \"%1\" does not exist. Nothing was saved."},
     {StringTable::kHelpNotOpened, "No program could be found to show the help. The help file is \"%1\"."},
+    // The model, package and library General pages and the code language
+    // windows.
+    {StringTable::kEditCurrentLanguage, "Edit current Language"},
     {StringTable::kAppTitle, "Zyvane"},
     {StringTable::kIdleMessage, "Ready"},
 };

@@ -98,6 +98,9 @@ public:
         // identifier typed in a form the program does not read.
         kNoPropertyPages = 51995,
         kGuidMalformed = 51994,
+        // The model, package and library General pages and the code
+        // language windows.
+        kEditCurrentLanguage = 51520,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };
