@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 
+#include "CModelGeneralPropertyPage.h"
 #include "CPropertyPageBase.h"
 #include "ElementTypeCode.h"
 #include "ZyRoot.h"
+#include "ZyvaneModel.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ std::vector<CPropertyPageBase*> MakePropertyPages(PropertySheetKind kind, ZyRoot
         return {};
     switch (kind) {
     case PropertySheetKind::Model:
-        return {Later("General", context)};
+        return {new CModelGeneralPropertyPage(static_cast<ZyvaneModel*>(object), context)};
     case PropertySheetKind::Package:
         return {Later("General", context), Navigation(object, context)};
     case PropertySheetKind::Diagram:

@@ -9,6 +9,7 @@
 
 class FrameSwitchboard;
 class IUiServices;
+class ZyWorkspace;
 
 // What the pages of a properties sheet need from the program around them.
 struct PropertySheetContext
@@ -22,4 +23,7 @@ struct PropertySheetContext
     QString templateFolder;
     // Shows a document's language in the status bar; may be empty.
     std::function<void(const QString&)> showLanguage;
+    // The workspace whose open models a model's new name must not repeat;
+    // may be empty or give null.
+    std::function<ZyWorkspace*()> workspace;
 };
