@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 
+#include "CLibraryGeneralPropertyPage.h"
 #include "CModelGeneralPropertyPage.h"
+#include "CPackageGeneralPropertyPage.h"
 #include "CPropertyPageBase.h"
 #include "ElementTypeCode.h"
+#include "ZyPackage.h"
 #include "ZyRoot.h"
 #include "ZyvaneModel.h"
 
@@ -60,7 +63,8 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
     case TypeNote:
         return {Later("General", context), Navigation(object, context)};
     case TypePackage:
-        return {Later("General", context), Navigation(object, context)};
+        return {new CPackageGeneralPropertyPage(static_cast<ZyPackage*>(object), context),
+                Navigation(object, context)};
     case TypeSynchronization:
         return {Later("General", context), Navigation(object, context)};
     case TypeAssociationRelation:
@@ -94,11 +98,13 @@ std::vector<CPropertyPageBase*> MakePropertyPages(PropertySheetKind kind, ZyRoot
     case PropertySheetKind::Model:
         return {new CModelGeneralPropertyPage(static_cast<ZyvaneModel*>(object), context)};
     case PropertySheetKind::Package:
-        return {Later("General", context), Navigation(object, context)};
+        return {new CPackageGeneralPropertyPage(static_cast<ZyPackage*>(object), context),
+                Navigation(object, context)};
     case PropertySheetKind::Diagram:
         return {Later("General", context)};
     case PropertySheetKind::Library:
-        return {Later("General", context), Navigation(object, context)};
+        return {new CLibraryGeneralPropertyPage(static_cast<ZyPackage*>(object), context),
+                Navigation(object, context)};
     case PropertySheetKind::Element:
         return ElementPages(object, context);
     }
