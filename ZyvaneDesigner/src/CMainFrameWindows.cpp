@@ -55,5 +55,6 @@ IPropertySheet* CMainFrame::CreatePropertySheet(ZyRoot* object, std::uint32_t va
     context.languages = &m_app.CodeLanguages();
     context.templateFolder = m_app.TemplateFolder();
     context.showLanguage = [this](const QString& language) { SetPaneText(4, language); };
+    context.workspace = [this]() { return m_pModelTree ? m_pModelTree->GetWorkspace() : nullptr; };
     return new CPropertiesSettingPropertySheet(*m_switchboard, std::move(context), object, value, this);
 }

@@ -121,6 +121,9 @@ constexpr Entry kEntries[] = {
     {StringTable::kValueOutOfRange, "Please enter an integer between %1 and %2."},
     // The synchronization General page.
     {StringTable::kEnterInteger, "Please enter an integer."},
+    // The model, package and library General pages and the code language
+    // windows.
+    {StringTable::kEditCurrentLanguage, "Edit current Language"},
     {StringTable::kAppTitle, "Zyvane"},
     {StringTable::kIdleMessage, "Ready"},
     {StringTable::kMethodNameColumn, "Method Name"},

@@ -127,6 +127,9 @@ public:
         // Id of our own for the synchronization General page: a time-out text
         // that is not a whole number.
         kEnterInteger = 51990,
+        // The model, package and library General pages and the code
+        // language windows.
+        kEditCurrentLanguage = 51520,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

@@ -6,8 +6,11 @@
 #include "CClassGeneralPropertyPage.h"
 #include "CConditionPrppertyPage.h"
 #include "CDiagramGeneralPropertyPage.h"
+#include "CLibraryGeneralPropertyPage.h"
+#include "CModelGeneralPropertyPage.h"
 #include "CNodeGeneralPropertyPage.h"
 #include "CNoteGeneralPropertyPage.h"
+#include "CPackageGeneralPropertyPage.h"
 #include "CPropertyPageBase.h"
 #include "CSynchronizationGeneralPropertyPage.h"
 #include "CTheObjectGeneralPropertyPage.h"
@@ -17,8 +20,10 @@
 #include "ZyDiagram.h"
 #include "ZyNode.h"
 #include "ZyNote.h"
+#include "ZyPackage.h"
 #include "ZyRoot.h"
 #include "ZySynchronization.h"
+#include "ZyvaneModel.h"
 
 namespace {
 
@@ -80,7 +85,8 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
     case TypeNote:
         return {new CNoteGeneralPropertyPage(dynamic_cast<ZyNote*>(object), context), Navigation(object, context)};
     case TypePackage:
-        return {Later("General", context), Navigation(object, context)};
+        return {new CPackageGeneralPropertyPage(static_cast<ZyPackage*>(object), context),
+                Navigation(object, context)};
     case TypeSynchronization:
         return {new CSynchronizationGeneralPropertyPage(dynamic_cast<ZySynchronization*>(object), context),
                 Navigation(object, context)};
@@ -113,15 +119,17 @@ std::vector<CPropertyPageBase*> MakePropertyPages(PropertySheetKind kind, ZyRoot
         return {};
     switch (kind) {
     case PropertySheetKind::Model:
-        return {Later("General", context)};
+        return {new CModelGeneralPropertyPage(static_cast<ZyvaneModel*>(object), context)};
     case PropertySheetKind::Package:
-        return {Later("General", context), Navigation(object, context)};
+        return {new CPackageGeneralPropertyPage(static_cast<ZyPackage*>(object), context),
+                Navigation(object, context)};
     case PropertySheetKind::Diagram:
         if (auto* diagram = dynamic_cast<ZyDiagram*>(object))
             return {new CDiagramGeneralPropertyPage(diagram, context)};
         return {Later("General", context)};
     case PropertySheetKind::Library:
-        return {Later("General", context), Navigation(object, context)};
+        return {new CLibraryGeneralPropertyPage(static_cast<ZyPackage*>(object), context),
+                Navigation(object, context)};
     case PropertySheetKind::Element:
         return ElementPages(object, context);
     }

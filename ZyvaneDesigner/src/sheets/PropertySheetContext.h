@@ -12,6 +12,7 @@ class CPropertyPageBase;
 class FrameSwitchboard;
 class IUiServices;
 class ZyRoot;
+class ZyWorkspace;
 struct PropertySheetContext;
 
 // Makes a sheet's pages in tab order; the sheet owns them.
@@ -32,4 +33,7 @@ struct PropertySheetContext
     std::function<void(const QString&)> showLanguage;
     // The pages of a sheet; empty for the program's own table.
     PropertyPagesMaker makePages;
+    // The workspace whose open models a model's new name must not repeat;
+    // may be empty or give null.
+    std::function<ZyWorkspace*()> workspace;
 };

@@ -1,0 +1,33 @@
+#include "CEditLanguagePropertySheet.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "CGeneralCurrentLanguagePropertyPage.h"
+#include "StringTable.h"
+
+CEditLanguagePropertySheet::CEditLanguagePropertySheet(const QString& caption, QWidget* parent, int selectPage)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CEditLanguagePropertySheet"));
+    setWindowTitle(caption);
+    m_pTabs = new QTabWidget(this);
+    m_pageGeneral = new CGeneralCurrentLanguagePropertyPage(m_pTabs);
+    m_pTabs->addTab(m_pageGeneral, tr("General"));
+    m_pTabs->setCurrentIndex(selectPage);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkButton"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
+    buttons->button(QDialogButtonBox::Apply)->setObjectName(QStringLiteral("ApplyButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pTabs);
+    layout->addWidget(buttons);
+
+    setWindowTitle(StringTable::Text(StringTable::kEditCurrentLanguage));
+}

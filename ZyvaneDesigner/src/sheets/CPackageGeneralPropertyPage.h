@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CPropertyPageBase.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class ZyPackage;
+
+// The "General" page of a package: name and code (unique among sibling
+// packages), stereotype, use-namespace flag, identifier and comment, and
+// where the package lies: its model or library, its parent package and
+// whether it belongs to a package library.
+class CPackageGeneralPropertyPage : public CPropertyPageBase
+{
+    Q_OBJECT
+
+public:
+    CPackageGeneralPropertyPage(ZyPackage* package, PropertySheetContext& context, QWidget* parent = nullptr);
+
+    void OnInitPage() override;
+    bool OnKillActive() override;
+    void OnPageSave() override;
+
+    void OnSetGuid();
+
+private:
+    // A package with this name (or code name) among the package's siblings.
+    bool SiblingHas(const std::string& name, bool byCodeName) const;
+
+    ZyPackage* m_pPackage;
+    bool m_bInLibrary = false;
+    QLineEdit* m_pName;
+    QCheckBox* m_pUseNamespace;
+    QLineEdit* m_pCode;
+    QCheckBox* m_pSameAsName;
+    QComboBox* m_pStereotype;
+    QLabel* m_pModelLabel;
+    QLineEdit* m_pModel;
+    QLineEdit* m_pParentPackage;
+    QCheckBox* m_pIsInLibrary;
+    QLineEdit* m_pGuid;
+    QPushButton* m_pSetGuid;
+    QPlainTextEdit* m_pComment;
+};
