@@ -17,9 +17,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidgetItem>
@@ -28,6 +31,7 @@
 #include <unistd.h>
 
 #include "CMainFrame.h"
+#include "CPropertiesSettingPropertySheet.h"
 #include "CZyDiagramView.h"
 #include "CZyDiagramWnd.h"
 #include "CZyWorkspaceDoc.h"
@@ -507,6 +511,17 @@ TEST_F(MainWindowEndToEndTest, DiagramOfALinkedLibraryRefusesEdits)
     // Nothing new reached the tree: the link's item holds the diagram and
     // the one class only.
     EXPECT_EQ(tree->findItems(QStringLiteral("Remote"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+
+    // Its class's sheet can only be looked at.
+    ZyObjectRoot* remote = link->SearchObjectRoot("Remote", TypeClass);
+    ASSERT_TRUE(remote);
+    ClickItem(tree->FindElementItem(remote), true);
+    auto* sheet = dynamic_cast<CPropertiesSettingPropertySheet*>(frame->Switchboard().FindPropertySheet(remote));
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->IsReadOnly());
+    EXPECT_TRUE(sheet->findChild<QPushButton*>(QStringLiteral("OK"))->isHidden());
+    EXPECT_TRUE(sheet->findChild<QPushButton*>(QStringLiteral("Apply"))->isHidden());
+    EXPECT_TRUE(sheet->windowTitle().endsWith(QStringLiteral(" (Read only) ")));
 }
 
 TEST_F(MainWindowEndToEndTest, ExitAsksAboutEachChangedModelUnderItsOwnName)
@@ -611,4 +626,71 @@ TEST_F(MainWindowEndToEndTest, TreeMenusEnableACommandExactlyWhenTheMainMenuDoes
     // Workspace, model, package, diagram, folder and class items at least.
     EXPECT_GE(menusSeen, 6);
     EXPECT_GT(enabledSeen, 0);
+}
+
+namespace {
+
+CPropertiesSettingPropertySheet* SheetOf(CMainFrame* frame, ZyRoot* object)
+{
+    return dynamic_cast<CPropertiesSettingPropertySheet*>(frame->Switchboard().FindPropertySheet(object));
+}
+
+} // namespace
+
+// A class renamed in its properties sheet, opened from the model tree: the
+// tree and the open diagram show the new name, and it is saved.
+TEST_F(MainWindowEndToEndTest, ClassRenamedInItsSheetReachesTreeDiagramAndFile)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    auto* base = dynamic_cast<ZyClass*>(Shop()->SearchObjectRoot("Base", TypeClass));
+    ASSERT_TRUE(base);
+    const QImage before = view->grab().toImage();
+
+    ClickItem(tree->FindElementItem(base), true);
+    CPropertiesSettingPropertySheet* sheet = SheetOf(frame, base);
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("ClassProperties -- Base"));
+    auto* name = sheet->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
+    ASSERT_TRUE(name);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Root"));
+    // A second request for the same class brings up the same sheet.
+    ClickItem(tree->FindElementItem(base), true);
+    EXPECT_EQ(frame->Switchboard().PropertySheets().size(), 1u);
+
+    sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame->Switchboard().PropertySheets().empty());
+    EXPECT_EQ(base->GetName(), "Root");
+    ASSERT_TRUE(tree->FindElementItem(base));
+    EXPECT_EQ(tree->FindElementItem(base)->text(0), QStringLiteral("Root"));
+    QApplication::processEvents();
+    EXPECT_NE(view->grab().toImage(), before);
+
+    ASSERT_TRUE(RunMenuItem(kSaveModel));
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> reloaded(ZyvaneModel::ReadModel(modelPath.toStdString(), &report));
+    ASSERT_TRUE(reloaded && reloaded->SearchPackage("Shop"));
+    EXPECT_TRUE(reloaded->SearchPackage("Shop")->SearchObjectRoot("Root", TypeClass));
+    EXPECT_FALSE(reloaded->SearchPackage("Shop")->SearchObjectRoot("Base", TypeClass));
+}
+
+TEST_F(MainWindowEndToEndTest, DiagramPropertiesOpensTheDiagramsSheet)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    view->setFocus();
+    frame->Switchboard().SetActiveEditWnd(view);
+    ASSERT_TRUE(RunMenuItem(ID_DIAGRAM_PROPERTIES));
+    CPropertiesSettingPropertySheet* sheet = SheetOf(frame, Classes());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->GetKind(), PropertySheetKind::Diagram);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("DiagramProperties -- Classes"));
+    ASSERT_EQ(sheet->Tabs()->count(), 1);
+    EXPECT_FALSE(sheet->Tabs()->widget(0)->inherits("CPlaceholderPropertyPage"));
+    sheet->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
 }
