@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -109,6 +110,9 @@ int main(int argc, char** argv)
         return 1;
     }
     frame->resize(kWidth, kHeight);
+    // The diagram is the subject: the Output bar keeps a few lines.
+    if (auto* output = frame->findChild<QDockWidget*>(QStringLiteral("OutputBar")))
+        frame->resizeDocks({output}, {90}, Qt::Vertical);
     frame->Switchboard().OpenDiagram(ClassDiagramCode, diagram);
     frame->ModelTree()->expandAll();
     Settle();
