@@ -198,7 +198,7 @@ int CClassGeneralPropertyPage::LanguageIndexOfClass() const
 void CClassGeneralPropertyPage::OnInitPage()
 {
     const QString name = QString::fromStdString(m_pElement->GetName());
-    QString code = QString::fromStdString(m_pElement->GetCodeName());
+    QString code = QString::fromStdString(m_pElement->GetStoredCodeName());
     m_pSameAsName->setChecked(SameAsNameLink::LoadCodeText(name, code));
     m_pName->setText(name);
     m_pCode->setText(code);
@@ -368,7 +368,7 @@ bool CClassGeneralPropertyPage::OnKillActive()
         return false;
     }
     const std::string code = m_pCode->text().toStdString();
-    if (package && !code.empty() && code != m_pElement->GetCodeName() &&
+    if (package && !code.empty() && code != EffectiveCodeName(*m_pElement) &&
         package->SearchClassOrInterfaceByCodeName(code)) {
         services->ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
         return false;

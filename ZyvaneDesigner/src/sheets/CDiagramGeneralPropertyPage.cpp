@@ -109,7 +109,7 @@ QString CDiagramGeneralPropertyPage::DiagramKindName(int diagramTypeCode)
 void CDiagramGeneralPropertyPage::OnInitPage()
 {
     const QString name = QString::fromStdString(m_pElement->GetName());
-    QString code = QString::fromStdString(m_pElement->GetCodeName());
+    QString code = QString::fromStdString(m_pElement->GetStoredCodeName());
     m_pSameAsName->setChecked(SameAsNameLink::LoadCodeText(name, code));
     m_pName->setText(name);
     m_pCode->setText(code);

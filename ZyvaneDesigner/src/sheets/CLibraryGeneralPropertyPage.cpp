@@ -80,7 +80,7 @@ CLibraryGeneralPropertyPage::CLibraryGeneralPropertyPage(ZyPackage* library, Pro
 void CLibraryGeneralPropertyPage::OnInitPage()
 {
     const QString name = QString::fromStdString(m_pLibrary->GetName());
-    QString code = QString::fromStdString(m_pLibrary->GetCodeName());
+    QString code = QString::fromStdString(m_pLibrary->GetStoredCodeName());
     m_pSameAsName->setChecked(SameAsNameLink::LoadCodeText(name, code));
     m_pName->setText(name);
     m_pCode->setText(code);

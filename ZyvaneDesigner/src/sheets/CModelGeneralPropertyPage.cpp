@@ -82,7 +82,7 @@ CModelGeneralPropertyPage::CModelGeneralPropertyPage(ZyvaneModel* model, Propert
 void CModelGeneralPropertyPage::OnInitPage()
 {
     const QString name = QString::fromStdString(m_pModel->GetModelName());
-    QString code = QString::fromStdString(m_pModel->GetCodeName());
+    QString code = QString::fromStdString(m_pModel->GetStoredCodeName());
     m_pSameAsName->setChecked(SameAsNameLink::LoadCodeText(name, code));
     m_pName->setText(name);
     m_pCode->setText(code);

@@ -81,7 +81,7 @@ CPackageGeneralPropertyPage::CPackageGeneralPropertyPage(ZyPackage* package, Pro
 void CPackageGeneralPropertyPage::OnInitPage()
 {
     const QString name = QString::fromStdString(m_pPackage->GetName());
-    QString code = QString::fromStdString(m_pPackage->GetCodeName());
+    QString code = QString::fromStdString(m_pPackage->GetStoredCodeName());
     m_pSameAsName->setChecked(SameAsNameLink::LoadCodeText(name, code));
     m_pName->setText(name);
     m_pCode->setText(code);
@@ -144,7 +144,7 @@ bool CPackageGeneralPropertyPage::OnKillActive()
         return false;
     }
     const std::string code = m_pCode->text().toStdString();
-    if (!code.empty() && code != m_pPackage->GetCodeName() && SiblingHas(code, true)) {
+    if (!code.empty() && code != EffectiveCodeName(*m_pPackage) && SiblingHas(code, true)) {
         services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
         return false;
     }

@@ -75,7 +75,7 @@ void CTheObjectGeneralPropertyPage::OnInitPage()
     if (!m_pElement)
         return;
     const QString name = QString::fromStdString(m_pElement->GetName());
-    QString code = QString::fromStdString(m_pElement->GetCodeName());
+    QString code = QString::fromStdString(m_pElement->GetStoredCodeName());
     const bool sameAsName = SameAsNameLink::LoadCodeText(name, code);
     m_pNameEdit->setText(name);
     m_pCodeEdit->setText(code);
@@ -129,7 +129,7 @@ bool CTheObjectGeneralPropertyPage::OnKillActive()
         }
     }
     const std::string code = m_pCodeEdit->text().toStdString();
-    if (package && m_pElement->GetType() == TypeInterface && !code.empty() && code != m_pElement->GetCodeName()) {
+    if (package && m_pElement->GetType() == TypeInterface && !code.empty() && code != EffectiveCodeName(*m_pElement)) {
         ZyObjectRoot* found = package->SearchClassOrInterfaceByCodeName(code);
         if (found && found != m_pElement) {
             services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);

@@ -39,6 +39,11 @@ ElementPlace PlaceOfElement(ZyObjectRoot* element)
     return place;
 }
 
+std::string EffectiveCodeName(const ZyRoot& object)
+{
+    return object.GetStoredCodeName().empty() ? object.GetName() : object.GetStoredCodeName();
+}
+
 bool ReadGuidText(IUiServices& services, const QString& text, const ZyGuid& current, ZyGuid& into)
 {
     const QString trimmed = text.trimmed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QObject>
 #include <QString>
 
@@ -10,6 +12,7 @@ class QCheckBox;
 class QLineEdit;
 class ZyObjectRoot;
 class ZyPackage;
+class ZyRoot;
 
 // Where an element lies, as the General pages show it: the model's name, or
 // "Library:" and the library's name; the package path, empty directly in a
@@ -21,6 +24,11 @@ struct ElementPlace
     QString packagePath;
 };
 ElementPlace PlaceOfElement(ZyObjectRoot* element);
+
+// The code name an object answers to, without storing its name as code
+// name the way asking the object does: a sheet that is only looked at
+// changes nothing.
+std::string EffectiveCodeName(const ZyRoot& object);
 
 // Reads the identifier text of a page. An empty text keeps `current`; a text
 // that is not an identifier is refused with a message. True with `into` set.

@@ -1,0 +1,124 @@
+// Cancel after edits on every page of every sheet leaves the saved model
+// exactly as it was: the pages write nothing before Apply or OK.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "CGetGuidDlg.h"
+#include "CPropertiesSettingPropertySheet.h"
+#include "ClassDiagram.h"
+#include "FakeModelTree.h"
+#include "PropertyPageTestSupport.h"
+#include "ZyDesignerCore.h"
+#include "ZyPackage.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+// Types into, ticks or picks in every control a user could change.
+void ScribbleOn(QWidget* page)
+{
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+        if (!edit->isEnabled() || edit->isReadOnly())
+            continue;
+        edit->end(false);
+        QTest::keyClicks(edit, QStringLiteral("7x"));
+    }
+    for (QPlainTextEdit* edit : page->findChildren<QPlainTextEdit*>())
+        if (edit->isEnabled() && !edit->isReadOnly())
+            edit->appendPlainText(QStringLiteral("scribbled"));
+    for (QComboBox* combo : page->findChildren<QComboBox*>())
+        if (combo->isEnabled() && !combo->isEditable() && combo->count() > 1)
+            combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+    for (QCheckBox* box : page->findChildren<QCheckBox*>())
+        if (box->isEnabled())
+            box->click();
+    // A new identifier, through the dialog as the user gets one.
+    if (auto* setGuid = page->findChild<QPushButton*>(QStringLiteral("SetGuid")); setGuid && setGuid->isEnabled())
+        setGuid->click();
+}
+
+TEST(PropertySheetCancelTest, CancelAfterEditsOnEveryPageChangesNothingSaved)
+{
+    QTemporaryDir folder;
+    const std::string path = QDir(folder.path()).filePath(QStringLiteral("shop.zvo")).toStdString();
+    ZyvaneModel model("Shop");
+    ZyPackage* package = model.CreatePackage("Orders");
+    auto* diagram = new ClassDiagram("Overview", package);
+    package->AddDiagram(diagram, false);
+    struct Sheet
+    {
+        ZyRoot* object;
+        PropertySheetKind kind;
+    };
+    const std::vector<Sheet> sheets = {
+        {&model, PropertySheetKind::Model},
+        {package, PropertySheetKind::Package},
+        {diagram, PropertySheetKind::Diagram},
+        {package->CreateChildPackage("Inner"), PropertySheetKind::Element},
+        {package->CreateClass("Order"), PropertySheetKind::Element},
+        {package->CreateInterface("Payable"), PropertySheetKind::Element},
+        {package->CreateActor("Buyer"), PropertySheetKind::Element},
+        {package->CreateUseCase("Buy"), PropertySheetKind::Element},
+        {package->CreateComponent("Engine"), PropertySheetKind::Element},
+        {package->CreateNode("Server"), PropertySheetKind::Element},
+        {package->CreateDevice("Printer"), PropertySheetKind::Element},
+        {package->CreateNote("Remember"), PropertySheetKind::Element},
+        {package->CreateActivity("Pay"), PropertySheetKind::Element},
+        {package->CreateDecision("Paid?"), PropertySheetKind::Element},
+        {package->CreateSwimlane("Shop floor"), PropertySheetKind::Element},
+        {package->CreateSynchronization("Join"), PropertySheetKind::Element},
+        {package->CreateState("Open"), PropertySheetKind::Element},
+        {package->CreateStart("Start"), PropertySheetKind::Element},
+        {package->CreateEnd("End"), PropertySheetKind::Element},
+    };
+    ASSERT_EQ(model.SaveModelAs(path), 1);
+    const auto savedBytes = [&path]() {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = savedBytes();
+    ASSERT_FALSE(before.isEmpty());
+
+    PageTestContext test;
+    FakeModelTree tree;
+    test.host.switchboard.SetModelTree(&tree);
+    test.ui.onDialog = [](QDialog& dialog) {
+        if (auto* random = dialog.findChild<QPushButton*>(QStringLiteral("Random")))
+            random->click();
+        return static_cast<int>(QDialog::Accepted);
+    };
+    for (const Sheet& s : sheets) {
+        SCOPED_TRACE(s.object->GetName());
+        QPointer<CPropertiesSettingPropertySheet> sheet = new CPropertiesSettingPropertySheet(
+            test.host.switchboard, test.context, s.object, PropertiesRequest(s.kind), nullptr);
+        sheet->show();
+        ASSERT_GT(sheet->Tabs()->count(), 0);
+        for (CPropertyPageBase* page : sheet->Pages())
+            ScribbleOn(page);
+        sheet->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete sheet.data();
+    }
+    EXPECT_TRUE(tree.updated.empty());
+    ASSERT_EQ(model.SaveModel(), 1);
+    EXPECT_EQ(savedBytes(), before);
+}
+
+} // namespace
