@@ -141,6 +141,42 @@ TEST_F(ModelDeletionTest, PackageClosesItsWindowsAndSheetsFirst)
     EXPECT_TRUE(elsewhere->m_listGraphObject.empty());
 }
 
+// What lies inside a deleted package but shows outside it goes first: the
+// graphs of its elements (nested ones too) on diagrams of other packages,
+// and the relations of other packages that end on them, with their graphs,
+// sheets and tree items, so nothing is left pointing at a deleted element.
+TEST_F(ModelDeletionTest, PackageContentLeavesOtherPackagesClean)
+{
+    ZyPackage* other = model->CreatePackage("Other");
+    ZyClass* buyer = other->CreateClass("Buyer");
+    ZyClass* nested = top->CreateChildPackage("Inner")->CreateClass("Nested");
+    ZyAssociationRelation* buys = other->CreateAssociationRelation("buys");
+    buys->SetRelationObject(buyer, order);
+    ZyGeneralizationRelation* deep = other->CreateGeneralizationRelation("deep");
+    deep->SetRelationObject(buyer, nested);
+    auto* elsewhere = new ClassDiagram("Elsewhere", other);
+    other->AddDiagram(elsewhere, false);
+    for (ZyObjectRoot* shown : {static_cast<ZyObjectRoot*>(buyer), static_cast<ZyObjectRoot*>(order),
+                                static_cast<ZyObjectRoot*>(nested), static_cast<ZyObjectRoot*>(buys),
+                                static_cast<ZyObjectRoot*>(deep)})
+        elsewhere->AddGraphObject(new ZyGraphObject(elsewhere, shown), false);
+    FakeDiagramWindow* outside = host.frames.Open(elsewhere);
+    FakePropertySheet* relationSheet = host.frames.Sheet(buys, PropertySheetKind::Element);
+
+    EXPECT_EQ(doc.DeletePackage(top, nullptr), 1);
+
+    EXPECT_FALSE(model->SearchPackage("P"));
+    EXPECT_EQ(outside->closes, 0);
+    EXPECT_EQ(relationSheet->closes, 1);
+    EXPECT_FALSE(other->SearchAssociationRelation("buys"));
+    EXPECT_FALSE(other->SearchGeneralizationRelation("deep"));
+    EXPECT_TRUE(buyer->GetSourceRelationList().empty());
+    // Only the class of the surviving package is still drawn there.
+    ASSERT_EQ(elsewhere->m_listGraphObject.size(), 1u);
+    EXPECT_EQ(elsewhere->m_listGraphObject.front()->GetObject(), buyer);
+    EXPECT_EQ(outside->view.removed.size(), 4u);
+}
+
 TEST_F(ModelDeletionTest, NothingInsideALinkedLibraryIsDeleted)
 {
     ZyPackage* inner = link->CreateChildPackage("Inner");

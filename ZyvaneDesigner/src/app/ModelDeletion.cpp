@@ -1,5 +1,7 @@
 #include "ModelDeletion.h"
 
+#include <algorithm>
+#include <list>
 #include <vector>
 
 #include <QTreeWidgetItem>
@@ -67,6 +69,58 @@ void ModelDeletion::ForgetAsClassifier(ZyStaticObject* element)
     }
 }
 
+void ModelDeletion::ClearOutsideTracesOf(ZyPackage* package)
+{
+    std::vector<ZyPackage*> packages{package};
+    for (std::size_t i = 0; i < packages.size(); ++i)
+        for (ZyPackage* child : packages[i]->GetChildrenPackageList())
+            packages.push_back(child);
+    std::vector<ZyObjectRoot*> members(packages.begin() + 1, packages.end());
+    const auto collect = [](ZyObjectRoot* member, void* list) {
+        static_cast<std::vector<ZyObjectRoot*>*>(list)->push_back(member);
+    };
+    for (ZyPackage* inner : packages) {
+        inner->TraverseTheObjects(collect, &members);
+        inner->TraverseRelation(
+            [](ZyRelation* relation, void* list) { static_cast<std::vector<ZyObjectRoot*>*>(list)->push_back(relation); },
+            &members);
+    }
+    const auto inside = [package](const ZyObjectRoot* object) {
+        const ZyPackage* owner = object ? object->GetParentPkg() : nullptr;
+        return owner && owner->IsSelfOrAncestor(package);
+    };
+    // Relations of other packages that end inside: the core drops them with
+    // the package; taken first, their sheets, graphs and items go as well.
+    std::vector<ZyRelation*> crossing;
+    for (ZyObjectRoot* member : members) {
+        auto* node = dynamic_cast<ZyStaticObject*>(member);
+        if (!node)
+            continue;
+        for (const std::list<ZyRelation*>* list : {&node->GetSourceRelationList(), &node->GetDestRelationList()})
+            for (ZyRelation* relation : *list)
+                if (!inside(relation) && std::find(crossing.begin(), crossing.end(), relation) == crossing.end())
+                    crossing.push_back(relation);
+    }
+    for (ZyRelation* relation : crossing)
+        DeleteElement(relation, nullptr);
+    // Graphs of the content on diagrams outside; the diagrams inside go
+    // with the package.
+    FrameSwitchboard* switchboard = m_host.Switchboard();
+    for (ZyObjectRoot* member : members) {
+        const std::vector<ZyGraphObject*> graphs(member->GetGraphObjectList().begin(),
+                                                 member->GetGraphObjectList().end());
+        for (ZyGraphObject* graph : graphs) {
+            ZyDiagram* diagram = graph->GetDiagram();
+            if (!diagram || inside(diagram))
+                continue;
+            if (switchboard)
+                switchboard->RemoveGraphOfObject(diagram, graph);
+            else
+                diagram->DelGraphObject(graph, false);
+        }
+    }
+}
+
 int ModelDeletion::DeletePackage(ZyPackage* package, QTreeWidgetItem* item)
 {
     // The link of a linked library goes as a whole; what it holds stays.
@@ -81,6 +135,7 @@ int ModelDeletion::DeletePackage(ZyPackage* package, QTreeWidgetItem* item)
     }
     DeleteRelationsOf(package);
     RemoveGraphsOf(package);
+    ClearOutsideTracesOf(package);
     if (ZyPackage* parent = package->GetParentPkg())
         parent->DelChildPackage(package);
     else if (!package->IsInLibrary() && package->GetModel())

@@ -31,6 +31,9 @@ private:
     // Objects and states that use the element as their classifier lose it.
     void ForgetAsClassifier(ZyStaticObject* element);
     void RemoveGraphsOf(ZyObjectRoot* object);
+    // What of a package's content shows outside it: relations of other
+    // packages that end inside, and graphs on diagrams of other packages.
+    void ClearOutsideTracesOf(ZyPackage* package);
 
     IWorkspaceHost& m_host;
 };
