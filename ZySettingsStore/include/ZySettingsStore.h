@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// The user's settings: integers and strings by section and entry, kept in a
+// small text file of the configuration folder. A missing entry reads as the
+// default its reader passes; a missing, unreadable or damaged file reads as
+// no entries at all, so the program always starts with its defaults.
+//
+// File form: "[section]" lines, then "entry=value" lines; the value runs to
+// the end of the line (blanks kept) with "\\", "\n", "\r" and "\t" escaped.
+// Lines of any other form are skipped.
+class ZySettingsStore
+{
+public:
+    // The store file of the user: "settings.ini" in $XDG_CONFIG_HOME/zyvane/
+    // (~/.config/zyvane/ when that is unset or not absolute).
+    static std::string StandardPath();
+
+    ZySettingsStore();  // on StandardPath()
+    explicit ZySettingsStore(std::string path);
+
+    const std::string& GetPath() const { return m_strPath; }
+
+    // Reads the file again, dropping entries not saved; false (and no
+    // entries) when it is missing or cannot be read.
+    bool Reload();
+    // Writes every entry through a new file renamed over the old one, making
+    // the folder when missing; on failure the old file stays as it was.
+    bool Save() const;
+
+    int GetInt(const std::string& section, const std::string& entry, int defaultValue) const;
+    std::string GetString(const std::string& section, const std::string& entry,
+                          const std::string& defaultValue = std::string()) const;
+    bool Contains(const std::string& section, const std::string& entry) const;
+
+    // In memory until Save. A section or entry name the file form cannot hold
+    // (empty, a line end, "]" in a section, "=" in an entry, or blanks around
+    // it) is refused with false.
+    bool SetInt(const std::string& section, const std::string& entry, int value);
+    bool SetString(const std::string& section, const std::string& entry, const std::string& value);
+    void Remove(const std::string& section, const std::string& entry);
+
+    // The file form of the entries, and the entries of a file form.
+    std::string ToText() const;
+    void FromText(const std::string& text);
+
+private:
+    std::string m_strPath;
+    std::map<std::string, std::map<std::string, std::string>> m_sections;
+};

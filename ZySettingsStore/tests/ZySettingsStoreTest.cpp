@@ -1,0 +1,126 @@
+#include "ZySettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class ZySettingsStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zysettingsXXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::string File(const std::string& name) const { return m_folder + "/" + name; }
+    void WriteRaw(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(File(name), std::ios::binary) << bytes;
+    }
+
+    std::string m_folder;
+};
+
+TEST_F(ZySettingsStoreTest, EntriesSurviveASaveAndANewStore)
+{
+    ZySettingsStore store(File("nested/deeper/settings.ini"));
+    EXPECT_TRUE(store.SetInt("icrEdit_Values", "m_nTabSize", -2147483647 - 1));
+    // Blanks at both ends, escapes and line ends are kept exactly.
+    const std::string keywords = " a,b\\c,\n\tx\r ";
+    EXPECT_TRUE(store.SetString("Keywords", "_CPP", keywords));
+    EXPECT_TRUE(store.SetString("Keywords", "_EMPTY", ""));
+    ASSERT_TRUE(store.Save());
+
+    ZySettingsStore again(File("nested/deeper/settings.ini"));
+    EXPECT_EQ(again.GetInt("icrEdit_Values", "m_nTabSize", 4), -2147483647 - 1);
+    EXPECT_EQ(again.GetString("Keywords", "_CPP"), keywords);
+    EXPECT_TRUE(again.Contains("Keywords", "_EMPTY"));
+    EXPECT_EQ(again.GetString("Keywords", "_EMPTY", "default"), "");
+    EXPECT_EQ(again.GetString("Keywords", "_JAVA", "default"), "default");
+    EXPECT_EQ(again.GetInt("Nowhere", "x", 7), 7);
+
+    again.Remove("Keywords", "_CPP");
+    ASSERT_TRUE(again.Save());
+    EXPECT_FALSE(ZySettingsStore(File("nested/deeper/settings.ini")).Contains("Keywords", "_CPP"));
+}
+
+TEST_F(ZySettingsStoreTest, MissingOrDamagedFilesReadAsDefaults)
+{
+    ZySettingsStore missing(File("none.ini"));
+    EXPECT_FALSE(missing.Reload());
+    EXPECT_EQ(missing.GetInt("S", "a", 3), 3);
+
+    WriteRaw("binary.ini", std::string("[S]\na=1\n\0\x01garbage", 17));
+    EXPECT_EQ(ZySettingsStore(File("binary.ini")).GetInt("S", "a", 3), 3);
+
+    // Broken lines are skipped; sound ones around them stay.
+    WriteRaw("mixed.ini",
+             "a=before any section\n[S\nb=in a broken section\n[S]\r\nnumber=12x\nbig=99999999999\n"
+             "no equals sign\n=9\ngood=5\r\n");
+    ZySettingsStore mixed(File("mixed.ini"));
+    EXPECT_FALSE(mixed.Contains("S", "b"));
+    EXPECT_EQ(mixed.GetInt("S", "number", 3), 3);
+    EXPECT_EQ(mixed.GetInt("S", "big", 3), 3);
+    EXPECT_EQ(mixed.GetInt("S", "good", 3), 5);
+
+    std::filesystem::create_directory(File("folder.ini"));
+    EXPECT_EQ(ZySettingsStore(File("folder.ini")).GetInt("S", "a", 3), 3);
+}
+
+TEST_F(ZySettingsStoreTest, NamesTheFileCannotHoldAreRefused)
+{
+    ZySettingsStore store(File("s.ini"));
+    for (const auto& [section, entry] : std::vector<std::pair<std::string, std::string>>{
+             {"", "e"}, {"S", ""}, {"a]b", "e"}, {"S", "a=b"}, {"S", "a\nb"}, {" S", "e"}, {"S", "e "}})
+        EXPECT_FALSE(store.SetInt(section, entry, 1)) << section << "/" << entry;
+    EXPECT_EQ(store.ToText(), "");
+}
+
+TEST_F(ZySettingsStoreTest, ASaveThatCannotBeWrittenFailsAndChangesNothing)
+{
+    // A file stands where the folder of the store would go.
+    WriteRaw("blocker", "[S]\na=1\n");
+    ZySettingsStore store(File("blocker/settings.ini"));
+    store.SetInt("S", "a", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ZySettingsStore(File("blocker")).GetInt("S", "a", 0), 1);
+
+    // The target is a folder: the new file cannot replace it.
+    std::filesystem::create_directory(File("folder.ini"));
+    ZySettingsStore onFolder(File("folder.ini"));
+    onFolder.SetInt("S", "a", 2);
+    EXPECT_FALSE(onFolder.Save());
+    EXPECT_TRUE(std::filesystem::is_directory(File("folder.ini")));
+}
+
+TEST_F(ZySettingsStoreTest, StandardPathFollowsTheConfigurationHome)
+{
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::pair<std::string, bool>(value ? value : "", value != nullptr);
+    };
+    const auto restore = [](const char* name, const std::pair<std::string, bool>& old) {
+        if (old.second)
+            ::setenv(name, old.first.c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const auto oldXdg = keep("XDG_CONFIG_HOME");
+    const auto oldHome = keep("HOME");
+    ::setenv("HOME", "/home/u/", 1);
+    ::setenv("XDG_CONFIG_HOME", "/cfg/", 1);
+    EXPECT_EQ(ZySettingsStore::StandardPath(), "/cfg/zyvane/settings.ini");
+    ::setenv("XDG_CONFIG_HOME", "relative", 1);
+    EXPECT_EQ(ZySettingsStore::StandardPath(), "/home/u/.config/zyvane/settings.ini");
+    restore("XDG_CONFIG_HOME", oldXdg);
+    restore("HOME", oldHome);
+}
+
+}  // namespace
