@@ -63,7 +63,7 @@ protected:
     {
         grid->SetFocusCell(row, col);
         grid->editItem(grid->item(row, col));
-        auto* editor = grid->findChild<Editor*>();
+        auto* editor = qobject_cast<Editor*>(grid->indexWidget(grid->model()->index(row, col)));
         EXPECT_NE(editor, nullptr);
         return editor;
     }
@@ -247,7 +247,7 @@ TEST_F(ZyComboGridCtrlTest, CheckEditorWritesYesOrNoAndClearsItsPartners)
         {"checking 4 clears 5 and 6", 4, "No,Yes,Yes", clickThen(Qt::Key_Return), "Yes,No,No"},
         {"checking 5 clears 4", 5, "Yes,No,No", clickThen(Qt::Key_Return), "No,Yes,No"},
         {"Space checks 6 and ends, clearing 4", 6, "Yes,No,No", press(Qt::Key_Space), "No,No,Yes"},
-        {"unchecking 4 leaves its partners", 4, "Yes,Yes,No", clickThen(Qt::Key_Tab), "No,Yes,No"},
+        {"unchecking 4 leaves its partners", 4, "Yes,Yes,No", clickThen(Qt::Key_Return), "No,Yes,No"},
         {"Escape keeps the clicked state", 4, "No,Yes,No", clickThen(Qt::Key_Escape), "Yes,No,No"},
         {"an unchanged edit ends on Enter", 5, "No,Yes,No", press(Qt::Key_Enter), "No,Yes,No"},
     };
@@ -280,6 +280,24 @@ TEST_F(ZyComboGridCtrlTest, CheckingAPairedBoxClearsThePartnersBeforeTheEditEnds
     box->click();
     box->click();
     EXPECT_EQ(grid->indexWidget(grid->model()->index(3, 4)), box) << "clicks do not end the edit";
+}
+
+TEST_F(ZyComboGridCtrlTest, TabFromACheckBoxStoresItAndEditsTheNextCell)
+{
+    auto* box = OpenEditor<CInPlaceCheckButton>(1, 3);
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(grid->GetItemText(1, 3), QStringLiteral("Yes"));
+    EXPECT_EQ(grid->indexWidget(grid->model()->index(1, 4)), nullptr) << "Ctrl+Space ends the edit without moving on";
+    DropClosedEditors();
+    box = OpenEditor<CInPlaceCheckButton>(2, 3);
+    ASSERT_NE(box, nullptr);
+    box->click();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(grid->GetItemText(2, 3), QStringLiteral("Yes"));
+    auto* next = qobject_cast<CInPlaceCheckButton*>(grid->indexWidget(grid->model()->index(2, 4)));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->Column(), 4);
 }
 
 struct UniqueEditCase

@@ -49,10 +49,10 @@ void CGridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const
         m_pGrid->EndCellEdit(editor, index.row(), index.column());
 }
 
-void CGridCellDelegate::FinishEditor(QWidget* editor)
+void CGridCellDelegate::FinishEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     Q_EMIT commitData(editor);
-    Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+    Q_EMIT closeEditor(editor, hint);
 }
 
 bool CGridCellDelegate::eventFilter(QObject* object, QEvent* event)
@@ -314,10 +314,10 @@ bool CComboGridCtrl::FilterEditorEvent(QWidget*, QEvent*)
     return false;
 }
 
-void CComboGridCtrl::FinishEditor(QWidget* editor)
+void CComboGridCtrl::FinishEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     if (auto* delegate = qobject_cast<CGridCellDelegate*>(itemDelegate()))
-        delegate->FinishEditor(editor);
+        delegate->FinishEditor(editor, hint);
 }
 
 void CComboGridCtrl::StoreEditedText(int row, int col, const QString& text)

@@ -103,7 +103,7 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     // Takes the editor's result and closes it.
-    void FinishEditor(QWidget* editor);
+    void FinishEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
     // The grid is going: editors closing with it store nothing.
     void DetachGrid() { m_pGrid = nullptr; }
 
@@ -181,8 +181,8 @@ protected:
     // Stores an ended edit's text when it differs from the cell's.
     void StoreEditedText(int row, int col, const QString& text);
     bool TextIsAChoice(int col, const QString& text) const;
-    // Commits and closes an open editor.
-    void FinishEditor(QWidget* editor);
+    // Commits and closes an open editor; the hint may start the next edit.
+    void FinishEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint = QAbstractItemDelegate::NoHint);
 
 private:
     struct ComboColumn

@@ -174,7 +174,13 @@ bool CZyComboGridCtrl::FilterEditorEvent(QWidget* editor, QEvent* event)
         return false;
     }
     check->SetLastKey(key);
-    FinishEditor(check);
+    // Tab goes on to edit the next cell, as it does from a text cell.
+    if (key == Qt::Key_Tab)
+        FinishEditor(check, QAbstractItemDelegate::EditNextItem);
+    else if (key == Qt::Key_Backtab)
+        FinishEditor(check, QAbstractItemDelegate::EditPreviousItem);
+    else
+        FinishEditor(check);
     return true;
 }
 
