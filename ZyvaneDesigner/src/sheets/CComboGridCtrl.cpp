@@ -1,0 +1,329 @@
+#include "CComboGridCtrl.h"
+
+#include <QHeaderView>
+#include <QPalette>
+
+namespace {
+
+// Roles for the parts of a cell that Qt has no role of its own for.
+constexpr int kGridImageRole = Qt::UserRole + 1;
+constexpr int kGridParamRole = Qt::UserRole + 2;
+constexpr int kGridStateRole = Qt::UserRole + 3;
+constexpr int kGridFormatRole = Qt::UserRole + 4;
+// Set on a cell whose background is the header shade the grid gave it.
+constexpr int kGridShadedRole = Qt::UserRole + 5;
+
+} // namespace
+
+CInPlaceEdit::CInPlaceEdit(QWidget* parent, int row, int col, const QString& initialText)
+    : QLineEdit(initialText, parent), m_nRow(row), m_nCol(col), m_strInitialText(initialText)
+{
+    setFrame(false);
+}
+
+CInPlaceList::CInPlaceList(QWidget* parent, int row, int col, const QStringList& choices, const QString& initialText)
+    : QComboBox(parent), m_nRow(row), m_nCol(col)
+{
+    setEditable(true);
+    addItems(choices);
+    setCurrentIndex(findText(initialText, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    setEditText(initialText);
+}
+
+CGridCellDelegate::CGridCellDelegate(CComboGridCtrl* grid) : QStyledItemDelegate(grid), m_pGrid(grid) {}
+
+QWidget* CGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    if (!m_pGrid)
+        return nullptr;
+    return m_pGrid->CreateCellEditor(parent, index.row(), index.column(), m_pGrid->GetItemText(index.row(), index.column()));
+}
+
+// Editors are filled when they are made; a refill while one is open would
+// throw away what the user has done in it.
+void CGridCellDelegate::setEditorData(QWidget*, const QModelIndex&) const {}
+
+void CGridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    if (m_pGrid)
+        m_pGrid->EndCellEdit(editor, index.row(), index.column());
+}
+
+void CGridCellDelegate::FinishEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    Q_EMIT commitData(editor);
+    Q_EMIT closeEditor(editor, hint);
+}
+
+bool CGridCellDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    if (auto* editor = qobject_cast<QWidget*>(object); editor && m_pGrid && m_pGrid->FilterEditorEvent(editor, event))
+        return true;
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+CComboGridCtrl::CComboGridCtrl(QWidget* parent) : QTableWidget(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setItemDelegate(new CGridCellDelegate(this));
+}
+
+CComboGridCtrl::~CComboGridCtrl()
+{
+    if (auto* delegate = qobject_cast<CGridCellDelegate*>(itemDelegate()))
+        delegate->DetachGrid();
+}
+
+void CComboGridCtrl::SetRowCount(int rows)
+{
+    setRowCount(std::max(0, rows));
+    ShapeCells();
+}
+
+void CComboGridCtrl::SetColumnCount(int cols)
+{
+    setColumnCount(std::max(0, cols));
+    ShapeCells();
+}
+
+void CComboGridCtrl::SetFixedRowCount(int rows)
+{
+    m_nFixedRows = std::max(0, rows);
+    if (rowCount() < m_nFixedRows)
+        setRowCount(m_nFixedRows);
+    ShapeCells();
+}
+
+void CComboGridCtrl::SetFixedColumnCount(int cols)
+{
+    m_nFixedCols = std::max(0, cols);
+    if (columnCount() < m_nFixedCols)
+        setColumnCount(m_nFixedCols);
+    ShapeCells();
+}
+
+bool CComboGridCtrl::IsValid(int row, int col) const
+{
+    return row >= 0 && col >= 0 && row < rowCount() && col < columnCount();
+}
+
+QTableWidgetItem* CComboGridCtrl::Cell(int row, int col) const
+{
+    return IsValid(row, col) ? item(row, col) : nullptr;
+}
+
+void CComboGridCtrl::ShapeCells()
+{
+    for (int row = 0; row < rowCount(); ++row)
+        for (int col = 0; col < columnCount(); ++col)
+            ShapeCell(row, col);
+}
+
+// Header cells look like headers and are never edited nor selected.
+void CComboGridCtrl::ShapeCell(int row, int col)
+{
+    QTableWidgetItem* cell = item(row, col);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row, col, cell);
+    }
+    const bool shaded = cell->data(kGridShadedRole).toBool();
+    if (IsCellFixed(row, col)) {
+        cell->setFlags(Qt::ItemIsEnabled);
+        if (!shaded && !cell->data(Qt::BackgroundRole).isValid()) {
+            cell->setBackground(palette().brush(QPalette::Button));
+            cell->setData(kGridShadedRole, true);
+        }
+    } else {
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        if (shaded) {
+            cell->setData(Qt::BackgroundRole, QVariant());
+            cell->setData(kGridShadedRole, QVariant());
+        }
+    }
+}
+
+QString CComboGridCtrl::GetItemText(int row, int col) const
+{
+    const QTableWidgetItem* cell = Cell(row, col);
+    return cell ? cell->text() : QString();
+}
+
+bool CComboGridCtrl::SetItemText(int row, int col, const QString& text)
+{
+    QTableWidgetItem* cell = Cell(row, col);
+    if (!cell)
+        return false;
+    cell->setText(text);
+    return true;
+}
+
+bool CComboGridCtrl::TextIsAChoice(int col, const QString& text) const
+{
+    const QStringList* choices = ComboChoices(col);
+    return choices && choices->contains(text, Qt::CaseSensitive);
+}
+
+// A non-choice text is kept all the same: the editable list lets the user
+// type one, and only the result tells the caller.
+bool CComboGridCtrl::SetCellText(int row, int col, const QString& text)
+{
+    const bool stored = SetItemText(row, col, text);
+    if (!ComboChoices(col) || row < m_nFixedRows)
+        return stored;
+    return stored && TextIsAChoice(col, text);
+}
+
+int CComboGridCtrl::InsertRow(const QString& header, int before)
+{
+    const int row = (before < 0 || before > rowCount()) ? rowCount() : before;
+    insertRow(row);
+    for (int col = 0; col < columnCount(); ++col)
+        ShapeCell(row, col);
+    if (m_nFixedCols > 0)
+        SetItemText(row, 0, header);
+    return row;
+}
+
+bool CComboGridCtrl::DeleteRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    removeRow(row);
+    return true;
+}
+
+void CComboGridCtrl::DeleteNonFixedRows()
+{
+    setRowCount(m_nFixedRows);
+}
+
+void CComboGridCtrl::SetFocusCell(int row, int col)
+{
+    if (GetFocusCell() == CCellID(row, col))
+        return;
+    if (IsValid(row, col))
+        setCurrentCell(row, col, QItemSelectionModel::NoUpdate);
+    else
+        setCurrentIndex(QModelIndex());
+}
+
+CCellID CComboGridCtrl::GetFocusCell() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? CCellID(current.row(), current.column()) : CCellID();
+}
+
+bool CComboGridCtrl::SetComboColumn(int col, const QStringList& choices)
+{
+    if (col < m_nFixedCols)
+        return false;
+    m_comboColumns.push_back({col, choices});
+    return true;
+}
+
+int CComboGridCtrl::FindComboColumn(int col) const
+{
+    for (std::size_t i = 0; i < m_comboColumns.size(); ++i)
+        if (m_comboColumns[i].col == col)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const QStringList* CComboGridCtrl::ComboChoices(int col) const
+{
+    const int index = FindComboColumn(col);
+    return index < 0 ? nullptr : &m_comboColumns[static_cast<std::size_t>(index)].choices;
+}
+
+bool CComboGridCtrl::SetCell(const GV_ITEM& item)
+{
+    QTableWidgetItem* cell = Cell(item.row, item.col);
+    if (!cell)
+        return false;
+    if ((item.mask & GVIF_TEXT) && ComboChoices(item.col) && item.row >= m_nFixedRows &&
+        !TextIsAChoice(item.col, item.text))
+        return false;
+    if (item.mask & GVIF_TEXT)
+        cell->setText(item.text);
+    if (item.mask & GVIF_PARAM)
+        cell->setData(kGridParamRole, QVariant::fromValue<qlonglong>(item.lParam));
+    if (item.mask & GVIF_IMAGE)
+        cell->setData(kGridImageRole, item.image);
+    if (item.mask & GVIF_STATE)
+        cell->setData(kGridStateRole, item.state);
+    if (item.mask & GVIF_FORMAT)
+        cell->setData(kGridFormatRole, item.format);
+    if (item.mask & GVIF_BKCLR) {
+        cell->setBackground(item.bkColor);
+        cell->setData(kGridShadedRole, QVariant());
+    }
+    if (item.mask & GVIF_FGCLR)
+        cell->setForeground(item.fgColor);
+    if (item.mask & GVIF_FONT)
+        cell->setFont(item.font);
+    return true;
+}
+
+bool CComboGridCtrl::GetCell(GV_ITEM& item) const
+{
+    const QTableWidgetItem* cell = Cell(item.row, item.col);
+    if (!cell)
+        return false;
+    if (item.mask & GVIF_TEXT)
+        item.text = cell->text();
+    if (item.mask & GVIF_PARAM)
+        item.lParam = static_cast<std::intptr_t>(cell->data(kGridParamRole).toLongLong());
+    if (item.mask & GVIF_IMAGE)
+        item.image = cell->data(kGridImageRole).isValid() ? cell->data(kGridImageRole).toInt() : -1;
+    if (item.mask & GVIF_STATE)
+        item.state = cell->data(kGridStateRole).toUInt();
+    if (item.mask & GVIF_FORMAT)
+        item.format = cell->data(kGridFormatRole).toUInt();
+    if (item.mask & GVIF_BKCLR)
+        item.bkColor = cell->background().color();
+    if (item.mask & GVIF_FGCLR)
+        item.fgColor = cell->foreground().color();
+    if (item.mask & GVIF_FONT)
+        item.font = cell->font();
+    return true;
+}
+
+QWidget* CComboGridCtrl::CreateCellEditor(QWidget* parent, int row, int col, const QString& text)
+{
+    if (const QStringList* choices = ComboChoices(col))
+        return new CInPlaceList(parent, row, col, *choices, text);
+    return new CInPlaceEdit(parent, row, col, text);
+}
+
+void CComboGridCtrl::EndCellEdit(QWidget* editor, int row, int col)
+{
+    if (auto* list = qobject_cast<CInPlaceList*>(editor))
+        StoreEditedText(row, col, list->currentText());
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        StoreEditedText(row, col, edit->text());
+    Q_EMIT cellEdited(row, col);
+}
+
+bool CComboGridCtrl::FilterEditorEvent(QWidget*, QEvent*)
+{
+    return false;
+}
+
+void CComboGridCtrl::FinishEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (auto* delegate = qobject_cast<CGridCellDelegate*>(itemDelegate()))
+        delegate->FinishEditor(editor, hint);
+}
+
+void CComboGridCtrl::StoreEditedText(int row, int col, const QString& text)
+{
+    if (text == GetItemText(row, col))
+        return;
+    SetCellText(row, col, text);
+    Q_EMIT modified();
+}

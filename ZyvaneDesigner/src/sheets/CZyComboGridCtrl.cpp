@@ -1,0 +1,218 @@
+#include "CZyComboGridCtrl.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "IUiServices.h"
+#include "StringTable.h"
+
+namespace {
+
+const QString kGridYes = QStringLiteral("Yes");
+const QString kGridNo = QStringLiteral("No");
+
+} // namespace
+
+CInPlaceCheckButton::CInPlaceCheckButton(CZyComboGridCtrl* grid, QWidget* parent, int row, int col, bool checked,
+                                         const std::vector<int>& partnerColumns)
+    : QCheckBox(parent), m_pGrid(grid), m_nRow(row), m_nCol(col), m_partnerColumns(partnerColumns)
+{
+    // The box sits at the right of the cell, as the cell's text would.
+    setLayoutDirection(Qt::RightToLeft);
+    setAutoFillBackground(true);
+    setChecked(checked);
+    connect(this, &QCheckBox::toggled, this, &CInPlaceCheckButton::ClearPartners);
+}
+
+void CInPlaceCheckButton::ClearPartners(bool checked)
+{
+    if (!checked)
+        return;
+    for (int partner : m_partnerColumns)
+        m_pGrid->SetCellText(m_nRow, partner, kGridNo);
+}
+
+CZyComboGridCtrl::CZyComboGridCtrl(QWidget* parent) : CComboGridCtrl(parent) {}
+
+bool CZyComboGridCtrl::AddCheckColumn(int col)
+{
+    if (col < GetFixedColumnCount())
+        return false;
+    m_checkColumns.insert(col);
+    return true;
+}
+
+bool CZyComboGridCtrl::AddUniqueColumn(int col)
+{
+    if (col < GetFixedColumnCount())
+        return false;
+    m_uniqueColumns.insert(col);
+    return true;
+}
+
+bool CZyComboGridCtrl::AddColumnPair(int first, int second)
+{
+    if (!IsCheckColumn(first) || !IsCheckColumn(second))
+        return false;
+    m_columnPairs.emplace_back(first, second);
+    return true;
+}
+
+void CZyComboGridCtrl::SetCheck(int row, int col, bool checked)
+{
+    if (IsCheckColumn(col) && row >= GetFixedRowCount())
+        SetCellText(row, col, checked ? kGridYes : kGridNo);
+}
+
+int CZyComboGridCtrl::GetCheck(int row, int col) const
+{
+    if (!IsCheckColumn(col) || row < GetFixedRowCount())
+        return -1;
+    return GetItemText(row, col) == kGridYes ? 1 : 0;
+}
+
+const std::vector<int>& CZyComboGridCtrl::GetPairedColumns(int col)
+{
+    m_pairedColumns.clear();
+    for (const auto& [first, second] : m_columnPairs) {
+        if (first == col)
+            m_pairedColumns.push_back(second);
+        else if (second == col)
+            m_pairedColumns.push_back(first);
+    }
+    return m_pairedColumns;
+}
+
+bool CZyComboGridCtrl::SetCell(const GV_ITEM& item)
+{
+    if (!IsValid(item.row, item.col))
+        return false;
+    GV_ITEM rest = item;
+    if (item.mask & GVIF_TEXT) {
+        SetItemText(item.row, item.col, item.text);
+        rest.mask &= ~GVIF_TEXT;
+    }
+    return CComboGridCtrl::SetCell(rest);
+}
+
+QWidget* CZyComboGridCtrl::CreateCellEditor(QWidget* parent, int row, int col, const QString& text)
+{
+    if (IsCheckColumn(col))
+        return new CInPlaceCheckButton(this, parent, row, col, text == kGridYes, GetPairedColumns(col));
+    if (IsUniqueColumn(col))
+        return new CInPlaceUniqueColumnEdit(parent, row, col, text);
+    return CComboGridCtrl::CreateCellEditor(parent, row, col, text);
+}
+
+void CZyComboGridCtrl::EndCellEdit(QWidget* editor, int row, int col)
+{
+    if (auto* check = qobject_cast<CInPlaceCheckButton*>(editor)) {
+        const QString text = check->isChecked() ? kGridYes : kGridNo;
+        if (text != GetItemText(row, col))
+            SetCellText(row, col, text);
+        Q_EMIT cellEdited(row, col);
+        // The page counts a check edit as a change even when the box ends
+        // as it began.
+        Q_EMIT modified();
+        return;
+    }
+    if (auto* unique = qobject_cast<CInPlaceUniqueColumnEdit*>(editor))
+        EndUniqueEdit(unique, row, col);
+    CComboGridCtrl::EndCellEdit(editor, row, col);
+}
+
+// A text another row of the column holds (the empty new-entry row counts)
+// is refused and the cell's text is put back into the editor.
+bool CZyComboGridCtrl::EndUniqueEdit(CInPlaceUniqueColumnEdit* edit, int row, int col)
+{
+    const QString cellText = GetItemText(row, col);
+    const QString text = edit->text();
+    if (text == cellText)
+        return true;
+    for (int other = GetFixedRowCount(); other < GetRowCount(); ++other) {
+        if (other != row && GetItemText(other, col) == text) {
+            // Restored before the message, so a focus change while it shows
+            // finds nothing left to store.
+            edit->setText(cellText);
+            if (m_pServices)
+                m_pServices->ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CZyComboGridCtrl::FilterEditorEvent(QWidget* editor, QEvent* event)
+{
+    auto* check = qobject_cast<CInPlaceCheckButton*>(editor);
+    if (!check || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = keyEvent->key();
+    const bool ctrl = keyEvent->modifiers().testFlag(Qt::ControlModifier);
+    switch (key) {
+    case Qt::Key_Space:
+        check->Invert();
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!ctrl)
+            return false;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        // Escape keeps what the user clicked to and ends like Enter.
+        break;
+    default:
+        return false;
+    }
+    check->SetLastKey(key);
+    // Tab goes on to edit the next cell, as it does from a text cell.
+    if (key == Qt::Key_Tab)
+        FinishEditor(check, QAbstractItemDelegate::EditNextItem);
+    else if (key == Qt::Key_Backtab)
+        FinishEditor(check, QAbstractItemDelegate::EditPreviousItem);
+    else
+        FinishEditor(check);
+    return true;
+}
+
+void CZyComboGridCtrl::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    m_pressedCell = pressed.isValid() ? CCellID(pressed.row(), pressed.column()) : CCellID();
+    // Empty space past the last row or column changes nothing, not even
+    // the selection.
+    if (!pressed.isValid())
+        return;
+    const int row = pressed.row();
+    // Only a data row can be the blank new-entry row: a grid that has only
+    // its header gets no row from a press on the header.
+    if (row == GetRowCount() - 1 && row >= GetFixedRowCount()) {
+        if (m_newRowCallback)
+            m_newRowCallback(this, row);
+        InsertRow(QStringLiteral("Row %1").arg(row + 1));
+        SetFocusCell(row, 1);
+    }
+    CComboGridCtrl::mousePressEvent(event);
+}
+
+void CZyComboGridCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    CComboGridCtrl::mouseReleaseEvent(event);
+    if (!m_cellClickCallback)
+        return;
+    const QModelIndex released = indexAt(event->position().toPoint());
+    const CCellID cell = released.isValid() ? CCellID(released.row(), released.column()) : CCellID();
+    if (cell.IsValid() && cell == m_pressedCell)
+        m_cellClickCallback(this, cell.row, cell.col);
+    else
+        m_cellClickCallback(this, 0, 0);
+}
