@@ -13,6 +13,7 @@
 #include "CommandRegistry.h"
 #include "FrameSwitchboard.h"
 #include "IFrameApplication.h"
+#include "ITreeDocument.h"
 
 QWidget* CMainFrame::CreateModelTree(QWidget* parent)
 {
@@ -56,5 +57,14 @@ IPropertySheet* CMainFrame::CreatePropertySheet(ZyRoot* object, std::uint32_t va
     context.templateFolder = m_app.TemplateFolder();
     context.showLanguage = [this](const QString& language) { SetPaneText(4, language); };
     context.workspace = [this]() { return m_pModelTree ? m_pModelTree->GetWorkspace() : nullptr; };
+    context.deleteElement = [this](ZyObjectRoot* element) {
+        ITreeDocument* document = m_pModelTree ? m_pModelTree->Document() : nullptr;
+        if (!document)
+            return 0;
+        const int done = document->DeleteElement(element, nullptr);
+        // The document takes its current package from the tree's selection again.
+        document->TakeSelection();
+        return done;
+    };
     return new CPropertiesSettingPropertySheet(*m_switchboard, std::move(context), object, value, this);
 }

@@ -129,6 +129,10 @@ constexpr Entry kEntries[] = {
     {StringTable::kMethodNameColumn, "Method Name"},
     {StringTable::kReturnValueColumn, "Return Value"},
     {StringTable::kParametersListColumn, "Parameters list"},
+    {StringTable::kDescriptionColumn, "Description"},
+    {StringTable::kDirectionColumn, "Direction"},
+    {StringTable::kLinkElementColumn, "Link Element"},
+    {StringTable::kRelationColumn, "Relation"},
 };
 
 } // namespace

@@ -130,6 +130,11 @@ public:
         // The model, package and library General pages and the code
         // language windows.
         kEditCurrentLanguage = 51520,
+        // The navigation page's columns.
+        kDescriptionColumn = 106,
+        kDirectionColumn = 107,
+        kLinkElementColumn = 110,
+        kRelationColumn = 111,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

@@ -12,6 +12,8 @@ constexpr int kGridStateRole = Qt::UserRole + 3;
 constexpr int kGridFormatRole = Qt::UserRole + 4;
 // Set on a cell whose background is the header shade the grid gave it.
 constexpr int kGridShadedRole = Qt::UserRole + 5;
+// Set on a data cell that opens no editor.
+constexpr int kGridReadOnlyRole = Qt::UserRole + 6;
 
 } // namespace
 
@@ -139,12 +141,24 @@ void CComboGridCtrl::ShapeCell(int row, int col)
             cell->setData(kGridShadedRole, true);
         }
     } else {
-        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        const bool readOnly = cell->data(kGridReadOnlyRole).toBool();
+        cell->setFlags(readOnly ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         if (shaded) {
             cell->setData(Qt::BackgroundRole, QVariant());
             cell->setData(kGridShadedRole, QVariant());
         }
     }
+}
+
+void CComboGridCtrl::SetCellReadOnly(int row, int col, bool readOnly)
+{
+    if (!IsValid(row, col))
+        return;
+    if (!item(row, col))
+        ShapeCell(row, col);
+    item(row, col)->setData(kGridReadOnlyRole, readOnly ? QVariant(true) : QVariant());
+    ShapeCell(row, col);
 }
 
 QString CComboGridCtrl::GetItemText(int row, int col) const

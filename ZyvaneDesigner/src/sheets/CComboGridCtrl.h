@@ -136,6 +136,8 @@ public:
     bool IsValid(int row, int col) const;
     bool IsCellFixed(int row, int col) const { return row < m_nFixedRows || col < m_nFixedCols; }
 
+    // A read-only data cell can be focused but opens no editor.
+    void SetCellReadOnly(int row, int col, bool readOnly = true);
     QString GetItemText(int row, int col) const;
     // Stores without any test of the grid's rules; false only for no cell.
     bool SetItemText(int row, int col, const QString& text);

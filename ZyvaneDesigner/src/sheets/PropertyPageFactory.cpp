@@ -11,7 +11,9 @@
 #include "CNodeGeneralPropertyPage.h"
 #include "CNoteGeneralPropertyPage.h"
 #include "CPackageGeneralPropertyPage.h"
+#include "CObjectAttributeValuePropertyPage.h"
 #include "CPropertyPageBase.h"
+#include "CRelationLinkPropertyPage.h"
 #include "CSynchronizationGeneralPropertyPage.h"
 #include "CTheObjectGeneralPropertyPage.h"
 #include "ElementTypeCode.h"
@@ -21,7 +23,9 @@
 #include "ZyNode.h"
 #include "ZyNote.h"
 #include "ZyPackage.h"
+#include "ZyObject.h"
 #include "ZyRoot.h"
+#include "ZyStaticObject.h"
 #include "ZySynchronization.h"
 #include "ZyvaneModel.h"
 
@@ -37,9 +41,9 @@ CPropertyPageBase* Later(const char* caption, PropertySheetContext& context)
     return new CPlaceholderPropertyPage(PageCaption(caption), context);
 }
 
-CPropertyPageBase* Navigation(ZyRoot*, PropertySheetContext& context)
+CPropertyPageBase* Navigation(ZyRoot* object, PropertySheetContext& context)
 {
-    return Later("Navigation", context);
+    return new CRelationLinkPropertyPage(dynamic_cast<ZyStaticObject*>(object), context);
 }
 
 // The pages of the elements that have no General page of their own.
@@ -71,7 +75,7 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
     case TypeInterface:
         return {ObjectGeneral(object, context), Later("Method", context), Navigation(object, context)};
     case TypeObject:
-        return {Later("General", context), Later("Attribute Values", context), Navigation(object, context)};
+        return {Later("General", context), new CObjectAttributeValuePropertyPage(dynamic_cast<ZyObject*>(object), context), Navigation(object, context)};
     case TypeState:
         return {ObjectGeneral(object, context), Later("Actions", context), Navigation(object, context)};
     case TypeActivity:

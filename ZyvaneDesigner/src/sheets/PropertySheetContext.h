@@ -11,6 +11,7 @@
 class CPropertyPageBase;
 class FrameSwitchboard;
 class IUiServices;
+class ZyObjectRoot;
 class ZyRoot;
 class ZyWorkspace;
 struct PropertySheetContext;
@@ -36,4 +37,7 @@ struct PropertySheetContext
     // The workspace whose open models a model's new name must not repeat;
     // may be empty or give null.
     std::function<ZyWorkspace*()> workspace;
+    // Deletes an element or relation as the workspace document does (its
+    // sheet, graphs and tree item go too); 1 done, 0 refused. May be empty.
+    std::function<int(ZyObjectRoot*)> deleteElement;
 };
