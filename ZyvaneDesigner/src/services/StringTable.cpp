@@ -129,6 +129,8 @@ constexpr Entry kEntries[] = {
     {StringTable::kMethodNameColumn, "Method Name"},
     {StringTable::kReturnValueColumn, "Return Value"},
     {StringTable::kParametersListColumn, "Parameters list"},
+    // The object, relation and message pages and the classifier picker.
+    {StringTable::kConfirmClassifierChange, "Do you confirm to change classfier of this object?"},
 };
 
 } // namespace

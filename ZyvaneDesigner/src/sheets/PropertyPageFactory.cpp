@@ -10,6 +10,7 @@
 #include "CModelGeneralPropertyPage.h"
 #include "CNodeGeneralPropertyPage.h"
 #include "CNoteGeneralPropertyPage.h"
+#include "CObjectGeneralPropertyPage.h"
 #include "CPackageGeneralPropertyPage.h"
 #include "CPropertyPageBase.h"
 #include "CSynchronizationGeneralPropertyPage.h"
@@ -20,6 +21,7 @@
 #include "ZyDiagram.h"
 #include "ZyNode.h"
 #include "ZyNote.h"
+#include "ZyObject.h"
 #include "ZyPackage.h"
 #include "ZyRoot.h"
 #include "ZySynchronization.h"
@@ -71,7 +73,8 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
     case TypeInterface:
         return {ObjectGeneral(object, context), Later("Method", context), Navigation(object, context)};
     case TypeObject:
-        return {Later("General", context), Later("Attribute Values", context), Navigation(object, context)};
+        return {new CObjectGeneralPropertyPage(dynamic_cast<ZyObject*>(object), context),
+                Later("Attribute Values", context), Navigation(object, context)};
     case TypeState:
         return {ObjectGeneral(object, context), Later("Actions", context), Navigation(object, context)};
     case TypeActivity:
