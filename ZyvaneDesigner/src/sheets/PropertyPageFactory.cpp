@@ -7,22 +7,27 @@
 #include "CConditionPrppertyPage.h"
 #include "CDiagramGeneralPropertyPage.h"
 #include "CLibraryGeneralPropertyPage.h"
+#include "CMessagePropertyPages.h"
 #include "CModelGeneralPropertyPage.h"
 #include "CNodeGeneralPropertyPage.h"
 #include "CNoteGeneralPropertyPage.h"
 #include "CObjectGeneralPropertyPage.h"
 #include "CPackageGeneralPropertyPage.h"
 #include "CPropertyPageBase.h"
+#include "CRelationDetailPropertyPage.h"
+#include "CRelationGeneralPropertyPage.h"
 #include "CSynchronizationGeneralPropertyPage.h"
 #include "CTheObjectGeneralPropertyPage.h"
 #include "ElementTypeCode.h"
 #include "ZyActivity.h"
 #include "ZyClass.h"
 #include "ZyDiagram.h"
+#include "ZyMessage.h"
 #include "ZyNode.h"
 #include "ZyNote.h"
 #include "ZyObject.h"
 #include "ZyPackage.h"
+#include "ZyRelation.h"
 #include "ZyRoot.h"
 #include "ZySynchronization.h"
 #include "ZyvaneModel.h"
@@ -98,16 +103,19 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
     case TypeCompositionRelation:
     case TypeRelationshipOfNode:
     case TypeRelationshipOfUseCaseWithActor:
-        return {Later("General", context), Later("Detail", context)};
+        return {new CRelationGeneralPropertyPage(dynamic_cast<ZyRelation*>(object), context),
+                new CRelationDetailPropertyPage(dynamic_cast<ZyRelation*>(object), context)};
     case TypeDependencyRelation:
     case TypeGeneralizationRelation:
     case TypeRealizeRelation:
     case TypeRelationshipOfNoteWithTheObject:
-        return {Later("General", context)};
+        return {new CRelationGeneralPropertyPage(dynamic_cast<ZyRelation*>(object), context)};
     case TypeMessage:
-        return {Later("General", context), Later("Detail", context)};
+        return {new CMessageGeneralPropertyPage(dynamic_cast<ZyMessage*>(object), context),
+                new CMessageDetailPropertyPage(dynamic_cast<ZyMessage*>(object), context)};
     case TypeTransition:
-        return {Later("General", context), Condition(object, context)};
+        return {new CRelationGeneralPropertyPage(dynamic_cast<ZyRelation*>(object), context),
+                Condition(object, context)};
     default:
         return {};
     }
