@@ -26,7 +26,13 @@
 #include "FakeModelTree.h"
 #include "PropertyPageTestSupport.h"
 #include "ZyDesignerCore.h"
+#include "ZyAssociationRelation.h"
+#include "ZyClass.h"
+#include "ZyMessage.h"
+#include "ZyObject.h"
 #include "ZyPackage.h"
+#include "ZyState.h"
+#include "ZyTransition.h"
 #include "ZyvaneModel.h"
 
 namespace {
@@ -62,6 +68,20 @@ TEST(PropertySheetCancelTest, CancelAfterEditsOnEveryPageChangesNothingSaved)
     ZyPackage* package = model.CreatePackage("Orders");
     auto* diagram = new ClassDiagram("Overview", package);
     package->AddDiagram(diagram, false);
+    // The objects, relations and messages of the interaction pages.
+    ZyClass* cartClass = package->CreateClass("Cart");
+    ZyClass* itemClass = package->CreateClass("Item");
+    ZyObject* cart = package->CreateObject("cart");
+    cart->SetClassifier(cartClass);
+    ZyObject* till = package->CreateObject("till");
+    ZyAssociationRelation* holds = package->CreateAssociationRelation("holds");
+    holds->SetRelationObject(cartClass, itemClass);
+    holds->SetDestMultiplicity("1");
+    ZyTransition* settle = package->CreateTransition("settle");
+    settle->SetRelationObject(package->CreateState("Waiting"), package->CreateState("Settled"));
+    ZyMessage* pay = package->CreateMessage("pay");
+    pay->SetRelationObject(cart, till);
+    pay->SetControlFlowType(9);
     struct Sheet
     {
         ZyRoot* object;
@@ -87,6 +107,10 @@ TEST(PropertySheetCancelTest, CancelAfterEditsOnEveryPageChangesNothingSaved)
         {package->CreateState("Open"), PropertySheetKind::Element},
         {package->CreateStart("Start"), PropertySheetKind::Element},
         {package->CreateEnd("End"), PropertySheetKind::Element},
+        {cart, PropertySheetKind::Element},
+        {holds, PropertySheetKind::Element},
+        {settle, PropertySheetKind::Element},
+        {pay, PropertySheetKind::Element},
     };
     ASSERT_EQ(model.SaveModelAs(path), 1);
     const auto savedBytes = [&path]() {

@@ -133,6 +133,8 @@ constexpr Entry kEntries[] = {
     {StringTable::kDirectionColumn, "Direction"},
     {StringTable::kLinkElementColumn, "Link Element"},
     {StringTable::kRelationColumn, "Relation"},
+    // The object, relation and message pages and the classifier picker.
+    {StringTable::kConfirmClassifierChange, "Do you confirm to change classfier of this object?"},
 };
 
 } // namespace

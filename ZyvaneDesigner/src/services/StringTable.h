@@ -135,6 +135,8 @@ public:
         kDirectionColumn = 107,
         kLinkElementColumn = 110,
         kRelationColumn = 111,
+        // The object, relation and message pages and the classifier picker.
+        kConfirmClassifierChange = 51573,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

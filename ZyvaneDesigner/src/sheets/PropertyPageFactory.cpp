@@ -7,12 +7,16 @@
 #include "CConditionPrppertyPage.h"
 #include "CDiagramGeneralPropertyPage.h"
 #include "CLibraryGeneralPropertyPage.h"
+#include "CMessagePropertyPages.h"
 #include "CModelGeneralPropertyPage.h"
 #include "CNodeGeneralPropertyPage.h"
 #include "CNoteGeneralPropertyPage.h"
+#include "CObjectGeneralPropertyPage.h"
 #include "CPackageGeneralPropertyPage.h"
 #include "CObjectAttributeValuePropertyPage.h"
 #include "CPropertyPageBase.h"
+#include "CRelationDetailPropertyPage.h"
+#include "CRelationGeneralPropertyPage.h"
 #include "CRelationLinkPropertyPage.h"
 #include "CSynchronizationGeneralPropertyPage.h"
 #include "CTheObjectGeneralPropertyPage.h"
@@ -20,10 +24,12 @@
 #include "ZyActivity.h"
 #include "ZyClass.h"
 #include "ZyDiagram.h"
+#include "ZyMessage.h"
 #include "ZyNode.h"
 #include "ZyNote.h"
-#include "ZyPackage.h"
 #include "ZyObject.h"
+#include "ZyPackage.h"
+#include "ZyRelation.h"
 #include "ZyRoot.h"
 #include "ZyStaticObject.h"
 #include "ZySynchronization.h"
@@ -75,7 +81,9 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
     case TypeInterface:
         return {ObjectGeneral(object, context), Later("Method", context), Navigation(object, context)};
     case TypeObject:
-        return {Later("General", context), new CObjectAttributeValuePropertyPage(dynamic_cast<ZyObject*>(object), context), Navigation(object, context)};
+        return {new CObjectGeneralPropertyPage(dynamic_cast<ZyObject*>(object), context),
+                new CObjectAttributeValuePropertyPage(dynamic_cast<ZyObject*>(object), context),
+                Navigation(object, context)};
     case TypeState:
         return {ObjectGeneral(object, context), Later("Actions", context), Navigation(object, context)};
     case TypeActivity:
@@ -99,16 +107,19 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
     case TypeCompositionRelation:
     case TypeRelationshipOfNode:
     case TypeRelationshipOfUseCaseWithActor:
-        return {Later("General", context), Later("Detail", context)};
+        return {new CRelationGeneralPropertyPage(dynamic_cast<ZyRelation*>(object), context),
+                new CRelationDetailPropertyPage(dynamic_cast<ZyRelation*>(object), context)};
     case TypeDependencyRelation:
     case TypeGeneralizationRelation:
     case TypeRealizeRelation:
     case TypeRelationshipOfNoteWithTheObject:
-        return {Later("General", context)};
+        return {new CRelationGeneralPropertyPage(dynamic_cast<ZyRelation*>(object), context)};
     case TypeMessage:
-        return {Later("General", context), Later("Detail", context)};
+        return {new CMessageGeneralPropertyPage(dynamic_cast<ZyMessage*>(object), context),
+                new CMessageDetailPropertyPage(dynamic_cast<ZyMessage*>(object), context)};
     case TypeTransition:
-        return {Later("General", context), Condition(object, context)};
+        return {new CRelationGeneralPropertyPage(dynamic_cast<ZyRelation*>(object), context),
+                Condition(object, context)};
     default:
         return {};
     }

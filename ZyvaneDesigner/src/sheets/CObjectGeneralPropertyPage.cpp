@@ -1,0 +1,303 @@
+#include "CObjectGeneralPropertyPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "CGetGuidDlg.h"
+#include "CZySelectClassfierDlg.h"
+#include "ElementTypeCode.h"
+#include "GeneralPageSupport.h"
+#include "IUiServices.h"
+#include "PropertySheetContext.h"
+#include "StringTable.h"
+#include "ZyObject.h"
+#include "ZyPackage.h"
+#include "ZyStaticObject.h"
+
+namespace {
+
+// The flag of a static object in its flag word.
+constexpr int kObjectStaticFlag = 4;
+
+QVariant ObjectPageClassifierData(ZyStaticObject* classifier)
+{
+    return QVariant::fromValue(static_cast<void*>(classifier));
+}
+
+} // namespace
+
+CObjectGeneralPropertyPage::CObjectGeneralPropertyPage(ZyObject* object, PropertySheetContext& context,
+                                                       QWidget* parent)
+    : CPropertyPageBase(tr("General"), context, parent), m_pObject(object)
+{
+    setObjectName(QStringLiteral("ObjectGeneralPage"));
+    auto* form = new QFormLayout(this);
+
+    m_pNameEdit = new QLineEdit(this);
+    m_pNameEdit->setObjectName(QStringLiteral("NameEdit"));
+    form->addRow(tr("Name:"), m_pNameEdit);
+
+    m_pCodeEdit = new QLineEdit(this);
+    m_pCodeEdit->setObjectName(QStringLiteral("CodeEdit"));
+    m_pSameAsName = new QCheckBox(tr("Same as name"), this);
+    m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(m_pCodeEdit, 1);
+    codeRow->addWidget(m_pSameAsName);
+    form->addRow(tr("Code:"), codeRow);
+
+    m_pModelLabel = new QLabel(tr("Model:"), this);
+    m_pModelLabel->setObjectName(QStringLiteral("ModelLabel"));
+    m_pModelEdit = new QLineEdit(this);
+    m_pModelEdit->setObjectName(QStringLiteral("ModelEdit"));
+    m_pPackageEdit = new QLineEdit(this);
+    m_pPackageEdit->setObjectName(QStringLiteral("PackageEdit"));
+    auto* placeRow = new QHBoxLayout;
+    placeRow->addWidget(m_pModelEdit, 1);
+    placeRow->addWidget(new QLabel(tr("Package:"), this));
+    placeRow->addWidget(m_pPackageEdit, 1);
+    form->addRow(m_pModelLabel, placeRow);
+
+    m_pStereotypeCombo = new QComboBox(this);
+    m_pStereotypeCombo->setObjectName(QStringLiteral("StereotypeCombo"));
+    m_pStereotypeCombo->setEditable(true);
+    m_pStereotypeCombo->setInsertPolicy(QComboBox::NoInsert);
+    form->addRow(tr("Stereotype:"), m_pStereotypeCombo);
+
+    m_pClassifierCombo = new QComboBox(this);
+    m_pClassifierCombo->setObjectName(QStringLiteral("ClassifierCombo"));
+    m_pBrowse = new QPushButton(tr("Browse..."), this);
+    m_pBrowse->setObjectName(QStringLiteral("Browse"));
+    auto* classifierRow = new QHBoxLayout;
+    classifierRow->addWidget(m_pClassifierCombo, 1);
+    classifierRow->addWidget(m_pBrowse);
+    form->addRow(tr("Classifier:"), classifierRow);
+
+    m_pMultiple = new QCheckBox(tr("Multiple"), this);
+    m_pMultiple->setObjectName(QStringLiteral("Multiple"));
+    m_pStatic = new QCheckBox(tr("Static"), this);
+    m_pStatic->setObjectName(QStringLiteral("Static"));
+    auto* flagsRow = new QHBoxLayout;
+    flagsRow->addWidget(m_pMultiple);
+    flagsRow->addWidget(m_pStatic);
+    flagsRow->addStretch(1);
+    form->addRow(QString(), flagsRow);
+
+    m_pGuidEdit = new QLineEdit(this);
+    m_pGuidEdit->setObjectName(QStringLiteral("GuidEdit"));
+    m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
+    m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
+    auto* guidRow = new QHBoxLayout;
+    guidRow->addWidget(m_pGuidEdit, 1);
+    guidRow->addWidget(m_pSetGuid);
+    form->addRow(tr("Guid:"), guidRow);
+
+    m_pCommentEdit = new QPlainTextEdit(this);
+    m_pCommentEdit->setObjectName(QStringLiteral("CommentEdit"));
+    form->addRow(tr("Comment:"), m_pCommentEdit);
+}
+
+void CObjectGeneralPropertyPage::OnInitPage()
+{
+    if (!m_pObject)
+        return;
+    std::string objectName;
+    m_pObject->GetObjectName(objectName);
+    const QString name = QString::fromStdString(objectName);
+    QString code = QString::fromStdString(m_pObject->GetStoredCodeName());
+    const bool sameAsName = SameAsNameLink::LoadCodeText(name, code);
+    m_pNameEdit->setText(name);
+    m_pCodeEdit->setText(code);
+    m_pSameAsName->setChecked(sameAsName);
+
+    const ElementPlace place = PlaceOfElement(m_pObject);
+    if (place.inLibrary)
+        m_pModelLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
+    m_pModelEdit->setText(place.owner);
+    m_pPackageEdit->setText(place.packagePath);
+    m_pStereotypeCombo->setEditText(QString::fromStdString(m_pObject->GetStereoType()));
+    m_pGuidEdit->setText(QString::fromStdString(m_pObject->GetGuid().ToString()));
+    m_pCommentEdit->setPlainText(QString::fromStdString(m_pObject->GetComment()));
+    m_pMultiple->setChecked(m_pObject->GetMultiple() != 0);
+    m_pStatic->setChecked((m_pObject->GetAttr() & kObjectStaticFlag) != 0);
+    m_pModelEdit->setReadOnly(true);
+    m_pPackageEdit->setReadOnly(true);
+    m_pGuidEdit->setReadOnly(true);
+
+    m_pCommitted = m_pPending = m_pObject->GetClassifier();
+    RebuildClassifierList();
+
+    new SameAsNameLink(m_pNameEdit, m_pCodeEdit, m_pSameAsName);
+    auto markModified = [this] { SetModified(true); };
+    connect(m_pNameEdit, &QLineEdit::textEdited, this, markModified);
+    connect(m_pCodeEdit, &QLineEdit::textEdited, this, markModified);
+    connect(m_pStereotypeCombo, &QComboBox::editTextChanged, this, markModified);
+    connect(m_pCommentEdit, &QPlainTextEdit::textChanged, this, markModified);
+    connect(m_pMultiple, &QCheckBox::clicked, this, markModified);
+    connect(m_pStatic, &QCheckBox::clicked, this, markModified);
+    connect(m_pSameAsName, &QCheckBox::clicked, this, [this](bool checked) {
+        if (checked)
+            SetModified(true);
+    });
+    connect(m_pClassifierCombo, &QComboBox::currentIndexChanged, this,
+            &CObjectGeneralPropertyPage::OnClassifierChosen);
+    m_pClassifierCombo->installEventFilter(this);
+    connect(m_pBrowse, &QPushButton::clicked, this, &CObjectGeneralPropertyPage::OnBrowse);
+    connect(m_pSetGuid, &QPushButton::clicked, this, &CObjectGeneralPropertyPage::OnSetGuid);
+}
+
+bool CObjectGeneralPropertyPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pClassifierCombo && event->type() == QEvent::FocusIn)
+        RebuildClassifierList();
+    return CPropertyPageBase::eventFilter(watched, event);
+}
+
+void CObjectGeneralPropertyPage::RebuildClassifierList()
+{
+    m_bFillingList = true;
+    m_pClassifierCombo->clear();
+    ZyPackage* package = m_pObject ? m_pObject->GetParentPkg() : nullptr;
+    if (package) {
+        if (m_pPending)
+            m_pClassifierCombo->addItem(QString::fromStdString(m_pPending->GetName()),
+                                        ObjectPageClassifierData(m_pPending));
+        std::vector<ZyStaticObject*> classes;
+        std::vector<ZyStaticObject*> interfaces;
+        auto both = std::make_pair(&classes, &interfaces);
+        package->TraverseAllClassAndInterface(
+            [](ZyStaticObject* element, void* data) {
+                auto* lists = static_cast<decltype(both)*>(data);
+                (element->GetType() == TypeInterface ? lists->second : lists->first)->push_back(element);
+            },
+            &both);
+        for (const auto* list : {&interfaces, &classes})
+            for (ZyStaticObject* classifier : *list)
+                if (classifier != m_pPending)
+                    m_pClassifierCombo->addItem(QString::fromStdString(classifier->GetName()),
+                                                ObjectPageClassifierData(classifier));
+    }
+    m_pClassifierCombo->setCurrentIndex(m_pPending && package ? 0 : -1);
+    m_bFillingList = false;
+}
+
+void CObjectGeneralPropertyPage::ShowOnlyClassifier(ZyStaticObject* classifier)
+{
+    m_bFillingList = true;
+    m_pClassifierCombo->clear();
+    if (classifier)
+        m_pClassifierCombo->addItem(QString::fromStdString(classifier->GetName()),
+                                    ObjectPageClassifierData(classifier));
+    m_pClassifierCombo->setCurrentIndex(classifier ? 0 : -1);
+    m_bFillingList = false;
+}
+
+void CObjectGeneralPropertyPage::OnClassifierChosen(int index)
+{
+    if (m_bFillingList)
+        return;
+    if (index < 0) {
+        SetModified(true);
+        return;
+    }
+    auto* chosen = static_cast<ZyStaticObject*>(m_pClassifierCombo->itemData(index).value<void*>());
+    if (chosen == m_pPending)
+        return;
+    if (chosen)
+        m_pPending = chosen;
+    SetModified(true);
+}
+
+void CObjectGeneralPropertyPage::OnBrowse()
+{
+    if (!m_pObject)
+        return;
+    ZyPackage* package = m_pObject->GetParentPkg();
+    CZySelectClassfierDlg dialog;
+    dialog.SetModel(package ? package->GetTopPackage()->GetModel() : nullptr);
+    dialog.SetSelectedClassfier(m_pPending);
+    if (Context().services->RunDialog(dialog) != QDialog::Accepted)
+        return;
+    ZyStaticObject* chosen = dialog.GetSelectedClassfier();
+    if (!chosen)
+        return;
+    m_pPending = chosen;
+    if (m_pPending != m_pCommitted)
+        ShowOnlyClassifier(m_pPending);
+}
+
+bool CObjectGeneralPropertyPage::OnKillActive()
+{
+    if (!m_pObject)
+        return true;
+    IUiServices& services = *Context().services;
+    if (!CheckGuidText(services, m_pObject, m_pGuidEdit->text()))
+        return false;
+
+    if (m_pPending != m_pCommitted) {
+        if (services.AskOkCancel(StringTable::kConfirmClassifierChange) == IUiServices::Answer::Ok) {
+            m_pObject->SetClassifier(m_pPending);
+            m_pCommitted = m_pPending = m_pObject->GetClassifier();
+        } else {
+            // A refused change is dropped, not kept for the next save.
+            m_pPending = m_pCommitted;
+        }
+        ShowOnlyClassifier(m_pCommitted);
+    }
+
+    const std::string name = m_pNameEdit->text().toStdString();
+    if (name.empty() && !m_pCommitted) {
+        services.ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
+        return false;
+    }
+    if (ZyPackage* package = m_pObject->GetParentPkg()) {
+        const std::string key = m_pCommitted ? name + ':' + m_pCommitted->GetName() : name;
+        ZyObjectRoot* found = package->SearchTheObject(key, TypeObject);
+        if (found && found != m_pObject) {
+            services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CObjectGeneralPropertyPage::OnPageSave()
+{
+    if (!m_pObject)
+        return;
+    ZyGuid guid;
+    if (ReadGuidText(*Context().services, m_pGuidEdit->text(), m_pObject->GetGuid(), guid))
+        m_pObject->SetGuid(guid);
+    // An unnamed object read as "NoName" keeps that stored form while the
+    // name box is left empty.
+    std::string shownName;
+    m_pObject->GetObjectName(shownName);
+    const std::string name = m_pNameEdit->text().toStdString();
+    if (name != shownName)
+        m_pObject->SetName(name);
+    m_pObject->SetCodeName(m_pCodeEdit->text().toStdString());
+    m_pObject->SetStereoType(m_pStereotypeCombo->currentText().toStdString());
+    m_pObject->SetComment(m_pCommentEdit->toPlainText().toStdString());
+    if (m_pMultiple->isChecked() != (m_pObject->GetMultiple() != 0))
+        m_pObject->SetMultiple(m_pMultiple->isChecked() ? 1 : 0);
+    const int flags = m_pObject->GetAttr();
+    m_pObject->SetAttr(m_pStatic->isChecked() ? flags | kObjectStaticFlag : flags & ~kObjectStaticFlag);
+}
+
+void CObjectGeneralPropertyPage::OnSetGuid()
+{
+    if (!m_pObject)
+        return;
+    QString text = m_pGuidEdit->text();
+    if (!AskForNewGuid(*Context().services, m_pObject->GetGuid(), text))
+        return;
+    m_pGuidEdit->setText(text);
+    SetModified(true);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CPropertyPageBase.h"
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class ZyRelation;
+
+// The "General" page of a two-ended relation and of a transition: the
+// element fields and the names of both ends. A new name must be free among
+// the relations of the same kind in the relation's package. A transition
+// also shows and writes its description.
+class CRelationGeneralPropertyPage : public CPropertyPageBase
+{
+    Q_OBJECT
+
+public:
+    CRelationGeneralPropertyPage(ZyRelation* relation, PropertySheetContext& context, QWidget* parent = nullptr);
+
+    void OnInitPage() override;
+    bool OnKillActive() override;
+    void OnPageSave() override;
+
+    void OnSetGuid();
+
+protected:
+    // For pages of relation kinds that call their ends otherwise.
+    CRelationGeneralPropertyPage(ZyRelation* relation, const QString& sourceLabel, const QString& destLabel,
+                                 PropertySheetContext& context, QWidget* parent);
+
+    ZyRelation* Relation() const { return m_pRelation; }
+    QFormLayout* Form() const { return m_pForm; }
+    // The form row of the identifier, before which a derived page may insert.
+    int GuidRow() const;
+
+private:
+    void Build(const QString& sourceLabel, const QString& destLabel);
+
+    ZyRelation* m_pRelation;
+    QFormLayout* m_pForm = nullptr;
+    QLineEdit* m_pNameEdit = nullptr;
+    QLineEdit* m_pCodeEdit = nullptr;
+    QCheckBox* m_pSameAsName = nullptr;
+    QLabel* m_pModelLabel = nullptr;
+    QLineEdit* m_pModelEdit = nullptr;
+    QLineEdit* m_pPackageEdit = nullptr;
+    QComboBox* m_pStereotypeCombo = nullptr;
+    QLineEdit* m_pSourceEdit = nullptr;
+    QLineEdit* m_pDestEdit = nullptr;
+    QLineEdit* m_pGuidEdit = nullptr;
+    QPushButton* m_pSetGuid = nullptr;
+    QLineEdit* m_pDescriptionEdit = nullptr;
+    QPlainTextEdit* m_pCommentEdit = nullptr;
+};
