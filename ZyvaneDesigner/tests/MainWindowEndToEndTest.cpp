@@ -32,6 +32,8 @@
 
 #include "CMainFrame.h"
 #include "CPropertiesSettingPropertySheet.h"
+#include "CRelationLinkPropertyPage.h"
+#include "CZyComboGridCtrl.h"
 #include "CZyDiagramView.h"
 #include "CZyDiagramWnd.h"
 #include "CZyWorkspaceDoc.h"
@@ -49,6 +51,7 @@
 #include "UsingLibraryResult.h"
 #include "ViewMouse.h"
 #include "ZyApplicationConfig.h"
+#include "ZyAssociationRelation.h"
 #include "ZyClass.h"
 #include "ZyDiagram.h"
 #include "ZyDrawPoint.h"
@@ -693,4 +696,78 @@ TEST_F(MainWindowEndToEndTest, DiagramPropertiesOpensTheDiagramsSheet)
     ASSERT_EQ(sheet->Tabs()->count(), 1);
     EXPECT_FALSE(sheet->Tabs()->widget(0)->inherits("CPlaceholderPropertyPage"));
     sheet->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+}
+
+// A double click on an object of an object diagram opens its sheet, and no
+// sheet of any kind is left with a stand-in page.
+TEST_F(MainWindowEndToEndTest, ObjectOnItsDiagramOpensGeneralAttributeValuesAndNavigation)
+{
+    const QString path = QDir(env.Home()).filePath(QStringLiteral("objects.zvo"));
+    QFile::copy(QString::fromStdString(fixtures::FixturePath("object-diagram")), path);
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    StartWith(path);
+    ZyDiagram* objects = Shop()->SearchDiagram("Objects", ObjectDiagramCode);
+    ASSERT_TRUE(objects);
+    CZyDiagramView* view = OpenFromTree(objects);
+    ASSERT_TRUE(view);
+    ZyObjectRoot* current = Shop()->SearchObjectRoot("current:Order", TypeObject);
+    ASSERT_TRUE(current);
+
+    const QPoint centre = view->Mapping().LogicalToDevice(QPoint(100, 85)) - view->ScrollPosition();
+    viewtest::Send(*view, QEvent::MouseButtonPress, centre);
+    viewtest::Send(*view, QEvent::MouseButtonRelease, centre);
+    viewtest::Send(*view, QEvent::MouseButtonDblClick, centre);
+    viewtest::Send(*view, QEvent::MouseButtonRelease, centre);
+    CPropertiesSettingPropertySheet* sheet = SheetOf(frame, current);
+    ASSERT_TRUE(sheet);
+    QStringList tabs;
+    for (int i = 0; i < sheet->Tabs()->count(); ++i)
+        tabs << sheet->Tabs()->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{QStringLiteral("General"), QStringLiteral("Attribute Values"),
+                                 QStringLiteral("Navigation")}));
+    for (CPropertyPageBase* page : sheet->Pages())
+        EXPECT_FALSE(page->inherits("CPlaceholderPropertyPage")) << page->Caption().toStdString();
+    sheet->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+}
+
+// A class's Navigation page: Goto Element opens the other end's sheet, and
+// Remove relation takes the association out of the model, the tree and the
+// open diagram.
+TEST_F(MainWindowEndToEndTest, NavigationPageGoesToTheOtherEndAndRemovesARelation)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    ZyObjectRoot* invoice = Shop()->SearchObjectRoot("Invoice", TypeClass);
+    ZyObjectRoot* places = Shop()->SearchAssociationRelation("places");
+    ZyObjectRoot* customer = Shop()->SearchObjectRoot("Customer", TypeActor);
+    ASSERT_TRUE(invoice && places && customer);
+    ASSERT_TRUE(tree->FindElementItem(places));
+    ASSERT_TRUE(GraphObjectOf(*Classes(), "places"));
+
+    ClickItem(tree->FindElementItem(invoice), true);
+    CPropertiesSettingPropertySheet* sheet = SheetOf(frame, invoice);
+    ASSERT_TRUE(sheet);
+    auto* page = dynamic_cast<CRelationLinkPropertyPage*>(sheet->Pages().back());
+    ASSERT_TRUE(page);
+    sheet->Tabs()->setCurrentWidget(page);
+    int row = 0;
+    for (int r = 1; r < page->Grid()->GetRowCount(); ++r)
+        if (page->Grid()->GetItemText(r, 4) == QStringLiteral("places"))
+            row = r;
+    ASSERT_GT(row, 0);
+
+    page->Grid()->SetFocusCell(row, 1);
+    page->findChild<QPushButton*>(QStringLiteral("GotoElement"))->click();
+    EXPECT_TRUE(SheetOf(frame, customer));
+
+    env.services.answers.push_back(IUiServices::Answer::Ok);
+    page->Grid()->SetFocusCell(row, 1);
+    page->findChild<QPushButton*>(QStringLiteral("RemoveRelation"))->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(Shop()->SearchAssociationRelation("places"));
+    EXPECT_TRUE(tree->findItems(QStringLiteral("places"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    EXPECT_FALSE(GraphObjectOf(*Classes(), "places"));
+    for (const auto& shown : view->Graphs())
+        EXPECT_NE(shown.graph->GetUMLGraphObj() ? shown.graph->GetUMLGraphObj()->GetObject() : nullptr, places);
 }
