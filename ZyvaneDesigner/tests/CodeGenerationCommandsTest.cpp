@@ -1,6 +1,7 @@
 // Code generation from the workspace document: the code folder sheet, the
 // Result List and its external editor, and the commands that tie them to a
 // real model and the shipped templates.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -399,6 +400,31 @@ TEST_F(CodeGenerationCommandsTest, GenerateCodeWritesTheModelOrTheLibraryAndList
     EXPECT_TRUE(doc.ExecuteCommand(ID_CODE_GENERATE));
     EXPECT_EQ(listed.size(), 1);
     EXPECT_TRUE(listed.value(0).endsWith(QStringLiteral("util/Clock.java"))) << listed.join(u' ').toStdString();
+}
+
+TEST_F(CodeGenerationCommandsTest, AnEmptyModelListsNothingAndAFileNotWrittenIsReportedAndListedWithItsReason)
+{
+    ZyvaneModel* empty = doc.m_pWorkspace->CreateModel("Empty", "");
+    ASSERT_TRUE(empty);
+    empty->SetLanguage(javaKey);
+    empty->SetCodePath(code.path().toStdWString().c_str());
+    Select(empty, nullptr, empty->GetDefaultPkg());
+    listed = QStringList{QStringLiteral("not shown")};
+    doc.ExecuteCommand(ID_CODE_GENERATE);
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("dialog:CGenerateCodeListDialog")});
+    EXPECT_EQ(listed, QStringList{});
+
+    // A class whose name would lead out of the code folder.
+    shop->CreateClass("../../Escape");
+    env.services.log.clear();
+    SelectModel();
+    doc.ExecuteCommand(ID_CODE_GENERATE);
+    EXPECT_EQ(env.services.log, (QStringList{QStringLiteral("message:51918"), QStringLiteral("dialog:CGenerateCodeListDialog")}));
+    EXPECT_TRUE(listed.contains(QStringLiteral("Shop/shop/Order.java")));
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const QString& file) { return file.contains("Escape"); }))
+        << listed.join(u' ').toStdString();
+    for (const char* written : {"Escape.java", "Shop/Escape.java", "../Escape.java"})
+        EXPECT_FALSE(QFileInfo::exists(QDir(code.path()).filePath(QString::fromUtf8(written)))) << written;
 }
 
 TEST_F(CodeGenerationCommandsTest, ClassGenerateCodeWritesOnlyTheSelectedClassOrInterface)
