@@ -31,6 +31,8 @@
 #include "StringTable.h"
 #include "TemplateList.h"
 #include "WorkspaceTestSupport.h"
+#include "ZyFgcElementNode.h"
+#include "ZyFgcTree.h"
 #include "ZyApplicationConfig.h"
 #include "ZyClass.h"
 #include "ZyInterface.h"
@@ -458,7 +460,7 @@ TEST_F(CodeGenerationCommandsTest, ClassGenerateCodeWritesOnlyTheSelectedClassOr
     EXPECT_TRUE(env.services.log.isEmpty());
 }
 
-TEST_F(CodeGenerationCommandsTest, ALanguageWithoutItsTemplateOrAnUnreadableTemplateGeneratesNothing)
+TEST_F(CodeGenerationCommandsTest, AMissingUnreadableOrUnsuitableTemplateIsReported)
 {
     SelectModel();
     // Only the letter case differs.
@@ -484,6 +486,22 @@ TEST_F(CodeGenerationCommandsTest, ALanguageWithoutItsTemplateOrAnUnreadableTemp
     EXPECT_TRUE(env.services.log[0].startsWith(QStringLiteral("text:")));
     EXPECT_TRUE(env.services.log[0].contains(broken));
     EXPECT_EQ(QDir(code.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+
+    // A template for whole models only has nothing for a class: that is said,
+    // and the Result List shows the nothing that was written.
+    auto* root = new ZyFgcElementNode();
+    root->SetType(101);
+    ZyFgcTree modelsOnly(root);
+    const QString modelsOnlyPath = templates.filePath(QStringLiteral("models-only.fgc"));
+    ASSERT_EQ(modelsOnly.SaveAs(modelsOnlyPath.toStdWString().c_str()), 1);
+    host.codeLanguages.back().m_strPath = modelsOnlyPath.toStdString();
+    env.services.log.clear();
+    listed = QStringList{QStringLiteral("not shown")};
+    doc.ExecuteCommand(ID_TREE_GENERATE_CODE);
+    EXPECT_EQ(env.services.log,
+              (QStringList{QStringLiteral("text:") + StringTable::Text(StringTable::kNothingToGenerate).arg(modelsOnlyPath),
+                           QStringLiteral("dialog:CGenerateCodeListDialog")}));
+    EXPECT_EQ(listed, QStringList{});
 }
 
 TEST_F(CodeGenerationCommandsTest, AnUnwritableFolderBringsTheSheetUntilItIsWritableOrCancelled)
