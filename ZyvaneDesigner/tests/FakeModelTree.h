@@ -54,6 +54,7 @@ public:
     ZyPackage* GetSelectedPackage() override { return package; }
     ZyvaneModel* GetSelectedModel() override { return model; }
     ZyPackage* GetSelectedLibrary() override { return library; }
+    QTreeWidgetItem* SelectedItem() const override { return item; }
 
     void Select(ZyvaneModel* m, ZyPackage* l, ZyPackage* p)
     {
@@ -73,4 +74,6 @@ public:
     ZyvaneModel* model = nullptr;
     ZyPackage* library = nullptr;
     ZyPackage* package = nullptr;
+    // The selected item, owned by the test.
+    QTreeWidgetItem* item = nullptr;
 };

@@ -27,12 +27,16 @@ public:
     int OpenWorkspaceFile(std::string path) override { return Read("workspace:" + path); }
     int OpenLibraryFile(std::string path) override { return Read("library:" + path); }
     void ShowStartSheet(int page) override { startPages.push_back(page); }
+    const std::vector<CodeLanguageEntry>& CodeLanguages() const override { return codeLanguages; }
+    QString TemplateFolder() const override { return templateFolder; }
 
     FakeModelTree tree;
     FakeFrameHost frames;
     std::vector<std::string> languages;
     std::vector<std::string> reads;
     std::vector<int> startPages;
+    std::vector<CodeLanguageEntry> codeLanguages;
+    QString templateFolder;
     // What the kind's own reader answers; the any-kind reader always reads.
     int readResult = 1;
 

@@ -1,5 +1,6 @@
 #include "CZyWorkspaceDoc.h"
 
+#include "CodeGenerationCommands.h"
 #include "CommandIds.h"
 #include "IModelTree.h"
 #include "IWorkspaceHost.h"
@@ -13,14 +14,24 @@ namespace {
 
 using Rule = CZyWorkspaceDoc::Rule;
 using Handler = void (WorkspaceFileCommands::*)();
+using Dispatch = void (*)(CZyWorkspaceDoc&);
 
-// The document's commands. A command whose handler comes with a later part
-// of the program has none yet and stays disabled whatever its rule says.
+// A handler of one of the document's other command classes.
+template <auto Method>
+void RunCodeCommand(CZyWorkspaceDoc& document)
+{
+    (document.CodeCommands().*Method)();
+}
+
+// The document's commands, each with the file command or the function that
+// runs it. A command whose handler comes with a later part of the program
+// has none yet and stays disabled whatever its rule says.
 struct CommandRow
 {
     int id;
     Rule rule;
     Handler handler;
+    Dispatch run = nullptr;
 };
 
 constexpr CommandRow kCommands[] = {
@@ -62,11 +73,12 @@ constexpr CommandRow kCommands[] = {
     {ID_PACKAGE_PROPERTIES, Rule::PackageWithProperties, nullptr},
     {ID_TREE_ELEMENT_PROPERTIES, Rule::Always, nullptr},
     {ID_TREE_DIAGRAM_PROPERTIES, Rule::Always, nullptr},
-    {ID_TREE_GENERATE_CODE, Rule::Always, nullptr},
-    {ID_CODE_GENERATE, Rule::ModelOrLibrary, nullptr},
-    {ID_CODE_GENERATE_SETTINGS, Rule::ModelOrLibrary, nullptr},
-    {ID_CODE_CHANGE_LANGUAGE, Rule::ModelOrLibrary, nullptr},
-    {ID_CODE_EDIT_LANGUAGE, Rule::ModelOrLibrary, nullptr},
+    {ID_TREE_GENERATE_CODE, Rule::Always, nullptr, &RunCodeCommand<&CodeGenerationCommands::OnGenerateClassCode>},
+    {ID_CODE_GENERATE, Rule::ModelOrLibrary, nullptr, &RunCodeCommand<&CodeGenerationCommands::OnGenerateCode>},
+    {ID_CODE_GENERATE_SETTINGS, Rule::ModelOrLibrary, nullptr,
+     &RunCodeCommand<&CodeGenerationCommands::OnGenerateCodeSettings>},
+    {ID_CODE_CHANGE_LANGUAGE, Rule::ModelOrLibrary, nullptr, &RunCodeCommand<&CodeGenerationCommands::OnChangeLanguage>},
+    {ID_CODE_EDIT_LANGUAGE, Rule::ModelOrLibrary, nullptr, &RunCodeCommand<&CodeGenerationCommands::OnEditLanguage>},
     {ID_TOOLS_OPTIONS, Rule::Always, nullptr},
 };
 
@@ -89,6 +101,7 @@ bool IsDefaultPackage(const ZyPackage* package)
 CZyWorkspaceDoc::CZyWorkspaceDoc(IWorkspaceHost& host)
     : m_pWorkspace(new ZyWorkspace()), m_host(host), m_factory(std::make_unique<ZyFactory>()),
       m_pFileCommands(std::make_unique<WorkspaceFileCommands>(*this, host)),
+      m_pCodeCommands(std::make_unique<CodeGenerationCommands>(*this, host)),
       m_pDeletion(std::make_unique<ModelDeletion>(host))
 {
     m_pFactory = m_factory.get();
@@ -210,15 +223,18 @@ bool CZyWorkspaceDoc::UpdateCommand(int id, State& state)
     const CommandRow* row = RowOf(id);
     if (!row)
         return false;
-    state.enabled = row->handler && RuleHolds(row->rule);
+    state.enabled = (row->handler || row->run) && RuleHolds(row->rule);
     return true;
 }
 
 bool CZyWorkspaceDoc::ExecuteCommand(int id)
 {
     const CommandRow* row = RowOf(id);
-    if (!row || !row->handler)
+    if (!row || !(row->handler || row->run))
         return false;
-    (m_pFileCommands.get()->*(row->handler))();
+    if (row->handler)
+        (m_pFileCommands.get()->*(row->handler))();
+    else
+        row->run(*this);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "ITreeDocument.h"
 #include "ZyFactory.h"
 
+class CodeGenerationCommands;
 class IWorkspaceHost;
 class ModelDeletion;
 class WorkspaceFileCommands;
@@ -86,6 +87,7 @@ public:
     }
 
     WorkspaceFileCommands& FileCommands() { return *m_pFileCommands; }
+    CodeGenerationCommands& CodeCommands() { return *m_pCodeCommands; }
 
     // Frees what the core made (models and libraries that were read but not
     // kept); never replaced.
@@ -103,5 +105,6 @@ private:
     IWorkspaceHost& m_host;
     std::unique_ptr<ZyFactory> m_factory;
     std::unique_ptr<WorkspaceFileCommands> m_pFileCommands;
+    std::unique_ptr<CodeGenerationCommands> m_pCodeCommands;
     std::unique_ptr<ModelDeletion> m_pDeletion;
 };

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include <QString>
+
+#include "CodeLanguageEntry.h"
 
 class FrameSwitchboard;
 class IModelTree;
@@ -22,6 +27,10 @@ public:
     virtual FrameSwitchboard* Switchboard() = 0;
     // The status bar's code-language pane.
     virtual void ShowCodeLanguage(const std::string& language) = 0;
+    // The code-generation templates in the order they were read, and the
+    // folder they were read from (ending with a separator).
+    virtual const std::vector<CodeLanguageEntry>& CodeLanguages() const = 0;
+    virtual QString TemplateFolder() const = 0;
 
     virtual int OpenFileByPath(std::string path) = 0;
     virtual int OpenModelFile(std::string path) = 0;

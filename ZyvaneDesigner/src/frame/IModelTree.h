@@ -39,6 +39,8 @@ public:
     virtual ZyPackage* GetSelectedPackage(QTreeWidgetItem** outItem) = 0;
     virtual ZyvaneModel* GetSelectedModel() = 0;
     virtual ZyPackage* GetSelectedLibrary() = 0;
+    // The selected item itself, or null.
+    virtual QTreeWidgetItem* SelectedItem() const = 0;
     // The item of a diagram just made in package: the last child of the
     // package's item (of the model's item for a model's default package,
     // which has no item), image DiagramTypeCode + 6; the parent's children

@@ -135,6 +135,20 @@ constexpr Entry kEntries[] = {
     {StringTable::kRelationColumn, "Relation"},
     // The object, relation and message pages and the classifier picker.
     {StringTable::kConfirmClassifierChange, "Do you confirm to change classfier of this object?"},
+    // The code-generation commands, the code folder sheet and the result
+    // list.
+    {StringTable::kGenerateCodeSettings, "Setting for generate code"},
+    {StringTable::kFilesListColumn, "Files list"},
+    {StringTable::kNoLanguageTemplate, "Can not find the language define file for the language your model using!"},
+    {StringTable::kSelectFileFirst, "Please select a file first."},
+    {StringTable::kEditorInvalid, "The editor may be invalid.Please set editor first."},
+    {StringTable::kTemplateUnreadable, "The template file \"%1\" could not be read. Nothing was generated."},
+    {StringTable::kGenerationIncomplete,
+     "Not every file could be written. The Result List names the files written and what went wrong."},
+    {StringTable::kNothingToGenerate,
+     "The template \"%1\" has nothing to generate for this element. Nothing was generated."},
+    {StringTable::kReasonColumn, "Not written in full"},
+    {StringTable::kEditorNotExecutable, "\"%1\" is not a program that can be started. It is kept as the editor."},
 };
 
 } // namespace

@@ -137,6 +137,22 @@ public:
         kRelationColumn = 111,
         // The object, relation and message pages and the classifier picker.
         kConfirmClassifierChange = 51573,
+        // The code-generation commands, the code folder sheet and the
+        // result list.
+        kGenerateCodeSettings = 51521,
+        kFilesListColumn = 51525,
+        kNoLanguageTemplate = 51560,
+        kSelectFileFirst = 124,
+        kEditorInvalid = 125,
+        // Ids of our own: a template that cannot be read (%1), a run that
+        // did not write every file, a template with nothing to generate for
+        // the element (%1), the result list's column of reasons, and an
+        // editor chosen that is not a program (%1).
+        kTemplateUnreadable = 51919,
+        kGenerationIncomplete = 51918,
+        kNothingToGenerate = 51917,
+        kReasonColumn = 51916,
+        kEditorNotExecutable = 51915,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

@@ -98,7 +98,7 @@ public:
     static void OnLibraryModified(void* library);
 
     // Selection queries; the out item is written only with a result.
-    QTreeWidgetItem* SelectedItem() const { return currentItem(); }
+    QTreeWidgetItem* SelectedItem() const override { return currentItem(); }
     ZyPackage* GetSelectedPackage() override { return GetSelectedPackage(nullptr); }
     ZyPackage* GetSelectedPackage(QTreeWidgetItem** outItem) override;
     ZyvaneModel* GetSelectedModel() override { return GetSelectedModel(nullptr); }

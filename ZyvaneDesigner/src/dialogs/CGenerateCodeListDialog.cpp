@@ -1,0 +1,169 @@
+#include "CGenerateCodeListDialog.h"
+
+#include <algorithm>
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "IUiServices.h"
+#include "StringTable.h"
+#include "ZyApplicationConfig.h"
+
+namespace {
+
+// The path of a written file, kept on its row; rows of files that were not
+// written carry none and choose nothing.
+constexpr int kResultListPathRole = Qt::UserRole + 1;
+
+// The editor setting is split into words at blanks and quotes; a chosen
+// program path holding either is quoted so it stays one word.
+std::string QuoteEditorProgram(const std::string& path)
+{
+    if (path.find_first_of(" \t\n\"'") == std::string::npos)
+        return path;
+    std::string quoted = "'";
+    for (char c : path)
+        quoted += c == '\'' ? std::string("'\"'\"'") : std::string(1, c);
+    return quoted + "'";
+}
+
+} // namespace
+
+CGenerateCodeListDialog::CGenerateCodeListDialog(const std::vector<std::string>& files,
+                                                 const std::vector<Problem>& problems, ZyApplicationConfig& config,
+                                                 IUiServices& services, QWidget* parent)
+    : QDialog(parent), m_config(config), m_services(services)
+{
+    setObjectName(QStringLiteral("CGenerateCodeListDialog"));
+    setWindowTitle(tr("Result List"));
+
+    m_pList = new QTableWidget(0, 2, this);
+    m_pList->setObjectName(QStringLiteral("FileList"));
+    m_pList->setHorizontalHeaderLabels(
+        {StringTable::Text(StringTable::kFilesListColumn), StringTable::Text(StringTable::kReasonColumn)});
+    m_pList->verticalHeader()->hide();
+    m_pList->setShowGrid(true);
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->setColumnWidth(0, 400);
+    m_pList->horizontalHeader()->setStretchLastSection(true);
+    m_pList->viewport()->installEventFilter(this);
+    FillFileList(files, problems);
+
+    m_pEditor = new QLabel(this);
+    m_pEditor->setObjectName(QStringLiteral("EditorLabel"));
+    ShowEditor();
+    auto* edit = new QPushButton(tr("Edit..."), this);
+    edit->setObjectName(QStringLiteral("EditButton"));
+    auto* change = new QPushButton(tr("Change editor..."), this);
+    change->setObjectName(QStringLiteral("ChangeEditorButton"));
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("CloseButton"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_pList, 0, 0, 1, 4);
+    layout->addWidget(new QLabel(tr("Current Editor:"), this), 1, 0);
+    layout->addWidget(m_pEditor, 1, 1, 1, 3);
+    layout->addWidget(edit, 2, 1);
+    layout->addWidget(change, 2, 2);
+    layout->addWidget(close, 2, 3);
+    resize(640, 420);
+
+    connect(m_pList, &QTableWidget::cellClicked, this, [this](int row, int) { OnClickFileList(row); });
+    connect(m_pList, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        OnClickFileList(row);
+        OpenInEditor();
+    });
+    connect(edit, &QPushButton::clicked, this, &CGenerateCodeListDialog::OpenInEditor);
+    connect(change, &QPushButton::clicked, this, &CGenerateCodeListDialog::ChangeEditor);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CGenerateCodeListDialog::FillFileList(const std::vector<std::string>& files, const std::vector<Problem>& problems)
+{
+    auto addRow = [this](const QString& path, const QString& reason, bool written) {
+        const int row = m_pList->rowCount();
+        m_pList->insertRow(row);
+        auto* file = new QTableWidgetItem(path);
+        if (written)
+            file->setData(kResultListPathRole, path);
+        m_pList->setItem(row, 0, file);
+        m_pList->setItem(row, 1, new QTableWidgetItem(reason));
+        return row;
+    };
+    for (const std::string& path : files) {
+        // A file written only in part is listed once, with what went wrong.
+        QStringList reasons;
+        for (const Problem& problem : problems)
+            if (problem.path == path)
+                reasons.append(QString::fromStdString(problem.reason));
+        addRow(QString::fromStdString(path), reasons.join(QStringLiteral("; ")), true);
+    }
+    for (const Problem& problem : problems)
+        if (std::find(files.begin(), files.end(), problem.path) == files.end())
+            addRow(QString::fromStdString(problem.path), QString::fromStdString(problem.reason), false);
+}
+
+void CGenerateCodeListDialog::OnClickFileList(int row)
+{
+    const QTableWidgetItem* item = m_pList->item(row, 0);
+    const QString path = item ? item->data(kResultListPathRole).toString() : QString();
+    if (!path.isEmpty())
+        m_strSelectedFile = path;
+}
+
+bool CGenerateCodeListDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // A double click beside the rows opens the file chosen before.
+    if (watched == m_pList->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!m_pList->itemAt(mouse->position().toPoint())) {
+            OpenInEditor();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CGenerateCodeListDialog::OpenInEditor()
+{
+    if (m_strSelectedFile.isEmpty()) {
+        m_services.ShowMessage(StringTable::kSelectFileFirst, IUiServices::Icon::Information);
+        return;
+    }
+    // An absolute path starts with "/", so no editor can take it for an
+    // option.
+    const std::string file = QFileInfo(m_strSelectedFile).absoluteFilePath().toStdString();
+    const std::vector<std::string> words = ZyApplicationConfig::GetEditorArguments(m_config.m_strDefaultEditor, file);
+    QStringList arguments;
+    for (auto word = words.begin() + 1; word != words.end(); ++word)
+        arguments.append(QString::fromStdString(*word));
+    if (!m_services.StartProgram(QString::fromStdString(words.front()), arguments))
+        m_services.ShowMessage(StringTable::kEditorInvalid, IUiServices::Icon::Information);
+}
+
+void CGenerateCodeListDialog::ChangeEditor()
+{
+    const QString chosen = m_services.ChooseOpenFile(QStringLiteral("/usr/bin"), tr("All Files (*)"));
+    if (chosen.isEmpty())
+        return;
+    m_config.m_strDefaultEditor = QuoteEditorProgram(chosen.toStdString());
+    ShowEditor();
+    const QFileInfo program(chosen);
+    if (!program.isFile() || !program.isExecutable())
+        m_services.ShowText(StringTable::Text(StringTable::kEditorNotExecutable).arg(chosen),
+                            StringTable::Text(StringTable::kAppTitle));
+}
+
+void CGenerateCodeListDialog::ShowEditor()
+{
+    // An empty setting stands for the editor of the user's session.
+    const std::string& editor = m_config.m_strDefaultEditor;
+    m_pEditor->setText(QString::fromStdString(editor.empty() ? ZyApplicationConfig::FindDefaultEditor() : editor));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QString>
+
+class IUiServices;
+class QLabel;
+class QTableWidget;
+class ZyApplicationConfig;
+
+// "Result List": the files a code-generation run wrote, and what it could
+// not write in full with the reason. A clicked file opens in the configured
+// external editor, started with an argument list and never through a shell,
+// so the file's absolute path reaches the editor as one argument whatever
+// characters it holds.
+class CGenerateCodeListDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // A file the run did not write in full; the path may be empty.
+    struct Problem
+    {
+        std::string path;
+        std::string reason;
+    };
+
+    CGenerateCodeListDialog(const std::vector<std::string>& files, const std::vector<Problem>& problems,
+                            ZyApplicationConfig& config, IUiServices& services, QWidget* parent = nullptr);
+
+    // The file last clicked; only mouse clicks choose one.
+    const QString& SelectedFile() const { return m_strSelectedFile; }
+
+    void OpenInEditor();
+    void ChangeEditor();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FillFileList(const std::vector<std::string>& files, const std::vector<Problem>& problems);
+    void OnClickFileList(int row);
+    void ShowEditor();
+
+    QString m_strSelectedFile;
+    ZyApplicationConfig& m_config;
+    IUiServices& m_services;
+    QTableWidget* m_pList = nullptr;
+    QLabel* m_pEditor = nullptr;
+};

@@ -1,0 +1,572 @@
+// Code generation from the workspace document: the code folder sheet, the
+// Result List and its external editor, and the commands that tie them to a
+// real model and the shipped templates.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+
+#include "CChangeCurrentLanguageDialog.h"
+#include "CGenerateCodeListDialog.h"
+#include "CGenerateCodeSettingsPropertySheet.h"
+#include "CGeneralGenerateCodePropertyPage.h"
+#include "CZyWorkspaceDoc.h"
+#include "CommandIds.h"
+#include "DesignerTestEnvironment.h"
+#include "ModelTreeItem.h"
+#include "StringTable.h"
+#include "TemplateList.h"
+#include "WorkspaceTestSupport.h"
+#include "ZyFgcElementNode.h"
+#include "ZyFgcTree.h"
+#include "ZyApplicationConfig.h"
+#include "ZyClass.h"
+#include "ZyInterface.h"
+#include "ZyPackage.h"
+#include "ZyUseCase.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+QString NoAuthorityText(const QString& folder)
+{
+    return QStringLiteral("text:") + folder + u'\n' + StringTable::Text(StringTable::kNoAuthorityToWrite);
+}
+
+// ---------------------------------------------------------------- folder sheet
+
+class CodeFolderSheetTest : public testing::Test
+{
+protected:
+    CodeFolderSheetTest() : model("Shop") { missing = writable.filePath(QStringLiteral("gone")); }
+
+    std::unique_ptr<CGenerateCodeSettingsPropertySheet> Open(const QString& folder)
+    {
+        model.SetCodePath(folder.toStdWString().c_str());
+        model.SetModifyFlag(false);
+        return std::make_unique<CGenerateCodeSettingsPropertySheet>(QStringLiteral("Settings For Generate Code"),
+                                                                    &model, ui);
+    }
+    QString Stored() { return QString::fromStdWString(model.GetCodePath()); }
+    static QPushButton* Button(QDialog& sheet, const char* name) { return sheet.findChild<QPushButton*>(name); }
+
+    ScriptedUiServices ui;
+    ZyvaneModel model;
+    QTemporaryDir writable;
+    QTemporaryDir other;
+    QString missing;
+};
+
+TEST_F(CodeFolderSheetTest, ShowsTheFolderReadOnlyUnderTheStringTablesCaption)
+{
+    auto sheet = Open(writable.path());
+    EXPECT_EQ(sheet->windowTitle(), "Setting for generate code");
+    auto* edit = sheet->findChild<QLineEdit*>("DirectoryEdit");
+    EXPECT_EQ(edit->text(), writable.path());
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_FALSE(Button(*sheet, "ApplyButton")->isEnabled());
+    ASSERT_TRUE(sheet->findChild<QCheckBox*>("CheckModel"));
+}
+
+struct FolderCase
+{
+    const char* what;
+    const char* browseTo; // "Browse..." picks "other" (writable) or "missing" first
+    bool startMissing;    // the stored folder does not exist
+    const char* button;   // OkButton or ApplyButton
+    bool stored;          // the shown folder ends up in the model
+    bool accepted;
+};
+
+class CodeFolderCaseTest : public CodeFolderSheetTest, public testing::WithParamInterface<FolderCase>
+{
+};
+
+TEST_P(CodeFolderCaseTest, OnlyAWritableFolderIsStoredAndOnlyThenOkCloses)
+{
+    const FolderCase& c = GetParam();
+    auto sheet = Open(c.startMissing ? missing : writable.path());
+    if (*c.browseTo) {
+        ui.paths.push_back(std::string(c.browseTo) == "other" ? other.path() : missing);
+        Button(*sheet, "Browse")->click();
+        ASSERT_TRUE(Button(*sheet, "ApplyButton")->isEnabled());
+    }
+    const QString shown = sheet->findChild<QLineEdit*>("DirectoryEdit")->text();
+    Button(*sheet, c.button)->click();
+    EXPECT_EQ(sheet->result() == QDialog::Accepted, c.accepted) << c.what;
+    if (c.stored) {
+        EXPECT_EQ(Stored(), shown) << c.what;
+        EXPECT_TRUE(ui.log.filter(QStringLiteral("text:")).isEmpty()) << c.what;
+    } else {
+        EXPECT_EQ(Stored(), missing) << c.what;
+        // The message starts with the folder exactly as shown.
+        EXPECT_EQ(ui.log.filter(QStringLiteral("text:")), QStringList{NoAuthorityText(missing)}) << c.what;
+    }
+    // The code folder is no change the model's file must save.
+    EXPECT_FALSE(model.GetModifyFlag()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CodeFolderCaseTest,
+    testing::Values(FolderCase{"OK unchanged on a writable folder", "", false, "OkButton", true, true},
+                    FolderCase{"OK on a missing folder", "", true, "OkButton", false, false},
+                    FolderCase{"Apply on a missing folder chosen again", "missing", true, "ApplyButton", false, false},
+                    FolderCase{"OK after browsing away from a missing folder", "other", true, "OkButton", true, true},
+                    FolderCase{"Apply after browsing", "other", true, "ApplyButton", true, false}));
+
+TEST_F(CodeFolderSheetTest, ApplyKeepsTheFolderThroughCancelAndBrowsingTheSameFolderEnablesApply)
+{
+    auto sheet = Open(writable.path());
+    ui.paths.push_back(writable.path());
+    Button(*sheet, "Browse")->click();
+    EXPECT_TRUE(Button(*sheet, "ApplyButton")->isEnabled());
+    EXPECT_EQ(ui.log, QStringList{QStringLiteral("folder:51557")});
+
+    ui.paths.push_back(other.path());
+    Button(*sheet, "Browse")->click();
+    Button(*sheet, "ApplyButton")->click();
+    EXPECT_FALSE(Button(*sheet, "ApplyButton")->isEnabled());
+    Button(*sheet, "CancelButton")->click();
+    EXPECT_EQ(sheet->result(), QDialog::Rejected);
+    EXPECT_EQ(Stored(), other.path());
+
+    // A cancelled folder picker keeps the folder shown.
+    auto again = Open(writable.path());
+    Button(*again, "Browse")->click();
+    EXPECT_EQ(again->findChild<QLineEdit*>("DirectoryEdit")->text(), writable.path());
+    EXPECT_FALSE(Button(*again, "ApplyButton")->isEnabled());
+}
+
+// ------------------------------------------------------------------ result list
+
+// Services that, once told to, really start programs as the program's own
+// do; else they only record them.
+class StartingUiServices : public ScriptedUiServices
+{
+public:
+    bool StartProgram(const QString& program, const QStringList& arguments) override
+    {
+        ScriptedUiServices::StartProgram(program, arguments);
+        return !start || QProcess::startDetached(program, arguments);
+    }
+    bool start = false;
+};
+
+class ResultListTest : public testing::Test
+{
+protected:
+    ResultListTest() { config.m_strDefaultEditor = "/usr/bin/true"; }
+
+    std::unique_ptr<CGenerateCodeListDialog> Open(const std::vector<std::string>& files,
+                                                  const std::vector<CGenerateCodeListDialog::Problem>& problems = {})
+    {
+        auto dialog = std::make_unique<CGenerateCodeListDialog>(files, problems, config, ui);
+        dialog->show();
+        list = dialog->findChild<QTableWidget*>("FileList");
+        return dialog;
+    }
+    void Click(int row, bool twice = false)
+    {
+        const QPoint at = list->visualItemRect(list->item(row, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        if (twice)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    void DoubleClickBesideTheRows()
+    {
+        const QPoint below(10, list->viewport()->height() - 3);
+        ASSERT_EQ(list->itemAt(below), nullptr);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+    }
+    static void Press(QDialog& dialog, const char* name) { dialog.findChild<QPushButton*>(name)->click(); }
+
+    // A copy, so that no test changes the program's configuration.
+    ZyApplicationConfig config = *ZyApplicationConfig::GetCurrConfig();
+    StartingUiServices ui;
+    QTableWidget* list = nullptr;
+};
+
+TEST_F(ResultListTest, AnEmptyRunListsNothingAndEditAsksForAFile)
+{
+    auto dialog = Open({});
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "Files list");
+    EXPECT_EQ(list->columnWidth(0), 400);
+    EXPECT_EQ(dialog->findChild<QLabel*>("EditorLabel")->text(), "/usr/bin/true");
+    Press(*dialog, "EditButton");
+    DoubleClickBesideTheRows();
+    EXPECT_EQ(ui.log, (QStringList{QStringLiteral("message:124"), QStringLiteral("message:124")}));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ResultListTest, OnlyMouseClicksOnWrittenFilesChooseAndADoubleClickBesideReusesTheChoice)
+{
+    auto dialog = Open({"/code/A.java", "/code/B.java"},
+                       {{"/code/B.java", "cut at the size limit"}, {"/elsewhere/C.java", "outside the code folder"}});
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(list->item(1, 1)->text(), "cut at the size limit");
+    EXPECT_EQ(list->item(2, 0)->text(), "/elsewhere/C.java");
+    EXPECT_EQ(list->item(2, 1)->text(), "outside the code folder");
+
+    Click(1);
+    EXPECT_EQ(dialog->SelectedFile(), "/code/B.java");
+    // The keyboard moves the highlight, not the choice.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(dialog->SelectedFile(), "/code/B.java");
+    // A file that was not written cannot be opened.
+    Click(2);
+    EXPECT_EQ(dialog->SelectedFile(), "/code/B.java");
+
+    DoubleClickBesideTheRows();
+    Click(0, true);
+    EXPECT_EQ(ui.log.filter(QStringLiteral("start:")),
+              (QStringList{QStringLiteral("start:/usr/bin/true /code/B.java"),
+                           QStringLiteral("start:/usr/bin/true /code/A.java")}));
+}
+
+TEST_F(ResultListTest, AMissingEditorIsReportedAndTheDialogStays)
+{
+    config.m_strDefaultEditor = "/nonexistent/editor";
+    ui.start = true;
+    auto dialog = Open({"/code/A.java"});
+    Click(0);
+    Press(*dialog, "EditButton");
+    EXPECT_EQ(ui.Count(QStringLiteral("message:125")), 1);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ResultListTest, ChangeEditorShowsTheChoiceAndTheNextEditUsesItCancelKeepsBoth)
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("my editor's"));
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    auto dialog = Open({"/code/A.java"});
+    Press(*dialog, "ChangeEditorButton");
+    EXPECT_EQ(dialog->findChild<QLabel*>("EditorLabel")->text(), "/usr/bin/true");
+    EXPECT_EQ(config.m_strDefaultEditor, "/usr/bin/true");
+
+    ui.paths.push_back(program);
+    Press(*dialog, "ChangeEditorButton");
+    Click(0);
+    Press(*dialog, "EditButton");
+    // Blanks and quotes of the chosen path keep it one program.
+    EXPECT_EQ(ui.log.filter(QStringLiteral("start:")), QStringList{QStringLiteral("start:") + program + " /code/A.java"});
+    EXPECT_TRUE(ui.log.filter(QStringLiteral("text:")).isEmpty());
+
+    ui.paths.push_back(folder.path());
+    Press(*dialog, "ChangeEditorButton");
+    EXPECT_EQ(ui.log.filter(QStringLiteral("text:")).size(), 1) << "a folder is no program";
+}
+
+TEST_F(ResultListTest, TheEditorGetsTheAbsolutePathAsItsOnlyArgumentWhateverItHolds)
+{
+    QTemporaryDir work;
+    const QString record = work.filePath(QStringLiteral("argv.txt"));
+    const QString script = work.filePath(QStringLiteral("editor.sh"));
+    QFile scriptFile(script);
+    ASSERT_TRUE(scriptFile.open(QIODevice::WriteOnly));
+    scriptFile.write(QStringLiteral("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '%1.tmp'\n"
+                                    "mv '%1.tmp' '%1'\n")
+                         .arg(record)
+                         .toUtf8());
+    scriptFile.close();
+    scriptFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    config.m_strDefaultEditor = script.toStdString();
+    ui.start = true;
+
+    const char* names[] = {"Plain.java", "with space.java", "quote\"d 'both'.java", "$(touch INJECTED).java",
+                           "semi;touch INJECTED;.java", "`touch INJECTED`.java"};
+    for (const char* name : names) {
+        const QString path = QDir(work.path()).filePath(QString::fromUtf8(name));
+        QFile::remove(record);
+        ui.log.clear();
+        auto dialog = Open({path.toStdString()});
+        Click(0, true);
+        EXPECT_EQ(ui.log.filter(QStringLiteral("start:")).size(), 1) << name;
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
+        QFile out(record);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(out.readAll()), QStringLiteral("1\n") + path + u'\n') << name;
+        EXPECT_TRUE(path.startsWith(u'/'));
+    }
+    EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("INJECTED"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("INJECTED"))));
+}
+
+// ------------------------------------------------------------------- commands
+
+class CodeGenerationCommandsTest : public testing::Test
+{
+protected:
+    CodeGenerationCommandsTest() : host(env.services), doc(host)
+    {
+        TemplateList::LoadTemplateList(QStringLiteral(ZY_SHIPPED_TEMPLATES), host.codeLanguages);
+        for (const CodeLanguageEntry& entry : host.codeLanguages)
+            if (entry.m_strLanguage == "Java")
+                javaKey = entry.m_strKey;
+        model = new ZyvaneModel("Shop");
+        model->SetLanguage(javaKey);
+        model->SetCodePath(code.path().toStdWString().c_str());
+        shop = model->CreatePackage("shop");
+        order = shop->CreateClass("Order");
+        payable = shop->CreateInterface("Payable");
+        buy = shop->CreateUseCase("Buy");
+        link = shop->CreateChildPackage("Linked");
+        link->SetLibraryLink(1);
+        linkedClass = link->CreateClass("Remote");
+        doc.m_pWorkspace->AddModel(model, false);
+
+        library = doc.m_pFactory->ProducePackage("Tools", nullptr, nullptr, 1);
+        library->SetLanguage(javaKey);
+        library->SetCodePath(code.path().toStdWString().c_str());
+        library->CreateChildPackage("util")->CreateClass("Clock");
+        doc.m_pWorkspace->AddLibrary(library, false);
+
+        // The Result List is closed at once; what it listed is kept.
+        env.services.onDialog = [this](QDialog& dialog) {
+            if (auto* list = dynamic_cast<CGenerateCodeListDialog*>(&dialog)) {
+                auto* table = list->findChild<QTableWidget*>("FileList");
+                listed.clear();
+                for (int row = 0; row < table->rowCount(); ++row)
+                    listed.append(QDir(code.path()).relativeFilePath(table->item(row, 0)->text()));
+                return int(QDialog::Rejected);
+            }
+            return onOtherDialog ? onOtherDialog(dialog) : int(QDialog::Rejected);
+        };
+    }
+
+    void SelectModel() { Select(model, nullptr, model->GetDefaultPkg()); }
+    void Select(ZyvaneModel* m, ZyPackage* l, ZyPackage* p)
+    {
+        host.tree.Select(m, l, p);
+        doc.GetSelectedPackage();
+    }
+    // The tree's item of an element, selected.
+    void SelectElement(ZyRoot* element)
+    {
+        item = std::make_unique<ModelTreeItem>(TreeNodeElement, element);
+        host.tree.item = item.get();
+    }
+    QStringList Dialogs() const { return env.services.log.filter(QStringLiteral("dialog:")); }
+
+    DesignerTestEnvironment env;
+    FakeWorkspaceHost host;
+    CZyWorkspaceDoc doc;
+    QTemporaryDir code;
+    std::string javaKey;
+    ZyvaneModel* model = nullptr;
+    ZyPackage* shop = nullptr;
+    ZyClass* order = nullptr;
+    ZyInterface* payable = nullptr;
+    ZyUseCase* buy = nullptr;
+    ZyPackage* link = nullptr;
+    ZyClass* linkedClass = nullptr;
+    ZyPackage* library = nullptr;
+    std::unique_ptr<ModelTreeItem> item;
+    QStringList listed;
+    std::function<int(QDialog&)> onOtherDialog;
+};
+
+TEST_F(CodeGenerationCommandsTest, GenerateCodeWritesTheModelOrTheLibraryAndListsTheFiles)
+{
+    ASSERT_FALSE(javaKey.empty());
+    SelectModel();
+    EXPECT_TRUE(doc.ExecuteCommand(ID_CODE_GENERATE));
+    EXPECT_EQ(Dialogs(), QStringList{QStringLiteral("dialog:CGenerateCodeListDialog")});
+    EXPECT_TRUE(listed.contains(QStringLiteral("Shop/shop/Order.java"))) << listed.join(u' ').toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("Shop/shop/Payable.java")));
+    EXPECT_TRUE(QFileInfo::exists(code.filePath(QStringLiteral("Shop/shop/Order.java"))));
+
+    Select(nullptr, library, library);
+    EXPECT_TRUE(doc.ExecuteCommand(ID_CODE_GENERATE));
+    EXPECT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed.value(0).endsWith(QStringLiteral("util/Clock.java"))) << listed.join(u' ').toStdString();
+}
+
+TEST_F(CodeGenerationCommandsTest, AnEmptyModelListsNothingAndAFileNotWrittenIsReportedAndListedWithItsReason)
+{
+    ZyvaneModel* empty = doc.m_pWorkspace->CreateModel("Empty", "");
+    ASSERT_TRUE(empty);
+    empty->SetLanguage(javaKey);
+    empty->SetCodePath(code.path().toStdWString().c_str());
+    Select(empty, nullptr, empty->GetDefaultPkg());
+    listed = QStringList{QStringLiteral("not shown")};
+    doc.ExecuteCommand(ID_CODE_GENERATE);
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("dialog:CGenerateCodeListDialog")});
+    EXPECT_EQ(listed, QStringList{});
+
+    // A class whose name would lead out of the code folder.
+    shop->CreateClass("../../Escape");
+    env.services.log.clear();
+    SelectModel();
+    doc.ExecuteCommand(ID_CODE_GENERATE);
+    EXPECT_EQ(env.services.log, (QStringList{QStringLiteral("message:51918"), QStringLiteral("dialog:CGenerateCodeListDialog")}));
+    EXPECT_TRUE(listed.contains(QStringLiteral("Shop/shop/Order.java")));
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const QString& file) { return file.contains("Escape"); }))
+        << listed.join(u' ').toStdString();
+    for (const char* written : {"Escape.java", "Shop/Escape.java", "../Escape.java"})
+        EXPECT_FALSE(QFileInfo::exists(QDir(code.path()).filePath(QString::fromUtf8(written)))) << written;
+}
+
+TEST_F(CodeGenerationCommandsTest, ClassGenerateCodeWritesOnlyTheSelectedClassOrInterface)
+{
+    struct Case
+    {
+        ZyRoot* element;
+        QStringList log;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {order, {"dialog:CGenerateCodeListDialog"}, {"Shop/shop/Order.java"}},
+        {payable, {"dialog:CGenerateCodeListDialog"}, {"Shop/shop/Payable.java"}},
+        // Neither class nor interface: not even the folder sheet.
+        {buy, {}, {}},
+        {linkedClass, {"message:51559"}, {}},
+    };
+    for (const Case& c : cases) {
+        env.services.log.clear();
+        listed.clear();
+        SelectElement(c.element);
+        EXPECT_TRUE(doc.ExecuteCommand(ID_TREE_GENERATE_CODE));
+        EXPECT_EQ(env.services.log, c.log) << c.element->GetName();
+        EXPECT_EQ(listed, c.files) << c.element->GetName();
+    }
+    // A package item is no element.
+    env.services.log.clear();
+    item = std::make_unique<ModelTreeItem>(TreeNodePackage, shop);
+    host.tree.item = item.get();
+    doc.ExecuteCommand(ID_TREE_GENERATE_CODE);
+    EXPECT_TRUE(env.services.log.isEmpty());
+}
+
+TEST_F(CodeGenerationCommandsTest, AMissingUnreadableOrUnsuitableTemplateIsReported)
+{
+    SelectModel();
+    // Only the letter case differs.
+    model->SetLanguage(QString::fromStdString(javaKey).toLower().toStdString());
+    doc.ExecuteCommand(ID_CODE_GENERATE);
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("message:51560")});
+
+    QTemporaryDir templates;
+    const QString broken = templates.filePath(QStringLiteral("broken.fgc"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a template");
+    file.close();
+    CodeLanguageEntry entry;
+    entry.m_strKey = "Broken";
+    entry.m_strPath = broken.toStdString();
+    host.codeLanguages.push_back(entry);
+    model->SetLanguage("Broken");
+    env.services.log.clear();
+    SelectElement(order);
+    doc.ExecuteCommand(ID_TREE_GENERATE_CODE);
+    ASSERT_EQ(env.services.log.size(), 1);
+    EXPECT_TRUE(env.services.log[0].startsWith(QStringLiteral("text:")));
+    EXPECT_TRUE(env.services.log[0].contains(broken));
+    EXPECT_EQ(QDir(code.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+
+    // A template for whole models only has nothing for a class: that is said,
+    // and the Result List shows the nothing that was written.
+    auto* root = new ZyFgcElementNode();
+    root->SetType(101);
+    ZyFgcTree modelsOnly(root);
+    const QString modelsOnlyPath = templates.filePath(QStringLiteral("models-only.fgc"));
+    ASSERT_EQ(modelsOnly.SaveAs(modelsOnlyPath.toStdWString().c_str()), 1);
+    host.codeLanguages.back().m_strPath = modelsOnlyPath.toStdString();
+    env.services.log.clear();
+    listed = QStringList{QStringLiteral("not shown")};
+    doc.ExecuteCommand(ID_TREE_GENERATE_CODE);
+    EXPECT_EQ(env.services.log,
+              (QStringList{QStringLiteral("text:") + StringTable::Text(StringTable::kNothingToGenerate).arg(modelsOnlyPath),
+                           QStringLiteral("dialog:CGenerateCodeListDialog")}));
+    EXPECT_EQ(listed, QStringList{});
+}
+
+TEST_F(CodeGenerationCommandsTest, AnUnwritableFolderBringsTheSheetUntilItIsWritableOrCancelled)
+{
+    const QString missing = code.filePath(QStringLiteral("gone"));
+    model->SetCodePath(missing.toStdWString().c_str());
+    SelectModel();
+    // Cancelled: nothing generated, nothing said.
+    doc.ExecuteCommand(ID_CODE_GENERATE);
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("dialog:CGenerateCodeSettingsPropertySheet")});
+    EXPECT_EQ(QDir(code.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+
+    // OK on the missing folder is refused; a folder chosen then is stored
+    // and generated into.
+    QTemporaryDir chosen;
+    onOtherDialog = [&](QDialog& dialog) {
+        auto* sheet = dynamic_cast<CGenerateCodeSettingsPropertySheet*>(&dialog);
+        if (!sheet)
+            return int(QDialog::Rejected);
+        sheet->findChild<QPushButton*>("OkButton")->click();
+        EXPECT_NE(sheet->result(), QDialog::Accepted);
+        env.services.paths.push_back(chosen.path());
+        sheet->findChild<QPushButton*>("Browse")->click();
+        sheet->findChild<QPushButton*>("OkButton")->click();
+        return sheet->result();
+    };
+    env.services.log.clear();
+    SelectElement(order);
+    doc.ExecuteCommand(ID_TREE_GENERATE_CODE);
+    EXPECT_EQ(env.services.log,
+              (QStringList{QStringLiteral("dialog:CGenerateCodeSettingsPropertySheet"), NoAuthorityText(missing),
+                           QStringLiteral("folder:51557"), QStringLiteral("dialog:CGenerateCodeListDialog")}));
+    EXPECT_EQ(QString::fromStdWString(model->GetCodePath()), chosen.path());
+    EXPECT_TRUE(QFileInfo::exists(QDir(chosen.path()).filePath(QStringLiteral("Shop/shop/Order.java"))));
+}
+
+TEST_F(CodeGenerationCommandsTest, SettingsAndLanguageCommandsOpenTheirWindowsForTheCurrentDocument)
+{
+    QString shownFor;
+    onOtherDialog = [&](QDialog& dialog) {
+        if (auto* sheet = dynamic_cast<CGenerateCodeSettingsPropertySheet*>(&dialog))
+            shownFor = sheet->findChild<QLineEdit*>("DirectoryEdit")->text();
+        if (dynamic_cast<CChangeCurrentLanguageDialog*>(&dialog)) {
+            shownFor = dialog.findChild<QLineEdit*>("ObjectNameEdit")->text();
+            dialog.findChild<QPushButton*>("OkButton")->click();
+        }
+        return dialog.result();
+    };
+    library->SetCodePath(L"/library/code");
+    Select(nullptr, library, library);
+    doc.ExecuteCommand(ID_CODE_GENERATE_SETTINGS);
+    EXPECT_EQ(shownFor, "/library/code");
+    doc.ExecuteCommand(ID_CODE_CHANGE_LANGUAGE);
+    EXPECT_EQ(shownFor, "Tools");
+    EXPECT_EQ(host.languages.back(), javaKey);
+    SelectModel();
+    doc.ExecuteCommand(ID_CODE_GENERATE_SETTINGS);
+    EXPECT_EQ(shownFor, code.path());
+    doc.ExecuteCommand(ID_CODE_CHANGE_LANGUAGE);
+    EXPECT_EQ(shownFor, "Shop");
+    doc.ExecuteCommand(ID_CODE_EDIT_LANGUAGE);
+    EXPECT_EQ(Dialogs().last(), "dialog:CEditLanguagePropertySheet");
+    for (int id : {ID_TREE_GENERATE_CODE, ID_CODE_GENERATE, ID_CODE_GENERATE_SETTINGS, ID_CODE_CHANGE_LANGUAGE,
+                   ID_CODE_EDIT_LANGUAGE})
+        EXPECT_TRUE(doc.IsDocumentCommandEnabled(id)) << id;
+}
+
+} // namespace
