@@ -9,6 +9,7 @@
 #include "ZyFactory.h"
 
 class IWorkspaceHost;
+class LibraryCommands;
 class ModelDeletion;
 class WorkspaceFileCommands;
 class ZyPackage;
@@ -86,6 +87,7 @@ public:
     }
 
     WorkspaceFileCommands& FileCommands() { return *m_pFileCommands; }
+    LibraryCommands& Libraries() { return *m_pLibraryCommands; }
 
     // Frees what the core made (models and libraries that were read but not
     // kept); never replaced.
@@ -103,5 +105,6 @@ private:
     IWorkspaceHost& m_host;
     std::unique_ptr<ZyFactory> m_factory;
     std::unique_ptr<WorkspaceFileCommands> m_pFileCommands;
+    std::unique_ptr<LibraryCommands> m_pLibraryCommands;
     std::unique_ptr<ModelDeletion> m_pDeletion;
 };

@@ -129,6 +129,14 @@ constexpr Entry kEntries[] = {
     {StringTable::kMethodNameColumn, "Method Name"},
     {StringTable::kReturnValueColumn, "Return Value"},
     {StringTable::kParametersListColumn, "Parameters list"},
+    // The library commands and the using-library dialog.
+    {StringTable::kSaveAsMayLoseData, "Save as may be lost information,do you want continue?"},
+    {StringTable::kCurrentModelLabel, "Current Model"},
+    {StringTable::kCurrentLibraryLabel, "Current Library"},
+    {StringTable::kLibraryLanguageDiffers,
+     "the language of the library that you using is different from current language"},
+    {StringTable::kGuidAlreadyExists, "The GUID already exist!"},
+    {StringTable::kNameAlreadyExists, "The name already exist!"},
 };
 
 } // namespace

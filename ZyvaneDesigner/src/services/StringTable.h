@@ -130,6 +130,13 @@ public:
         // The model, package and library General pages and the code
         // language windows.
         kEditCurrentLanguage = 51520,
+        // The library commands and the using-library dialog.
+        kSaveAsMayLoseData = 51544,
+        kCurrentModelLabel = 51545,
+        kCurrentLibraryLabel = 51546,
+        kLibraryLanguageDiffers = 51554,
+        kGuidAlreadyExists = 51555,
+        kNameAlreadyExists = 51556,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };
