@@ -21,7 +21,9 @@ public:
     }
     void AddModelItem(ZyvaneModel*) override {}
     void AddLibraryItem(ZyPackage*) override {}
-    void AddPackageItem(ZyPackage*) override {}
+    void AddPackageItem(ZyPackage* p) override { addedPackages.push_back(p); }
+    // The packages given an item, in order.
+    std::vector<ZyPackage*> addedPackages;
     QTreeWidgetItem* InsertDiagramItem(ZyDiagram*) override { return nullptr; }
     void SortChildItems(QTreeWidgetItem*) override {}
     QTreeWidgetItem* FindPackageItem(const ZyPackage*) const override { return nullptr; }

@@ -770,4 +770,54 @@ TEST_F(MainWindowEndToEndTest, NavigationPageGoesToTheOtherEndAndRemovesARelatio
     EXPECT_FALSE(GraphObjectOf(*Classes(), "places"));
     for (const auto& shown : view->Graphs())
         EXPECT_NE(shown.graph->GetUMLGraphObj() ? shown.graph->GetUMLGraphObj()->GetObject() : nullptr, places);
+
+TEST_F(MainWindowEndToEndTest, ChangeToLibraryAndBackRetitlesTheOpenDiagramAndKeepsThePackageSelected)
+{
+    // A model whose package holds a class drawn on a class diagram, all of
+    // which a library can hold.
+    const QString path = QDir(env.Home()).filePath(QStringLiteral("parts.zvo"));
+    {
+        ZyvaneModel model("Parts");
+        ZyPackage* package = model.CreatePackage("Gears");
+        ZyClass* gear = package->CreateClass("Gear");
+        auto* view = new ClassDiagram("GearView", package);
+        package->AddDiagram(view, false);
+        auto* record = new ZyGraphObject(view, gear);
+        record->m_iType = 101;
+        record->m_StartPoint = ZyPoint(40, 40);
+        record->m_iWidth = 120;
+        record->m_iHeight = 80;
+        view->AddGraphObject(record, false);
+        ASSERT_EQ(model.SaveModelAs(path.toStdString()), 1);
+    }
+    StartWith(path);
+    ZyPackage* gears = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Parts")->SearchPackage("Gears");
+    ZyDiagram* diagram = gears->SearchDiagram("GearView", ClassDiagramCode);
+    ASSERT_TRUE(OpenFromTree(diagram));
+    auto* window = dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(diagram));
+    ASSERT_TRUE(window);
+    const QString title = window->windowTitle();
+    ClickItem(tree->FindPackageItem(gears));
+    const QString libraryPath = QDir(env.Home()).filePath(QStringLiteral("gears.zvk"));
+    env.services.paths.push_back(libraryPath);
+
+    ASSERT_TRUE(RunMenuItem(ID_PACKAGE_CHANGE_TO_LIBRARY));
+    QApplication::processEvents();
+
+    EXPECT_TRUE(QFileInfo::exists(libraryPath));
+    EXPECT_TRUE(gears->GetIsLibraryLink());
+    EXPECT_TRUE(diagram->IsInLinkLibrary());
+    EXPECT_EQ(window->windowTitle(), title + QStringLiteral("(Read only)"));
+    ASSERT_TRUE(tree->FindPackageItem(gears));
+    EXPECT_EQ(tree->currentItem(), tree->FindPackageItem(gears));
+    EXPECT_TRUE(tree->FindDiagramItem(diagram));
+    EXPECT_FALSE(RunMenuItem(ID_PACKAGE_CHANGE_TO_LIBRARY));
+
+    ASSERT_TRUE(RunMenuItem(ID_PACKAGE_CHANGE_TO_CUSTOM));
+    QApplication::processEvents();
+
+    EXPECT_FALSE(gears->GetIsLibraryLink());
+    EXPECT_FALSE(diagram->IsInLinkLibrary());
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_EQ(tree->currentItem(), tree->FindPackageItem(gears));
 }

@@ -4,6 +4,7 @@
 #include "CommandIds.h"
 #include "IModelTree.h"
 #include "IWorkspaceHost.h"
+#include "LibraryCommands.h"
 #include "ModelDeletion.h"
 #include "WorkspaceFileCommands.h"
 #include "ZyPackage.h"
@@ -13,48 +14,59 @@
 namespace {
 
 using Rule = CZyWorkspaceDoc::Rule;
-using Handler = void (WorkspaceFileCommands::*)();
-using Dispatch = void (*)(CZyWorkspaceDoc&);
+// A command's handler runs a member of one of the document's command
+// classes.
+using Handler = void (*)(CZyWorkspaceDoc&);
 
-// A handler of one of the document's other command classes.
-template <auto Method>
-void RunCodeCommand(CZyWorkspaceDoc& document)
+template <void (WorkspaceFileCommands::*Command)()>
+void File(CZyWorkspaceDoc& document)
 {
-    (document.CodeCommands().*Method)();
+    (document.FileCommands().*Command)();
 }
 
-// The document's commands, each with the file command or the function that
-// runs it. A command whose handler comes with a later part of the program
-// has none yet and stays disabled whatever its rule says.
+template <void (LibraryCommands::*Command)()>
+void Library(CZyWorkspaceDoc& document)
+{
+    (document.Libraries().*Command)();
+}
+
+template <void (CodeGenerationCommands::*Command)()>
+void Code(CZyWorkspaceDoc& document)
+{
+    (document.CodeCommands().*Command)();
+}
+
+// The document's commands, each with the function that runs it. A command
+// whose handler comes with a later part of the program has none yet and
+// stays disabled whatever its rule says.
 struct CommandRow
 {
     int id;
     Rule rule;
     Handler handler;
-    Dispatch run = nullptr;
 };
 
 constexpr CommandRow kCommands[] = {
-    {ID_FILE_OPEN_WORKSPACE, Rule::Always, &WorkspaceFileCommands::OnOpenWorkspace},
-    {ID_FILE_SAVE_WORKSPACE, Rule::Always, &WorkspaceFileCommands::OnSaveWorkspace},
-    {ID_FILE_SAVE_WORKSPACE_AS, Rule::Always, &WorkspaceFileCommands::OnSaveWorkspaceAs},
-    {ID_FILE_CLOSE_WORKSPACE, Rule::Always, &WorkspaceFileCommands::OnCloseWorkspace},
-    {ID_FILE_SAVE_ALL, Rule::Document, &WorkspaceFileCommands::OnSaveAll},
-    {ID_MODEL_NEW, Rule::Always, &WorkspaceFileCommands::OnNewModel},
-    {ID_MODEL_OPEN, Rule::Always, &WorkspaceFileCommands::OnOpenModel},
-    {ID_MODEL_CLOSE, Rule::Model, &WorkspaceFileCommands::OnCloseModel},
-    {ID_MODEL_SAVE, Rule::Model, &WorkspaceFileCommands::OnSaveModel},
-    {ID_MODEL_SAVE_AS, Rule::Model, &WorkspaceFileCommands::OnSaveModelAs},
-    {ID_MODEL_SAVE_AS_LIBRARY, Rule::Model, nullptr},
-    {ID_MODEL_USING_LIBRARY, Rule::Model, nullptr},
+    {ID_FILE_OPEN_WORKSPACE, Rule::Always, &File<&WorkspaceFileCommands::OnOpenWorkspace>},
+    {ID_FILE_SAVE_WORKSPACE, Rule::Always, &File<&WorkspaceFileCommands::OnSaveWorkspace>},
+    {ID_FILE_SAVE_WORKSPACE_AS, Rule::Always, &File<&WorkspaceFileCommands::OnSaveWorkspaceAs>},
+    {ID_FILE_CLOSE_WORKSPACE, Rule::Always, &File<&WorkspaceFileCommands::OnCloseWorkspace>},
+    {ID_FILE_SAVE_ALL, Rule::Document, &File<&WorkspaceFileCommands::OnSaveAll>},
+    {ID_MODEL_NEW, Rule::Always, &File<&WorkspaceFileCommands::OnNewModel>},
+    {ID_MODEL_OPEN, Rule::Always, &File<&WorkspaceFileCommands::OnOpenModel>},
+    {ID_MODEL_CLOSE, Rule::Model, &File<&WorkspaceFileCommands::OnCloseModel>},
+    {ID_MODEL_SAVE, Rule::Model, &File<&WorkspaceFileCommands::OnSaveModel>},
+    {ID_MODEL_SAVE_AS, Rule::Model, &File<&WorkspaceFileCommands::OnSaveModelAs>},
+    {ID_MODEL_SAVE_AS_LIBRARY, Rule::Model, &Library<&LibraryCommands::OnSaveModelAsNewLibrary>},
+    {ID_MODEL_USING_LIBRARY, Rule::Model, &Library<&LibraryCommands::OnModelUsingLibrary>},
     {ID_MODEL_PROPERTIES, Rule::Model, nullptr},
-    {ID_LIBRARY_NEW, Rule::Always, nullptr},
-    {ID_LIBRARY_OPEN, Rule::Always, &WorkspaceFileCommands::OnOpenLibrary},
-    {ID_LIBRARY_SAVE, Rule::Library, &WorkspaceFileCommands::OnSaveLibrary},
-    {ID_LIBRARY_SAVE_AS, Rule::Library, &WorkspaceFileCommands::OnSaveLibraryAs},
-    {ID_LIBRARY_CLOSE, Rule::Library, &WorkspaceFileCommands::OnCloseLibrary},
-    {ID_LIBRARY_SAVE_AS_MODEL, Rule::Library, nullptr},
-    {ID_LIBRARY_USING_LIBRARY, Rule::Library, nullptr},
+    {ID_LIBRARY_NEW, Rule::Always, &Library<&LibraryCommands::OnNewLibrary>},
+    {ID_LIBRARY_OPEN, Rule::Always, &File<&WorkspaceFileCommands::OnOpenLibrary>},
+    {ID_LIBRARY_SAVE, Rule::Library, &File<&WorkspaceFileCommands::OnSaveLibrary>},
+    {ID_LIBRARY_SAVE_AS, Rule::Library, &File<&WorkspaceFileCommands::OnSaveLibraryAs>},
+    {ID_LIBRARY_CLOSE, Rule::Library, &File<&WorkspaceFileCommands::OnCloseLibrary>},
+    {ID_LIBRARY_SAVE_AS_MODEL, Rule::Library, &Library<&LibraryCommands::OnSaveLibraryAsNewModel>},
+    {ID_LIBRARY_USING_LIBRARY, Rule::Library, &Library<&LibraryCommands::OnLibraryUsingLibrary>},
     {ID_LIBRARY_PROPERTIES, Rule::Library, nullptr},
     {ID_NEW_PACKAGE, Rule::EditablePackage, nullptr},
     {ID_NEW_CLASS_DIAGRAM, Rule::EditablePackage, nullptr},
@@ -66,19 +78,18 @@ constexpr CommandRow kCommands[] = {
     {ID_NEW_SEQUENCE_DIAGRAM, Rule::EditableModelPackage, nullptr},
     {ID_NEW_COLLABORATION_DIAGRAM, Rule::EditableModelPackage, nullptr},
     {ID_NEW_DEPLOYMENT_DIAGRAM, Rule::EditableModelPackage, nullptr},
-    {ID_PACKAGE_SAVE_AS_LIBRARY, Rule::ConvertiblePackage, nullptr},
-    {ID_PACKAGE_CHANGE_TO_LIBRARY, Rule::ConvertiblePackage, nullptr},
-    {ID_PACKAGE_USING_LIBRARY, Rule::ConvertiblePackage, nullptr},
-    {ID_PACKAGE_CHANGE_TO_CUSTOM, Rule::LibraryLink, nullptr},
+    {ID_PACKAGE_SAVE_AS_LIBRARY, Rule::ConvertiblePackage, &Library<&LibraryCommands::OnSavePackageAsLibrary>},
+    {ID_PACKAGE_CHANGE_TO_LIBRARY, Rule::ConvertiblePackage, &Library<&LibraryCommands::OnChangeToLibrary>},
+    {ID_PACKAGE_USING_LIBRARY, Rule::ConvertiblePackage, &Library<&LibraryCommands::OnPackageUsingLibrary>},
+    {ID_PACKAGE_CHANGE_TO_CUSTOM, Rule::LibraryLink, &Library<&LibraryCommands::OnChangeToPackage>},
     {ID_PACKAGE_PROPERTIES, Rule::PackageWithProperties, nullptr},
     {ID_TREE_ELEMENT_PROPERTIES, Rule::Always, nullptr},
     {ID_TREE_DIAGRAM_PROPERTIES, Rule::Always, nullptr},
-    {ID_TREE_GENERATE_CODE, Rule::Always, nullptr, &RunCodeCommand<&CodeGenerationCommands::OnGenerateClassCode>},
-    {ID_CODE_GENERATE, Rule::ModelOrLibrary, nullptr, &RunCodeCommand<&CodeGenerationCommands::OnGenerateCode>},
-    {ID_CODE_GENERATE_SETTINGS, Rule::ModelOrLibrary, nullptr,
-     &RunCodeCommand<&CodeGenerationCommands::OnGenerateCodeSettings>},
-    {ID_CODE_CHANGE_LANGUAGE, Rule::ModelOrLibrary, nullptr, &RunCodeCommand<&CodeGenerationCommands::OnChangeLanguage>},
-    {ID_CODE_EDIT_LANGUAGE, Rule::ModelOrLibrary, nullptr, &RunCodeCommand<&CodeGenerationCommands::OnEditLanguage>},
+    {ID_TREE_GENERATE_CODE, Rule::Always, &Code<&CodeGenerationCommands::OnGenerateClassCode>},
+    {ID_CODE_GENERATE, Rule::ModelOrLibrary, &Code<&CodeGenerationCommands::OnGenerateCode>},
+    {ID_CODE_GENERATE_SETTINGS, Rule::ModelOrLibrary, &Code<&CodeGenerationCommands::OnGenerateCodeSettings>},
+    {ID_CODE_CHANGE_LANGUAGE, Rule::ModelOrLibrary, &Code<&CodeGenerationCommands::OnChangeLanguage>},
+    {ID_CODE_EDIT_LANGUAGE, Rule::ModelOrLibrary, &Code<&CodeGenerationCommands::OnEditLanguage>},
     {ID_TOOLS_OPTIONS, Rule::Always, nullptr},
 };
 
@@ -102,6 +113,7 @@ CZyWorkspaceDoc::CZyWorkspaceDoc(IWorkspaceHost& host)
     : m_pWorkspace(new ZyWorkspace()), m_host(host), m_factory(std::make_unique<ZyFactory>()),
       m_pFileCommands(std::make_unique<WorkspaceFileCommands>(*this, host)),
       m_pCodeCommands(std::make_unique<CodeGenerationCommands>(*this, host)),
+      m_pLibraryCommands(std::make_unique<LibraryCommands>(*this, host)),
       m_pDeletion(std::make_unique<ModelDeletion>(host))
 {
     m_pFactory = m_factory.get();
@@ -223,18 +235,15 @@ bool CZyWorkspaceDoc::UpdateCommand(int id, State& state)
     const CommandRow* row = RowOf(id);
     if (!row)
         return false;
-    state.enabled = (row->handler || row->run) && RuleHolds(row->rule);
+    state.enabled = row->handler && RuleHolds(row->rule);
     return true;
 }
 
 bool CZyWorkspaceDoc::ExecuteCommand(int id)
 {
     const CommandRow* row = RowOf(id);
-    if (!row || !(row->handler || row->run))
+    if (!row || !row->handler)
         return false;
-    if (row->handler)
-        (m_pFileCommands.get()->*(row->handler))();
-    else
-        row->run(*this);
+    row->handler(*this);
     return true;
 }

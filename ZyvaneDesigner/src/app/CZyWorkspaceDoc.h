@@ -10,6 +10,7 @@
 
 class CodeGenerationCommands;
 class IWorkspaceHost;
+class LibraryCommands;
 class ModelDeletion;
 class WorkspaceFileCommands;
 class ZyPackage;
@@ -88,6 +89,7 @@ public:
 
     WorkspaceFileCommands& FileCommands() { return *m_pFileCommands; }
     CodeGenerationCommands& CodeCommands() { return *m_pCodeCommands; }
+    LibraryCommands& Libraries() { return *m_pLibraryCommands; }
 
     // Frees what the core made (models and libraries that were read but not
     // kept); never replaced.
@@ -106,5 +108,6 @@ private:
     std::unique_ptr<ZyFactory> m_factory;
     std::unique_ptr<WorkspaceFileCommands> m_pFileCommands;
     std::unique_ptr<CodeGenerationCommands> m_pCodeCommands;
+    std::unique_ptr<LibraryCommands> m_pLibraryCommands;
     std::unique_ptr<ModelDeletion> m_pDeletion;
 };

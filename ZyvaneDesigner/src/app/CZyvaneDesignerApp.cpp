@@ -27,6 +27,7 @@
 #include "CommandRegistry.h"
 #include "DiagramMaker.h"
 #include "DocumentSaver.h"
+#include "FileFolderHelpers.h"
 #include "FileKind.h"
 #include "FrameSwitchboard.h"
 #include "GraphClipboard.h"
@@ -51,11 +52,6 @@ namespace {
 
 constexpr int kDefaultRight = 1000;
 constexpr int kDefaultBottom = 700;
-
-std::wstring Wide(const std::string& path)
-{
-    return QString::fromStdString(path).toStdWString();
-}
 
 void ShowLibraryMessage(const std::string& text, const std::string& caption)
 {
@@ -345,7 +341,7 @@ int CZyvaneDesignerApp::OpenModelFile(std::string path)
 {
     ShowStatus(StringTable::kReadingModel);
     ZyLoadReport report;
-    ZyvaneModel* model = ZyvaneModel::ReadModel(Wide(path), &report);
+    ZyvaneModel* model = ZyvaneModel::ReadModel(FileFolderHelpers::Wide(path), &report);
     ShowStatus(0);
     m_pConfig->m_strRecentPath = path;
     if (!model) {
@@ -360,7 +356,7 @@ int CZyvaneDesignerApp::OpenModelFile(std::string path)
         return 1;
     }
     workspace->AddModel(model, false);
-    m_pConfig->AddRecentModel(RecentFile{model->GetModelName(), Wide(path)});
+    m_pConfig->AddRecentModel(RecentFile{model->GetModelName(), FileFolderHelpers::Wide(path)});
     if (m_pModelTreeView)
         m_pModelTreeView->AddModelItem(model);
     ShowLoadReport(report, path);
@@ -390,7 +386,7 @@ int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
     };
     std::vector<ZyWorkspace::UnreadMember> unread;
     std::string why;
-    ZyWorkspace* workspace = ZyWorkspace::ReadWorkspace(Wide(path), &unread, readers, &why);
+    ZyWorkspace* workspace = ZyWorkspace::ReadWorkspace(FileFolderHelpers::Wide(path), &unread, readers, &why);
     ShowStatus(0);
     if (!workspace) {
         NoteOpenFailure(FileKind::Kind::Workspace, path, why);
@@ -403,7 +399,7 @@ int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
     }
     m_pWorkspaceDoc->ReplaceWorkspace(workspace);
     m_pConfig->m_strRecentPath = path;
-    m_pConfig->AddRecentWorkspace(RecentFile{workspace->GetName(), Wide(path)});
+    m_pConfig->AddRecentWorkspace(RecentFile{workspace->GetName(), FileFolderHelpers::Wide(path)});
     if (!unread.empty())
         m_services.ShowText(LoadReportText::OfUnreadMembers(unread, path), StringTable::Text(StringTable::kAppTitle));
     for (const auto& [file, report] : reports) {
@@ -421,7 +417,7 @@ int CZyvaneDesignerApp::OpenLibraryFile(std::string path)
 {
     ShowStatus(StringTable::kReadingLibrary);
     ZyLoadReport report;
-    ZyPackage* library = ZyPackage::ReadLibrary(Wide(path).c_str(), 0, &report);
+    ZyPackage* library = ZyPackage::ReadLibrary(FileFolderHelpers::Wide(path).c_str(), 0, &report);
     ShowStatus(0);
     if (!library) {
         NoteOpenFailure(FileKind::Kind::Library, path, report);

@@ -12,20 +12,9 @@
 #include "ZyApplicationConfig.h"
 #include "ZyDocumentFile.h"
 
-namespace {
-
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-} // namespace
-
 std::string DocumentSaver::RecentFolder() const
 {
-    const std::string& recent = m_host.Config()->m_strRecentPath;
-    return FolderOf(recent.empty() ? FileFolderHelpers::GetDefaultDirectory() : recent);
+    return FileFolderHelpers::RecentFolder(*m_host.Config());
 }
 
 std::string DocumentSaver::ChoosePath(const SavableDocument& document, const std::string& folder, bool closing)
@@ -47,7 +36,7 @@ DocumentSaver::Outcome DocumentSaver::Save(const SavableDocument& document, Rece
     std::string folder;
     if (fileName.empty())
         folder = RecentFolder();
-    else if (!FileFolderHelpers::IsDirectoryWritable(FolderOf(fileName)))
+    else if (!FileFolderHelpers::IsDirectoryWritable(FileFolderHelpers::FolderOf(fileName)))
         folder = FileFolderHelpers::GetDefaultDirectory();
     else
         return Write(document, fileName, recent == Recent::Always);

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "FileFolderHelpers.h"
 #include "FrameSwitchboard.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
@@ -72,7 +73,7 @@ QString SavableDocument::ChangedCaption() const
 
 void SavableDocument::AddRecentEntry(ZyApplicationConfig& config) const
 {
-    (config.*m_addRecent)(RecentFile{Name(), QString::fromStdString(FileName()).toStdWString()});
+    (config.*m_addRecent)(RecentFile{Name(), FileFolderHelpers::Wide(FileName())});
 }
 
 void SavableDocument::CloseWindows(FrameSwitchboard* switchboard) const

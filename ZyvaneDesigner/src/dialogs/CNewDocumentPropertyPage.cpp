@@ -11,19 +11,12 @@
 #include "IUiServices.h"
 #include "ZyApplicationConfig.h"
 
-std::string CNewDocumentPropertyPage::RecentFolder(const ZyApplicationConfig& config)
-{
-    const std::string path =
-        config.m_strRecentPath.empty() ? FileFolderHelpers::GetDefaultDirectory() : config.m_strRecentPath;
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 CNewDocumentPropertyPage::CNewDocumentPropertyPage(const Texts& texts, ZyApplicationConfig& config,
                                                    const std::vector<CodeLanguageEntry>& templates,
                                                    IUiServices& services, QWidget* parent)
     : QWidget(parent), m_config(config), m_services(services), m_strExtension(texts.extension),
-      m_strFolder(RecentFolder(config) + '/'), m_pName(new QLineEdit(this)), m_pFileName(new QLineEdit(this)),
+      m_strFolder(FileFolderHelpers::RecentFolder(config) + '/'), m_pName(new QLineEdit(this)),
+      m_pFileName(new QLineEdit(this)),
       m_pBrowse(new QPushButton(tr("Browse..."), this)), m_pLanguage(new QComboBox(this)),
       m_pFirstDiagram(new QComboBox(this))
 {
@@ -88,13 +81,10 @@ void CNewDocumentPropertyPage::OnNameChange()
 
 void CNewDocumentPropertyPage::OnBrowse()
 {
-    const QString chosen = m_services.ChooseSaveFile(
-        QString::fromStdString(RecentFolder(m_config)),
-        tr("ZyDesigner Files (*.%1);;All Files (*)").arg(m_strExtension), m_strExtension);
-    if (chosen.isEmpty())
+    const std::string path = FileFolderHelpers::ChooseSavePathInRecentFolder(
+        m_services, m_config, tr("ZyDesigner Files (*.%1);;All Files (*)").arg(m_strExtension), m_strExtension);
+    if (path.empty())
         return;
-    const std::string path = chosen.toStdString();
-    m_pFileName->setText(chosen);
-    m_config.m_strRecentPath = path;
-    m_strFolder = path.substr(0, path.rfind('/') + 1);
+    m_pFileName->setText(QString::fromStdString(path));
+    m_strFolder = FileFolderHelpers::FolderOf(path) + '/';
 }

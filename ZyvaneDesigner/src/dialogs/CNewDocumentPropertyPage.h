@@ -52,10 +52,6 @@ public:
     QComboBox* LanguageCombo() const { return m_pLanguage; }
     QComboBox* FirstDiagramCombo() const { return m_pFirstDiagram; }
 
-    // The start folder of the file dialogs: the recent path, or the documents
-    // folder while it is empty, cut at its last "/" (which goes too).
-    static std::string RecentFolder(const ZyApplicationConfig& config);
-
 private:
     void OnNameChange();
     void OnBrowse();

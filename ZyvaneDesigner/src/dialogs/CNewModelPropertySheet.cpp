@@ -26,11 +26,6 @@
 
 namespace {
 
-std::wstring Wide(const std::string& path)
-{
-    return QString::fromStdString(path).toStdWString();
-}
-
 void AddFirstDiagram(ZyFactory& factory, ZyPackage& package, ZyDiagram* diagram)
 {
     if (!package.AddDiagram(diagram, true))
@@ -124,8 +119,7 @@ int CNewModelPropertySheet::CheckNewFile(const CNewDocumentPropertyPage& page)
     }
     if (!m_files.ValidateFilePath(m_strFileName))
         return 0;
-    const std::size_t slash = m_strFileName.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : m_strFileName.substr(0, slash);
+    const std::string folder = FileFolderHelpers::FolderOf(m_strFileName);
     if (!FileFolderHelpers::IsDirectoryWritable(folder)) {
         services.ShowText(QString::fromStdString(folder) + u'\n' + StringTable::Text(StringTable::kNoAuthorityToWrite),
                           StringTable::Text(StringTable::kAppTitle));
@@ -149,7 +143,7 @@ int CNewModelPropertySheet::CreateModel()
     ZyFactory& factory = m_actions.Factory();
     ZyvaneModel* model = factory.ProduceUMLModel(m_strName, std::string());
     m_actions.Config().m_strRecentPath = m_strFileName;
-    model->SetUnicodeFileName(Wide(m_strFileName).c_str());
+    model->SetUnicodeFileName(FileFolderHelpers::Wide(m_strFileName).c_str());
     model->SetLanguage(m_pNewModelPage->GetLanguage());
     // The model page lists the nine kinds in type code order.
     AddFirstDiagram(factory, *model->GetDefaultPkg(),
@@ -181,7 +175,7 @@ int CNewModelPropertySheet::CreateLibrary()
     ZyFactory& factory = m_actions.Factory();
     ZyPackage* library = factory.ProducePackage(m_strName, nullptr, nullptr, 1);
     m_actions.Config().m_strRecentPath = m_strFileName;
-    library->SetUnicodeFileName(Wide(m_strFileName).c_str());
+    library->SetUnicodeFileName(FileFolderHelpers::Wide(m_strFileName).c_str());
     library->SetLanguage(m_pNewLibraryPage->GetLanguage());
     // The library page lists a class diagram, then a component diagram.
     const int libraryDiagram = m_pNewLibraryPage->GetFirstDiagram() == 1 ? ComponentDiagramCode : ClassDiagramCode;
@@ -204,7 +198,7 @@ int CNewModelPropertySheet::OpenRecent(const CRecentFilePropertyPage& page, bool
     m_strFileName = page.GetSelectedPath();
     if (!m_files.ValidateFilePath(m_strFileName)) {
         if (removeInvalidPath)
-            m_actions.Config().RemoveRecentModel(RecentFile{std::string(), Wide(m_strFileName)});
+            m_actions.Config().RemoveRecentModel(RecentFile{std::string(), FileFolderHelpers::Wide(m_strFileName)});
         return 0;
     }
     if (!QFileInfo::exists(QString::fromStdString(m_strFileName))) {

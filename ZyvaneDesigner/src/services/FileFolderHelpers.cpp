@@ -60,3 +60,29 @@ std::string FileFolderHelpers::BrowseForFolder()
     return m_services.ChooseFolder(StringTable::kSelectDirectory, QString::fromStdString(GetDefaultDirectory()))
         .toStdString();
 }
+
+std::string FileFolderHelpers::FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string FileFolderHelpers::RecentFolder(const ZyApplicationConfig& config)
+{
+    return FolderOf(config.m_strRecentPath.empty() ? GetDefaultDirectory() : config.m_strRecentPath);
+}
+
+std::wstring FileFolderHelpers::Wide(const std::string& path)
+{
+    return QString::fromStdString(path).toStdWString();
+}
+
+std::string FileFolderHelpers::ChooseSavePathInRecentFolder(IUiServices& services, ZyApplicationConfig& config,
+                                                            const QString& filter, const QString& extension)
+{
+    const QString chosen = services.ChooseSaveFile(QString::fromStdString(RecentFolder(config)), filter, extension);
+    if (chosen.isEmpty())
+        return std::string();
+    config.m_strRecentPath = chosen.toStdString();
+    return config.m_strRecentPath;
+}

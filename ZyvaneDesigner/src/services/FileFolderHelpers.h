@@ -3,6 +3,8 @@
 #include <string>
 
 class IUiServices;
+class QString;
+class ZyApplicationConfig;
 
 // The checks and choices around files that every save, generation and file
 // dialog of the program uses. Messages go through the UI services.
@@ -23,6 +25,18 @@ public:
     int ValidateFilePath(const std::string& path);
     // The chosen folder, or empty when the user cancels.
     std::string BrowseForFolder();
+
+    // The text before the last "/" of a path; empty when it has none.
+    static std::string FolderOf(const std::string& path);
+    // Where file dialogs start: the folder of the configuration's RecentPath,
+    // else of the documents folder.
+    static std::string RecentFolder(const ZyApplicationConfig& config);
+    // The core takes file names as wide strings.
+    static std::wstring Wide(const std::string& path);
+    // The save dialog started in the recent folder; the chosen path becomes
+    // RecentPath. Empty, with RecentPath as it was, when the user cancels.
+    static std::string ChooseSavePathInRecentFolder(IUiServices& services, ZyApplicationConfig& config,
+                                                    const QString& filter, const QString& extension);
 
 private:
     IUiServices& m_services;

@@ -149,6 +149,14 @@ constexpr Entry kEntries[] = {
      "The template \"%1\" has nothing to generate for this element. Nothing was generated."},
     {StringTable::kReasonColumn, "Not written in full"},
     {StringTable::kEditorNotExecutable, "\"%1\" is not a program that can be started. It is kept as the editor."},
+    // The library commands and the using-library dialog.
+    {StringTable::kSaveAsMayLoseData, "Save as may be lost information,do you want continue?"},
+    {StringTable::kCurrentModelLabel, "Current Model"},
+    {StringTable::kCurrentLibraryLabel, "Current Library"},
+    {StringTable::kLibraryLanguageDiffers,
+     "the language of the library that you using is different from current language"},
+    {StringTable::kGuidAlreadyExists, "The GUID already exist!"},
+    {StringTable::kNameAlreadyExists, "The name already exist!"},
 };
 
 } // namespace

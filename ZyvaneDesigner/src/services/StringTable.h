@@ -153,6 +153,13 @@ public:
         kNothingToGenerate = 51917,
         kReasonColumn = 51916,
         kEditorNotExecutable = 51915,
+        // The library commands and the using-library dialog.
+        kSaveAsMayLoseData = 51544,
+        kCurrentModelLabel = 51545,
+        kCurrentLibraryLabel = 51546,
+        kLibraryLanguageDiffers = 51554,
+        kGuidAlreadyExists = 51555,
+        kNameAlreadyExists = 51556,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

@@ -1,0 +1,213 @@
+#include "LibraryCommands.h"
+
+#include <QString>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include "CUsingLibraryDlg.h"
+#include "CNewModelPropertySheet.h"
+#include "CZyWorkspaceDoc.h"
+#include "DocumentSaver.h"
+#include "FileFolderHelpers.h"
+#include "FileKind.h"
+#include "FrameSwitchboard.h"
+#include "IModelTree.h"
+#include "IUiServices.h"
+#include "IWorkspaceHost.h"
+#include "StringTable.h"
+#include "ZyApplicationConfig.h"
+#include "ZyPackage.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+std::string ChooseSavePathOfKind(IWorkspaceHost& host, FileKind::Kind kind)
+{
+    const FileKind::Entry& entry = FileKind::Of(kind);
+    return FileFolderHelpers::ChooseSavePathInRecentFolder(host.Services(), *host.Config(),
+                                                           QString::fromUtf8(entry.filter),
+                                                           QString::fromUtf8(entry.extension));
+}
+
+// OK on the warning that the conversion drops what a library cannot hold.
+bool MayLoseContent(IUiServices& services)
+{
+    return services.AskOkCancel(StringTable::kSaveAsMayLoseData) == IUiServices::Answer::Ok;
+}
+
+} // namespace
+
+LibraryCommands::LibraryCommands(CZyWorkspaceDoc& document, IWorkspaceHost& host) : m_document(document), m_host(host)
+{
+}
+
+std::string LibraryCommands::ChooseLibraryPath()
+{
+    return ChooseSavePathOfKind(m_host, FileKind::Kind::Library);
+}
+
+std::string LibraryCommands::ChooseModelPath()
+{
+    return ChooseSavePathOfKind(m_host, FileKind::Kind::Model);
+}
+
+bool LibraryCommands::Written(int result, const std::string& path)
+{
+    DocumentSaver::ReportWriteFailure(m_host.Services(), result, QString::fromStdString(path));
+    return result == 1;
+}
+
+void LibraryCommands::ReinsertItem(ZyPackage* package)
+{
+    IModelTree* tree = m_host.ModelTree();
+    if (!tree)
+        return;
+    QTreeWidgetItem* old = tree->FindPackageItem(package);
+    QTreeWidget* view = old ? old->treeWidget() : nullptr;
+    const bool wasCurrent = view && view->currentItem() == old;
+    delete old;
+    tree->AddPackageItem(package);
+    // The user goes on with the package they converted.
+    if (QTreeWidgetItem* item = wasCurrent ? tree->FindPackageItem(package) : nullptr)
+        view->setCurrentItem(item);
+}
+
+void LibraryCommands::OnSaveModelAsNewLibrary()
+{
+    m_document.SelectCurrentModel();
+    ZyvaneModel* model = m_document.GetCurrentModel();
+    if (!model)
+        return;
+    if (!model->CanTransToLibrary() && !MayLoseContent(m_host.Services()))
+        return;
+    const std::string path = ChooseLibraryPath();
+    if (path.empty())
+        return;
+    if (FrameSwitchboard* switchboard = m_host.Switchboard())
+        switchboard->SaveGraphsOfModel(model);
+    if (!Written(model->SaveAsLibrary(FileFolderHelpers::Wide(path).c_str()), path))
+        return;
+    m_host.Config()->AddRecentLibrary(RecentFile{model->GetModelName(), FileFolderHelpers::Wide(path)});
+}
+
+void LibraryCommands::OnSaveLibraryAsNewModel()
+{
+    m_document.SelectCurrentLibrary();
+    ZyPackage* library = m_document.GetCurrentLibrary();
+    if (!library)
+        return;
+    const std::string path = ChooseModelPath();
+    if (path.empty())
+        return;
+    if (FrameSwitchboard* switchboard = m_host.Switchboard())
+        switchboard->SaveGraphsOfLibrary(library);
+    if (!Written(library->SaveAsModel(FileFolderHelpers::Wide(path).c_str()), path))
+        return;
+    m_host.Config()->AddRecentModel(RecentFile{library->GetName(), FileFolderHelpers::Wide(path)});
+}
+
+void LibraryCommands::OnSavePackageAsLibrary()
+{
+    ZyPackage* package = m_document.GetSelectedPackage();
+    if (!package)
+        return;
+    const std::string path = ChooseLibraryPath();
+    if (path.empty())
+        return;
+    if (FrameSwitchboard* switchboard = m_host.Switchboard())
+        switchboard->SaveGraphsOfPackage(package);
+    const std::wstring previous = package->GetUnicodeFileName();
+    if (!Written(package->SaveAsLibrary(FileFolderHelpers::Wide(path).c_str()), path)) {
+        // The package names no file that does not hold it.
+        package->SetUnicodeFileName(previous.c_str());
+        return;
+    }
+    m_host.Config()->AddRecentModel(RecentFile{package->GetName(), FileFolderHelpers::Wide(path)});
+}
+
+void LibraryCommands::OnChangeToLibrary()
+{
+    ZyPackage* package = m_document.GetSelectedPackage();
+    // Also refused for a model's default package and a library's own
+    // packages, which no link may replace.
+    if (!package || !m_document.RuleHolds(CZyWorkspaceDoc::Rule::ConvertiblePackage))
+        return;
+    const bool losesContent = !package->CanTransToPackageLibrary();
+    if (losesContent && !MayLoseContent(m_host.Services()))
+        return;
+    const std::string path = ChooseLibraryPath();
+    if (path.empty())
+        return;
+    FrameSwitchboard* switchboard = m_host.Switchboard();
+    if (switchboard)
+        switchboard->SaveGraphsOfPackage(package);
+    const std::wstring previous = package->GetUnicodeFileName();
+    // A link to a file that does not hold the content would lose it at the
+    // next save: the package stays as it was.
+    if (!Written(package->SaveAsLibrary(FileFolderHelpers::Wide(path).c_str()), path)) {
+        package->SetUnicodeFileName(previous.c_str());
+        return;
+    }
+    m_host.Config()->AddRecentModel(RecentFile{package->GetName(), FileFolderHelpers::Wide(path)});
+    if (switchboard) {
+        // Sheets opened while the content was editable would still edit it,
+        // and some of their objects may be about to go.
+        switchboard->ClosePropertiesOfPackage(package);
+        // No window is left on a diagram or an element the conversion drops.
+        if (losesContent)
+            switchboard->CloseDiagramsOfPackage(package);
+    }
+    package->TransToPackageLibrary();
+    package->SetLibraryLink(1);
+    ReinsertItem(package);
+    // The package still lies in its model, so its own diagrams are
+    // retitled, not those of a library.
+    if (switchboard)
+        switchboard->RetitleDiagramsOfPackage(package);
+}
+
+void LibraryCommands::OnChangeToPackage()
+{
+    ZyPackage* package = m_document.GetSelectedPackage();
+    if (!package || !package->GetIsLibraryLink())
+        return;
+    // A link whose file could not be read has only stand-ins to give.
+    if (!package->TransToPackage())
+        return;
+    ReinsertItem(package);
+    if (FrameSwitchboard* switchboard = m_host.Switchboard()) {
+        switchboard->RetitleDiagramsOfPackage(package);
+        switchboard->RefreshProperties(package);
+    }
+}
+
+void LibraryCommands::OnModelUsingLibrary()
+{
+    m_document.SelectCurrentModel();
+    if (ZyvaneModel* model = m_document.GetCurrentModel()) {
+        CUsingLibraryDlg dialog(m_host.Services(), m_host.ModelTree(), *m_host.Config());
+        m_host.Services().RunDialog(dialog.SetTargetModel(model));
+    }
+}
+
+void LibraryCommands::OnPackageUsingLibrary()
+{
+    if (ZyPackage* package = m_document.GetSelectedPackage()) {
+        CUsingLibraryDlg dialog(m_host.Services(), m_host.ModelTree(), *m_host.Config());
+        m_host.Services().RunDialog(dialog.SetTargetPackage(package));
+    }
+}
+
+void LibraryCommands::OnLibraryUsingLibrary()
+{
+    m_document.SelectCurrentLibrary();
+    if (ZyPackage* library = m_document.GetCurrentLibrary()) {
+        CUsingLibraryDlg dialog(m_host.Services(), m_host.ModelTree(), *m_host.Config());
+        m_host.Services().RunDialog(dialog.SetTargetPackage(library));
+    }
+}
+
+void LibraryCommands::OnNewLibrary()
+{
+    m_host.ShowStartSheet(CNewModelPropertySheet::kNewLibraryPage);
+}

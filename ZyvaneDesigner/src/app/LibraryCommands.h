@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+class CZyWorkspaceDoc;
+class IWorkspaceHost;
+class ZyPackage;
+
+// The workspace document's commands that move content between models,
+// packages and libraries, and that use library files in them. Each takes
+// the tree's selection first and stops when it finds nothing to act on.
+//
+// A file is listed in a recent list only once it was written, and a package
+// becomes a link to a library file only when that file holds its content.
+class LibraryCommands
+{
+public:
+    LibraryCommands(CZyWorkspaceDoc& document, IWorkspaceHost& host);
+
+    void OnSaveModelAsNewLibrary();
+    void OnSaveLibraryAsNewModel();
+    void OnSavePackageAsLibrary();
+    void OnChangeToLibrary();
+    void OnChangeToPackage();
+    void OnModelUsingLibrary();
+    void OnPackageUsingLibrary();
+    void OnLibraryUsingLibrary();
+    void OnNewLibrary();
+
+private:
+    // The save dialog of the kind in the recent folder; empty on Cancel.
+    std::string ChooseLibraryPath();
+    std::string ChooseModelPath();
+    // True when the write gave 1; else the user has been told.
+    bool Written(int result, const std::string& path);
+    // The package's item again, with the icon of what it now is.
+    void ReinsertItem(ZyPackage* package);
+
+    CZyWorkspaceDoc& m_document;
+    IWorkspaceHost& m_host;
+};
