@@ -770,6 +770,7 @@ TEST_F(MainWindowEndToEndTest, NavigationPageGoesToTheOtherEndAndRemovesARelatio
     EXPECT_FALSE(GraphObjectOf(*Classes(), "places"));
     for (const auto& shown : view->Graphs())
         EXPECT_NE(shown.graph->GetUMLGraphObj() ? shown.graph->GetUMLGraphObj()->GetObject() : nullptr, places);
+}
 
 TEST_F(MainWindowEndToEndTest, ChangeToLibraryAndBackRetitlesTheOpenDiagramAndKeepsThePackageSelected)
 {
