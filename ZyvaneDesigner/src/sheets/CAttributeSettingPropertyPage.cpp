@@ -477,19 +477,45 @@ ZyMethod* CAttributeSettingPropertyPage::FindMethodByName(const ZyMethod& method
     return nullptr;
 }
 
+unsigned long CAttributeSettingPropertyPage::TempCounter() const
+{
+    switch (m_iMode) {
+    case MemberGridAttributes:
+        return ZyAttribute::GetTempNumber();
+    case MemberGridParameters:
+        return ZyPara::GetTempNumber();
+    default:
+        return ZyMethod::GetTempNumber();
+    }
+}
+
+void CAttributeSettingPropertyPage::MarkTempCounter(bool beforeMaking)
+{
+    if (beforeMaking && !m_bTempCounterMarked) {
+        m_bTempCounterMarked = true;
+        m_ulTempCounterBefore = TempCounter();
+    }
+    if (!beforeMaking)
+        m_ulTempCounterAfter = TempCounter();
+}
+
 ZyAttribute* CAttributeSettingPropertyPage::NewAttribute(int kind)
 {
+    MarkTempCounter(true);
     ZyAttribute* attribute = ZyFactory().ProduceAttribute(kind);
     while (FindAttributeByName(*attribute))
         attribute->SetName(ZyAttribute::GetTempName(0));
+    MarkTempCounter(false);
     return attribute;
 }
 
 ZyMethod* CAttributeSettingPropertyPage::NewMethod(int kind, bool interfaceVirtual)
 {
+    MarkTempCounter(true);
     ZyMethod* method = ZyFactory().ProduceMethod(kind);
     while (FindMethodByName(*method))
         method->SetName(ZyMethod::GetTempName(0));
+    MarkTempCounter(false);
     if (interfaceVirtual)
         method->SetAttr(method->GetAttr() | FlagVirtual);
     return method;
@@ -497,7 +523,10 @@ ZyMethod* CAttributeSettingPropertyPage::NewMethod(int kind, bool interfaceVirtu
 
 ZyPara* CAttributeSettingPropertyPage::NewPara(int kind)
 {
-    return ZyFactory().ProducePara(kind);
+    MarkTempCounter(true);
+    ZyPara* para = ZyFactory().ProducePara(kind);
+    MarkTempCounter(false);
+    return para;
 }
 
 // The new member for the blank last row (a press there, or Add); the caller
@@ -690,8 +719,10 @@ void CAttributeSettingPropertyPage::OnPaste()
     switch (m_iMode) {
     case MemberGridAttributes: {
         ZyAttribute* attribute = static_cast<ZyAttribute*>(m_pClip)->Copy();
+        MarkTempCounter(true);
         while (FindAttributeByName(*attribute))
             attribute->SetName(ZyAttribute::GetTempName(0));
+        MarkTempCounter(false);
         m_vecAttributes.insert(m_vecAttributes.begin() + at, attribute);
         m_vecNewAttributes.push_back(attribute);
         break;
@@ -704,8 +735,10 @@ void CAttributeSettingPropertyPage::OnPaste()
     }
     default: {
         ZyMethod* method = static_cast<ZyMethod*>(m_pClip)->Copy();
+        MarkTempCounter(true);
         while (FindMethodByName(*method))
             method->SetName(ZyMethod::GetTempName(0));
+        MarkTempCounter(false);
         m_vecMethods.insert(m_vecMethods.begin() + at, method);
         m_vecNewMethods.push_back(method);
         break;
@@ -1020,6 +1053,7 @@ void CAttributeSettingPropertyPage::OnPageSave()
     m_vecNewAttributes.clear();
     m_vecNewMethods.clear();
     m_vecNewParas.clear();
+    m_bTempCounterMarked = false;
     if (m_pClassifier)
         m_pClassifier->SetModifyFlag(true);
 }
@@ -1041,6 +1075,20 @@ void CAttributeSettingPropertyPage::OnPageCancel()
     m_vecRemovedMethods.clear();
     m_vecRemovedParas.clear();
     DestroyClip();
+    if (m_bTempCounterMarked && TempCounter() == m_ulTempCounterAfter) {
+        switch (m_iMode) {
+        case MemberGridAttributes:
+            ZyAttribute::SetTempNumber(m_ulTempCounterBefore);
+            break;
+        case MemberGridParameters:
+            ZyPara::SetTempNumber(m_ulTempCounterBefore);
+            break;
+        default:
+            ZyMethod::SetTempNumber(m_ulTempCounterBefore);
+            break;
+        }
+    }
+    m_bTempCounterMarked = false;
     // The page no longer shows what it freed.
     m_vecAttributes.clear();
     m_vecMethods.clear();

@@ -160,5 +160,13 @@ private:
     QPushButton* m_pSecondButton = nullptr;
     QMenu* m_pAddMemberMenu = nullptr;
     CAttributeSettingPropertyPage* m_pOperationsPage = nullptr;
+    // The process-wide counter of temporary names (saved with each model)
+    // before the page's first new member and after its last one: Cancel
+    // puts it back unless something else has drawn from it since.
+    void MarkTempCounter(bool beforeMaking);
+    unsigned long TempCounter() const;
+    bool m_bTempCounterMarked = false;
+    unsigned long m_ulTempCounterBefore = 0;
+    unsigned long m_ulTempCounterAfter = 0;
     bool m_bLoaded = false;
 };
