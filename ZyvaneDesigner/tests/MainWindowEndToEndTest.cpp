@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "CAttributeSettingPropertyPage.h"
 #include "CMainFrame.h"
 #include "CPropertiesSettingPropertySheet.h"
 #include "CRelationLinkPropertyPage.h"
@@ -59,6 +60,7 @@
 #include "ZyFactory.h"
 #include "ZyGraphObject.h"
 #include "ZyLoadReport.h"
+#include "ZyMethod.h"
 #include "ZyPackage.h"
 #include "ZyRelation.h"
 #include "ZyStaticObject.h"
@@ -821,4 +823,78 @@ TEST_F(MainWindowEndToEndTest, ChangeToLibraryAndBackRetitlesTheOpenDiagramAndKe
     EXPECT_FALSE(diagram->IsInLinkLibrary());
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_EQ(tree->currentItem(), tree->FindPackageItem(gears));
+}
+
+namespace {
+
+CAttributeSettingPropertyPage* GridPageOf(CPropertiesSettingPropertySheet* sheet, int mode)
+{
+    for (CPropertyPageBase* page : sheet->Pages())
+        if (auto* grid = dynamic_cast<CAttributeSettingPropertyPage*>(page); grid && grid->Mode() == mode)
+            return grid;
+    return nullptr;
+}
+
+} // namespace
+
+// An attribute typed into the last row of a class's sheet, its accessors
+// added: OK shows them in the class box of the open diagram, and they are
+// saved.
+TEST_F(MainWindowEndToEndTest, AttributeAndAccessorsAddedInTheClassSheetReachDiagramAndFile)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    auto* base = dynamic_cast<ZyClass*>(Shop()->SearchObjectRoot("Base", TypeClass));
+    ASSERT_TRUE(base);
+    const int methodsBefore = base->GetMethodCount();
+    const QImage before = view->grab().toImage();
+
+    ClickItem(tree->FindElementItem(base), true);
+    CPropertiesSettingPropertySheet* sheet = SheetOf(frame, base);
+    ASSERT_TRUE(sheet);
+    QStringList tabs;
+    for (int tab = 0; tab < sheet->Tabs()->count(); ++tab)
+        tabs << sheet->Tabs()->tabText(tab);
+    EXPECT_TRUE(tabs.contains(QStringLiteral("Attribute")));
+    EXPECT_TRUE(tabs.contains(QStringLiteral("Method")));
+    CAttributeSettingPropertyPage* attributes = GridPageOf(sheet, 1);
+    ASSERT_TRUE(attributes);
+    sheet->Tabs()->setCurrentWidget(attributes);
+    QApplication::processEvents();
+
+    CZyComboGridCtrl* grid = attributes->Grid();
+    const int row = grid->GetRowCount() - 1;
+    const QPoint cell = grid->visualItemRect(grid->item(row, 1)).center();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
+    grid->editItem(grid->item(row, 1));
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, 1)));
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("m_count"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // Enter commits through a queued call.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->GetItemText(row, 1), QStringLiteral("m_count"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 5)).center());
+    ASSERT_TRUE(attributes->FirstButton()->isEnabled());
+    attributes->FirstButton()->click();
+
+    sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(base->SearchAttribute("m_count"));
+    ASSERT_EQ(base->GetMethodCount(), methodsBefore + 1);
+    EXPECT_EQ(base->m_vecMethods.back()->GetName(), "Getcount");
+    QApplication::processEvents();
+    EXPECT_NE(view->grab().toImage(), before);
+
+    ASSERT_TRUE(RunMenuItem(kSaveModel));
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> reloaded(ZyvaneModel::ReadModel(modelPath.toStdString(), &report));
+    ASSERT_TRUE(reloaded && reloaded->SearchPackage("Shop"));
+    auto* saved = dynamic_cast<ZyClass*>(reloaded->SearchPackage("Shop")->SearchObjectRoot("Base", TypeClass));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->SearchAttribute("m_count"));
+    EXPECT_TRUE(saved->SearchMethod("Getcount"));
 }

@@ -2,6 +2,7 @@
 // exactly as it was: the pages write nothing before Apply or OK.
 
 #include <functional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,18 @@
 #include <gtest/gtest.h>
 
 #include "CGetGuidDlg.h"
+#include "CZyComboGridCtrl.h"
 #include "CPropertiesSettingPropertySheet.h"
 #include "ClassDiagram.h"
 #include "FakeModelTree.h"
 #include "PropertyPageTestSupport.h"
 #include "ZyDesignerCore.h"
 #include "ZyAssociationRelation.h"
+#include "ZyAttribute.h"
 #include "ZyClass.h"
+#include "ZyInterface.h"
 #include "ZyMessage.h"
+#include "ZyMethod.h"
 #include "ZyObject.h"
 #include "ZyPackage.h"
 #include "ZyState.h"
@@ -55,9 +60,32 @@ void ScribbleOn(QWidget* page)
     for (QCheckBox* box : page->findChildren<QCheckBox*>())
         if (box->isEnabled())
             box->click();
+    // A grid gets a new row from a press on its blank last row and a typed
+    // text in every member row.
+    for (CZyComboGridCtrl* grid : page->findChildren<CZyComboGridCtrl*>()) {
+        const int blank = grid->GetRowCount() - 1;
+        grid->scrollToBottom();
+        const QPoint cell = grid->visualItemRect(grid->item(blank, 1)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        EXPECT_EQ(grid->GetRowCount(), blank + 2);
+        for (int row = 1; row < grid->GetRowCount() - 1; ++row)
+            grid->SetItemText(row, 1, grid->GetItemText(row, 1) + QStringLiteral("7x"));
+    }
     // A new identifier, through the dialog as the user gets one.
     if (auto* setGuid = page->findChild<QPushButton*>(QStringLiteral("SetGuid")); setGuid && setGuid->isEnabled())
         setGuid->click();
+}
+
+// An operation for the grids to show, and an attribute for a class's.
+template <typename Classifier> Classifier* WithMembers(Classifier* classifier)
+{
+    classifier->AddMethod(new ZyMethod(std::string("Total"), std::string("int")));
+    if constexpr (std::is_same_v<Classifier, ZyClass>) {
+        auto* count = new ZyAttribute(std::string("m_count"));
+        count->SetType("int");
+        classifier->AddAttribute(count);
+    }
+    return classifier;
 }
 
 TEST(PropertySheetCancelTest, CancelAfterEditsOnEveryPageChangesNothingSaved)
@@ -92,8 +120,8 @@ TEST(PropertySheetCancelTest, CancelAfterEditsOnEveryPageChangesNothingSaved)
         {package, PropertySheetKind::Package},
         {diagram, PropertySheetKind::Diagram},
         {package->CreateChildPackage("Inner"), PropertySheetKind::Element},
-        {package->CreateClass("Order"), PropertySheetKind::Element},
-        {package->CreateInterface("Payable"), PropertySheetKind::Element},
+        {WithMembers(package->CreateClass("Order")), PropertySheetKind::Element},
+        {WithMembers(package->CreateInterface("Payable")), PropertySheetKind::Element},
         {package->CreateActor("Buyer"), PropertySheetKind::Element},
         {package->CreateUseCase("Buy"), PropertySheetKind::Element},
         {package->CreateComponent("Engine"), PropertySheetKind::Element},

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "CActionOfActivityPropertyPage.h"
+#include "CAttributeSettingPropertyPage.h"
 #include "CClassGeneralPropertyPage.h"
 #include "CConditionPrppertyPage.h"
 #include "CDiagramGeneralPropertyPage.h"
@@ -76,10 +77,14 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
     case TypeEnd:
         return {ObjectGeneral(object, context), Navigation(object, context)};
     case TypeClass:
-        return {new CClassGeneralPropertyPage(static_cast<ZyClass*>(object), context), Later("Attribute", context),
-                Later("Method", context), Later("Template Parameters", context), Navigation(object, context)};
+        return {new CClassGeneralPropertyPage(static_cast<ZyClass*>(object), context),
+                new CAttributeSettingPropertyPage(static_cast<ZyClass*>(object), 1, context),
+                new CAttributeSettingPropertyPage(static_cast<ZyClass*>(object), 2, context),
+                Later("Template Parameters", context), Navigation(object, context)};
     case TypeInterface:
-        return {ObjectGeneral(object, context), Later("Method", context), Navigation(object, context)};
+        return {ObjectGeneral(object, context),
+                new CAttributeSettingPropertyPage(dynamic_cast<ZyClassifier*>(object), 4, context),
+                Navigation(object, context)};
     case TypeObject:
         return {new CObjectGeneralPropertyPage(dynamic_cast<ZyObject*>(object), context),
                 new CObjectAttributeValuePropertyPage(dynamic_cast<ZyObject*>(object), context),
