@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,14 +23,57 @@
 
 #include "CGetGuidDlg.h"
 #include "CPropertiesSettingPropertySheet.h"
+#include "CZyComboGridCtrl.h"
 #include "ClassDiagram.h"
 #include "FakeModelTree.h"
 #include "PropertyPageTestSupport.h"
 #include "ZyDesignerCore.h"
 #include "ZyPackage.h"
+#include "ZyPara.h"
+#include "ZyState.h"
 #include "ZyvaneModel.h"
 
 namespace {
+
+// Types into the first text cell of row 1 of a grid page, then cuts,
+// copies, pastes, deletes and moves with the page's toolbar. No new row and
+// no renaming paste: a new name uses up a temporary number, which the model
+// saves.
+void ScribbleOnGrid(QWidget* page, CZyComboGridCtrl* grid)
+{
+    const auto press = [grid](int row, int col) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(row, col)).center());
+    };
+    const auto command = [page](const char* name) {
+        if (auto* action = page->findChild<QAction*>(QString::fromLatin1(name)); action && action->isEnabled())
+            action->trigger();
+    };
+    if (grid->GetRowCount() < 2 || grid->GetColumnCount() < 2)
+        return;
+    for (int col = 1; col < grid->GetColumnCount(); ++col) {
+        grid->SetFocusCell(1, col);
+        grid->editItem(grid->item(1, col));
+        QWidget* editor = grid->indexWidget(grid->model()->index(1, col));
+        if (!editor)
+            continue;
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (edit)
+            QTest::keyClicks(edit, QStringLiteral("7x"));
+        QTest::keyClick(editor, edit ? Qt::Key_Return : Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (edit)
+            break;
+    }
+    press(1, 1);
+    command("CutAction");
+    command("PasteAction");
+    command("CopyAction");
+    press(1, 1);
+    command("DeleteAction");
+    command("MoveDownAction");
+}
 
 // Types into, ticks or picks in every control a user could change.
 void ScribbleOn(QWidget* page)
@@ -49,6 +93,9 @@ void ScribbleOn(QWidget* page)
     for (QCheckBox* box : page->findChildren<QCheckBox*>())
         if (box->isEnabled())
             box->click();
+    for (CZyComboGridCtrl* grid : page->findChildren<CZyComboGridCtrl*>())
+        if (grid->isEnabled())
+            ScribbleOnGrid(page, grid);
     // A new identifier, through the dialog as the user gets one.
     if (auto* setGuid = page->findChild<QPushButton*>(QStringLiteral("SetGuid")); setGuid && setGuid->isEnabled())
         setGuid->click();
@@ -62,6 +109,18 @@ TEST(PropertySheetCancelTest, CancelAfterEditsOnEveryPageChangesNothingSaved)
     ZyPackage* package = model.CreatePackage("Orders");
     auto* diagram = new ClassDiagram("Overview", package);
     package->AddDiagram(diagram, false);
+    ZyClass* order = package->CreateClass("Order");
+    for (const char* name : {"T", "U"}) {
+        auto* para = new ZyPara(name);
+        para->SetType("typename");
+        order->AddTPara(para);
+    }
+    ZyState* open = package->CreateState("Open");
+    std::vector<ZyActionOfState> actions(2);
+    actions[0].m_strName = "greet";
+    actions[1].m_strName = "count";
+    actions[1].m_iTriggerEvent = TriggerDo;
+    open->AddVectionActions(&actions);
     struct Sheet
     {
         ZyRoot* object;
@@ -72,7 +131,7 @@ TEST(PropertySheetCancelTest, CancelAfterEditsOnEveryPageChangesNothingSaved)
         {package, PropertySheetKind::Package},
         {diagram, PropertySheetKind::Diagram},
         {package->CreateChildPackage("Inner"), PropertySheetKind::Element},
-        {package->CreateClass("Order"), PropertySheetKind::Element},
+        {order, PropertySheetKind::Element},
         {package->CreateInterface("Payable"), PropertySheetKind::Element},
         {package->CreateActor("Buyer"), PropertySheetKind::Element},
         {package->CreateUseCase("Buy"), PropertySheetKind::Element},
@@ -84,7 +143,7 @@ TEST(PropertySheetCancelTest, CancelAfterEditsOnEveryPageChangesNothingSaved)
         {package->CreateDecision("Paid?"), PropertySheetKind::Element},
         {package->CreateSwimlane("Shop floor"), PropertySheetKind::Element},
         {package->CreateSynchronization("Join"), PropertySheetKind::Element},
-        {package->CreateState("Open"), PropertySheetKind::Element},
+        {open, PropertySheetKind::Element},
         {package->CreateStart("Start"), PropertySheetKind::Element},
         {package->CreateEnd("End"), PropertySheetKind::Element},
     };

@@ -129,6 +129,13 @@ constexpr Entry kEntries[] = {
     {StringTable::kMethodNameColumn, "Method Name"},
     {StringTable::kReturnValueColumn, "Return Value"},
     {StringTable::kParametersListColumn, "Parameters list"},
+    // The template-parameter page and the state's action page.
+    {StringTable::kTemplateNameColumn, "Name"},
+    {StringTable::kTemplateTypeColumn, "Data Type"},
+    {StringTable::kTriggerEventColumn, "Trigger Event"},
+    {StringTable::kActionNameColumn, "Name"},
+    {StringTable::kActionCodeColumn, "Code"},
+    {StringTable::kActionNameRepeated, "Two actions have the same name. Please give each action a name of its own."},
 };
 
 } // namespace

@@ -130,6 +130,14 @@ public:
         // The model, package and library General pages and the code
         // language windows.
         kEditCurrentLanguage = 51520,
+        // The template-parameter page and the state's action page; the last
+        // is an id of our own: two actions given the same name.
+        kTemplateNameColumn = 51469,
+        kTemplateTypeColumn = 51470,
+        kTriggerEventColumn = 51526,
+        kActionNameColumn = 51527,
+        kActionCodeColumn = 51528,
+        kActionNameRepeated = 51880,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

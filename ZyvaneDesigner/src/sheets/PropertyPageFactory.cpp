@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "CActionOfActivityPropertyPage.h"
+#include "CActionOfStatePropertyPage.h"
 #include "CClassGeneralPropertyPage.h"
 #include "CConditionPrppertyPage.h"
 #include "CDiagramGeneralPropertyPage.h"
@@ -13,6 +14,7 @@
 #include "CPackageGeneralPropertyPage.h"
 #include "CPropertyPageBase.h"
 #include "CSynchronizationGeneralPropertyPage.h"
+#include "CTemplateParaPropertyPage.h"
 #include "CTheObjectGeneralPropertyPage.h"
 #include "ElementTypeCode.h"
 #include "ZyActivity.h"
@@ -22,6 +24,7 @@
 #include "ZyNote.h"
 #include "ZyPackage.h"
 #include "ZyRoot.h"
+#include "ZyState.h"
 #include "ZySynchronization.h"
 #include "ZyvaneModel.h"
 
@@ -67,13 +70,16 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
         return {ObjectGeneral(object, context), Navigation(object, context)};
     case TypeClass:
         return {new CClassGeneralPropertyPage(static_cast<ZyClass*>(object), context), Later("Attribute", context),
-                Later("Method", context), Later("Template Parameters", context), Navigation(object, context)};
+                Later("Method", context), new CTemplateParaPropertyPage(static_cast<ZyClass*>(object), context),
+                Navigation(object, context)};
     case TypeInterface:
         return {ObjectGeneral(object, context), Later("Method", context), Navigation(object, context)};
     case TypeObject:
         return {Later("General", context), Later("Attribute Values", context), Navigation(object, context)};
     case TypeState:
-        return {ObjectGeneral(object, context), Later("Actions", context), Navigation(object, context)};
+        return {ObjectGeneral(object, context),
+                new CActionOfStatePropertyPage(static_cast<ZyState*>(object), context),
+                Navigation(object, context)};
     case TypeActivity:
         return {ObjectGeneral(object, context),
                 new CActionOfActivityPropertyPage(static_cast<ZyActivity*>(object), context),
