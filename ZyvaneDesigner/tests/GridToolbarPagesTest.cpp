@@ -167,6 +167,11 @@ TEST_F(TemplateParaPageTest, ToolbarCommandsThenApplyOrCancel)
         {"Cut, then Paste keeps the name", true, {"click 1 2", "Cut", "Paste"}, "T|typename U|const int&", 1},
         {"Cut the last data row leaves the focus on the blank row", true, {"click 2 1", "Cut"}, "T|typename", 2},
         {"Delete", true, {"click 1 1", "Delete"}, "U|const int&", 1},
+        // The page's own parameters and clipboard copies go exactly once.
+        {"Cut a new parameter", true, {"Add", "click 3 1", "Cut"}, "T|typename U|const int&", 3},
+        {"Delete a new parameter", true, {"Add", "click 3 2", "Delete"}, "T|typename U|const int&", 3},
+        {"Copy over an earlier copy", true, {"click 1 1", "Copy", "click 2 1", "Copy", "Paste"},
+         "T|typename TemplatePara_10|const int& U|const int&", 2},
         {"Move up on row 1 does nothing", true, {"click 1 1", "MoveUp"}, "T|typename U|const int&", 1},
         {"Move up", true, {"click 2 1", "MoveUp"}, "U|const int& T|typename", 1},
         {"Move down on the last data row does nothing", true, {"click 2 2", "MoveDown"},
