@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,8 +23,8 @@
 #include <gtest/gtest.h>
 
 #include "CGetGuidDlg.h"
-#include "CZyComboGridCtrl.h"
 #include "CPropertiesSettingPropertySheet.h"
+#include "CZyComboGridCtrl.h"
 #include "ClassDiagram.h"
 #include "FakeModelTree.h"
 #include "PropertyPageTestSupport.h"
@@ -36,11 +37,52 @@
 #include "ZyMethod.h"
 #include "ZyObject.h"
 #include "ZyPackage.h"
+#include "ZyPara.h"
 #include "ZyState.h"
 #include "ZyTransition.h"
 #include "ZyvaneModel.h"
 
 namespace {
+
+// Types into the first text cell of row 1 of a grid page, then cuts,
+// copies, pastes, deletes and moves with the page's toolbar. No new row and
+// no renaming paste: a new name uses up a temporary number, which the model
+// saves.
+void ScribbleOnGrid(QWidget* page, CZyComboGridCtrl* grid)
+{
+    const auto press = [grid](int row, int col) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(row, col)).center());
+    };
+    const auto command = [page](const char* name) {
+        if (auto* action = page->findChild<QAction*>(QString::fromLatin1(name)); action && action->isEnabled())
+            action->trigger();
+    };
+    if (grid->GetRowCount() < 2 || grid->GetColumnCount() < 2)
+        return;
+    for (int col = 1; col < grid->GetColumnCount(); ++col) {
+        grid->SetFocusCell(1, col);
+        grid->editItem(grid->item(1, col));
+        QWidget* editor = grid->indexWidget(grid->model()->index(1, col));
+        if (!editor)
+            continue;
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (edit)
+            QTest::keyClicks(edit, QStringLiteral("7x"));
+        QTest::keyClick(editor, edit ? Qt::Key_Return : Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (edit)
+            break;
+    }
+    press(1, 1);
+    command("CutAction");
+    command("PasteAction");
+    command("CopyAction");
+    press(1, 1);
+    command("DeleteAction");
+    command("MoveDownAction");
+}
 
 // Types into, ticks or picks in every control a user could change.
 void ScribbleOn(QWidget* page)
@@ -60,9 +102,15 @@ void ScribbleOn(QWidget* page)
     for (QCheckBox* box : page->findChildren<QCheckBox*>())
         if (box->isEnabled())
             box->click();
-    // A grid gets a new row from a press on its blank last row and a typed
-    // text in every member row.
     for (CZyComboGridCtrl* grid : page->findChildren<CZyComboGridCtrl*>()) {
+        if (!grid->isEnabled())
+            continue;
+        if (!page->inherits("CAttributeSettingPropertyPage")) {
+            ScribbleOnGrid(page, grid);
+            continue;
+        }
+        // A member grid gets a new row from a press on its blank last row
+        // and a typed text in every member row.
         const int blank = grid->GetRowCount() - 1;
         grid->scrollToBottom();
         const QPoint cell = grid->visualItemRect(grid->item(blank, 1)).center();
@@ -96,6 +144,18 @@ TEST(PropertySheetCancelTest, CancelAfterEditsOnEveryPageChangesNothingSaved)
     ZyPackage* package = model.CreatePackage("Orders");
     auto* diagram = new ClassDiagram("Overview", package);
     package->AddDiagram(diagram, false);
+    ZyClass* order = package->CreateClass("Order");
+    for (const char* name : {"T", "U"}) {
+        auto* para = new ZyPara(name);
+        para->SetType("typename");
+        order->AddTPara(para);
+    }
+    ZyState* open = package->CreateState("Open");
+    std::vector<ZyActionOfState> actions(2);
+    actions[0].m_strName = "greet";
+    actions[1].m_strName = "count";
+    actions[1].m_iTriggerEvent = TriggerDo;
+    open->AddVectionActions(&actions);
     // The objects, relations and messages of the interaction pages.
     ZyClass* cartClass = package->CreateClass("Cart");
     ZyClass* itemClass = package->CreateClass("Item");
@@ -120,7 +180,7 @@ TEST(PropertySheetCancelTest, CancelAfterEditsOnEveryPageChangesNothingSaved)
         {package, PropertySheetKind::Package},
         {diagram, PropertySheetKind::Diagram},
         {package->CreateChildPackage("Inner"), PropertySheetKind::Element},
-        {WithMembers(package->CreateClass("Order")), PropertySheetKind::Element},
+        {WithMembers(order), PropertySheetKind::Element},
         {WithMembers(package->CreateInterface("Payable")), PropertySheetKind::Element},
         {package->CreateActor("Buyer"), PropertySheetKind::Element},
         {package->CreateUseCase("Buy"), PropertySheetKind::Element},
@@ -132,7 +192,7 @@ TEST(PropertySheetCancelTest, CancelAfterEditsOnEveryPageChangesNothingSaved)
         {package->CreateDecision("Paid?"), PropertySheetKind::Element},
         {package->CreateSwimlane("Shop floor"), PropertySheetKind::Element},
         {package->CreateSynchronization("Join"), PropertySheetKind::Element},
-        {package->CreateState("Open"), PropertySheetKind::Element},
+        {open, PropertySheetKind::Element},
         {package->CreateStart("Start"), PropertySheetKind::Element},
         {package->CreateEnd("End"), PropertySheetKind::Element},
         {cart, PropertySheetKind::Element},

@@ -192,6 +192,11 @@ constexpr Entry kEntries[] = {
     {StringTable::kAddDestructor, "Add Destructor"},
     {StringTable::kAddCopyConstructor, "Add Copy Constructor"},
     {StringTable::kAddDuplicateOperation, "Add Duplicate Operation"},
+    // The template-parameter page and the state's action page.
+    {StringTable::kTriggerEventColumn, "Trigger Event"},
+    {StringTable::kActionNameColumn, "Name"},
+    {StringTable::kActionCodeColumn, "Code"},
+    {StringTable::kActionNameRepeated, "Two actions have the same name. Please give each action a name of its own."},
 };
 
 } // namespace

@@ -195,6 +195,12 @@ public:
         kAddDestructor = 32908,
         kAddCopyConstructor = 32909,
         kAddDuplicateOperation = 32910,
+        // The template-parameter page and the state's action page; the last
+        // is an id of our own: two actions given the same name.
+        kTriggerEventColumn = 51526,
+        kActionNameColumn = 51527,
+        kActionCodeColumn = 51528,
+        kActionNameRepeated = 51880,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

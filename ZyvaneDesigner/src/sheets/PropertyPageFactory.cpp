@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "CActionOfActivityPropertyPage.h"
+#include "CActionOfStatePropertyPage.h"
 #include "CAttributeSettingPropertyPage.h"
 #include "CClassGeneralPropertyPage.h"
 #include "CConditionPrppertyPage.h"
@@ -20,6 +21,7 @@
 #include "CRelationGeneralPropertyPage.h"
 #include "CRelationLinkPropertyPage.h"
 #include "CSynchronizationGeneralPropertyPage.h"
+#include "CTemplateParaPropertyPage.h"
 #include "CTheObjectGeneralPropertyPage.h"
 #include "ElementTypeCode.h"
 #include "ZyActivity.h"
@@ -32,6 +34,7 @@
 #include "ZyPackage.h"
 #include "ZyRelation.h"
 #include "ZyRoot.h"
+#include "ZyState.h"
 #include "ZyStaticObject.h"
 #include "ZySynchronization.h"
 #include "ZyvaneModel.h"
@@ -80,7 +83,7 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
         return {new CClassGeneralPropertyPage(static_cast<ZyClass*>(object), context),
                 new CAttributeSettingPropertyPage(static_cast<ZyClass*>(object), 1, context),
                 new CAttributeSettingPropertyPage(static_cast<ZyClass*>(object), 2, context),
-                Later("Template Parameters", context), Navigation(object, context)};
+                new CTemplateParaPropertyPage(static_cast<ZyClass*>(object), context), Navigation(object, context)};
     case TypeInterface:
         return {ObjectGeneral(object, context),
                 new CAttributeSettingPropertyPage(dynamic_cast<ZyClassifier*>(object), 4, context),
@@ -90,7 +93,9 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
                 new CObjectAttributeValuePropertyPage(dynamic_cast<ZyObject*>(object), context),
                 Navigation(object, context)};
     case TypeState:
-        return {ObjectGeneral(object, context), Later("Actions", context), Navigation(object, context)};
+        return {ObjectGeneral(object, context),
+                new CActionOfStatePropertyPage(static_cast<ZyState*>(object), context),
+                Navigation(object, context)};
     case TypeActivity:
         return {ObjectGeneral(object, context),
                 new CActionOfActivityPropertyPage(static_cast<ZyActivity*>(object), context),
