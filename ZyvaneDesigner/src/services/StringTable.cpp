@@ -129,6 +129,8 @@ constexpr Entry kEntries[] = {
     {StringTable::kMethodNameColumn, "Method Name"},
     {StringTable::kReturnValueColumn, "Return Value"},
     {StringTable::kParametersListColumn, "Parameters list"},
+    // The format sheet and its pages.
+    {StringTable::kSymbolFormat, "Symbol Format"},
 };
 
 } // namespace

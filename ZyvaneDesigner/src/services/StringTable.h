@@ -130,6 +130,8 @@ public:
         // The model, package and library General pages and the code
         // language windows.
         kEditCurrentLanguage = 51520,
+        // The format sheet and its pages.
+        kSymbolFormat = 51485,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

@@ -197,3 +197,8 @@ void CColorPicker::paintEvent(QPaintEvent*)
     arrow.MoveTo(right - 2, bottom);
     arrow.LineTo(right - 1, bottom);
 }
+
+CColorPalette* CColorPicker::Palette() const
+{
+    return m_pPalette.data();
+}

@@ -36,7 +36,7 @@ public:
     bool ShowPalette();
     void HidePalette();
     bool IsPaletteOpen() const { return m_bPaletteOpen; }
-    CColorPalette* Palette() const { return m_pPalette; }
+    CColorPalette* Palette() const;
     // Opens the colour dialog, as a right click does.
     void ChooseFromDialog();
 
