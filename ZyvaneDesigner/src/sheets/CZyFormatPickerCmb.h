@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QComboBox>
 
 class ZyDrawContext;
