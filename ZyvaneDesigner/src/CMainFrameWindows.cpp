@@ -6,6 +6,7 @@
 
 #include <QMdiArea>
 
+#include "CFormatSettingPropertySheet.h"
 #include "CPropertiesSettingPropertySheet.h"
 #include "CZyDiagramView.h"
 #include "CZyDiagramWnd.h"
@@ -14,6 +15,8 @@
 #include "FrameSwitchboard.h"
 #include "IFrameApplication.h"
 #include "ITreeDocument.h"
+#include "IUiServices.h"
+#include "StringTable.h"
 
 QWidget* CMainFrame::CreateModelTree(QWidget* parent)
 {
@@ -42,6 +45,14 @@ IDiagramWindow* CMainFrame::CreateDiagramWindow()
 {
     auto* window = new CZyDiagramWnd(*m_switchboard, m_app.Config());
     window->DiagramView()->SetUiServices(&m_app.Services());
+    window->DiagramView()->SetSymbolFormatOpener([this](ZyDrawRoot* graph) {
+        PropertySheetContext context;
+        context.switchboard = m_switchboard.get();
+        context.services = &m_app.Services();
+        CFormatSettingPropertySheet sheet(StringTable::Text(StringTable::kSymbolFormat), graph, -1,
+                                          std::move(context), this);
+        m_app.Services().RunDialog(sheet);
+    });
     m_pMdiArea->addSubWindow(window);
     // The palette buttons follow the view's tool mode.
     connect(window->DiagramView(), &CZyDiagramView::CommandStateChanged, m_pRegistry, &CommandRegistry::UpdateAll);

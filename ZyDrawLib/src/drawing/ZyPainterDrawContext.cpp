@@ -48,6 +48,10 @@ QList<qreal> DashPattern(int style)
         return {9, 6, 3, 6};
     case 4:
         return {9, 3, 3, 3, 3, 3};
+    case 8:
+        // Every other pixel: the alternate pen. Style 7, a user style with no
+        // pattern of its own, stays solid.
+        return {1, 1};
     default:
         return {};
     }

@@ -197,6 +197,8 @@ constexpr Entry kEntries[] = {
     {StringTable::kActionNameColumn, "Name"},
     {StringTable::kActionCodeColumn, "Code"},
     {StringTable::kActionNameRepeated, "Two actions have the same name. Please give each action a name of its own."},
+    // The format sheet and its pages.
+    {StringTable::kSymbolFormat, "Symbol Format"},
 };
 
 } // namespace

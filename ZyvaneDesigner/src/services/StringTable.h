@@ -201,6 +201,8 @@ public:
         kActionNameColumn = 51527,
         kActionCodeColumn = 51528,
         kActionNameRepeated = 51880,
+        // The format sheet and its pages.
+        kSymbolFormat = 51485,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

@@ -1,0 +1,11 @@
+#pragma once
+
+// The page that opened a format sheet for a default format (the Options
+// format page): told when a page has stored a default format, so that its
+// preview repaints at once.
+class IDefaultFormatTarget
+{
+public:
+    virtual ~IDefaultFormatTarget() = default;
+    virtual void DefaultFormatChanged() = 0;
+};

@@ -1,0 +1,136 @@
+// The Size and Text pages of the format sheet.
+
+#include <vector>
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "FormatSheetFixture.h"
+#include "ZyDrawSize.h"
+#include "ZyRectangleGraph.h"
+#include "ZyTextGraph.h"
+
+namespace {
+
+// A free rectangle that records the sizes it is given.
+class SizeRecordingRectangle : public ZyRectangleGraph
+{
+public:
+    using ZyRectangleGraph::ZyRectangleGraph;
+    void SetSize(const ZyDrawSize& size) override
+    {
+        sizes.push_back(size);
+        ZyRectangleGraph::SetSize(size);
+    }
+    std::vector<ZyDrawSize> sizes;
+};
+
+} // namespace
+
+TEST(SizePage, AutoAdjustDisablesTheCurrentSizeAndOnlyIntegersPass)
+{
+    FormatSheetFixture f;
+    f.classGraph->SetAutoAdjust(1);
+    auto sheet = f.Sheet(f.classGraph);
+    auto* adjust = FormatSheetFixture::Find<QCheckBox>(*sheet, "AdjustToText", 0);
+    auto* width = FormatSheetFixture::Find<QLineEdit>(*sheet, "WidthEdit", 0);
+    auto* height = FormatSheetFixture::Find<QLineEdit>(*sheet, "HeightEdit", 0);
+    EXPECT_TRUE(adjust->isChecked());
+    EXPECT_FALSE(width->isEnabled());
+    EXPECT_FALSE(height->isEnabled());
+    EXPECT_TRUE(FormatSheetFixture::Find<QLineEdit>(*sheet, "NormalWidthEdit", 0)->isReadOnly());
+    EXPECT_TRUE(FormatSheetFixture::Find<QLineEdit>(*sheet, "NormalHeightEdit", 0)->isReadOnly());
+    const QString shownWidth = width->text();
+    EXPECT_EQ(shownWidth, QString::number(f.classGraph->GetSize().cx));
+    adjust->click();
+    EXPECT_TRUE(width->isEnabled());
+    EXPECT_EQ(width->text(), shownWidth);
+
+    width->clear();
+    QTest::keyClicks(width, "wide");
+    sheet->OnOK();
+    EXPECT_EQ(f.pages.ui.Count(QStringLiteral("message:51990")), 1);
+    EXPECT_NE(sheet->result(), QDialog::Accepted);
+    width->clear();
+    QTest::keyClicks(width, " 150 ");
+    height->clear();
+    QTest::keyClicks(height, "90");
+    sheet->OnOK();
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(f.classGraph->GetAutoAdjust(), 0);
+    EXPECT_EQ(f.classGraph->GetSize().cx, 150);
+    EXPECT_EQ(f.classGraph->GetSize().cy, 90);
+    EXPECT_GE(f.Redraws(), 1);
+}
+
+TEST(SizePage, AFreeShapeShowsNoSizeAndPassesAnyNumberOn)
+{
+    FormatSheetFixture f;
+    auto* shape = new SizeRecordingRectangle(ZyDrawPoint(10, 300), ZyDrawPoint(60, 340), 1);
+    f.edit.AddShape(shape);
+    auto sheet = f.Sheet(shape);
+    auto* width = FormatSheetFixture::Find<QLineEdit>(*sheet, "WidthEdit", 0);
+    auto* height = FormatSheetFixture::Find<QLineEdit>(*sheet, "HeightEdit", 0);
+    EXPECT_EQ(width->text(), QString::number(shape->GetSize().cx));
+    EXPECT_EQ(FormatSheetFixture::Find<QLineEdit>(*sheet, "NormalWidthEdit", 0)->text(),
+              QString::number(shape->GetNormalSize().cx));
+    FormatSheetFixture::Find<QCheckBox>(*sheet, "AdjustToText", 0)->setChecked(false);
+    width->setText(QStringLiteral("-5"));
+    height->setText(QStringLiteral("0"));
+    sheet->OnOK();
+    ASSERT_EQ(shape->sizes.size(), 1u);
+    EXPECT_EQ(shape->sizes[0].cx, -5);
+    EXPECT_EQ(shape->sizes[0].cy, 0);
+}
+
+TEST(TextPage, LineBreaksAreStoredAsCarriageReturnLineFeed)
+{
+    struct Case
+    {
+        const char* stored;
+        const char* typed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"one\ntwo", nullptr, "one\r\ntwo"},
+        {"one\r\ntwo", nullptr, "one\r\ntwo"},
+        {"lone\rreturn", nullptr, "lone\rreturn"},
+        {"one", "\ntwo", "one\r\ntwo"},
+    };
+    for (const Case& c : cases) {
+        FormatSheetFixture f;
+        auto* text = new ZyTextGraph();
+        text->SetText(c.stored);
+        f.edit.AddShape(text);
+        auto sheet = f.Sheet(text);
+        auto* edit = FormatSheetFixture::Find<QPlainTextEdit>(*sheet, "TextEdit", 0);
+        if (c.typed) {
+            edit->moveCursor(QTextCursor::End);
+            edit->insertPlainText(QString::fromLatin1(c.typed));
+        }
+        sheet->OnOK();
+        EXPECT_EQ(text->GetText(), c.expected) << c.stored;
+        EXPECT_EQ(f.Redraws(), 1) << c.stored;
+    }
+}
+
+TEST(TextPage, AnEmptyTextIsRefusedOnLeavingThePageOkAndApply)
+{
+    FormatSheetFixture f;
+    auto* text = new ZyTextGraph();
+    text->SetText("keep");
+    f.edit.AddShape(text);
+    auto sheet = f.Sheet(text);
+    auto* edit = FormatSheetFixture::Find<QPlainTextEdit>(*sheet, "TextEdit", 0);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("keep"));
+    edit->clear();
+    sheet->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(sheet->Tabs()->currentIndex(), 0) << "the page stays";
+    sheet->OnApplyNow();
+    sheet->OnOK();
+    EXPECT_EQ(f.pages.ui.Count(QStringLiteral("message:51473")), 3);
+    EXPECT_NE(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(text->GetText(), "keep");
+}

@@ -1,0 +1,207 @@
+// The Symbol Format sheet in the real main window: a free rectangle drawn on
+// an open diagram gets a new line colour through its context menu's Format,
+// shows it at once, and keeps it through Save and a reload. A double click
+// on the shape opens the same sheet.
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+
+#include "CColorPalette.h"
+#include "CColorPicker.h"
+#include "CFormatSettingPropertySheet.h"
+#include "CMainFrame.h"
+#include "CZyDiagramView.h"
+#include "CZyDiagramWnd.h"
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneDesignerApp.h"
+#include "CZyvaneModelTreeView.h"
+#include "ClassDiagram.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
+#include "DesignerTestEnvironment.h"
+#include "DiagramToolMode.h"
+#include "FormatColors.h"
+#include "FrameSwitchboard.h"
+#include "StoredDiagramFixtures.h"
+#include "ViewMouse.h"
+#include "ZyDiagram.h"
+#include "ZyDrawRect.h"
+#include "ZyDrawRoot.h"
+#include "ZyGraphObjectRoot.h"
+#include "ZyLoadReport.h"
+#include "ZyPackage.h"
+#include "ZyRectangleGraph.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+constexpr int kFormatCommand = 32872;
+constexpr int kSaveModelCommand = 32844;
+constexpr int kChosenCell = 19 * 2 + 13; // a purple of the colour cube
+
+class SymbolFormatEndToEndTest : public testing::Test
+{
+protected:
+    SymbolFormatEndToEndTest() { env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\"")); }
+
+    void Start()
+    {
+        modelPath = QDir(env.Home()).filePath(QStringLiteral("shop.zvo"));
+        QFile::copy(QString::fromStdString(fixtures::FixturePath("class-diagram")), modelPath);
+        QFile(modelPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        app = &env.Start({QStringLiteral("--nologo"), modelPath});
+        frame = app->MainFrame();
+    }
+
+    ZyvaneModel* Model() const { return app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop"); }
+    ZyDiagram* Classes() const
+    {
+        ZyPackage* shop = Model() ? Model()->SearchPackage("Shop") : nullptr;
+        return shop ? shop->SearchDiagram("Classes", ClassDiagramCode) : nullptr;
+    }
+
+    CZyDiagramView* OpenClasses()
+    {
+        CZyvaneModelTreeView* tree = frame->ModelTree();
+        QTreeWidgetItem* item = tree->FindDiagramItem(Classes());
+        if (!item)
+            return nullptr;
+        tree->scrollToItem(item);
+        const QPoint at = tree->visualItemRect(item).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+        auto* window = dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(Classes()));
+        return window ? window->DiagramView() : nullptr;
+    }
+
+    bool RunMenuItem(int id)
+    {
+        for (QAction* popup : frame->menuBar()->actions()) {
+            QMenu* menu = popup->menu();
+            if (!menu)
+                continue;
+            emit menu->aboutToShow();
+            for (QAction* action : menu->actions())
+                if (action == frame->Registry().FindAction(id) && action->isEnabled()) {
+                    action->trigger();
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    // The device point of a logical one in the view's window area.
+    static QPoint Device(CZyDiagramView& view, int x, int y)
+    {
+        return view.Mapping().LogicalToDevice(QPoint(x, y)) - view.ScrollPosition();
+    }
+
+    DesignerTestEnvironment env;
+    QString modelPath;
+    CZyvaneDesignerApp* app = nullptr;
+    CMainFrame* frame = nullptr;
+};
+
+// Runs a context menu's item the way a user picks it.
+struct MenuChoice
+{
+    void operator()(QMenu& menu, const QPoint&)
+    {
+        for (QAction* action : menu.actions())
+            if (action->data().toInt() == command && action->isEnabled()) {
+                found = true;
+                action->trigger();
+                return;
+            }
+    }
+    int command;
+    bool found = false;
+};
+
+} // namespace
+
+TEST_F(SymbolFormatEndToEndTest, FormatFromTheContextMenuRecoloursAFreeRectangleThatSaveKeeps)
+{
+    Start();
+    CZyDiagramView* view = OpenClasses();
+    ASSERT_TRUE(view);
+
+    // A rectangle is made by two clicks, one on each corner.
+    frame->Registry().Action(ID_SHAPE_RECTANGLE)->trigger();
+    viewtest::Click(*view, QPoint(480, 260));
+    viewtest::Click(*view, QPoint(600, 350));
+    auto* rectangle = dynamic_cast<ZyRectangleGraph*>(view->Graphs().back().graph);
+    ASSERT_TRUE(rectangle);
+    ZyDrawRect box;
+    rectangle->GetBox(&box);
+    // On the left edge, away from the selection handles.
+    const QPoint outline = Device(*view, box.left, box.top + (box.bottom - box.top) / 4);
+    const QPoint inside = Device(*view, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+    ASSERT_EQ(view->GetToolMode(), ToolModeSelect);
+    viewtest::Click(*view, inside);
+    Model()->SetModifyFlag(false);
+
+    const std::uint32_t chosen = CColorPalette::CellColor(kChosenCell);
+    env.services.onDialog = [&](QDialog& dialog) {
+        auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog);
+        if (!sheet)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Symbol Format"));
+        sheet->Tabs()->setCurrentIndex(1);
+        EXPECT_EQ(sheet->Tabs()->tabText(1), QStringLiteral("Line Style"));
+        auto* picker = sheet->Tabs()->widget(1)->findChild<CColorPicker*>(QStringLiteral("ColorPicker"));
+        picker->ShowPalette();
+        CColorPalette* palette = picker->Palette();
+        const QPoint cell =
+            palette->geometry().topLeft() + QPoint((kChosenCell % 19) * 10 + 5, (kChosenCell / 19) * 10 + 5);
+        palette->MovedTo(cell);
+        palette->ReleasedAt(cell);
+        sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return sheet->result();
+    };
+    MenuChoice format{kFormatCommand};
+    view->SetMenuPresenter(std::ref(format));
+    viewtest::RightClick(*view, inside);
+    ASSERT_TRUE(format.found);
+    EXPECT_EQ(env.services.Count(QStringLiteral("dialog:CFormatSettingPropertySheet")), 1);
+    EXPECT_EQ(rectangle->GetColor(), chosen);
+    EXPECT_TRUE(Model()->GetModifyFlag());
+    QApplication::processEvents();
+    EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(outline), FormatColorToQt(chosen));
+
+    // A double click on the shape opens the same sheet.
+    env.services.onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_EQ(env.services.Count(QStringLiteral("dialog:CFormatSettingPropertySheet")), 2);
+
+    ASSERT_TRUE(RunMenuItem(kSaveModelCommand));
+    EXPECT_FALSE(Model()->GetModifyFlag());
+    ASSERT_TRUE(RunMenuItem(ID_APP_EXIT));
+    app->ExitInstance();
+    env.Stop();
+
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> reloaded(ZyvaneModel::ReadModel(modelPath.toStdString(), &report));
+    ASSERT_TRUE(reloaded);
+    const ZyDiagram* diagram = reloaded->SearchPackage("Shop")->SearchDiagram("Classes", ClassDiagramCode);
+    ASSERT_TRUE(diagram);
+    int recoloured = 0;
+    for (const ZyGraphObjectRoot* shape : diagram->m_listOtherGraphObject)
+        recoloured += shape->GetColor() == chosen ? 1 : 0;
+    EXPECT_EQ(recoloured, 1);
+}
