@@ -8,6 +8,9 @@ namespace ZySetup {
 struct UnpackResult
 {
     bool ok = false;
+    // The archive itself could not be read to its end (damaged, cut short,
+    // over the limit): what was written is incomplete.
+    bool damaged = false;
     // Written, relative to the target folder, folders before what they hold.
     std::vector<std::string> folders;
     std::vector<std::string> files;

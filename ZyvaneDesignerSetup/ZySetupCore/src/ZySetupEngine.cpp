@@ -315,7 +315,9 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
         for (const std::string& problem : unpacked.problems)
             message += (message.empty() ? "" : "\n") + problem;
         bool placed = false;
-        if (fs::is_directory(fs::symlink_status(staging, ec)))
+        if (unpacked.damaged)
+            fs::remove_all(staging, ec);
+        else if (fs::is_directory(fs::symlink_status(staging, ec)))
         {
             fs::remove_all(editorDir, ec);  // never follows a link: a link itself goes
             placed = !ec && ::rename(staging.c_str(), editorDir.c_str()) == 0;

@@ -151,6 +151,7 @@ UnpackResult UnpackTopFolder(const std::string& archivePath, const std::string& 
         if (!ChecksumMatches(header) || !Octal(header, 124, 12, size))
         {
             result.problems.push_back("the archive is damaged");
+            result.damaged = true;
             return result;
         }
         std::string name = Field(header, 0, 100);
@@ -165,26 +166,25 @@ UnpackResult UnpackTopFolder(const std::string& archivePath, const std::string& 
         const bool isFile = type == '0' || type == '\0';
         while (name.size() > 1 && name.back() == '/')
             name.pop_back();
-        const auto refuse = [&](const std::string& why) {
-            result.problems.push_back("refused entry \"" + name + "\": " + why);
-            return SkipData(in.fd, isFolder ? 0 : size);
-        };
-
         std::string rel;
-        bool refused = false;
+        std::string refusal;
         if (!isFile && !isFolder)
-            refused = true, refuse(type == '2' || type == '1' ? "a link" : "not a plain file or folder");
+            refusal = type == '2' || type == '1' ? "a link" : "not a plain file or folder";
         else if (!name.empty() && name.front() == '/')
-            refused = true, refuse("an absolute path");
-        else if (name == topFolder)
-            rel.clear();
-        else if (!name.starts_with(topFolder + "/") || !InstallManifest::IsSafeRelative(name))
-            refused = true, refuse(InstallManifest::IsSafeRelative(name) ? "outside the folder " + topFolder
-                                                                         : "a \"..\" or empty level");
-        else
+            refusal = "an absolute path";
+        else if (name != topFolder && !InstallManifest::IsSafeRelative(name))
+            refusal = "a \"..\" or empty level";
+        else if (name != topFolder && !name.starts_with(topFolder + "/"))
+            refusal = "outside the folder " + topFolder;
+        else if (name != topFolder)
             rel = name.substr(topFolder.size() + 1);
-        if (refused)
+        if (!refusal.empty())
+        {
+            result.problems.push_back("refused entry \"" + name + "\": " + refusal);
+            if (!SkipData(in.fd, isFolder ? 0 : size))
+                break;
             continue;
+        }
         if (rel.empty())
         {
             if (!SkipData(in.fd, isFolder ? 0 : size))
@@ -197,6 +197,7 @@ UnpackResult UnpackTopFolder(const std::string& archivePath, const std::string& 
         if (total > sizeLimit)
         {
             result.problems.push_back("the archive holds more than the size limit");
+            result.damaged = true;
             return result;
         }
 
@@ -275,6 +276,7 @@ UnpackResult UnpackTopFolder(const std::string& archivePath, const std::string& 
                     if (dir >= 0)
                         ::close(dir);
                     result.problems.push_back("cannot unpack \"" + name + "\": the archive is damaged or the disk full");
+                    result.damaged = true;
                     return result;
                 }
                 size = 0;
@@ -290,7 +292,10 @@ UnpackResult UnpackTopFolder(const std::string& archivePath, const std::string& 
         }
     }
     if (!ended)
+    {
         result.problems.push_back("the archive ends too early");
+        result.damaged = true;
+    }
     result.ok = result.problems.empty();
     return result;
 }

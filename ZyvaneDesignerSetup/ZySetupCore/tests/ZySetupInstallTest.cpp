@@ -286,7 +286,8 @@ TEST_F(ZySetupInstallTest, ADamagedEditorArchiveLeavesNoEditorFolderAndTheRestIn
     const std::vector<ZySetup::StepResult> failures = result.Failures();
     ASSERT_EQ(failures.size(), 2u) << FailureList(result);
     EXPECT_EQ(failures[0].message, "the archive is damaged");
-    EXPECT_FALSE(fs::exists(I("scite/SciTE")));
+    EXPECT_FALSE(fs::exists(I("scite")));
+    EXPECT_FALSE(fs::exists(I(".scite.unpack")));
     EXPECT_TRUE(fs::is_regular_file(I("Zyvane")));
     EXPECT_TRUE(fs::is_regular_file(I("InstallManifest.txt")));
 }
