@@ -95,7 +95,8 @@ bool IsValidGroupName(const std::string& groupName);
 // Copies the payload, unpacks the editor archive, writes the .desktop files,
 // the file types, the store records and the manifest. No failure stops the
 // sequence; every step is in the result. Refused without any step when the
-// destination or group name is invalid.
+// destination or group name is invalid, or the destination exists as
+// anything but a folder (a link included).
 SetupResult Install(const SetupEnv& env, const Progress& progress = {});
 
 struct UninstallEnv

@@ -222,6 +222,17 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
         *folder = Normal(fs::absolute(*folder).string());
     const std::string I = env.installDir;
     const std::string manifestPath = I + "/" + kManifestName;
+    {
+        // A link planted at the destination would carry every write elsewhere.
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(I, ec);
+        if (fs::exists(status) && !fs::is_directory(status))
+        {
+            result.refusal = Refusal::InvalidDestination;
+            result.refusalText = "The destination is not a folder: " + I;
+            return result;
+        }
+    }
 
     // A reinstall keeps what the last install listed: its folders were made
     // by us, and a file it wrote that this payload lacks is still ours.

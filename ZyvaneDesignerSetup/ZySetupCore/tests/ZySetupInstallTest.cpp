@@ -218,6 +218,16 @@ TEST_F(ZySetupInstallTest, DestinationsAndGroupNamesThatWouldEscapeAreRefusedBef
     result = Install();
     EXPECT_EQ(result.refusal, Refusal::InvalidDestination);
     EXPECT_EQ(TreeOf(m_root.Path()).count("home/"), 0u);
+
+    // A link at the destination is not followed.
+    const std::string elsewhere = m_root.Path() + "/elsewhere";
+    fs::create_directories(elsewhere);
+    m_env.installDir = m_root.Path() + "/Zyvane";
+    fs::create_directory_symlink(elsewhere, m_env.installDir);
+    result = Install();
+    EXPECT_EQ(result.refusal, Refusal::InvalidDestination);
+    EXPECT_TRUE(result.steps.empty());
+    EXPECT_TRUE(TreeOf(elsewhere).empty());
 }
 
 TEST_F(ZySetupInstallTest, AReinstallReplacesEveryFileAndAPlantedLinkWithoutWritingThroughIt)
