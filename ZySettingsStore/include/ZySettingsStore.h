@@ -41,6 +41,10 @@ public:
     bool SetInt(const std::string& section, const std::string& entry, int value);
     bool SetString(const std::string& section, const std::string& entry, const std::string& value);
     void Remove(const std::string& section, const std::string& entry);
+    void RemoveSection(const std::string& section);
+    bool HasSection(const std::string& section) const;
+    // True when no section holds an entry.
+    bool IsEmpty() const;
 
     // The file form of the entries, and the entries of a file form.
     std::string ToText() const;

@@ -227,3 +227,22 @@ void ZySettingsStore::Remove(const std::string& section, const std::string& entr
     if (found != m_sections.end())
         found->second.erase(entry);
 }
+
+void ZySettingsStore::RemoveSection(const std::string& section)
+{
+    m_sections.erase(section);
+}
+
+bool ZySettingsStore::HasSection(const std::string& section) const
+{
+    const auto found = m_sections.find(section);
+    return found != m_sections.end() && !found->second.empty();
+}
+
+bool ZySettingsStore::IsEmpty() const
+{
+    for (const auto& [section, entries] : m_sections)
+        if (!entries.empty())
+            return false;
+    return true;
+}

@@ -49,6 +49,14 @@ TEST_F(ZySettingsStoreTest, EntriesSurviveASaveAndANewStore)
     again.Remove("Keywords", "_CPP");
     ASSERT_TRUE(again.Save());
     EXPECT_FALSE(ZySettingsStore(File("nested/deeper/settings.ini")).Contains("Keywords", "_CPP"));
+
+    // A whole section goes at once; the store is empty when no entry is left.
+    EXPECT_TRUE(again.HasSection("Keywords"));
+    again.RemoveSection("Keywords");
+    EXPECT_FALSE(again.HasSection("Keywords"));
+    EXPECT_FALSE(again.IsEmpty());
+    again.RemoveSection("icrEdit_Values");
+    EXPECT_TRUE(again.IsEmpty());
 }
 
 TEST_F(ZySettingsStoreTest, MissingOrDamagedFilesReadAsDefaults)

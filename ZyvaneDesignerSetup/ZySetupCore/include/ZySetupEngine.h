@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The installer's and uninstaller's work without any window: the wizard and
+// the uninstaller's dialog drive these functions and show their results.
+// Every location comes from SetupEnv, so a test runs the whole install and
+// uninstall inside a temporary folder.
+namespace ZySetup {
+
+inline constexpr const char* kProgramName = "Zyvane";
+inline constexpr const char* kUninstallerName = "ZyvaneUninstall";
+inline constexpr const char* kManifestName = "InstallManifest.txt";
+inline constexpr const char* kEditorArchiveName = "scite.tar";
+inline constexpr const char* kEditorFolderName = "scite";
+inline constexpr const char* kEditorProgramName = "SciTE";
+inline constexpr const char* kDefaultGroupName = "Zyvane";
+inline constexpr const char* kDisplayName = "Zyvane";
+inline constexpr const char* kVersion = "2009.11.16";
+inline constexpr const char* kProductSection = "Product";
+// Display name and version without a separator, as the uninstall record is named.
+inline constexpr const char* kUninstallSection = "Uninstall/Zyvane2009.11.16";
+
+struct SetupEnv
+{
+    // The build's own output (the program, its libraries, templates,
+    // languages, help, example model, optionally the editor archive).
+    std::string payloadDir;
+    std::string installDir;       // I
+    std::string desktopDir;       // D
+    std::string applicationsDir;  // P: .desktop files of the menu
+    std::string mimeDir;          // the "mime" folder whose packages/ takes the file types
+    std::string storeFile;        // the settings store that takes the records
+    std::string groupName = kDefaultGroupName;  // G, may be nested ("Tools/Zyvane")
+    std::string aboutAddress = "https://zyvane.invalid/";
+    std::string publisher = "The Zyvane project";
+
+    // Where an install goes for the effective user: the user's own folders
+    // (~/.local/share/Zyvane, ~/.local/share/applications, the user's store),
+    // or, as root, the machine's (/opt/Zyvane, /usr/share/applications, the
+    // machine's store). Environment variables HOME, XDG_DATA_HOME,
+    // XDG_CONFIG_HOME and XDG_DESKTOP_DIR are honoured.
+    static SetupEnv ForEffectiveUser(const std::string& payloadDir);
+};
+
+// The settings store that holds the records for the effective user.
+std::string StoreFileForEffectiveUser();
+
+struct StepResult
+{
+    // What the step did: "create folder", "write file", "unpack", "write
+    // desktop entry", "write store section", "write manifest", "remove file",
+    // "remove folder", "remove store section", ...
+    std::string action;
+    std::string path;
+    bool ok = true;
+    // Why it failed, or a note on a step that succeeded ("kept: it holds
+    // other files"); empty otherwise.
+    std::string message;
+};
+
+// Why a run did nothing at all; the programs show their own message for each.
+enum class Refusal
+{
+    None,
+    InvalidDestination,
+    InvalidGroupName,
+    ProgramRunning,
+    NotTheInstalledFolder,
+    NoManifest,
+};
+
+struct SetupResult
+{
+    Refusal refusal = Refusal::None;
+    std::string refusalText;
+    std::vector<StepResult> steps;
+
+    bool Succeeded() const;
+    std::vector<StepResult> Failures() const;
+};
+
+// Called after each step with the step and the overall position, 0..1000.
+using Progress = std::function<void(const StepResult& step, int position)>;
+
+// Destination checks the wizard shows messages for: an absolute folder, not
+// "/", without control characters or any of * ? & < > | ".
+bool IsValidDestination(const std::string& installDir);
+// A menu group: relative, "/" allowed between levels, no empty, "." or ".."
+// level, no control characters.
+bool IsValidGroupName(const std::string& groupName);
+
+// Copies the payload, unpacks the editor archive, writes the .desktop files,
+// the file types, the store records and the manifest. No failure stops the
+// sequence; every step is in the result. Refused without any step when the
+// destination or group name is invalid, or the destination exists as
+// anything but a folder (a link included).
+SetupResult Install(const SetupEnv& env, const Progress& progress = {});
+
+struct UninstallEnv
+{
+    // The running uninstaller: its folder is the install folder to remove.
+    std::string uninstallerPath;
+    std::string storeFile;
+};
+
+// Removes what the manifest in the uninstaller's folder lists and the store
+// records, then the uninstaller's own file and the folder when empty.
+// Refused without any step when the program runs, when the store does not
+// name this folder as the installed one, or when the manifest is missing.
+SetupResult Uninstall(const UninstallEnv& env, const Progress& progress = {});
+
+// True while a process runs the given executable (by /proc/*/exe).
+bool IsProgramRunning(const std::string& programPath);
+
+} // namespace ZySetup

@@ -1,0 +1,562 @@
+#include "ZySetupEngine.h"
+
+#include "ZyDesktopEntry.h"
+#include "ZyFileKinds.h"
+#include "ZySafeFile.h"
+#include "ZySafeTree.h"
+#include "ZySettingsStore.h"
+#include "ZySetupManifest.h"
+#include "ZyTarArchive.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace ZySetup {
+
+namespace {
+
+constexpr const char* kInstallRoot = "I";
+constexpr const char* kDesktopRoot = "D";
+constexpr const char* kMenuRoot = "P";
+constexpr const char* kMimeRoot = "M";
+constexpr const char* kMimeFile = "packages/zyvane.xml";
+constexpr const char* kHelpFile = "Help/index.html";
+constexpr const char* kExampleFile = "Examples/Zyvane Example1.zvo";
+// The folders the program looks for next to itself.
+constexpr const char* kInstallFolders[] = {"Languages", "FgcConfigFiles", "Help", "Examples"};
+constexpr const char* kSharedLibraries[] = {"libZyDesignerCore.so", "libZyDrawLib.so", "libZyForgeCore.so"};
+constexpr std::size_t kMostManifestBytes = 16u << 20;
+
+std::string Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// An XDG variable counts only when it holds an absolute path.
+std::string XdgFolder(const char* name, const std::string& fallback)
+{
+    const std::string value = Env(name);
+    return !value.empty() && value.front() == '/' ? value : fallback;
+}
+
+std::string Normal(const std::string& path)
+{
+    std::string normal = fs::path(path).lexically_normal().string();
+    while (normal.size() > 1 && normal.back() == '/')
+        normal.pop_back();
+    return normal;
+}
+
+bool HasControl(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+struct PayloadFile
+{
+    std::string rel;
+    unsigned mode;
+};
+
+// The payload as the build lays it out: fixed names, then the contents of
+// the language, template and help folders in name order.
+std::vector<PayloadFile> PayloadFiles(const std::string& payloadDir)
+{
+    std::vector<PayloadFile> files = {{kProgramName, 0755}, {kUninstallerName, 0755}};
+    for (const char* library : kSharedLibraries)
+        files.push_back({library, 0755});
+    files.push_back({"License.txt", 0644});
+    const auto folderContents = [&](const std::string& folder, const std::string& extension, unsigned mode) {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const fs::directory_entry& entry : fs::directory_iterator(payloadDir + "/" + folder, ec))
+        {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file(ec) && !entry.is_symlink(ec) && InstallManifest::IsSafeRelative(name) &&
+                (extension.empty() || name.ends_with(extension)))
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names)
+            files.push_back({folder + "/" + name, mode});
+    };
+    folderContents("Languages", ".so", 0755);
+    folderContents("FgcConfigFiles", ".fgc", 0644);
+    folderContents("Help", "", 0644);
+    files.push_back({kExampleFile, 0644});
+    return files;
+}
+
+std::string DesktopFile(const std::string& name, const std::string& comment, const std::string& exec,
+                        const std::string& folder, const std::string& extra)
+{
+    return "[Desktop Entry]\nType=Application\nVersion=1.5\nName=" + EscapeDesktopString(name) +
+           "\nComment=" + EscapeDesktopString(comment) + "\nExec=" + EscapeDesktopString(exec) +
+           "\nPath=" + EscapeDesktopString(folder) + "\nTerminal=false\n" + extra;
+}
+
+std::string MimeTypesXml()
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
+    for (const ZyFileKinds::Entry& kind : ZyFileKinds::All())
+        xml += std::string("  <mime-type type=\"") + kind.mimeType + "\">\n    <comment>" + kind.typeName +
+               "</comment>\n    <glob pattern=\"*." + kind.extension + "\"/>\n  </mime-type>\n";
+    return xml + "</mime-info>\n";
+}
+
+std::string MimeTypeList()
+{
+    std::string list;
+    for (const ZyFileKinds::Entry& kind : ZyFileKinds::All())
+        list += std::string(kind.mimeType) + ";";
+    return list;
+}
+
+// Runs the planned steps in order and reports each with the position.
+class StepRunner
+{
+public:
+    StepRunner(SetupResult& result, const Progress& progress, std::size_t total)
+        : m_result(result), m_progress(progress), m_total(std::max<std::size_t>(total, 1))
+    {
+    }
+    StepResult& Run(StepResult step)
+    {
+        m_result.steps.push_back(std::move(step));
+        ++m_done;
+        if (m_progress)
+            m_progress(m_result.steps.back(), static_cast<int>(std::min<std::size_t>(m_done, m_total) * 1000 / m_total));
+        return m_result.steps.back();
+    }
+
+private:
+    SetupResult& m_result;
+    const Progress& m_progress;
+    std::size_t m_total;
+    std::size_t m_done = 0;
+};
+
+StepResult Step(const std::string& action, const std::string& path, bool ok, const std::string& message = {})
+{
+    return {action, path, ok, message};
+}
+
+} // namespace
+
+bool SetupResult::Succeeded() const
+{
+    return refusal == Refusal::None && Failures().empty();
+}
+
+std::vector<StepResult> SetupResult::Failures() const
+{
+    std::vector<StepResult> failures;
+    std::copy_if(steps.begin(), steps.end(), std::back_inserter(failures), [](const StepResult& s) { return !s.ok; });
+    return failures;
+}
+
+std::string StoreFileForEffectiveUser()
+{
+    return ::geteuid() == 0 ? std::string("/etc/xdg/zyvane/settings.ini") : ZySettingsStore::StandardPath();
+}
+
+SetupEnv SetupEnv::ForEffectiveUser(const std::string& payloadDir)
+{
+    SetupEnv env;
+    env.payloadDir = payloadDir;
+    const std::string home = Env("HOME");
+    env.desktopDir = XdgFolder("XDG_DESKTOP_DIR", home + "/Desktop");
+    if (::geteuid() == 0)
+    {
+        env.installDir = "/opt/Zyvane";
+        env.applicationsDir = "/usr/share/applications";
+        env.mimeDir = "/usr/share/mime";
+    }
+    else
+    {
+        const std::string data = XdgFolder("XDG_DATA_HOME", home + "/.local/share");
+        env.installDir = data + "/Zyvane";
+        env.applicationsDir = data + "/applications";
+        env.mimeDir = data + "/mime";
+    }
+    env.storeFile = StoreFileForEffectiveUser();
+    return env;
+}
+
+bool IsValidDestination(const std::string& installDir)
+{
+    if (installDir.empty() || installDir.front() != '/' || Normal(installDir) == "/" || HasControl(installDir))
+        return false;
+    return installDir.find_first_of("*?&<>|\"") == std::string::npos;
+}
+
+bool IsValidGroupName(const std::string& groupName)
+{
+    return InstallManifest::IsSafeRelative(groupName);
+}
+
+SetupResult Install(const SetupEnv& given, const Progress& progress)
+{
+    SetupResult result;
+    if (!IsValidDestination(given.installDir))
+    {
+        result.refusal = Refusal::InvalidDestination;
+        result.refusalText = "Invalid destination directory: " + given.installDir;
+        return result;
+    }
+    if (!IsValidGroupName(given.groupName))
+    {
+        result.refusal = Refusal::InvalidGroupName;
+        result.refusalText = "Invalid program group: " + given.groupName;
+        return result;
+    }
+    SetupEnv env = given;
+    for (std::string* folder : {&env.payloadDir, &env.installDir, &env.desktopDir, &env.applicationsDir, &env.mimeDir})
+        *folder = Normal(fs::absolute(*folder).string());
+    const std::string I = env.installDir;
+    const std::string manifestPath = I + "/" + kManifestName;
+    {
+        // A link planted at the destination would carry every write elsewhere.
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(I, ec);
+        if (fs::exists(status) && !fs::is_directory(status))
+        {
+            result.refusal = Refusal::InvalidDestination;
+            result.refusalText = "The destination is not a folder: " + I;
+            return result;
+        }
+    }
+
+    // A reinstall keeps what the last install listed: its folders were made
+    // by us, and a file it wrote that this payload lacks is still ours.
+    InstallManifest manifest;
+    {
+        std::string text;
+        InstallManifest old;
+        if (ZySafeFile::ReadWhole(manifestPath, text, kMostManifestBytes) && old.FromText(text, nullptr) &&
+            old.roots[kInstallRoot] == I)
+            manifest = old;
+    }
+    manifest.roots[kInstallRoot] = I;
+    manifest.roots[kDesktopRoot] = env.desktopDir;
+    manifest.roots[kMenuRoot] = env.applicationsDir;
+    manifest.roots[kMimeRoot] = env.mimeDir;
+    manifest.storeFile = env.storeFile;
+
+    const std::vector<PayloadFile> payload = PayloadFiles(env.payloadDir);
+    const std::string archive = env.payloadDir + "/" + kEditorArchiveName;
+    const bool withEditor = fs::is_regular_file(archive);
+    const std::size_t total = 1 + std::size(kInstallFolders) + 3 + payload.size() + (withEditor ? 2 : 1) + 3 + 1 + 2 + 1;
+    StepRunner runner(result, progress, total);
+
+    const auto record = [&](const std::string& root, const std::vector<std::string>& created) {
+        for (const std::string& folder : created)
+            manifest.Add(ManifestEntry::Type::Folder, root, folder);
+    };
+    std::string error;
+
+    // The folders.
+    {
+        std::error_code ec;
+        const bool existed = fs::exists(fs::symlink_status(I, ec));
+        fs::create_directories(fs::path(I).parent_path(), ec);
+        const bool made = !existed && ::mkdir(I.c_str(), 0755) == 0;
+        const bool ok = fs::is_directory(fs::symlink_status(I, ec));
+        if (made)
+            manifest.Add(ManifestEntry::Type::Folder, kInstallRoot, ".");
+        runner.Run(Step("create folder", I, ok, ok ? "" : "cannot make the folder, or it is not a folder"));
+    }
+    for (const char* folder : kInstallFolders)
+    {
+        std::vector<std::string> created;
+        const bool ok = SafeTree::MakeFolders(I, folder, &created, &error);
+        record(kInstallRoot, created);
+        runner.Run(Step("create folder", I + "/" + folder, ok, ok ? "" : error));
+    }
+    for (const std::string* folder : {&env.desktopDir, &env.applicationsDir})
+    {
+        std::error_code ec;
+        fs::create_directories(*folder, ec);
+        const bool ok = fs::is_directory(*folder, ec);
+        runner.Run(Step("create folder", *folder, ok, ok ? "" : "cannot make the folder: " + ec.message()));
+    }
+    {
+        std::vector<std::string> created;
+        const bool ok = SafeTree::MakeFolders(env.applicationsDir, env.groupName, &created, &error);
+        record(kMenuRoot, created);
+        runner.Run(Step("create folder", env.applicationsDir + "/" + env.groupName, ok, ok ? "" : error));
+    }
+
+    // The payload, byte for byte.
+    bool programWritten = false;
+    for (const PayloadFile& file : payload)
+    {
+        const std::string source = env.payloadDir + "/" + file.rel;
+        std::vector<std::string> created;
+        bool ok = false;
+        if (!fs::is_regular_file(source))
+            error = "missing from the payload: " + source;
+        else
+            ok = SafeTree::CopyFile(I, file.rel, source, file.mode, &created, &error);
+        record(kInstallRoot, created);
+        if (ok)
+            manifest.Add(ManifestEntry::Type::File, kInstallRoot, file.rel);
+        programWritten = programWritten || (ok && file.rel == kProgramName);
+        runner.Run(Step("write file", I + "/" + file.rel, ok, ok ? "" : error));
+    }
+
+    // The editor, unpacked beside the install folder's other entries first
+    // and put in place only as a whole.
+    bool editorInPlace = false;
+    if (withEditor)
+    {
+        const std::string staging = I + "/." + kEditorFolderName + ".unpack";
+        const std::string editorDir = I + "/" + kEditorFolderName;
+        std::error_code ec;
+        fs::remove_all(staging, ec);
+        UnpackResult unpacked = UnpackTopFolder(archive, kEditorFolderName, staging);
+        std::string message;
+        for (const std::string& problem : unpacked.problems)
+            message += (message.empty() ? "" : "\n") + problem;
+        bool placed = false;
+        if (unpacked.damaged)
+            fs::remove_all(staging, ec);
+        else if (fs::is_directory(fs::symlink_status(staging, ec)))
+        {
+            fs::remove_all(editorDir, ec);  // never follows a link: a link itself goes
+            placed = !ec && ::rename(staging.c_str(), editorDir.c_str()) == 0;
+            if (!placed)
+            {
+                fs::remove_all(staging, ec);
+                message += (message.empty() ? "" : "\n") + std::string("cannot put the editor in place");
+            }
+        }
+        if (placed)
+        {
+            manifest.Add(ManifestEntry::Type::Folder, kInstallRoot, kEditorFolderName);
+            for (const std::string& folder : unpacked.folders)
+                manifest.Add(ManifestEntry::Type::Folder, kInstallRoot, std::string(kEditorFolderName) + "/" + folder);
+            for (const std::string& file : unpacked.files)
+                manifest.Add(ManifestEntry::Type::File, kInstallRoot, std::string(kEditorFolderName) + "/" + file);
+        }
+        editorInPlace = placed && fs::is_regular_file(editorDir + "/" + kEditorProgramName);
+        runner.Run(Step("unpack", editorDir, placed && unpacked.ok, message));
+    }
+
+    // The desktop entries.
+    const std::string program = I + "/" + kProgramName;
+    const std::string programEntry =
+        DesktopFile(kDisplayName, "UML modelling tool", QuoteExecArgument(program) + " %f", I,
+                    "Categories=Development;\nMimeType=" + MimeTypeList() + "\n");
+    struct Entry
+    {
+        const char* root;
+        std::string rel;
+        std::string text;
+    };
+    std::vector<Entry> desktopEntries = {
+        {kDesktopRoot, "Zyvane.desktop", programEntry},
+        {kMenuRoot, env.groupName + "/Zyvane.desktop", programEntry},
+        {kMenuRoot, env.groupName + "/Uninstall Zyvane.desktop",
+         DesktopFile("Uninstall Zyvane", "Remove Zyvane", QuoteExecArgument(I + "/" + kUninstallerName), I, "")},
+    };
+    if (withEditor)
+        desktopEntries.push_back(
+            {kMenuRoot, env.groupName + "/Scite.desktop",
+             DesktopFile("Scite", "Text editor",
+                         QuoteExecArgument(I + "/" + kEditorFolderName + "/" + kEditorProgramName) + " %F",
+                         I + "/" + kEditorFolderName, "")});
+    desktopEntries.push_back({kMenuRoot, env.groupName + "/Help Content.desktop",
+                              DesktopFile("Help Content", "Zyvane help",
+                                          "xdg-open " + QuoteExecArgument(I + "/" + kHelpFile), I + "/Help", "")});
+    for (const Entry& entry : desktopEntries)
+    {
+        const std::string& root = manifest.roots[entry.root];
+        std::vector<std::string> created;
+        std::string note;
+        if (entry.rel.ends_with("Scite.desktop") && !editorInPlace)
+            note = "the editor it starts is missing";
+        else if (entry.text == programEntry && !programWritten)
+            note = "the program it starts is missing";
+        const bool ok = note.empty() && SafeTree::WriteBytes(root, entry.rel, entry.text, 0755, &created, &error);
+        record(entry.root, created);
+        if (ok)
+            manifest.Add(ManifestEntry::Type::File, entry.root, entry.rel);
+        runner.Run(Step("write desktop entry", root + "/" + entry.rel, ok, ok ? "" : note.empty() ? error : note));
+    }
+
+    // The file types of the program's documents.
+    {
+        std::error_code ec;
+        fs::create_directories(env.mimeDir, ec);
+        std::vector<std::string> created;
+        const bool ok = SafeTree::WriteBytes(env.mimeDir, kMimeFile, MimeTypesXml(), 0644, &created, &error);
+        record(kMimeRoot, created);
+        if (ok)
+            manifest.Add(ManifestEntry::Type::File, kMimeRoot, kMimeFile);
+        runner.Run(Step("write file types", env.mimeDir + "/" + kMimeFile, ok, ok ? "" : error));
+    }
+
+    // The records: the uninstall record and the product record, which alone
+    // names the menu group.
+    {
+        ZySettingsStore store(env.storeFile);
+        store.Reload();
+        for (const char* section : {kUninstallSection, kProductSection})
+        {
+            store.RemoveSection(section);
+            store.SetString(section, "DisplayName", std::string(kDisplayName) + kVersion);
+            store.SetString(section, "UninstallString", I + "/" + kUninstallerName);
+            store.SetString(section, "DisplayIcon", program);
+            store.SetString(section, "DisplayVersion", kVersion);
+            store.SetString(section, "URLInfoAbout", env.aboutAddress);
+            store.SetString(section, "Publisher", env.publisher);
+            if (std::string(section) == kProductSection)
+                store.SetString(section, "ProgramFolder", env.groupName);
+            const bool ok = store.Save();
+            if (ok && std::find(manifest.storeSections.begin(), manifest.storeSections.end(), section) ==
+                          manifest.storeSections.end())
+                manifest.storeSections.push_back(section);
+            runner.Run(Step("write store section", env.storeFile + " [" + section + "]", ok,
+                            ok ? "" : "cannot write the settings store"));
+        }
+    }
+
+    {
+        const bool ok = SafeTree::WriteBytes(I, kManifestName, manifest.ToText(), 0644, nullptr, &error);
+        runner.Run(Step("write manifest", manifestPath, ok, ok ? "" : error));
+    }
+    return result;
+}
+
+bool IsProgramRunning(const std::string& programPath)
+{
+    std::error_code ec;
+    std::vector<std::string> names = {Normal(fs::absolute(programPath, ec).string())};
+    const fs::path canonical = fs::weakly_canonical(programPath, ec);
+    if (!ec)
+        names.push_back(canonical.string());
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc", ec))
+    {
+        const std::string pid = process.path().filename().string();
+        if (pid.empty() || !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        std::error_code readError;
+        const std::string exe = fs::read_symlink(process.path() / "exe", readError).string();
+        if (readError)
+            continue;
+        for (const std::string& name : names)
+            if (exe == name || exe == name + " (deleted)")
+                return true;
+    }
+    return false;
+}
+
+SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
+{
+    SetupResult result;
+    std::error_code ec;
+    const std::string self = Normal(fs::absolute(env.uninstallerPath, ec).string());
+    const std::string I = fs::path(self).parent_path().string();
+
+    if (IsProgramRunning(I + "/" + kProgramName))
+    {
+        result.refusal = Refusal::ProgramRunning;
+        result.refusalText = "Zyvane already run,please exit Zyvane before you uninstall it!";
+        return result;
+    }
+    ZySettingsStore store(env.storeFile);
+    store.Reload();
+    const std::string recorded = store.GetString(kProductSection, "UninstallString");
+    if (recorded.empty() || Normal(fs::path(recorded).parent_path().string()) != I)
+    {
+        result.refusal = Refusal::NotTheInstalledFolder;
+        result.refusalText = "The settings store does not name " + I + " as the installed folder";
+        return result;
+    }
+    InstallManifest manifest;
+    {
+        std::string text;
+        std::string error;
+        if (!ZySafeFile::ReadWhole(I + "/" + kManifestName, text, kMostManifestBytes, &error) ||
+            !manifest.FromText(text, &error) || manifest.roots[kInstallRoot] != I)
+        {
+            result.refusal = Refusal::NoManifest;
+            result.refusalText = "No usable install manifest in " + I + (error.empty() ? "" : ": " + error);
+            return result;
+        }
+    }
+
+    const std::string selfRel = fs::path(self).filename().string();
+    std::vector<ManifestEntry> files;
+    std::vector<ManifestEntry> folders;
+    // Outside the install folder first, then inside it, deepest last written first.
+    for (const char* root : {kDesktopRoot, kMenuRoot, kMimeRoot, kInstallRoot})
+    {
+        for (auto it = manifest.entries.rbegin(); it != manifest.entries.rend(); ++it)
+        {
+            if (it->root != root || (it->root == kInstallRoot && (it->path == selfRel || it->path == ".")))
+                continue;
+            (it->type == ManifestEntry::Type::File ? files : folders).push_back(*it);
+        }
+    }
+    const bool ownFileListed = manifest.Lists(ManifestEntry::Type::File, kInstallRoot, selfRel);
+    const bool rootListed = manifest.Lists(ManifestEntry::Type::Folder, kInstallRoot, ".");
+    StepRunner runner(result, progress,
+                      files.size() + folders.size() + manifest.storeSections.size() + 1 + ownFileListed + rootListed);
+
+    const auto remove = [&](const ManifestEntry& entry) {
+        const std::string path = manifest.PathOf(entry);
+        std::string error;
+        const bool folder = entry.type == ManifestEntry::Type::Folder;
+        const SafeTree::Removal removal = folder ? SafeTree::RemoveFolder(manifest.roots[entry.root], entry.path, &error)
+                                                 : SafeTree::RemoveFile(manifest.roots[entry.root], entry.path, &error);
+        StepResult step = Step(folder ? "remove folder" : "remove file", path, removal != SafeTree::Removal::Failed);
+        if (removal == SafeTree::Removal::KeptNotEmpty)
+            step.message = "kept: it holds other files";
+        else if (removal == SafeTree::Removal::AlreadyGone)
+            step.message = "already gone";
+        else if (removal == SafeTree::Removal::Failed)
+            step.message = error.empty() ? "cannot remove" : error;
+        runner.Run(step);
+    };
+
+    // The files first, then the folders they leave empty, root by root.
+    std::size_t f = 0;
+    std::size_t d = 0;
+    for (const char* root : {kDesktopRoot, kMenuRoot, kMimeRoot, kInstallRoot})
+    {
+        for (; f < files.size() && files[f].root == root; ++f)
+            remove(files[f]);
+        for (; d < folders.size() && folders[d].root == root; ++d)
+            remove(folders[d]);
+    }
+
+    for (const std::string& section : manifest.storeSections)
+    {
+        store.RemoveSection(section);
+        const bool ok = store.Save();
+        runner.Run(Step("remove store section", env.storeFile + " [" + section + "]", ok,
+                        ok ? "" : "cannot write the settings store"));
+    }
+    if (store.IsEmpty())
+        ::unlink(env.storeFile.c_str());
+
+    // The manifest, the uninstaller's own file (a running program may unlink
+    // its file) and the install folder when nothing else is left in it.
+    remove({ManifestEntry::Type::File, kInstallRoot, kManifestName});
+    if (ownFileListed)
+        remove({ManifestEntry::Type::File, kInstallRoot, selfRel});
+    if (rootListed)
+        remove({ManifestEntry::Type::Folder, kInstallRoot, "."});
+    return result;
+}
+
+} // namespace ZySetup

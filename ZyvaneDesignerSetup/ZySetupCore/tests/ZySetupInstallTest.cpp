@@ -1,0 +1,462 @@
+#include "SetupTestSupport.h"
+
+#include "ZyDesktopEntry.h"
+#include "ZyFileKinds.h"
+#include "ZySettingsStore.h"
+#include "ZySetupEngine.h"
+#include "ZySetupManifest.h"
+
+#include <map>
+
+using namespace ZySetupTest;
+using ZySetup::Refusal;
+
+namespace {
+
+// The payload files the fixture lays out, with the mode each must get.
+const std::map<std::string, unsigned> kPayload = {
+    {"Zyvane", 0755},
+    {"ZyvaneUninstall", 0755},
+    {"libZyDesignerCore.so", 0755},
+    {"libZyDrawLib.so", 0755},
+    {"libZyForgeCore.so", 0755},
+    {"License.txt", 0644},
+    {"Languages/ZyResourseCN.so", 0755},
+    {"FgcConfigFiles/c++.fgc", 0644},
+    {"FgcConfigFiles/StateMachineForC++.fgc", 0644},
+    {"Help/index.html", 0644},
+    {"Help/patchnotes.htm", 0644},
+    {"Examples/Zyvane Example1.zvo", 0644},
+};
+
+std::string DesktopValue(const std::string& file, const std::string& key)
+{
+    std::istringstream lines(ReadAll(file));
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.starts_with(key + "="))
+            return line.substr(key.size() + 1);
+    return "<none>";
+}
+
+class ZySetupInstallTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(m_root.Path().empty());
+        for (const auto& [rel, mode] : kPayload)
+            WriteAll(Payload(rel), "payload of " + rel + std::string(1, '\0') + "\xff");
+        // Build output that is not payload stays behind.
+        WriteAll(Payload("ZyvaneDesignerTests"), "test program");
+        WriteAll(Payload("FgcConfigFiles/notes.txt"), "not a template");
+        m_env.payloadDir = Payload("");
+        m_env.installDir = m_root.Path() + "/home/.local/share/Zyvane";
+        m_env.desktopDir = m_root.Path() + "/home/Desktop";
+        m_env.applicationsDir = m_root.Path() + "/home/.local/share/applications";
+        m_env.mimeDir = m_root.Path() + "/home/.local/share/mime";
+        m_env.storeFile = m_root.Path() + "/home/.config/zyvane/settings.ini";
+    }
+
+    std::string Payload(const std::string& rel) const { return m_root.Path() + "/payload/" + rel; }
+    std::string I(const std::string& rel = "") const { return m_env.installDir + (rel.empty() ? "" : "/" + rel); }
+    std::string Menu(const std::string& rel) const { return m_env.applicationsDir + "/" + rel; }
+
+    void AddEditorArchive(const ZySetupTest::TarWriter& tar) { WriteAll(Payload("scite.tar"), tar.Bytes()); }
+    static TarWriter GoodEditor()
+    {
+        TarWriter tar;
+        tar.Folder("scite/");
+        tar.File("scite/SciTE", "#!/bin/sh\n", 0755);
+        tar.File("scite/doc/readme.txt", std::string(700, 'r'));
+        return tar;
+    }
+
+    ZySetup::SetupResult Install()
+    {
+        m_positions.clear();
+        return ZySetup::Install(m_env, [this](const ZySetup::StepResult&, int position) { m_positions.push_back(position); });
+    }
+
+    ZySetup::SetupResult Uninstall()
+    {
+        return ZySetup::Uninstall({I("ZyvaneUninstall"), m_env.storeFile});
+    }
+
+    static std::string FailureList(const ZySetup::SetupResult& result)
+    {
+        std::string list;
+        for (const ZySetup::StepResult& step : result.Failures())
+            list += step.action + " " + step.path + ": " + step.message + "\n";
+        return list;
+    }
+
+    TempRoot m_root;
+    ZySetup::SetupEnv m_env;
+    std::vector<int> m_positions;
+};
+
+TEST_F(ZySetupInstallTest, InstallsThePayloadByteForByteWithItsModesAndRecordsEverything)
+{
+    AddEditorArchive(GoodEditor());
+    const ZySetup::SetupResult result = Install();
+    ASSERT_TRUE(result.Succeeded()) << FailureList(result);
+
+    for (const auto& [rel, mode] : kPayload)
+    {
+        EXPECT_EQ(ReadAll(I(rel)), ReadAll(Payload(rel))) << rel;
+        EXPECT_EQ(ModeOf(I(rel)), mode) << rel;
+    }
+    const std::set<std::string> expectedTree = {
+        "Examples/", "Examples/Zyvane Example1.zvo", "FgcConfigFiles/", "FgcConfigFiles/StateMachineForC++.fgc",
+        "FgcConfigFiles/c++.fgc", "Help/", "Help/index.html", "Help/patchnotes.htm", "InstallManifest.txt",
+        "Languages/", "Languages/ZyResourseCN.so", "License.txt", "Zyvane", "ZyvaneUninstall",
+        "libZyDesignerCore.so", "libZyDrawLib.so", "libZyForgeCore.so", "scite/", "scite/SciTE", "scite/doc/",
+        "scite/doc/readme.txt"};
+    EXPECT_EQ(TreeOf(I()), expectedTree);
+    EXPECT_EQ(ModeOf(I("scite/SciTE")), 0755u);
+    EXPECT_EQ(TreeOf(Menu("Zyvane")), (std::set<std::string>{"Help Content.desktop", "Scite.desktop",
+                                                             "Uninstall Zyvane.desktop", "Zyvane.desktop"}));
+    EXPECT_EQ(ModeOf(m_env.desktopDir + "/Zyvane.desktop"), 0755u);
+    EXPECT_EQ(DesktopValue(Menu("Zyvane/Zyvane.desktop"), "MimeType"),
+              "application/x-zyvane-workspace;application/x-zyvane-model;application/x-zyvane-library;");
+
+    // The file types come from the one table of file kinds.
+    const std::string types = ReadAll(m_env.mimeDir + "/packages/zyvane.xml");
+    for (const ZyFileKinds::Entry& kind : ZyFileKinds::All())
+    {
+        EXPECT_NE(types.find(std::string("type=\"") + kind.mimeType + "\""), std::string::npos);
+        EXPECT_NE(types.find(std::string("<glob pattern=\"*.") + kind.extension + "\"/>"), std::string::npos);
+        EXPECT_NE(types.find(std::string("<comment>") + kind.typeName + "</comment>"), std::string::npos);
+    }
+
+    ZySettingsStore store(m_env.storeFile);
+    for (const char* section : {ZySetup::kUninstallSection, ZySetup::kProductSection})
+    {
+        EXPECT_EQ(store.GetString(section, "DisplayName"), "Zyvane2009.11.16");
+        EXPECT_EQ(store.GetString(section, "UninstallString"), I("ZyvaneUninstall"));
+        EXPECT_EQ(store.GetString(section, "DisplayIcon"), I("Zyvane"));
+        EXPECT_EQ(store.GetString(section, "DisplayVersion"), "2009.11.16");
+        EXPECT_EQ(store.GetString(section, "URLInfoAbout"), m_env.aboutAddress);
+        EXPECT_EQ(store.GetString(section, "Publisher"), m_env.publisher);
+    }
+    EXPECT_EQ(store.GetString("Product", "ProgramFolder"), "Zyvane");
+    EXPECT_FALSE(store.Contains("Uninstall/Zyvane2009.11.16", "ProgramFolder"));
+
+    // The manifest lists every file written and the folders made, nothing else.
+    ZySetup::InstallManifest manifest;
+    ASSERT_TRUE(manifest.FromText(ReadAll(I("InstallManifest.txt")), nullptr));
+    std::set<std::string> listed;
+    for (const ZySetup::ManifestEntry& entry : manifest.entries)
+        listed.insert(entry.root + ":" + entry.path + (entry.type == ZySetup::ManifestEntry::Type::Folder ? "/" : ""));
+    std::set<std::string> written = {"I:./", "P:Zyvane/", "M:packages/", "M:packages/zyvane.xml",
+                                     "D:Zyvane.desktop"};
+    for (const std::string& rel : expectedTree)
+        if (rel != "InstallManifest.txt")
+            written.insert("I:" + rel);
+    for (const std::string& rel : TreeOf(Menu("Zyvane")))
+        written.insert("P:Zyvane/" + rel);
+    EXPECT_EQ(listed, written);
+    EXPECT_EQ(manifest.storeSections, (std::vector<std::string>{"Uninstall/Zyvane2009.11.16", "Product"}));
+
+    // One report per step, ending at the full position.
+    EXPECT_EQ(m_positions.size(), result.steps.size());
+    EXPECT_TRUE(std::is_sorted(m_positions.begin(), m_positions.end()));
+    EXPECT_EQ(m_positions.back(), 1000);
+}
+
+TEST_F(ZySetupInstallTest, DesktopEntriesStartTheProgramFromADestinationWithReservedCharacters)
+{
+    m_env.installDir = m_root.Path() + "/My Apps/$HOME `x` 50% \\ 'q'/Zyvane";
+    ASSERT_TRUE(Install().Succeeded());
+    EXPECT_EQ(ZySetup::ParseDesktopExec(DesktopValue(Menu("Zyvane/Zyvane.desktop"), "Exec")),
+              (std::vector<std::string>{I("Zyvane"), "%f"}));
+    EXPECT_EQ(ZySetup::ParseDesktopExec(DesktopValue(m_env.desktopDir + "/Zyvane.desktop", "Exec")),
+              (std::vector<std::string>{I("Zyvane"), "%f"}));
+    EXPECT_EQ(ZySetup::ParseDesktopExec(DesktopValue(Menu("Zyvane/Uninstall Zyvane.desktop"), "Exec")),
+              (std::vector<std::string>{I("ZyvaneUninstall")}));
+    EXPECT_EQ(ZySetup::ParseDesktopExec(DesktopValue(Menu("Zyvane/Help Content.desktop"), "Exec")),
+              (std::vector<std::string>{"xdg-open", I("Help/index.html")}));
+    EXPECT_EQ(DesktopValue(Menu("Zyvane/Zyvane.desktop"), "Path"), ZySetup::EscapeDesktopString(I()));
+
+    const struct
+    {
+        std::string argument;
+        std::string quoted;
+    } cases[] = {
+        {"/opt/Zyvane/Zyvane", "/opt/Zyvane/Zyvane"},
+        {"/a b/Zyvane", "\"/a b/Zyvane\""},
+        {"/a$b/`c`/\"d\"/e\\f", "\"/a\\$b/\\`c\\`/\\\"d\\\"/e\\\\f\""},
+        {"/100%/x", "/100%%/x"},
+        {"/a;b&c|d", "\"/a;b&c|d\""},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ZySetup::QuoteExecArgument(c.argument), c.quoted);
+        EXPECT_EQ(ZySetup::ParseDesktopExec(ZySetup::EscapeDesktopString(ZySetup::QuoteExecArgument(c.argument))),
+                  std::vector<std::string>{c.argument});
+    }
+}
+
+TEST_F(ZySetupInstallTest, DestinationsAndGroupNamesThatWouldEscapeAreRefusedBeforeAnyStep)
+{
+    for (const char* destination : {"", "relative/x", "/", "//", "/a*b", "/a\nb", "/a\"b", "/a|b"})
+        EXPECT_FALSE(ZySetup::IsValidDestination(destination)) << destination;
+    for (const char* destination : {"/opt/Tools", "/home/u/My Apps/Zyvane", "/opt/Zyvane/"})
+        EXPECT_TRUE(ZySetup::IsValidDestination(destination)) << destination;
+    for (const char* group : {"", "/abs", "../..", "Tools/../..", "Tools//Zyvane", "./Zyvane", "Tools/", "a\nb"})
+        EXPECT_FALSE(ZySetup::IsValidGroupName(group)) << group;
+    for (const char* group : {"Zyvane", "Tools/Zyvane", "My Tools"})
+        EXPECT_TRUE(ZySetup::IsValidGroupName(group)) << group;
+
+    m_env.groupName = "../../escape";
+    ZySetup::SetupResult result = Install();
+    EXPECT_EQ(result.refusal, Refusal::InvalidGroupName);
+    EXPECT_TRUE(result.steps.empty());
+    m_env.groupName = "Zyvane";
+    m_env.installDir = "relative/Zyvane";
+    result = Install();
+    EXPECT_EQ(result.refusal, Refusal::InvalidDestination);
+    EXPECT_EQ(TreeOf(m_root.Path()).count("home/"), 0u);
+
+    // A link at the destination is not followed.
+    const std::string elsewhere = m_root.Path() + "/elsewhere";
+    fs::create_directories(elsewhere);
+    m_env.installDir = m_root.Path() + "/Zyvane";
+    fs::create_directory_symlink(elsewhere, m_env.installDir);
+    result = Install();
+    EXPECT_EQ(result.refusal, Refusal::InvalidDestination);
+    EXPECT_TRUE(result.steps.empty());
+    EXPECT_TRUE(TreeOf(elsewhere).empty());
+}
+
+TEST_F(ZySetupInstallTest, AReinstallReplacesEveryFileAndAPlantedLinkWithoutWritingThroughIt)
+{
+    ASSERT_TRUE(Install().Succeeded());
+    const std::string canary = m_root.Path() + "/canary.txt";
+    WriteAll(canary, "canary");
+    fs::remove(I("Zyvane"));
+    fs::create_symlink(canary, I("Zyvane"));
+    WriteAll(Payload("Zyvane"), "new program");
+    WriteAll(Payload("FgcConfigFiles/c++.fgc"), "new template");
+
+    ASSERT_TRUE(Install().Succeeded());
+    EXPECT_EQ(ReadAll(canary), "canary");
+    EXPECT_FALSE(fs::is_symlink(I("Zyvane")));
+    EXPECT_EQ(ReadAll(I("Zyvane")), "new program");
+    EXPECT_EQ(ReadAll(I("FgcConfigFiles/c++.fgc")), "new template");
+    // The folder made by the first install is still known as ours.
+    ZySetup::InstallManifest manifest;
+    ASSERT_TRUE(manifest.FromText(ReadAll(I("InstallManifest.txt")), nullptr));
+    EXPECT_TRUE(manifest.Lists(ZySetup::ManifestEntry::Type::Folder, "I", "."));
+}
+
+TEST_F(ZySetupInstallTest, AHostileEditorArchiveWritesNothingOutsideItsFolderAndFailsThatStep)
+{
+    const std::string outside = m_root.Path() + "/outside";
+    fs::create_directories(outside);
+    const std::string absolute = "/tmp/zysetup-absolute-" + std::to_string(::getpid()) + ".txt";
+    TarWriter tar;
+    tar.File("scite/ok.txt", "fine");
+    tar.File("../evil.txt", "evil");
+    tar.File("scite/../../evil2.txt", "evil");
+    tar.File(absolute, "evil");
+    tar.File("other/top.txt", "evil");
+    tar.Symlink("scite/lnk", outside);
+    tar.File("scite/lnk/through.txt", "evil");
+    tar.Symlink("scite/SciTE", "/bin/sh");
+    AddEditorArchive(tar);
+
+    const ZySetup::SetupResult result = Install();
+    const std::vector<ZySetup::StepResult> failures = result.Failures();
+    ASSERT_EQ(failures.size(), 2u) << FailureList(result);
+    EXPECT_EQ(failures[0].action, "unpack");
+    for (const char* refused : {"../evil.txt", "scite/../../evil2.txt", "other/top.txt", "scite/lnk", "scite/SciTE"})
+        EXPECT_NE(failures[0].message.find(std::string("\"") + refused + "\""), std::string::npos) << refused;
+    // No editor program came with it, so no menu entry starts one.
+    EXPECT_EQ(failures[1].path, Menu("Zyvane/Scite.desktop"));
+
+    // The file under the refused link lands in a plain folder of its own.
+    EXPECT_EQ(TreeOf(I("scite")), (std::set<std::string>{"ok.txt", "lnk/", "lnk/through.txt"}));
+    EXPECT_FALSE(fs::is_symlink(I("scite/lnk")));
+    EXPECT_TRUE(TreeOf(outside).empty());
+    EXPECT_FALSE(fs::exists(absolute));
+    const std::set<std::string> all = TreeOf(m_root.Path());
+    for (const std::string& rel : all)
+        EXPECT_EQ(rel.find("evil"), std::string::npos) << rel;
+    EXPECT_FALSE(fs::exists(I(".scite.unpack")));
+}
+
+TEST_F(ZySetupInstallTest, ADamagedEditorArchiveLeavesNoEditorFolderAndTheRestInstalled)
+{
+    std::string bytes = GoodEditor().Bytes();
+    bytes[20] ^= 0x55;  // the checksum no longer matches
+    WriteAll(Payload("scite.tar"), bytes);
+    const ZySetup::SetupResult result = Install();
+    const std::vector<ZySetup::StepResult> failures = result.Failures();
+    ASSERT_EQ(failures.size(), 2u) << FailureList(result);
+    EXPECT_EQ(failures[0].message, "the archive is damaged");
+    EXPECT_FALSE(fs::exists(I("scite")));
+    EXPECT_FALSE(fs::exists(I(".scite.unpack")));
+    EXPECT_TRUE(fs::is_regular_file(I("Zyvane")));
+    EXPECT_TRUE(fs::is_regular_file(I("InstallManifest.txt")));
+}
+
+TEST_F(ZySetupInstallTest, EveryFailedStepIsReportedAndTheOthersStillRun)
+{
+    fs::remove(Payload("License.txt"));
+    fs::create_directories(Menu("Zyvane/Help Content.desktop/blocker"));
+    const ZySetup::SetupResult result = Install();
+    EXPECT_EQ(result.refusal, Refusal::None);
+    EXPECT_FALSE(result.Succeeded());
+    const std::vector<ZySetup::StepResult> failures = result.Failures();
+    ASSERT_EQ(failures.size(), 2u) << FailureList(result);
+    EXPECT_EQ(failures[0].path, I("License.txt"));
+    EXPECT_NE(failures[0].message.find("missing from the payload"), std::string::npos);
+    EXPECT_EQ(failures[1].path, Menu("Zyvane/Help Content.desktop"));
+    EXPECT_FALSE(failures[1].message.empty());
+    EXPECT_TRUE(fs::is_regular_file(I("Zyvane")));
+    EXPECT_EQ(ZySettingsStore(m_env.storeFile).GetString("Product", "DisplayName"), "Zyvane2009.11.16");
+}
+
+TEST_F(ZySetupInstallTest, ANestedGroupIsMadeLevelByLevelAndOnlyOurLevelGoesAgain)
+{
+    WriteAll(Menu("Tools/Other.desktop"), "another program's entry");
+    m_env.groupName = "Tools/Zyvane";
+    ASSERT_TRUE(Install().Succeeded());
+    EXPECT_TRUE(fs::is_regular_file(Menu("Tools/Zyvane/Zyvane.desktop")));
+    EXPECT_EQ(ZySettingsStore(m_env.storeFile).GetString("Product", "ProgramFolder"), "Tools/Zyvane");
+
+    const ZySetup::SetupResult removal = Uninstall();
+    ASSERT_TRUE(removal.Succeeded()) << FailureList(removal);
+    EXPECT_EQ(TreeOf(m_env.applicationsDir), (std::set<std::string>{"Tools/", "Tools/Other.desktop"}));
+}
+
+// The uninstall side.
+
+TEST_F(ZySetupInstallTest, UninstallRemovesExactlyWhatWasWrittenAndKeepsTheUsersFiles)
+{
+    AddEditorArchive(GoodEditor());
+    WriteAll(m_env.desktopDir + "/notes.txt", "the user's");
+    {
+        ZySettingsStore store(m_env.storeFile);
+        store.SetString("Editor", "Font", "Mono");
+        ASSERT_TRUE(store.Save());
+    }
+    ASSERT_TRUE(Install().Succeeded());
+    WriteAll(I("Examples/My model.zvo"), "the user's model");
+    WriteAll(I("Help/my notes.html"), "the user's notes");
+
+    std::vector<std::string> log;
+    const ZySetup::SetupResult result = ZySetup::Uninstall(
+        {I("ZyvaneUninstall"), m_env.storeFile}, [&log](const ZySetup::StepResult& step, int) { log.push_back(step.path); });
+    ASSERT_TRUE(result.Succeeded()) << FailureList(result);
+    EXPECT_EQ(log.size(), result.steps.size());
+    EXPECT_EQ(log.back(), I());  // the folder itself comes last, and stays
+    EXPECT_EQ(result.steps.back().message, "kept: it holds other files");
+    EXPECT_EQ(log[log.size() - 2], I("ZyvaneUninstall"));
+
+    EXPECT_EQ(TreeOf(I()), (std::set<std::string>{"Examples/", "Examples/My model.zvo", "Help/", "Help/my notes.html"}));
+    EXPECT_EQ(TreeOf(m_env.desktopDir), (std::set<std::string>{"notes.txt"}));
+    EXPECT_TRUE(TreeOf(m_env.applicationsDir).empty());
+    EXPECT_TRUE(TreeOf(m_env.mimeDir).empty());
+    ZySettingsStore store(m_env.storeFile);
+    EXPECT_FALSE(store.HasSection("Product"));
+    EXPECT_FALSE(store.HasSection("Uninstall/Zyvane2009.11.16"));
+    EXPECT_EQ(store.GetString("Editor", "Font"), "Mono");
+}
+
+TEST_F(ZySetupInstallTest, AFullUninstallLeavesNeitherTheFolderNorTheUninstallerNorTheStore)
+{
+    ASSERT_TRUE(Install().Succeeded());
+    const ZySetup::SetupResult result = Uninstall();
+    ASSERT_TRUE(result.Succeeded()) << FailureList(result);
+    EXPECT_FALSE(fs::exists(I()));
+    EXPECT_FALSE(fs::exists(m_env.storeFile));
+    EXPECT_TRUE(fs::is_directory(m_env.applicationsDir));  // the standard folders stay
+    EXPECT_TRUE(TreeOf(m_env.applicationsDir).empty());
+}
+
+TEST_F(ZySetupInstallTest, UninstallNeverReachesThroughALink)
+{
+    AddEditorArchive(GoodEditor());
+    ASSERT_TRUE(Install().Succeeded());
+    const std::string canary = m_root.Path() + "/canary";
+    WriteAll(canary + "/readme.txt", "canary");
+    WriteAll(canary + "/SciTE", "canary program");
+    // A link the user put inside the editor folder, and the installed help
+    // page and the editor's doc folder replaced by links to the canary.
+    fs::create_symlink(canary, I("scite/mine"));
+    fs::remove(I("Help/index.html"));
+    fs::create_symlink(canary + "/readme.txt", I("Help/index.html"));
+    fs::remove_all(I("scite/doc"));
+    fs::create_symlink(canary, I("scite/doc"));
+
+    const ZySetup::SetupResult result = Uninstall();
+    EXPECT_EQ(TreeOf(canary), (std::set<std::string>{"readme.txt", "SciTE"}));
+    EXPECT_EQ(ReadAll(canary + "/readme.txt"), "canary");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(I("Help/index.html"))));
+    // The doc folder is a link now: neither its file nor the folder is ours to take.
+    const std::vector<ZySetup::StepResult> failures = result.Failures();
+    ASSERT_EQ(failures.size(), 2u) << FailureList(result);
+    EXPECT_EQ(failures[0].path, I("scite/doc/readme.txt"));
+    EXPECT_NE(failures[0].message.find("symbolic link"), std::string::npos);
+    EXPECT_EQ(failures[1].path, I("scite/doc"));
+    EXPECT_TRUE(fs::is_symlink(I("scite/mine")));
+}
+
+TEST_F(ZySetupInstallTest, UninstallIsRefusedWhileTheProgramRunsOrOutsideTheRecordedFolder)
+{
+    ASSERT_TRUE(Install().Succeeded());
+    const std::set<std::string> installed = TreeOf(m_root.Path());
+
+    // A harmless program in the place of the main program.
+    fs::copy_file("/bin/sleep", I("Zyvane"), fs::copy_options::overwrite_existing);
+    const pid_t running = ::fork();
+    if (running == 0)
+    {
+        const std::string program = I("Zyvane");
+        ::execl(program.c_str(), program.c_str(), "30", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    for (int i = 0; i < 100 && !ZySetup::IsProgramRunning(I("Zyvane")); ++i)
+        ::usleep(20000);
+    ZySetup::SetupResult result = Uninstall();
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
+    EXPECT_EQ(result.refusal, Refusal::ProgramRunning);
+    EXPECT_TRUE(result.steps.empty());
+    EXPECT_FALSE(ZySetup::IsProgramRunning(I("Zyvane")));
+
+    // A copy of the uninstaller and its manifest in another folder.
+    const std::string elsewhere = m_root.Path() + "/elsewhere";
+    fs::create_directories(elsewhere);
+    fs::copy_file(I("ZyvaneUninstall"), elsewhere + "/ZyvaneUninstall");
+    fs::copy_file(I("InstallManifest.txt"), elsewhere + "/InstallManifest.txt");
+    result = ZySetup::Uninstall({elsewhere + "/ZyvaneUninstall", m_env.storeFile});
+    EXPECT_EQ(result.refusal, Refusal::NotTheInstalledFolder);
+    EXPECT_TRUE(result.steps.empty());
+    fs::remove_all(elsewhere);
+
+    // The recorded folder without its manifest.
+    fs::rename(I("InstallManifest.txt"), m_root.Path() + "/manifest");
+    result = Uninstall();
+    EXPECT_EQ(result.refusal, Refusal::NoManifest);
+    fs::rename(m_root.Path() + "/manifest", I("InstallManifest.txt"));
+    EXPECT_EQ(TreeOf(m_root.Path()), installed);
+}
+
+TEST_F(ZySetupInstallTest, ARemovalThatFailsIsReportedAndTheRestStillGoes)
+{
+    ASSERT_TRUE(Install().Succeeded());
+    fs::remove(I("License.txt"));
+    WriteAll(I("License.txt/kept.txt"), "a folder where the licence was");
+    const ZySetup::SetupResult result = Uninstall();
+    EXPECT_FALSE(result.Succeeded());
+    const std::vector<ZySetup::StepResult> failures = result.Failures();
+    ASSERT_EQ(failures.size(), 1u) << FailureList(result);
+    EXPECT_EQ(failures[0].path, I("License.txt"));
+    EXPECT_EQ(TreeOf(I()), (std::set<std::string>{"License.txt/", "License.txt/kept.txt"}));
+}
+
+} // namespace
