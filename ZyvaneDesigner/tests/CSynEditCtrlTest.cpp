@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -420,6 +421,97 @@ TEST_F(CSynEditCtrlTest, TheCurrentLineIsHighlightedOnlyWithoutASelection)
                 EXPECT_EQ(selections[0].cursor.blockNumber(), 1);
             }
         }
+}
+
+int CountPixels(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += QColor(image.pixel(x, y)) == colour ? 1 : 0;
+    return count;
+}
+
+int CountPixels(const QImage& image, const QRegion& area, const QColor& colour)
+{
+    int count = 0;
+    for (const QRect& rect : area)
+        count += CountPixels(image, rect, colour);
+    return count;
+}
+
+TEST_F(CSynEditCtrlTest, MarkersAreDrawnWhereTheTextLies)
+{
+    struct MarkerCase
+    {
+        const char* name;
+        void (CSynEditCtrl::*show)(bool);
+        QColor colour;
+        // Where the marker's pixels lie, from the row of the line, the x of
+        // the tab and the x of the line's end; and how many at least.
+        std::function<QRegion(const QRect& row, int tabX, int endX)> area;
+        int least;
+    };
+    const std::vector<MarkerCase> cases{
+        // Two chevrons of five pixels each.
+        {"tab", &CSynEditCtrl::SetShowTabSpace, QColor(128, 128, 128),
+         [](const QRect& row, int tabX, int) { return QRegion(tabX, row.top(), 8, row.height()); }, 10},
+        {"line end", &CSynEditCtrl::SetShowReturnLineToken, QColor(0, 0, 200),
+         [](const QRect& row, int, int endX) { return QRegion(endX - 2, row.top(), 11, row.height()); }, 8},
+        {"underline", &CSynEditCtrl::SetShowUnderLine, QColor(200, 200, 200),
+         [](const QRect& row, int, int) { return QRegion(0, row.bottom(), row.width(), 1); }, 100},
+        {"cross", &CSynEditCtrl::SetShowCross, QColor(0, 0, 128),
+         [](const QRect& row, int tabX, int) {
+             return QRegion(tabX, 0, 1, 2000) + QRegion(0, row.bottom() + 1, row.width(), 1);
+         },
+         300},
+    };
+    auto editor = MakeEditor(8, "ab\tX");
+    editor->show();
+    QTextCursor atTab(editor->document());
+    atTab.setPosition(2);
+    // The caret stands at the tab, so the cross's upright runs through it.
+    editor->setTextCursor(atTab);
+    QTextCursor atEnd(editor->document());
+    atEnd.setPosition(4);
+    const QRect tab = editor->cursorRect(atTab);
+    ASSERT_EQ(tab.height(), editor->GetLineHeight());
+    const QRect row(0, tab.top(), editor->viewport()->width(), tab.height());
+    const int endX = editor->cursorRect(atEnd).x();
+    for (const MarkerCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QRegion area = c.area(row, tab.x(), endX);
+        const QImage before = editor->viewport()->grab().toImage();
+        ((*editor).*c.show)(true);
+        const QImage after = editor->viewport()->grab().toImage();
+        ((*editor).*c.show)(false);
+        const int added = CountPixels(after, area, c.colour) - CountPixels(before, area, c.colour);
+        EXPECT_GE(added, c.least);
+        // Nothing of the marker lies elsewhere.
+        EXPECT_EQ(CountPixels(after, after.rect(), c.colour) - CountPixels(before, before.rect(), c.colour), added);
+    }
+}
+
+TEST_F(CSynEditCtrlTest, TheMarginShowsZeroPaddedNumbersBesideTheirLines)
+{
+    std::string text;
+    for (int k = 0; k < 12; ++k)
+        text += "x\n";
+    auto editor = MakeEditor(8, text);
+    editor->show();
+    auto* margin = editor->findChild<QWidget*>(QStringLiteral("LineNumberArea"));
+    ASSERT_NE(margin, nullptr);
+    EXPECT_EQ(margin->width(), editor->GetMarginWidth());
+    const QImage image = margin->grab().toImage();
+    const int separator = editor->GetMarginWidth() - CSynEditCtrl::kMarkerColumnWidth;
+    EXPECT_EQ(CountPixels(image, QRect(separator, 0, 1, image.height()), QColor(192, 192, 192)), image.height());
+    // The caret's line number in its own colour, the others in grey.
+    const QRect first(0, 0, separator, editor->GetLineHeight());
+    const QRect second(0, editor->GetLineHeight(), separator, editor->GetLineHeight());
+    EXPECT_GT(CountPixels(image, first, QColor(0, 0, 128)), 0);
+    EXPECT_EQ(CountPixels(image, second, QColor(0, 0, 128)), 0);
 }
 
 TEST_F(CSynEditCtrlTest, TabAndEnterStayInTheEditorInsideADialog)
