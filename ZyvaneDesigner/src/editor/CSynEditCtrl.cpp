@@ -22,7 +22,7 @@ namespace {
 
 const char* const kSynEditValuesSection = "icrEdit_Values";
 
-int DecimalDigits(int value)
+int SynEditDecimalDigits(int value)
 {
     int digits = 0;
     for (; value > 0; value /= 10)
@@ -30,7 +30,7 @@ int DecimalDigits(int value)
     return digits;
 }
 
-bool IsCurrentWordByte(unsigned char byte)
+bool SynEditIsWordByte(unsigned char byte)
 {
     // A byte of a multi-byte character counts as a letter.
     return byte >= 0x80 || byte == '_' || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
@@ -178,7 +178,7 @@ void CSynEditCtrl::ApplyWrapMode()
 
 void CSynEditCtrl::UpdateMargin()
 {
-    m_numberDigits = DecimalDigits(blockCount());
+    m_numberDigits = SynEditDecimalDigits(blockCount());
     m_marginWidth = m_settings.m_bShowLineNumber ? m_numberDigits * m_digitWidth + kMarkerColumnWidth + 4
                                                  : kMarkerColumnWidth;
     // Wrapped rows keep room for their line-end arrow.
@@ -407,11 +407,11 @@ std::string CSynEditCtrl::GetCurrentWord() const
     const auto at = std::lower_bound(positionOfByte.begin(), positionOfByte.end(), column);
     const int index = static_cast<int>(at - positionOfByte.begin());
     int start = index;
-    while (start > 0 && IsCurrentWordByte(static_cast<unsigned char>(bytes[start - 1])))
+    while (start > 0 && SynEditIsWordByte(static_cast<unsigned char>(bytes[start - 1])))
         --start;
     int end = index;
     const int lastByte = static_cast<int>(bytes.size()) - 1;
-    while (end < lastByte && IsCurrentWordByte(static_cast<unsigned char>(bytes[end])))
+    while (end < lastByte && SynEditIsWordByte(static_cast<unsigned char>(bytes[end])))
         ++end;
     return bytes.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
 }
