@@ -195,13 +195,17 @@ void CZyComboGridCtrl::mousePressEvent(QMouseEvent* event)
     const int row = pressed.row();
     // Only a data row can be the blank new-entry row: a grid that has only
     // its header gets no row from a press on the header.
-    if (row == GetRowCount() - 1 && row >= GetFixedRowCount()) {
+    const bool newRow = row == GetRowCount() - 1 && row >= GetFixedRowCount();
+    if (newRow) {
         if (m_newRowCallback)
             m_newRowCallback(this, row);
         InsertRow(QStringLiteral("Row %1").arg(row + 1));
-        SetFocusCell(row, 1);
     }
     CComboGridCtrl::mousePressEvent(event);
+    // The new entry's first cell takes the focus, wherever the press fell:
+    // the view's own press handling would move it to the pressed cell.
+    if (newRow)
+        SetFocusCell(row, 1);
 }
 
 void CZyComboGridCtrl::mouseReleaseEvent(QMouseEvent* event)
