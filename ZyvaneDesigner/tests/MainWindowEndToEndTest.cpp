@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -897,4 +898,61 @@ TEST_F(MainWindowEndToEndTest, AttributeAndAccessorsAddedInTheClassSheetReachDia
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->SearchAttribute("m_count"));
     EXPECT_TRUE(saved->SearchMethod("Getcount"));
+}
+
+// An operation made on the operations tab of a class's sheet, opened from
+// the tree: Properties opens its own sheet over the class's, a body typed
+// there and OK on both sheets reach the class, and Save keeps the body.
+TEST_F(MainWindowEndToEndTest, OperationBodyTypedInItsSheetIsSavedWithTheClass)
+{
+    StartWithClassDiagram();
+    auto* base = dynamic_cast<ZyClass*>(Shop()->SearchObjectRoot("Base", TypeClass));
+    ASSERT_TRUE(base);
+    ClickItem(tree->FindElementItem(base), true);
+    CPropertiesSettingPropertySheet* sheet = SheetOf(frame, base);
+    ASSERT_TRUE(sheet);
+    CAttributeSettingPropertyPage* operations = GridPageOf(sheet, 2);
+    ASSERT_TRUE(operations);
+    sheet->Tabs()->setCurrentWidget(operations);
+    QApplication::processEvents();
+
+    // A press in the blank last row makes a new operation there.
+    CZyComboGridCtrl* grid = operations->Grid();
+    const int row = grid->GetRowCount() - 1;
+    const QPoint cell = grid->visualItemRect(grid->item(row, 1)).center();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
+    ASSERT_EQ(operations->ShownMethods().size(), static_cast<size_t>(row));
+    const std::string name = operations->ShownMethods().back()->GetName();
+    QAction* properties = operations->Command("PropertiesAction");
+    ASSERT_TRUE(properties->isEnabled());
+
+    QString caption;
+    env.services.onDialog = [&](QDialog& dialog) {
+        caption = dialog.windowTitle();
+        auto* body = dialog.findChild<QPlainTextEdit*>(QStringLiteral("CodeEdit"));
+        if (!body)
+            return int(QDialog::Rejected);
+        QTest::keyClicks(body, QStringLiteral("return 42;"));
+        dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return dialog.result();
+    };
+    properties->trigger();
+    EXPECT_EQ(caption, QStringLiteral("MethodProperties -- ") + QString::fromStdString(name));
+    EXPECT_EQ(env.services.Count(QStringLiteral("dialog:CMethodPropertySheet")), 1);
+
+    sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ZyMethod* method = base->SearchMethod(name);
+    ASSERT_TRUE(method);
+    EXPECT_EQ(method->GetContent(), "return 42;");
+
+    ASSERT_TRUE(RunMenuItem(kSaveModel));
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> reloaded(ZyvaneModel::ReadModel(modelPath.toStdString(), &report));
+    ASSERT_TRUE(reloaded && reloaded->SearchPackage("Shop"));
+    auto* saved = dynamic_cast<ZyClass*>(reloaded->SearchPackage("Shop")->SearchObjectRoot("Base", TypeClass));
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(saved->SearchMethod(name));
+    EXPECT_EQ(saved->SearchMethod(name)->GetContent(), "return 42;");
 }

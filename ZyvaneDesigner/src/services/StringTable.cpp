@@ -199,6 +199,8 @@ constexpr Entry kEntries[] = {
     {StringTable::kActionNameRepeated, "Two actions have the same name. Please give each action a name of its own."},
     // The format sheet and its pages.
     {StringTable::kSymbolFormat, "Symbol Format"},
+    // The operation sheet and its implementation page.
+    {StringTable::kOperationProperties, "Operation Properties"},
 };
 
 } // namespace

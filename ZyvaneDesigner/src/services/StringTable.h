@@ -203,6 +203,8 @@ public:
         kActionNameRepeated = 51880,
         // The format sheet and its pages.
         kSymbolFormat = 51485,
+        // The operation sheet and its implementation page.
+        kOperationProperties = 51468,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

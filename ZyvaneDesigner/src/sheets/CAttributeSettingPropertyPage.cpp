@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "CMethodPropertySheet.h"
 #include "COverrideMethodOfClassDialog.h"
 #include "CZyComboGridCtrl.h"
 #include "ElementTypeCode.h"
@@ -357,8 +358,8 @@ void CAttributeSettingPropertyPage::SetRowCommandsEnabled(bool enabled)
     for (const char* name :
          {"InsertAction", "CutAction", "CopyAction", "PasteAction", "DeleteAction", "MoveUpAction", "MoveDownAction"})
         Command(name)->setEnabled(enabled);
-    // Opens the operation's sheet once there is one; until then it does nothing.
-    Command("PropertiesAction")->setEnabled(false);
+    Command("PropertiesAction")
+        ->setEnabled(enabled && (m_iMode == MemberGridOperations || m_iMode == MemberGridInterfaceOperations));
 }
 
 int CAttributeSettingPropertyPage::RowCount() const
@@ -782,6 +783,21 @@ void CAttributeSettingPropertyPage::SwapRows(int row, int other)
         std::swap(m_vecMethods[a], m_vecMethods[b]);
         break;
     }
+}
+
+void CAttributeSettingPropertyPage::OnProperties()
+{
+    const CCellID focus = m_pGrid->GetFocusCell();
+    if (!IsMemberRow(focus.row) ||
+        (m_iMode != MemberGridOperations && m_iMode != MemberGridInterfaceOperations))
+        return;
+    // Opens over this page's sheet, at its size.
+    const QRect rect = window()->geometry().translated(30, 30);
+    CMethodPropertySheet sheet(m_pClassifier, m_vecMethods[static_cast<size_t>(focus.row - 1)],
+                               StringTable::kOperationProperties, rect, Context());
+    if (m_iMode == MemberGridOperations)
+        sheet.SetMethodKind(m_iSubKind);
+    sheet.DoModal();
 }
 
 void CAttributeSettingPropertyPage::OnMoveUp()

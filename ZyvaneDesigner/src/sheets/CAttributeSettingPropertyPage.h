@@ -62,7 +62,8 @@ public:
     const std::vector<ZyPara*>& ShownParas() const { return m_vecParas; }
 
     // The toolbar's commands, on the focused member row.
-    void OnProperties() {}
+    // Opens the focused operation's own sheet (operations grids only).
+    void OnProperties();
     void OnAdd();
     void OnInsert();
     void OnCut();

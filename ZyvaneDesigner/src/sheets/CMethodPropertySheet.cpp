@@ -1,0 +1,240 @@
+#include "CMethodPropertySheet.h"
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "CAttributeSettingPropertyPage.h"
+#include "CMethodImplementPropertyPage.h"
+#include "IUiServices.h"
+#include "StringTable.h"
+#include "SyntaxLanguage.h"
+#include "ZyMethod.h"
+#include "ZyObjectRoot.h"
+#include "ZyPackage.h"
+#include "ZyvaneModel.h"
+
+CMethodPropertySheet::CMethodPropertySheet(ZyObjectRoot* owner, ZyMethod* method, int captionId,
+                                           const QRect& initialRect, const PropertySheetContext& context,
+                                           QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint), m_pOwner(owner),
+      m_pMethod(method), m_initialRect(initialRect), m_context(context)
+{
+    setObjectName(QStringLiteral("CMethodPropertySheet"));
+    setModal(true);
+    setSizeGripEnabled(true);
+    setWindowTitle(StringTable::Text(captionId));
+
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("PropertyTabs"));
+    m_pOk = new QPushButton(tr("OK"), this);
+    m_pOk->setObjectName(QStringLiteral("OK"));
+    m_pCancel = new QPushButton(tr("Cancel"), this);
+    m_pCancel->setObjectName(QStringLiteral("Cancel"));
+    m_pApply = new QPushButton(tr("&Apply"), this);
+    m_pApply->setObjectName(QStringLiteral("Apply"));
+    for (QPushButton* button : {m_pOk, m_pCancel, m_pApply})
+        button->setAutoDefault(false);
+    connect(m_pOk, &QPushButton::clicked, this, &CMethodPropertySheet::OnOK);
+    connect(m_pCancel, &QPushButton::clicked, this, &CMethodPropertySheet::OnCancel);
+    connect(m_pApply, &QPushButton::clicked, this, &CMethodPropertySheet::OnApplyNow);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_pOk);
+    buttons->addWidget(m_pCancel);
+    buttons->addWidget(m_pApply);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pTabs, 1);
+    layout->addLayout(buttons);
+
+    m_pParameters = new CAttributeSettingPropertyPage(method, m_context);
+    m_pImplement = new CMethodImplementPropertyPage(method, m_context);
+    m_pImplement->SetParametersPage(m_pParameters);
+    m_listPages = {m_pParameters, m_pImplement};
+    m_iLanguage = DetermineLanguage(owner, m_context.languages);
+    m_pImplement->SetLanguageIndex(m_iLanguage);
+    for (CPropertyPageBase* page : m_listPages) {
+        page->SetSheet(this);
+        m_pTabs->addTab(page, page->Caption());
+    }
+}
+
+CMethodPropertySheet::~CMethodPropertySheet()
+{
+    CancelPages();
+}
+
+int CMethodPropertySheet::DetermineLanguage(const ZyObjectRoot* owner,
+                                            const std::vector<CodeLanguageEntry>* templates)
+{
+    if (!owner)
+        return 0;
+    const ZyPackage* package = owner->GetParentPkg();
+    const ZyDoc* document = nullptr;
+    if (owner->IsInModel())
+        document = package ? package->GetModel() : nullptr;
+    else if (package)
+        document = package->GetTopPackage();
+    std::string language;
+    if (document && templates) {
+        const std::string& key = document->GetLanguage();
+        const auto found = std::find_if(templates->begin(), templates->end(),
+                                        [&key](CodeLanguageEntry entry) { return entry.GetKey() == key; });
+        if (found != templates->end())
+            language = found->m_strLanguage;
+    }
+    if (language.empty())
+        return kSyntaxPlainText;
+    return GetSyntaxLanguageIndex(QString::fromStdString(language).toUpper().toStdString());
+}
+
+void CMethodPropertySheet::InitDialog()
+{
+    if (m_bInitialised)
+        return;
+    m_bInitialised = true;
+    for (CPropertyPageBase* page : m_listPages)
+        page->OnInitPage();
+
+    int prefixId = 0;
+    switch (m_iMethodKind) {
+    case 0:
+        prefixId = StringTable::kMethodTab;
+        m_pParameters->OnPageSetKind(0);
+        break;
+    case 1:
+        prefixId = StringTable::kFunctionsKind;
+        m_pParameters->OnPageSetKind(0);
+        break;
+    case 2:
+        prefixId = StringTable::kMacroKind;
+        m_pParameters->OnPageSetKind(2);
+        m_pImplement->OnSetMethodKind(2);
+        break;
+    case 3:
+        prefixId = StringTable::kTypedefKind;
+        // A typedef has no parameters: its parameter page keeps its place
+        // among the pages but can no longer be reached.
+        m_pTabs->removeTab(m_pTabs->indexOf(m_pParameters));
+        m_pImplement->OnSetMethodKind(3);
+        break;
+    default:
+        break;
+    }
+    m_pTabs->setCurrentWidget(m_pImplement);
+    m_pImplement->OnSetActive();
+    m_pTabs->setCurrentIndex(0);
+    m_pCurrentPage = qobject_cast<CPropertyPageBase*>(m_pTabs->currentWidget());
+    connect(m_pTabs, &QTabWidget::currentChanged, this, &CMethodPropertySheet::OnTabChanged);
+
+    QString caption = (prefixId ? StringTable::Text(prefixId) : QString()) +
+                      StringTable::Text(StringTable::kPropertiesWord) + QStringLiteral(" -- ") +
+                      QString::fromStdString(m_pMethod ? m_pMethod->GetName() : std::string());
+    m_bReadOnly = m_pOwner && m_pOwner->IsInLinkLibrary();
+    const bool readOnly = m_bReadOnly;
+    if (readOnly)
+        caption += QStringLiteral(" (") + StringTable::Text(StringTable::kReadOnly) + QStringLiteral(") ");
+    m_pOk->setVisible(!readOnly);
+    m_pApply->setVisible(!readOnly);
+    // Loading set no change of the user's.
+    m_pApply->setEnabled(false);
+    setWindowTitle(caption);
+
+    // The sheet may grow but never become smaller than its natural size.
+    setMinimumSize(sizeHint());
+    if (m_initialRect.isValid())
+        setGeometry(m_initialRect);
+}
+
+int CMethodPropertySheet::DoModal()
+{
+    InitDialog();
+    if (m_context.services)
+        return m_context.services->RunDialog(*this);
+    return exec();
+}
+
+bool CMethodPropertySheet::ValidatePages()
+{
+    for (CPropertyPageBase* page : m_listPages)
+        if (!page->OnKillActive())
+            return false;
+    return true;
+}
+
+void CMethodPropertySheet::MarkOwnerModified()
+{
+    // The operation itself keeps no modified mark: its owner's document must
+    // know that it has something to save.
+    if (m_pOwner)
+        m_pOwner->SetModifyFlag(true);
+}
+
+void CMethodPropertySheet::OnOK()
+{
+    if (m_bReadOnly || !ValidatePages())
+        return;
+    for (CPropertyPageBase* page : m_listPages)
+        page->OnPageSave();
+    m_bPending = false;
+    MarkOwnerModified();
+    accept();
+}
+
+void CMethodPropertySheet::OnApplyNow()
+{
+    if (m_bReadOnly || !ValidatePages())
+        return;
+    for (CPropertyPageBase* page : m_listPages)
+        page->OnPageApply();
+    MarkOwnerModified();
+    m_pApply->setEnabled(false);
+}
+
+void CMethodPropertySheet::OnCancel()
+{
+    reject();
+}
+
+void CMethodPropertySheet::reject()
+{
+    CancelPages();
+    QDialog::reject();
+}
+
+void CMethodPropertySheet::CancelPages()
+{
+    if (!m_bPending)
+        return;
+    m_bPending = false;
+    for (CPropertyPageBase* page : m_listPages)
+        page->OnPageCancel();
+}
+
+void CMethodPropertySheet::PageModified(bool modified)
+{
+    if (modified && !m_bReadOnly)
+        m_pApply->setEnabled(true);
+}
+
+void CMethodPropertySheet::OnTabChanged(int index)
+{
+    if (m_bSwitchingBack)
+        return;
+    auto* next = qobject_cast<CPropertyPageBase*>(m_pTabs->widget(index));
+    // Leaving a page runs its check; a refusal keeps the user on it.
+    if (m_pCurrentPage && m_pCurrentPage != next && m_pTabs->indexOf(m_pCurrentPage) >= 0 &&
+        !m_pCurrentPage->OnKillActive()) {
+        m_bSwitchingBack = true;
+        m_pTabs->setCurrentWidget(m_pCurrentPage);
+        m_bSwitchingBack = false;
+        return;
+    }
+    m_pCurrentPage = next;
+    if (next == m_pImplement)
+        m_pImplement->OnSetActive();
+}
