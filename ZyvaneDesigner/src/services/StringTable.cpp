@@ -199,6 +199,9 @@ constexpr Entry kEntries[] = {
     {StringTable::kActionNameRepeated, "Two actions have the same name. Please give each action a name of its own."},
     // The format sheet and its pages.
     {StringTable::kSymbolFormat, "Symbol Format"},
+    // The new package and new diagram commands.
+    {StringTable::kLinkingLibraryReadOnly, "The linking library can not be modified"},
+    {StringTable::kNoFreePackageName, "No free name was found for a new package. Nothing was added."},
 };
 
 } // namespace

@@ -203,6 +203,10 @@ public:
         kActionNameRepeated = 51880,
         // The format sheet and its pages.
         kSymbolFormat = 51485,
+        // The new package and new diagram commands; the last is an id of our
+        // own: no free generated name was found for a new package.
+        kLinkingLibraryReadOnly = 51558,
+        kNoFreePackageName = 51859,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };
