@@ -985,3 +985,34 @@ TEST_F(MainWindowEndToEndTest, NewPackageThenNewClassDiagramThenModelPropertiesF
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(frame->Switchboard().PropertySheets().empty());
 }
+
+TEST_F(MainWindowEndToEndTest, NewPackageOnTheModelItemAddsASelectedPackageBelowIt)
+{
+    const QString path = QDir(env.Home()).filePath(QStringLiteral("parts.zvo"));
+    {
+        ZyvaneModel model("Parts");
+        model.CreatePackage("Zebra");
+        ASSERT_EQ(model.SaveModelAs(path.toStdString()), 1);
+    }
+    StartWith(path);
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Parts");
+    ASSERT_TRUE(model && model->GetDefaultPkg());
+    ClickItem(tree->FindModelItem(model));
+    const std::string name = "Package_" + std::to_string(ZyPackage::GetTempNumber());
+
+    ASSERT_TRUE(RunNestedMenuItem(frame, ID_NEW_PACKAGE));
+    QApplication::processEvents();
+
+    ZyPackage* added = model->SearchPackage(name);
+    ASSERT_TRUE(added);
+    EXPECT_FALSE(added->GetParentPkg());
+    QTreeWidgetItem* item = tree->FindPackageItem(added);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->parent(), tree->FindModelItem(model));
+    EXPECT_EQ(tree->currentItem(), item);
+    EXPECT_EQ(app->m_pWorkspaceDoc->GetCurrentPackage(), added);
+    // Sorted: the new package comes before "Zebra".
+    ASSERT_TRUE(tree->FindPackageItem(model->SearchPackage("Zebra")));
+    EXPECT_LT(item->parent()->indexOfChild(item),
+              item->parent()->indexOfChild(tree->FindPackageItem(model->SearchPackage("Zebra"))));
+}
