@@ -134,11 +134,12 @@ TEST_F(CZyWorkspaceDocTest, CommandsWithoutTheirHandlerYetStayDisabled)
     ICommandTarget::State state;
     ASSERT_TRUE(doc.UpdateCommand(32844, state));
     EXPECT_TRUE(state.enabled);
-    // New Package: its rule holds, its handler comes with the package commands.
-    ASSERT_TRUE(doc.IsEnabledByRule(32792));
-    ASSERT_TRUE(doc.UpdateCommand(32792, state));
+    // General Options: its rule holds, its handler comes with the Options
+    // sheet.
+    ASSERT_TRUE(doc.IsEnabledByRule(32796));
+    ASSERT_TRUE(doc.UpdateCommand(32796, state));
     EXPECT_FALSE(state.enabled);
-    EXPECT_FALSE(doc.ExecuteCommand(32792));
+    EXPECT_FALSE(doc.ExecuteCommand(32796));
     EXPECT_FALSE(doc.UpdateCommand(57601, state));
 }
 

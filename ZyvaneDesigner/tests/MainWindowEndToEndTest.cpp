@@ -48,6 +48,7 @@
 #include "DiagramToolMode.h"
 #include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
+#include "ModelTreeItem.h"
 #include "StoredDiagramFixtures.h"
 #include "StringTable.h"
 #include "UsingLibraryResult.h"
@@ -955,4 +956,121 @@ TEST_F(MainWindowEndToEndTest, OperationBodyTypedInItsSheetIsSavedWithTheClass)
     ASSERT_TRUE(saved);
     ASSERT_TRUE(saved->SearchMethod(name));
     EXPECT_EQ(saved->SearchMethod(name)->GetContent(), "return 42;");
+}
+
+namespace {
+
+// A command of the menu bar, also inside a submenu such as Model > New, as
+// the user reaches it: each menu on the way opens before the item is chosen.
+bool RunNestedMenuItem(CMainFrame* frame, int id)
+{
+    QAction* wanted = frame->Registry().FindAction(id);
+    std::function<int(QMenu*)> search = [&](QMenu* menu) {
+        emit menu->aboutToShow();
+        for (QAction* action : menu->actions()) {
+            if (action == wanted) {
+                if (!action->isEnabled())
+                    return 0;
+                action->trigger();
+                return 1;
+            }
+            if (action->menu())
+                if (const int found = search(action->menu()); found != -1)
+                    return found;
+        }
+        return -1;
+    };
+    for (QAction* popup : frame->menuBar()->actions())
+        if (QMenu* menu = popup->menu())
+            if (const int found = search(menu); found != -1)
+                return found == 1;
+    return false;
+}
+
+} // namespace
+
+TEST_F(MainWindowEndToEndTest, NewPackageThenNewClassDiagramThenModelPropertiesFromTheMenus)
+{
+    StartWithClassDiagram();
+    ZyvaneModel* model = Model();
+    ASSERT_TRUE(model && Shop());
+    ClickItem(tree->FindPackageItem(Shop()));
+    const std::string name = "Package_" + std::to_string(ZyPackage::GetTempNumber());
+
+    ASSERT_TRUE(RunNestedMenuItem(frame, ID_NEW_PACKAGE));
+    QApplication::processEvents();
+
+    ZyPackage* added = Shop()->SearchChildPackage(name);
+    ASSERT_TRUE(added);
+    QTreeWidgetItem* item = tree->FindPackageItem(added);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->parent(), tree->FindPackageItem(Shop()));
+    // The packages below stay in name order, which puts the new one first.
+    QStringList names;
+    for (int i = 0; i < item->parent()->childCount(); ++i)
+        if (ModelTreeItem::KindOf(item->parent()->child(i)) == TreeNodePackage)
+            names.append(item->parent()->child(i)->text(0));
+    ASSERT_GE(names.size(), 2);
+    EXPECT_EQ(names.front(), QString::fromStdString(name));
+    QStringList sorted = names;
+    sorted.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(names, sorted);
+
+    ClickItem(item);
+    const std::size_t windows = frame->Switchboard().DiagramWindows().size();
+    ASSERT_TRUE(RunNestedMenuItem(frame, ID_NEW_CLASS_DIAGRAM));
+    QApplication::processEvents();
+
+    ASSERT_EQ(frame->Switchboard().DiagramWindows().size(), windows + 1);
+    ZyDiagram* made = frame->Switchboard().DiagramWindows().back()->GetDiagram();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetType(), ClassDiagramCode);
+    EXPECT_EQ(added->SearchDiagram(made), made);
+    ASSERT_TRUE(tree->FindDiagramItem(made));
+    EXPECT_EQ(tree->FindDiagramItem(made)->parent(), item);
+
+    ASSERT_TRUE(RunNestedMenuItem(frame, ID_MODEL_PROPERTIES));
+    CPropertiesSettingPropertySheet* sheet = SheetOf(frame, model);
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->GetKind(), PropertySheetKind::Model);
+    ASSERT_GE(sheet->Tabs()->count(), 1);
+    EXPECT_FALSE(sheet->Tabs()->widget(0)->inherits("CPlaceholderPropertyPage"));
+    auto* nameEdit = sheet->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
+    ASSERT_TRUE(nameEdit);
+    EXPECT_EQ(nameEdit->text(), QStringLiteral("Shop"));
+    sheet->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame->Switchboard().PropertySheets().empty());
+}
+
+TEST_F(MainWindowEndToEndTest, NewPackageOnTheModelItemAddsASelectedPackageBelowIt)
+{
+    const QString path = QDir(env.Home()).filePath(QStringLiteral("parts.zvo"));
+    {
+        ZyvaneModel model("Parts");
+        model.CreatePackage("Zebra");
+        ASSERT_EQ(model.SaveModelAs(path.toStdString()), 1);
+    }
+    StartWith(path);
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Parts");
+    ASSERT_TRUE(model && model->GetDefaultPkg());
+    ClickItem(tree->FindModelItem(model));
+    const std::string name = "Package_" + std::to_string(ZyPackage::GetTempNumber());
+
+    ASSERT_TRUE(RunNestedMenuItem(frame, ID_NEW_PACKAGE));
+    QApplication::processEvents();
+
+    ZyPackage* added = model->SearchPackage(name);
+    ASSERT_TRUE(added);
+    EXPECT_FALSE(added->GetParentPkg());
+    QTreeWidgetItem* item = tree->FindPackageItem(added);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->parent(), tree->FindModelItem(model));
+    EXPECT_EQ(tree->currentItem(), item);
+    EXPECT_EQ(app->m_pWorkspaceDoc->GetCurrentPackage(), added);
+    // Sorted: the new package comes before "Zebra".
+    ASSERT_TRUE(tree->FindPackageItem(model->SearchPackage("Zebra")));
+    EXPECT_LT(item->parent()->indexOfChild(item),
+              item->parent()->indexOfChild(tree->FindPackageItem(model->SearchPackage("Zebra"))));
 }

@@ -6,6 +6,7 @@
 #include "IWorkspaceHost.h"
 #include "LibraryCommands.h"
 #include "ModelDeletion.h"
+#include "NewAndPropertiesCommands.h"
 #include "WorkspaceFileCommands.h"
 #include "ZyPackage.h"
 #include "ZyWorkspace.h"
@@ -36,6 +37,12 @@ void Code(CZyWorkspaceDoc& document)
     (document.CodeCommands().*Command)();
 }
 
+template <void (NewAndPropertiesCommands::*Command)()>
+void Objects(CZyWorkspaceDoc& document)
+{
+    (document.ObjectCommands().*Command)();
+}
+
 // The document's commands, each with the function that runs it. A command
 // whose handler comes with a later part of the program has none yet and
 // stays disabled whatever its rule says.
@@ -59,7 +66,7 @@ constexpr CommandRow kCommands[] = {
     {ID_MODEL_SAVE_AS, Rule::Model, &File<&WorkspaceFileCommands::OnSaveModelAs>},
     {ID_MODEL_SAVE_AS_LIBRARY, Rule::Model, &Library<&LibraryCommands::OnSaveModelAsNewLibrary>},
     {ID_MODEL_USING_LIBRARY, Rule::Model, &Library<&LibraryCommands::OnModelUsingLibrary>},
-    {ID_MODEL_PROPERTIES, Rule::Model, nullptr},
+    {ID_MODEL_PROPERTIES, Rule::Model, &Objects<&NewAndPropertiesCommands::OnModelProperties>},
     {ID_LIBRARY_NEW, Rule::Always, &Library<&LibraryCommands::OnNewLibrary>},
     {ID_LIBRARY_OPEN, Rule::Always, &File<&WorkspaceFileCommands::OnOpenLibrary>},
     {ID_LIBRARY_SAVE, Rule::Library, &File<&WorkspaceFileCommands::OnSaveLibrary>},
@@ -67,24 +74,24 @@ constexpr CommandRow kCommands[] = {
     {ID_LIBRARY_CLOSE, Rule::Library, &File<&WorkspaceFileCommands::OnCloseLibrary>},
     {ID_LIBRARY_SAVE_AS_MODEL, Rule::Library, &Library<&LibraryCommands::OnSaveLibraryAsNewModel>},
     {ID_LIBRARY_USING_LIBRARY, Rule::Library, &Library<&LibraryCommands::OnLibraryUsingLibrary>},
-    {ID_LIBRARY_PROPERTIES, Rule::Library, nullptr},
-    {ID_NEW_PACKAGE, Rule::EditablePackage, nullptr},
-    {ID_NEW_CLASS_DIAGRAM, Rule::EditablePackage, nullptr},
-    {ID_NEW_COMPONENT_DIAGRAM, Rule::EditablePackage, nullptr},
-    {ID_NEW_USE_CASE_DIAGRAM, Rule::EditableModelPackage, nullptr},
-    {ID_NEW_OBJECT_DIAGRAM, Rule::EditableModelPackage, nullptr},
-    {ID_NEW_STATECHART_DIAGRAM, Rule::EditableModelPackage, nullptr},
-    {ID_NEW_ACTIVITY_DIAGRAM, Rule::EditableModelPackage, nullptr},
-    {ID_NEW_SEQUENCE_DIAGRAM, Rule::EditableModelPackage, nullptr},
-    {ID_NEW_COLLABORATION_DIAGRAM, Rule::EditableModelPackage, nullptr},
-    {ID_NEW_DEPLOYMENT_DIAGRAM, Rule::EditableModelPackage, nullptr},
+    {ID_LIBRARY_PROPERTIES, Rule::Library, &Objects<&NewAndPropertiesCommands::OnLibraryProperties>},
+    {ID_NEW_PACKAGE, Rule::EditablePackage, &Objects<&NewAndPropertiesCommands::OnNewPackage>},
+    {ID_NEW_CLASS_DIAGRAM, Rule::EditablePackage, &Objects<&NewAndPropertiesCommands::OnNewClassDiagram>},
+    {ID_NEW_COMPONENT_DIAGRAM, Rule::EditablePackage, &Objects<&NewAndPropertiesCommands::OnNewComponentDiagram>},
+    {ID_NEW_USE_CASE_DIAGRAM, Rule::EditableModelPackage, &Objects<&NewAndPropertiesCommands::OnNewUseCaseDiagram>},
+    {ID_NEW_OBJECT_DIAGRAM, Rule::EditableModelPackage, &Objects<&NewAndPropertiesCommands::OnNewObjectDiagram>},
+    {ID_NEW_STATECHART_DIAGRAM, Rule::EditableModelPackage, &Objects<&NewAndPropertiesCommands::OnNewStatechartDiagram>},
+    {ID_NEW_ACTIVITY_DIAGRAM, Rule::EditableModelPackage, &Objects<&NewAndPropertiesCommands::OnNewActivityDiagram>},
+    {ID_NEW_SEQUENCE_DIAGRAM, Rule::EditableModelPackage, &Objects<&NewAndPropertiesCommands::OnNewSequenceDiagram>},
+    {ID_NEW_COLLABORATION_DIAGRAM, Rule::EditableModelPackage, &Objects<&NewAndPropertiesCommands::OnNewCollaborationDiagram>},
+    {ID_NEW_DEPLOYMENT_DIAGRAM, Rule::EditableModelPackage, &Objects<&NewAndPropertiesCommands::OnNewDeploymentDiagram>},
     {ID_PACKAGE_SAVE_AS_LIBRARY, Rule::ConvertiblePackage, &Library<&LibraryCommands::OnSavePackageAsLibrary>},
     {ID_PACKAGE_CHANGE_TO_LIBRARY, Rule::ConvertiblePackage, &Library<&LibraryCommands::OnChangeToLibrary>},
     {ID_PACKAGE_USING_LIBRARY, Rule::ConvertiblePackage, &Library<&LibraryCommands::OnPackageUsingLibrary>},
     {ID_PACKAGE_CHANGE_TO_CUSTOM, Rule::LibraryLink, &Library<&LibraryCommands::OnChangeToPackage>},
-    {ID_PACKAGE_PROPERTIES, Rule::PackageWithProperties, nullptr},
-    {ID_TREE_ELEMENT_PROPERTIES, Rule::Always, nullptr},
-    {ID_TREE_DIAGRAM_PROPERTIES, Rule::Always, nullptr},
+    {ID_PACKAGE_PROPERTIES, Rule::PackageWithProperties, &Objects<&NewAndPropertiesCommands::OnPackageProperties>},
+    {ID_TREE_ELEMENT_PROPERTIES, Rule::Always, &Objects<&NewAndPropertiesCommands::OnObjectProperties>},
+    {ID_TREE_DIAGRAM_PROPERTIES, Rule::Always, &Objects<&NewAndPropertiesCommands::OnObjectProperties>},
     {ID_TREE_GENERATE_CODE, Rule::Always, &Code<&CodeGenerationCommands::OnGenerateClassCode>},
     {ID_CODE_GENERATE, Rule::ModelOrLibrary, &Code<&CodeGenerationCommands::OnGenerateCode>},
     {ID_CODE_GENERATE_SETTINGS, Rule::ModelOrLibrary, &Code<&CodeGenerationCommands::OnGenerateCodeSettings>},
@@ -114,7 +121,8 @@ CZyWorkspaceDoc::CZyWorkspaceDoc(IWorkspaceHost& host)
       m_pFileCommands(std::make_unique<WorkspaceFileCommands>(*this, host)),
       m_pCodeCommands(std::make_unique<CodeGenerationCommands>(*this, host)),
       m_pLibraryCommands(std::make_unique<LibraryCommands>(*this, host)),
-      m_pDeletion(std::make_unique<ModelDeletion>(host))
+      m_pDeletion(std::make_unique<ModelDeletion>(host)),
+      m_pObjectCommands(std::make_unique<NewAndPropertiesCommands>(*this, host))
 {
     m_pFactory = m_factory.get();
     if (IModelTree* tree = m_host.ModelTree())

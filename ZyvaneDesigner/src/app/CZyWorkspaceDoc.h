@@ -12,6 +12,7 @@ class CodeGenerationCommands;
 class IWorkspaceHost;
 class LibraryCommands;
 class ModelDeletion;
+class NewAndPropertiesCommands;
 class WorkspaceFileCommands;
 class ZyPackage;
 class ZyWorkspace;
@@ -90,6 +91,7 @@ public:
     WorkspaceFileCommands& FileCommands() { return *m_pFileCommands; }
     CodeGenerationCommands& CodeCommands() { return *m_pCodeCommands; }
     LibraryCommands& Libraries() { return *m_pLibraryCommands; }
+    NewAndPropertiesCommands& ObjectCommands() { return *m_pObjectCommands; }
 
     // Frees what the core made (models and libraries that were read but not
     // kept); never replaced.
@@ -110,4 +112,5 @@ private:
     std::unique_ptr<CodeGenerationCommands> m_pCodeCommands;
     std::unique_ptr<LibraryCommands> m_pLibraryCommands;
     std::unique_ptr<ModelDeletion> m_pDeletion;
+    std::unique_ptr<NewAndPropertiesCommands> m_pObjectCommands;
 };

@@ -201,6 +201,9 @@ constexpr Entry kEntries[] = {
     {StringTable::kSymbolFormat, "Symbol Format"},
     // The operation sheet and its implementation page.
     {StringTable::kOperationProperties, "Operation Properties"},
+    // The new package and new diagram commands.
+    {StringTable::kLinkingLibraryReadOnly, "The linking library can not be modified"},
+    {StringTable::kNoFreePackageName, "No free name was found for a new package. Nothing was added."},
 };
 
 } // namespace

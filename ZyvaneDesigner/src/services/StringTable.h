@@ -205,6 +205,10 @@ public:
         kSymbolFormat = 51485,
         // The operation sheet and its implementation page.
         kOperationProperties = 51468,
+        // The new package and new diagram commands; the last is an id of our
+        // own: no free generated name was found for a new package.
+        kLinkingLibraryReadOnly = 51558,
+        kNoFreePackageName = 51859,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

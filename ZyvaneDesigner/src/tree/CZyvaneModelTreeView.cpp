@@ -15,6 +15,7 @@
 #include "ModelTreeEditCommands.h"
 #include "ModelTreeFolders.h"
 #include "ModelTreeItem.h"
+#include "TreeItemProperties.h"
 #include "ModelTreeLabelDelegate.h"
 #include "ModelTreeMenus.h"
 #include "ModelTreeRename.h"
@@ -47,13 +48,6 @@ ZyvaneModel* ModelOf(const QTreeWidgetItem* item)
 {
     Q_ASSERT(ModelTreeItem::KindOf(item) == TreeNodeModel);
     return static_cast<ZyvaneModel*>(ModelTreeItem::ObjectOf(item));
-}
-
-ZyObjectRoot* PlacedObjectOf(const QTreeWidgetItem* item)
-{
-    auto* object = dynamic_cast<ZyObjectRoot*>(ModelTreeItem::ObjectOf(item));
-    Q_ASSERT(object || !ModelTreeItem::ObjectOf(item));
-    return object;
 }
 
 // The first item at or above `item` whose kind is one of `kinds`.
@@ -828,50 +822,25 @@ int CZyvaneModelTreeView::OnTreePackageAdded(ZyDiagram* diagram, ZyPackage* pack
 // ---------------------------------------------------------------------------
 // Double click, context menu, commands
 
-void CZyvaneModelTreeView::ShowProperties(ZyRoot* object, PropertySheetKind sheetKind, bool readOnly)
-{
-    m_switchboard.ShowProperties(object, PropertiesRequest(sheetKind, readOnly));
-}
-
 int CZyvaneModelTreeView::OnDoubleClick()
 {
     QTreeWidgetItem* item = SelectedItem();
     if (!item)
         return 0;
-    ZyRoot* object = ModelTreeItem::ObjectOf(item);
     switch (ModelTreeItem::KindOf(item)) {
     case TreeNodeWorkspace:
         return 1;
-    case TreeNodeModel:
-        TakeSelection();
-        ShowProperties(object, PropertySheetKind::Model, false);
-        return 1;
-    case TreeNodePackage:
-        TakeSelection();
-        ShowProperties(object, PropertySheetKind::Package, false);
-        return 1;
     case TreeNodeDiagram:
-        m_switchboard.OpenDiagram(0, static_cast<ZyDiagram*>(object));
+        // A diagram opens its window; its sheet is the Properties command's.
+        m_switchboard.OpenDiagram(0, static_cast<ZyDiagram*>(ModelTreeItem::ObjectOf(item)));
         TakeSelection();
         return 0;
-    case TreeNodeElement:
-    case TreeNodeRelation:
-        TakeSelection();
-        ShowProperties(object, PropertySheetKind::Element, PlacedObjectOf(item)->IsInLinkLibrary());
-        return 1;
-    case TreeNodeLibrary:
-        TakeSelection();
-        ShowProperties(object, PropertySheetKind::Library, false);
-        return 1;
-    case TreeNodeLibraryPackage:
-        TakeSelection();
-        if (PackageOf(item)->GetIsLibraryLink())
-            ShowProperties(object, PropertySheetKind::Library, true);
-        else
-            ShowProperties(object, PropertySheetKind::Package, PackageOf(item)->IsInLinkLibrary());
-        return 1;
     default:
         TakeSelection();
+        if (const std::optional<TreeItemProperties> sheet = PropertiesOfTreeItem(item)) {
+            m_switchboard.ShowProperties(sheet->object, sheet->request);
+            return 1;
+        }
         return 0;
     }
 }

@@ -191,7 +191,6 @@ private:
     // (then also written to `outItem`), else null.
     QTreeWidgetItem* SelectedDocumentItem(TreeNodeKind kind, QTreeWidgetItem** outItem) const;
     void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
-    void ShowProperties(ZyRoot* object, PropertySheetKind sheetKind, bool readOnly);
 
     static CZyvaneModelTreeView* s_pInstance;
 
