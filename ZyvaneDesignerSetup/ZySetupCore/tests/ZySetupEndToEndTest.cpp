@@ -35,6 +35,10 @@ TEST(ZySetupEndToEnd, TheInstalledProgramRunsOnItsOwnLibrariesAndTheUninstallerL
         ADD_FAILURE() << step.action << " " << step.path << ": " << step.message;
     ASSERT_TRUE(installed.Succeeded());
     const std::string I = env.installDir;
+    // The build's own Chinese interface language travels with the program.
+    const std::string chinese = ReadAll(I + "/Languages/ZyResourseCN.so");
+    EXPECT_FALSE(chinese.empty());
+    EXPECT_EQ(chinese, ReadAll(std::string(ZY_BUILD_OUTPUT) + "/Languages/ZyResourseCN.so"));
 
     // Offscreen, and the dynamic loader tells where each library came from.
     fs::create_directories(root.Path() + "/runtime");

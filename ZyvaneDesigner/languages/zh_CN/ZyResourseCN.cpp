@@ -1,0 +1,302 @@
+// The Simplified Chinese interface language. The translations are plain data:
+// each entry names the English source (a string id or a menu text) and its
+// Chinese text, so that a text added to the program without a translation
+// here is caught by the tests rather than shown in English.
+
+#include "ZyLanguageExports.h"
+
+extern "C" {
+
+__attribute__((visibility("default"))) const char16_t* GetZyvaneLanguageNameW()
+{
+    return u"简体中文";
+}
+
+__attribute__((visibility("default"))) int GetZyvaneLanguageVersion()
+{
+    return ZY_LANGUAGE_VERSION;
+}
+
+__attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLanguageCatalog()
+{
+    // Menu texts keep their access key as "(&X)" after the Chinese text, the
+    // usual form where the text itself has no Latin letter to underline.
+    static const ZyLanguageCatalogEntry entries[] = {
+        // The string table: the source is the string id in decimal.
+        {"StringTable", "109", "枚举"}, // Enum
+        {"StringTable", "113", "函数"}, // Functions
+        {"StringTable", "114", "宏"}, // Macro
+        {"StringTable", "115", "联合"}, // Union
+        {"StringTable", "116", "结构"}, // Struct
+        {"StringTable", "117", "类型定义"}, // Typedef
+        {"StringTable", "120", "类模板"}, // Class Template
+        {"StringTable", "121", "函数模板"}, // Function Template
+        {"StringTable", "51486", "模型"}, // Model
+        {"StringTable", "51487", "包"}, // Package
+        {"StringTable", "51488", "图"}, // Diagram
+        {"StringTable", "51489", "参与者"}, // Actor
+        {"StringTable", "51490", "用例"}, // Use Case
+        {"StringTable", "51491", "类"}, // Class
+        {"StringTable", "51492", "对象"}, // Object
+        {"StringTable", "51493", "接口"}, // Interface
+        {"StringTable", "51494", "状态"}, // State
+        {"StringTable", "51495", "活动"}, // Activity
+        {"StringTable", "51496", "构件"}, // Component
+        {"StringTable", "51497", "设备"}, // Device
+        {"StringTable", "51498", "节点"}, // Node
+        {"StringTable", "51499", "注释"}, // Note
+        {"StringTable", "51500", "泳道"}, // Swimlane
+        {"StringTable", "51501", "判定"}, // Decision
+        {"StringTable", "51503", "聚合"}, // Aggregation
+        {"StringTable", "51504", "关联"}, // Association
+        {"StringTable", "51505", "组合"}, // Composition
+        {"StringTable", "51506", "依赖"}, // Dependency
+        {"StringTable", "51507", "泛化"}, // Generalization
+        {"StringTable", "51508", "实现"}, // Realization
+        {"StringTable", "51509", "属性"}, // Properties
+        {"StringTable", "51510", "开始状态"}, // Start state
+        {"StringTable", "51511", "结束状态"}, // End state
+        {"StringTable", "51512", "同步"}, // Synchronization
+        {"StringTable", "51513", "节点连接"}, // Node connection
+        {"StringTable", "51514", "参与者与用例之间的关联"}, // Association between Actor and Use Case
+        {"StringTable", "51515", "注释连线"}, // Line for note
+        {"StringTable", "51517", "消息"}, // Message
+        {"StringTable", "51518", "转换"}, // Transition
+        {"StringTable", "51541", "库:"}, // Library:
+        {"StringTable", "51542", "库"}, // Library
+        {"StringTable", "51572", "GUID冲突,请更换GUID后重试"}, // GUID conflict,please change a GUID and try again
+        {"StringTable", "51995", "此元素没有属性页。"}, // No property pages exist for this element.
+        {"StringTable", "51994", "GUID必须写成 { 加32个十六进制数字再加 } 的形式。"}, // The GUID must be written as { followed by 32 hexadecimal digits and }.
+        {"StringTable", "104", "Windows套接字初始化失败。"}, // Windows sockets initialization failed.
+        {"StringTable", "51449", "工作区"}, // Workspace
+        {"StringTable", "51450", "模型名称"}, // Model Name
+        {"StringTable", "51451", "模型路径"}, // Model Path
+        {"StringTable", "51452", "工作区名称"}, // Workspace Name
+        {"StringTable", "51453", "工作区路径"}, // Workspace Path
+        {"StringTable", "51473", "名称不能为空"}, // Name can not be null
+        {"StringTable", "51524", "以后不再显示此对话框"}, // Don't show this dialog in the future
+        {"StringTable", "51475", "该名称已经存在"}, // That name already exists
+        {"StringTable", "51516", "相同的图标已经存在!"}, // Same icon(s) already exist!
+        {"StringTable", "51522", "确定删除所选内容吗?"}, // Do you confirm delete the selection?
+        {"StringTable", "51523", "确定剪切所选内容吗?"}, // Do you confirm cut the selection?
+        {"StringTable", "51529", "图中已经有一个开始状态"}, // There are a Start in the Diagram already
+        {"StringTable", "51543", "转换可能会丢失信息,是否继续?"}, // Convert may be lost information,do you want continue?
+        {"StringTable", "51547", "模型已被修改。是否保存修改?"}, // The model has been changed.Do you want to save the changes?
+        {"StringTable", "51548", "库已被修改。是否保存修改?"}, // The library has been changed.Do you want to save the changes?
+        {"StringTable", "51549", "工作区已被修改。是否保存修改?"}, // The workspace has been changed.Do you want to save the changes?
+        {"StringTable", "51550", "文件名不能为空"}, // file name can not be null
+        {"StringTable", "51551", "文件名中有无效字符"}, // Invalid char in file name
+        {"StringTable", "51552", "无效的文件路径"}, // Invalid file path
+        {"StringTable", "51553", "Zyvane无法识别此文件!"}, // Zyvane can not distinguish this file!
+        {"StringTable", "51557", "请选择目录"}, // Please select the directory
+        {"StringTable", "51559", "该内容位于链接库中"}, // The content is in a linking library
+        {"StringTable", "51562", "正在读取模型,请稍候..."}, // Now reading model,please waitting...
+        {"StringTable", "51563", "正在读取库,请稍候..."}, // Now reading library,please waitting...
+        {"StringTable", "51564", "正在读取工作区,请稍候..."}, // Now reading workspace,please waitting...
+        {"StringTable", "51565", "当前工作区中已经存在同名的模型,请先在工作区中关闭该模型,然后再打开此模型!"}, // the model of same name as this name already exist in current workspace,please close the model in the workspace first and then open this model!
+        {"StringTable", "51566", "当前工作区中已经存在同名的库,请先在工作区中关闭该库,然后再打开此库!"}, // the library of same name as this name already exist in current workspace,please close the library in the workspace first and then open this library!
+        {"StringTable", "51568", "文件已经存在,是否覆盖?"}, // The file already exist,do you want to overwrite it?
+        {"StringTable", "51569", "文件不存在!"}, // The file do not exist!
+        {"StringTable", "51570", "只读"}, // Read only
+        {"StringTable", "51571", "剪贴板中的内容不能粘贴到库中!"}, // The content of Clipboard can not paste on a library!
+        {"StringTable", "59400", "您没有写入此文件夹的权限。\n请与管理员联系以获得权限。"}, // you have no authority to write this folder.\nplease contact Administrator  to get the authority.
+        {"StringTable", "51998", "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"}, // 因为有消息依附于该对象,请先清除依附的消息后再删除此对象
+        {"StringTable", "51997", "文件夹“%1”不存在。没有保存任何内容。"}, // The folder "%1" does not exist. Nothing was saved.
+        {"StringTable", "51996", "找不到可以显示帮助的程序。帮助文件是“%1”。"}, // No program could be found to show the help. The help file is "%1".
+        {"StringTable", "108", "属性"}, // Attribute
+        {"StringTable", "112", "模板参数"}, // Template Parameters
+        {"StringTable", "118", "变量"}, // Variant
+        {"StringTable", "51502", "方法"}, // Method
+        {"StringTable", "51476", "用例图"}, // Use Case Diagram
+        {"StringTable", "51477", "类图"}, // Class Diagram
+        {"StringTable", "51478", "对象图"}, // Object Diagram
+        {"StringTable", "51479", "状态图"}, // Statechart Diagram
+        {"StringTable", "51480", "活动图"}, // Activity Diagram
+        {"StringTable", "51481", "序列图"}, // Sequence Diagram
+        {"StringTable", "51482", "协作图"}, // Collaboratory Diagram
+        {"StringTable", "51483", "构件图"}, // Component Diagram
+        {"StringTable", "51484", "部署图"}, // Deployment Diagram
+        {"StringTable", "51454", " "}, //  
+        {"StringTable", "51534", "类"}, // Class
+        {"StringTable", "51535", "属性"}, // Attribute
+        {"StringTable", "51536", "数据类型"}, // DataType
+        {"StringTable", "51537", "值"}, // Value
+        {"StringTable", "51969", "请输入%1到%2之间的整数。"}, // Please enter an integer between %1 and %2.
+        {"StringTable", "51990", "请输入一个整数。"}, // Please enter an integer.
+        {"StringTable", "51520", "编辑当前语言"}, // Edit current Language
+        {"StringTable", "57344", "Zyvane"}, // Zyvane
+        {"StringTable", "57345", "就绪"}, // Ready
+        {"StringTable", "51538", "方法名"}, // Method Name
+        {"StringTable", "51539", "返回值"}, // Return Value
+        {"StringTable", "51540", "参数列表"}, // Parameters list
+        {"StringTable", "106", "描述"}, // Description
+        {"StringTable", "107", "方向"}, // Direction
+        {"StringTable", "110", "链接元素"}, // Link Element
+        {"StringTable", "111", "关系"}, // Relation
+        {"StringTable", "51573", "确定要更改此对象的类元吗?"}, // Do you confirm to change classfier of this object?
+        {"StringTable", "51521", "代码生成设置"}, // Setting for generate code
+        {"StringTable", "51525", "文件列表"}, // Files list
+        {"StringTable", "51560", "找不到您的模型所用语言的语言定义文件!"}, // Can not find the language define file for the language your model using!
+        {"StringTable", "124", "请先选择一个文件。"}, // Please select a file first.
+        {"StringTable", "125", "编辑器可能无效。请先设置编辑器。"}, // The editor may be invalid.Please set editor first.
+        {"StringTable", "51919", "无法读取模板文件“%1”。没有生成任何内容。"}, // The template file "%1" could not be read. Nothing was generated.
+        {"StringTable", "51918", "并非所有文件都能写入。结果列表列出了已写入的文件以及出错的原因。"}, // Not every file could be written. The Result List names the files written and what went wrong.
+        {"StringTable", "51917", "模板“%1”对此元素没有可生成的内容。没有生成任何内容。"}, // The template "%1" has nothing to generate for this element. Nothing was generated.
+        {"StringTable", "51916", "未完整写入"}, // Not written in full
+        {"StringTable", "51915", "“%1”不是可以启动的程序。它仍被保留为编辑器。"}, // "%1" is not a program that can be started. It is kept as the editor.
+        {"StringTable", "51544", "另存为可能会丢失信息,是否继续?"}, // Save as may be lost information,do you want continue?
+        {"StringTable", "51545", "当前模型"}, // Current Model
+        {"StringTable", "51546", "当前库"}, // Current Library
+        {"StringTable", "51554", "您使用的库的语言与当前语言不同"}, // the language of the library that you using is different from current language
+        {"StringTable", "51555", "该GUID已经存在!"}, // The GUID already exist!
+        {"StringTable", "51556", "该名称已经存在!"}, // The name already exist!
+        {"StringTable", "51455", "名称"}, // Name
+        {"StringTable", "51456", "类型"}, // Type
+        {"StringTable", "51457", "可见性"}, // Visibility
+        {"StringTable", "51458", "静态"}, // Static
+        {"StringTable", "51459", "名称"}, // Name
+        {"StringTable", "51460", "返回类型"}, // Return Type
+        {"StringTable", "51461", "可见性"}, // Visibility
+        {"StringTable", "51462", "静态"}, // Static
+        {"StringTable", "51463", "初始值"}, // Initial Value
+        {"StringTable", "51464", "虚函数"}, // Virtual
+        {"StringTable", "51465", "抽象"}, // Abstract
+        {"StringTable", "119", "内联"}, // inline
+        {"StringTable", "51466", "属性"}, // Attribute
+        {"StringTable", "51467", "方法"}, // Method
+        {"StringTable", "51469", "名称"}, // Name
+        {"StringTable", "51470", "数据类型"}, // Data Type
+        {"StringTable", "51471", "初始值"}, // Initial Value
+        {"StringTable", "51472", "参数"}, // Parameter
+        {"StringTable", "51530", "添加访问器"}, // Add accessors
+        {"StringTable", "51531", "添加设置器"}, // Add setors
+        {"StringTable", "51532", "重写虚方法..."}, // Override vitual methods...
+        {"StringTable", "51533", "添加..."}, // Add ...
+        {"StringTable", "32848", "添加\n添加"}, // Add\nAdd
+        {"StringTable", "32849", "剪切所选内容并将其复制到剪贴板\n剪切"}, // Cuts the selection and copies it to the Clipboard\nCut
+        {"StringTable", "32850", "将所选内容复制到剪贴板\n复制"}, // Copies the selection to the Clipboard\nCopy
+        {"StringTable", "32851", "插入剪贴板中的内容\n粘贴"}, // Inserts Clipboard contents\nPaste
+        {"StringTable", "32852", "所选内容的属性\n属性"}, // Properties of the selection\nProperties
+        {"StringTable", "32853", "删除所选内容\n删除"}, // Delete the selection\nDelete
+        {"StringTable", "32854", "在当前记录之前插入\n插入"}, // Insert before current record\nInsert
+        {"StringTable", "32907", "添加默认构造函数"}, // Add Default Constructor
+        {"StringTable", "32908", "添加析构函数"}, // Add Destructor
+        {"StringTable", "32909", "添加拷贝构造函数"}, // Add Copy Constructor
+        {"StringTable", "32910", "添加重复操作"}, // Add Duplicate Operation
+        {"StringTable", "51526", "触发事件"}, // Trigger Event
+        {"StringTable", "51527", "名称"}, // Name
+        {"StringTable", "51528", "代码"}, // Code
+        {"StringTable", "51880", "有两个动作同名。请为每个动作各取一个名称。"}, // Two actions have the same name. Please give each action a name of its own.
+        {"StringTable", "51485", "符号格式"}, // Symbol Format
+        // The menus: the source is the English menu text.
+        {"Menu", "&File", "文件(&F)"},
+        {"Menu", "&New", "新建(&N)"},
+        {"Menu", "&Open...", "打开(&O)..."},
+        {"Menu", "Open Workspace", "打开工作区"},
+        {"Menu", "Save Workspace", "保存工作区"},
+        {"Menu", "Save Workspace As...", "工作区另存为..."},
+        {"Menu", "Close Workspace", "关闭工作区"},
+        {"Menu", "Save All", "全部保存"},
+        {"Menu", "P&rint Setup...", "打印设置(&R)..."},
+        {"Menu", "Recent File", "最近的文件"},
+        {"Menu", "E&xit", "退出(&X)"},
+        {"Menu", "&View", "视图(&V)"},
+        {"Menu", "&Toolbar", "工具栏(&T)"},
+        {"Menu", "&Status Bar", "状态栏(&S)"},
+        {"Menu", "Workspace", "工作区"},
+        {"Menu", "Output", "输出"},
+        {"Menu", "&Help", "帮助(&H)"},
+        {"Menu", "&About Zyvane...", "关于Zyvane(&A)..."},
+        {"Menu", "New", "新建"},
+        {"Menu", "Package", "包"},
+        {"Menu", "Use Case Diagram", "用例图"},
+        {"Menu", "Class Diagram", "类图"},
+        {"Menu", "Object Diagram", "对象图"},
+        {"Menu", "Statechart Diagram", "状态图"},
+        {"Menu", "Activity Diagram", "活动图"},
+        {"Menu", "Sequence Diagram", "序列图"},
+        {"Menu", "Collaboration Diagram", "协作图"},
+        {"Menu", "Component Diagram", "构件图"},
+        {"Menu", "Deployment Diagram", "部署图"},
+        {"Menu", "Open Workspace...", "打开工作区..."},
+        {"Menu", "Import", "导入"},
+        {"Menu", "XMI File...", "XMI文件..."},
+        {"Menu", "Export", "导出"},
+        {"Menu", "Reverse Engineer...", "逆向工程..."},
+        {"Menu", "&Edit", "编辑(&E)"},
+        {"Menu", "&Undo", "撤销(&U)"},
+        {"Menu", "Cu&t", "剪切(&T)"},
+        {"Menu", "&Copy", "复制(&C)"},
+        {"Menu", "&Paste", "粘贴(&P)"},
+        {"Menu", "&Delete", "删除(&D)"},
+        {"Menu", "Toolbar", "工具栏"},
+        {"Menu", "Standard", "标准"},
+        {"Menu", "New Diagram", "新建图"},
+        {"Menu", "Shape", "图形"},
+        {"Menu", "UML Bar", "UML工具栏"},
+        {"Menu", "Order", "次序"},
+        {"Menu", "Layout", "布局"},
+        {"Menu", "&Model", "模型(&M)"},
+        {"Menu", "&New Model...", "新建模型(&N)..."},
+        {"Menu", "&Open Model...", "打开模型(&O)..."},
+        {"Menu", "&Close Model", "关闭模型(&C)"},
+        {"Menu", "&Save Model", "保存模型(&S)"},
+        {"Menu", "Save Model As...", "模型另存为..."},
+        {"Menu", "Save Model As New Library...", "模型另存为新库..."},
+        {"Menu", "Using Library...", "使用库..."},
+        {"Menu", "Model Properties...", "模型属性..."},
+        {"Menu", "&Library", "库(&L)"},
+        {"Menu", "&New Library...", "新建库(&N)..."},
+        {"Menu", "&Open Library...", "打开库(&O)..."},
+        {"Menu", "&Close Library", "关闭库(&C)"},
+        {"Menu", "&Save Library", "保存库(&S)"},
+        {"Menu", "Save Library &As...", "库另存为(&A)..."},
+        {"Menu", "Save Library As New Model...", "库另存为新模型..."},
+        {"Menu", "Library Properties...", "库属性..."},
+        {"Menu", "&Package", "包(&P)"},
+        {"Menu", "Save As Library...", "另存为库..."},
+        {"Menu", "Change To Library...", "转换为库..."},
+        {"Menu", "Change To Custom package", "转换为普通包"},
+        {"Menu", "Package Properties...", "包属性..."},
+        {"Menu", "&Diagram", "图(&D)"},
+        {"Menu", "Diagram Properties...", "图属性..."},
+        {"Menu", "Save Diagram As BMP Format...", "将图保存为BMP格式..."},
+        {"Menu", "&Print...", "打印(&P)..."},
+        {"Menu", "Print Pre&view", "打印预览(&V)"},
+        {"Menu", "&Code", "代码(&C)"},
+        {"Menu", "Change Current Object Language...", "更改当前对象的语言..."},
+        {"Menu", "Edit Current Object Language...", "编辑当前对象的语言..."},
+        {"Menu", "Generate Code...", "生成代码..."},
+        {"Menu", "Setting For Generate Code...", "代码生成设置..."},
+        {"Menu", "&Tools", "工具(&T)"},
+        {"Menu", "General &Options...", "常规选项(&O)..."},
+        {"Menu", "&Window", "窗口(&W)"},
+        {"Menu", "&New Window", "新建窗口(&N)"},
+        {"Menu", "&Cascade", "层叠(&C)"},
+        {"Menu", "&Tile", "平铺(&T)"},
+        {"Menu", "&Arrange", "排列图标(&A)"},
+        {"Menu", "&Language", "语言(&L)"},
+        {"Menu", "&Help Content...", "帮助内容(&H)..."},
+        {"Menu", "Zyvane Home Page", "Zyvane主页"},
+        {"Menu", "&About ZyvaneDesigner...", "关于ZyvaneDesigner(&A)..."},
+        {"Menu", "Bars", "工具栏"},
+        {"Menu", "Edit", "编辑"},
+        {"Menu", "Cut", "剪切"},
+        {"Menu", "Copy", "复制"},
+        {"Menu", "Delete", "删除"},
+        {"Menu", "Insert anchor point", "插入锚点"},
+        {"Menu", "Remove anchor point", "删除锚点"},
+        {"Menu", "Bring to front", "置于顶层"},
+        {"Menu", "Send to back", "置于底层"},
+        {"Menu", "Bring forward", "上移一层"},
+        {"Menu", "Send backward", "下移一层"},
+        {"Menu", "Format...", "格式..."},
+        {"Menu", "Graph", "图形"},
+        {"Menu", "Adjust to Text", "适应文本"},
+        {"Menu", "Properties...", "属性..."},
+        {"Menu", "Paste", "粘贴"},
+        {nullptr, nullptr, nullptr},
+    };
+    return entries;
+}
+}
