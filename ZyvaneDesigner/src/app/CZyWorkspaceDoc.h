@@ -90,6 +90,7 @@ public:
     WorkspaceFileCommands& FileCommands() { return *m_pFileCommands; }
     CodeGenerationCommands& CodeCommands() { return *m_pCodeCommands; }
     LibraryCommands& Libraries() { return *m_pLibraryCommands; }
+    IWorkspaceHost& Host() { return m_host; }
 
     // Frees what the core made (models and libraries that were read but not
     // kept); never replaced.

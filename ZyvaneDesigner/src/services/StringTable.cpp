@@ -199,6 +199,9 @@ constexpr Entry kEntries[] = {
     {StringTable::kActionNameRepeated, "Two actions have the same name. Please give each action a name of its own."},
     // The format sheet and its pages.
     {StringTable::kSymbolFormat, "Symbol Format"},
+    // The Options sheet and its pages.
+    {StringTable::kOptionsTitle, "Options"},
+    {StringTable::kSelectUmlElement, "Please select a UML element!"},
 };
 
 } // namespace

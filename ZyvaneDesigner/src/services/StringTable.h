@@ -203,6 +203,9 @@ public:
         kActionNameRepeated = 51880,
         // The format sheet and its pages.
         kSymbolFormat = 51485,
+        // The Options sheet and its pages.
+        kOptionsTitle = 51519,
+        kSelectUmlElement = 123,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };
