@@ -59,8 +59,8 @@ void COptionsGeneralPropertyPage::OnInitPage()
 
 void COptionsGeneralPropertyPage::ShowFont()
 {
-    m_strFaceName =
-        QString::fromUtf8(m_logFont.lfFaceName, static_cast<qsizetype>(strnlen(m_logFont.lfFaceName, ZyLogFont::kFaceNameSize)));
+    const std::size_t faceLength = strnlen(m_logFont.lfFaceName, ZyLogFont::kFaceNameSize);
+    m_strFaceName = QString::fromUtf8(m_logFont.lfFaceName, static_cast<qsizetype>(faceLength));
     m_pFaceName->setText(m_strFaceName);
     // The face name is written in the chosen colour, the only place it shows.
     QPalette palette = m_pFaceName->palette();

@@ -23,7 +23,9 @@ QFont ToQFont(const ZyLogFont& logFont)
     const long long height = std::llabs(static_cast<long long>(logFont.lfHeight));
     font.setPixelSize(height == 0 ? kLogFontDefaultPixels
                                   : static_cast<int>(std::min<long long>(height, kLogFontMaxPixels)));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(logFont.lfWeight == 0 ? 400 : logFont.lfWeight, 1, 1000)));
+    // Weight 0 is the face's usual weight.
+    const int weight = logFont.lfWeight == 0 ? 400 : logFont.lfWeight;
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
     font.setItalic(logFont.lfItalic != 0);
     font.setUnderline(logFont.lfUnderline != 0);
     font.setStrikeOut(logFont.lfStrikeOut != 0);
