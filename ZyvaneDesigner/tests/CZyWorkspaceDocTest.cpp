@@ -127,19 +127,21 @@ TEST_F(CZyWorkspaceDocTest, ModelAndLibraryExcludeEachOtherAndShowTheirLanguage)
     EXPECT_EQ(host.languages, (std::vector<std::string>{"C++-key", "Java-key"}));
 }
 
-TEST_F(CZyWorkspaceDocTest, CommandsWithoutTheirHandlerYetStayDisabled)
+TEST_F(CZyWorkspaceDocTest, EveryCommandWhoseRuleHoldsRuns)
 {
     host.tree.Select(model, nullptr, classInModel->GetParentPkg());
     doc.GetSelectedPackage();
     ICommandTarget::State state;
-    ASSERT_TRUE(doc.UpdateCommand(32844, state));
-    EXPECT_TRUE(state.enabled);
-    // General Options: its rule holds, its handler comes with the Options
-    // sheet.
-    ASSERT_TRUE(doc.IsEnabledByRule(32796));
-    ASSERT_TRUE(doc.UpdateCommand(32796, state));
-    EXPECT_FALSE(state.enabled);
-    EXPECT_FALSE(doc.ExecuteCommand(32796));
+    // No document command waits for its handler any more: where its rule
+    // holds, it is enabled.
+    int holding = 0;
+    for (const std::set<int>* ids : {&kAlways, &kModel, &kLibrary, &kCode, &kNewAnywhere, &kNewInModel, &kConvert, &kLink, &kProperties})
+        for (int id : *ids) {
+            ASSERT_TRUE(doc.UpdateCommand(id, state)) << id;
+            EXPECT_EQ(state.enabled, doc.IsEnabledByRule(id)) << id;
+            holding += state.enabled ? 1 : 0;
+        }
+    EXPECT_GT(holding, 0);
     EXPECT_FALSE(doc.UpdateCommand(57601, state));
 }
 

@@ -1,8 +1,10 @@
 #include "CZyWorkspaceDoc.h"
 
+#include "COptionsPropertySheet.h"
 #include "CodeGenerationCommands.h"
 #include "CommandIds.h"
 #include "IModelTree.h"
+#include "IUiServices.h"
 #include "IWorkspaceHost.h"
 #include "LibraryCommands.h"
 #include "ModelDeletion.h"
@@ -41,6 +43,18 @@ template <void (NewAndPropertiesCommands::*Command)()>
 void Objects(CZyWorkspaceDoc& document)
 {
     (document.ObjectCommands().*Command)();
+}
+
+// Tools > General Options: the Options sheet, modal; what it changed is
+// already in the configuration whichever way it closes.
+void GeneralOptions(CZyWorkspaceDoc& document)
+{
+    IWorkspaceHost& host = document.Host();
+    PropertySheetContext context;
+    context.switchboard = host.Switchboard();
+    context.services = &host.Services();
+    COptionsPropertySheet sheet(QStringLiteral("General Options"), std::move(context), nullptr, 0);
+    host.Services().RunDialog(sheet);
 }
 
 // The document's commands, each with the function that runs it. A command
@@ -97,7 +111,7 @@ constexpr CommandRow kCommands[] = {
     {ID_CODE_GENERATE_SETTINGS, Rule::ModelOrLibrary, &Code<&CodeGenerationCommands::OnGenerateCodeSettings>},
     {ID_CODE_CHANGE_LANGUAGE, Rule::ModelOrLibrary, &Code<&CodeGenerationCommands::OnChangeLanguage>},
     {ID_CODE_EDIT_LANGUAGE, Rule::ModelOrLibrary, &Code<&CodeGenerationCommands::OnEditLanguage>},
-    {ID_TOOLS_OPTIONS, Rule::Always, nullptr},
+    {ID_TOOLS_OPTIONS, Rule::Always, &GeneralOptions},
 };
 
 const CommandRow* RowOf(int id)

@@ -92,6 +92,7 @@ public:
     CodeGenerationCommands& CodeCommands() { return *m_pCodeCommands; }
     LibraryCommands& Libraries() { return *m_pLibraryCommands; }
     NewAndPropertiesCommands& ObjectCommands() { return *m_pObjectCommands; }
+    IWorkspaceHost& Host() { return m_host; }
 
     // Frees what the core made (models and libraries that were read but not
     // kept); never replaced.

@@ -204,6 +204,9 @@ constexpr Entry kEntries[] = {
     // The new package and new diagram commands.
     {StringTable::kLinkingLibraryReadOnly, "The linking library can not be modified"},
     {StringTable::kNoFreePackageName, "No free name was found for a new package. Nothing was added."},
+    // The Options sheet and its pages.
+    {StringTable::kOptionsTitle, "Options"},
+    {StringTable::kSelectUmlElement, "Please select a UML element!"},
 };
 
 } // namespace

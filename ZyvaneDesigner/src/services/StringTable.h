@@ -209,6 +209,9 @@ public:
         // own: no free generated name was found for a new package.
         kLinkingLibraryReadOnly = 51558,
         kNoFreePackageName = 51859,
+        // The Options sheet and its pages.
+        kOptionsTitle = 51519,
+        kSelectUmlElement = 123,
         kAppTitle = 0xE000,
         kIdleMessage = 0xE001,
     };

@@ -1,0 +1,100 @@
+#include "COptionsGeneralPropertyPage.h"
+
+#include <cstring>
+
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "FormatColors.h"
+#include "IUiServices.h"
+#include "LogFontConversion.h"
+#include "PropertySheetContext.h"
+#include "ZyApplicationConfig.h"
+
+namespace {
+
+int RunOptionsDialog(IUiServices* services, QDialog& dialog)
+{
+    return services ? services->RunDialog(dialog) : dialog.exec();
+}
+
+} // namespace
+
+COptionsGeneralPropertyPage::COptionsGeneralPropertyPage(PropertySheetContext& context, QWidget* parent)
+    : CPropertyPageBase(tr("General"), context, parent)
+{
+    setObjectName(QStringLiteral("COptionsGeneralPropertyPage"));
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QGroupBox(tr("Default font"), this);
+    auto* grid = new QGridLayout(group);
+    m_pFont = new QPushButton(tr("Font..."), group);
+    m_pFont->setObjectName(QStringLiteral("FontButton"));
+    // Qt's font dialog has no colour, so the colour has a button of its own.
+    m_pColor = new QPushButton(tr("Color..."), group);
+    m_pColor->setObjectName(QStringLiteral("ColorButton"));
+    m_pFaceName = new QLineEdit(group);
+    m_pFaceName->setObjectName(QStringLiteral("FaceNameEdit"));
+    m_pFaceName->setReadOnly(true);
+    grid->addWidget(m_pFont, 0, 0);
+    grid->addWidget(m_pColor, 0, 1);
+    grid->addWidget(m_pFaceName, 1, 0, 1, 2);
+    layout->addWidget(group);
+    layout->addStretch();
+    connect(m_pFont, &QPushButton::clicked, this, &COptionsGeneralPropertyPage::OnFont);
+    connect(m_pColor, &QPushButton::clicked, this, &COptionsGeneralPropertyPage::OnColor);
+}
+
+void COptionsGeneralPropertyPage::OnInitPage()
+{
+    const ZyFontFormat& general = ZyApplicationConfig::GetCurrConfig()->m_GeneralDefFormat.m_FontFormat;
+    m_logFont = general.m_LogFont;
+    m_crFontColor = general.m_ulColor;
+    ShowFont();
+}
+
+void COptionsGeneralPropertyPage::ShowFont()
+{
+    const std::size_t faceLength = strnlen(m_logFont.lfFaceName, ZyLogFont::kFaceNameSize);
+    m_strFaceName = QString::fromUtf8(m_logFont.lfFaceName, static_cast<qsizetype>(faceLength));
+    m_pFaceName->setText(m_strFaceName);
+    // The face name is written in the chosen colour, the only place it shows.
+    QPalette palette = m_pFaceName->palette();
+    palette.setColor(QPalette::Text, FormatColorToQt(m_crFontColor));
+    m_pFaceName->setPalette(palette);
+}
+
+void COptionsGeneralPropertyPage::OnFont()
+{
+    QFontDialog dialog(LogFontConversion::ToQFont(m_logFont));
+    dialog.setObjectName(QStringLiteral("FontDialog"));
+    if (RunOptionsDialog(Context().services, dialog) != QDialog::Accepted)
+        return;
+    m_logFont = LogFontConversion::FromQFont(dialog.currentFont(), m_logFont);
+    ShowFont();
+    SetModified(true);
+}
+
+void COptionsGeneralPropertyPage::OnColor()
+{
+    QColorDialog dialog(FormatColorToQt(m_crFontColor));
+    dialog.setObjectName(QStringLiteral("ColorDialog"));
+    if (RunOptionsDialog(Context().services, dialog) != QDialog::Accepted)
+        return;
+    m_crFontColor = FormatColorFromQt(dialog.currentColor());
+    ShowFont();
+    SetModified(true);
+}
+
+void COptionsGeneralPropertyPage::OnPageSave()
+{
+    ZyApplicationConfig* config = ZyApplicationConfig::GetCurrConfig();
+    config->m_GeneralDefFormat.m_FontFormat.m_LogFont = m_logFont;
+    config->m_GeneralDefFormat.m_FontFormat.m_ulColor = m_crFontColor;
+    config->m_LOGFONT = m_logFont;
+    config->m_lDefaultFontColor = static_cast<std::int32_t>(m_crFontColor);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+
+#include "ZyLogFont.h"
+
+// The stored logical font and the font Qt's dialogs speak. The character
+// set has no meaning for Qt's fonts and is neither read nor changed.
+namespace LogFontConversion {
+
+// A negative height is the character height in pixels, a positive one the
+// cell height, which Qt cannot ask for directly and is taken as the pixel
+// size; 0 is the usual 16 pixels.
+QFont ToQFont(const ZyLogFont& logFont);
+
+// The fields a QFont carries written over `base`: face (cut to what the
+// record holds, on a character boundary), height as a negative pixel size
+// (a point size is taken at 96 dots per inch), weight, italic, underline and
+// strike-out. The width goes back to 0, the face's own.
+ZyLogFont FromQFont(const QFont& font, const ZyLogFont& base);
+
+} // namespace LogFontConversion
