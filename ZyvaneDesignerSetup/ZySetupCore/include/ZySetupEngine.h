@@ -16,6 +16,8 @@ inline constexpr const char* kManifestName = "InstallManifest.txt";
 inline constexpr const char* kEditorArchiveName = "scite.tar";
 inline constexpr const char* kEditorFolderName = "scite";
 inline constexpr const char* kEditorProgramName = "SciTE";
+// The help page, relative to the install folder.
+inline constexpr const char* kHelpFileName = "Help/index.html";
 inline constexpr const char* kDefaultGroupName = "Zyvane";
 inline constexpr const char* kDisplayName = "Zyvane";
 inline constexpr const char* kVersion = "2009.11.16";

@@ -25,7 +25,6 @@ constexpr const char* kDesktopRoot = "D";
 constexpr const char* kMenuRoot = "P";
 constexpr const char* kMimeRoot = "M";
 constexpr const char* kMimeFile = "packages/zyvane.xml";
-constexpr const char* kHelpFile = "Help/index.html";
 constexpr const char* kExampleFile = "Examples/Zyvane Example1.zvo";
 // The folders the program looks for next to itself.
 constexpr const char* kInstallFolders[] = {"Languages", "FgcConfigFiles", "Help", "Examples"};
@@ -375,7 +374,7 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
                          I + "/" + kEditorFolderName, "")});
     desktopEntries.push_back({kMenuRoot, env.groupName + "/Help Content.desktop",
                               DesktopFile("Help Content", "Zyvane help",
-                                          "xdg-open " + QuoteExecArgument(I + "/" + kHelpFile), I + "/Help", "")});
+                                          "xdg-open " + QuoteExecArgument(I + "/" + kHelpFileName), I + "/Help", "")});
     for (const Entry& entry : desktopEntries)
     {
         const std::string& root = manifest.roots[entry.root];

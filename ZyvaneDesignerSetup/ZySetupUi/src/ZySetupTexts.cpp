@@ -1,0 +1,40 @@
+#include "ZySetupTexts.h"
+
+#include <iterator>
+
+namespace ZySetupTexts {
+
+namespace {
+
+struct SetupTextEntry
+{
+    int id;
+    const char* text;
+};
+
+constexpr SetupTextEntry kSetupTexts[] = {
+    {kUninstallConfirm, "Do you want to completely remove Zyvane and all of its features?"},
+    {kUninstallSucceeded, "Zyvane has successfully Uninstalled from your computer!"},
+    {kDefaultGroup, "Zyvane"},
+    {kNowRemoving, "Now removing"},
+    {kProgramRunning, "Zyvane already run,please exit Zyvane before you uninstall it!"},
+    {kChooseFolderTitle, "Please select your Zyvane path"},
+    {kProductName, "Zyvane"},
+    {kGroupInvalid, "Please input a valid directory!"},
+    {kDestinationEmpty, "The directory can't be null!"},
+    {kDestinationInvalid, "Invalid destination directory!"},
+    {kUninstallFailed, "Zyvane was not completely removed from your computer. These steps failed:"},
+    {kUninstallRefused, "Zyvane cannot be uninstalled from here; nothing was removed."},
+};
+
+} // namespace
+
+QString Text(int id)
+{
+    for (const SetupTextEntry& entry : kSetupTexts)
+        if (entry.id == id)
+            return QString::fromUtf8(entry.text);
+    return {};
+}
+
+} // namespace ZySetupTexts

@@ -1,0 +1,338 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "CZyvaneDesignerSetupDlg.h"
+#include "ScriptedSetupServices.h"
+#include "SetupTestSupport.h"
+
+using namespace ZySetupTest;
+
+namespace {
+
+// A wizard over a temporary root; the copy is the test's own unless it
+// keeps the real engine.
+class SetupWizardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        info.env.payloadDir = root.Path() + "/payload";
+        WriteAll(info.env.payloadDir + "/License.txt", "Project licence text\n");
+        info.env.installDir = root.Path() + "/opt/Zyvane";
+        info.env.desktopDir = root.Path() + "/Desktop";
+        info.env.applicationsDir = root.Path() + "/applications";
+        info.env.mimeDir = root.Path() + "/mime";
+        info.env.storeFile = root.Path() + "/settings.ini";
+    }
+
+    void Make(InstallFunction install)
+    {
+        wizard = std::make_unique<CZyvaneDesignerSetupDlg>(info, services, std::move(install));
+        wizard->show();
+    }
+
+    // A copy that writes the program and the help, succeeding.
+    InstallFunction WritingProgramAndHelp()
+    {
+        return [](const ZySetup::SetupEnv& env, const ZySetup::Progress& progress) {
+            WriteAll(env.installDir + "/Zyvane", "program");
+            WriteAll(env.installDir + "/Help/index.html", "help");
+            ZySetup::SetupResult result;
+            result.steps.push_back({"write file", env.installDir + "/Zyvane", true, ""});
+            if (progress)
+                progress(result.steps.back(), 500);
+            return result;
+        };
+    }
+
+    template <typename T> T* Find(const char* name) { return wizard->findChild<T*>(QString::fromUtf8(name)); }
+    QPushButton* Button(const char* name) { return Find<QPushButton>(name); }
+
+    void GoTo(int page)
+    {
+        while (wizard->CurrentPage() < page)
+        {
+            if (wizard->CurrentPage() == 2)
+                Find<QRadioButton>("AcceptLicence")->click();
+            Button("NextButton")->click();
+            if (wizard->CurrentPage() == 5)
+                QTRY_COMPARE(wizard->CurrentPage(), 6);
+        }
+    }
+
+    TempRoot root;
+    ZySetupInfo info;
+    ScriptedSetupServices services;
+    std::unique_ptr<CZyvaneDesignerSetupDlg> wizard;
+};
+
+// "c" shown and enabled, "d" shown but disabled, "-" hidden.
+std::string ButtonStates(CZyvaneDesignerSetupDlg& wizard)
+{
+    std::string states;
+    for (const char* name : {"CancelButton", "BackButton", "NextButton", "FinishButton"})
+    {
+        auto* button = wizard.findChild<QPushButton*>(QString::fromUtf8(name));
+        states += !button->isVisible() ? '-' : button->isEnabled() ? 'c' : 'd';
+    }
+    return states;
+}
+
+} // namespace
+
+TEST_F(SetupWizardTest, EachPageShowsItsButtons)
+{
+    std::string copyingStates;
+    Make([&](const ZySetup::SetupEnv& env, const ZySetup::Progress& progress) {
+        copyingStates = ButtonStates(*wizard);
+        return WritingProgramAndHelp()(env, progress);
+    });
+    // Cancel, Back, Next, Finish; the licence is not accepted yet on page 2.
+    const struct
+    {
+        int page;
+        const char* states;
+    } cases[] = {
+        {1, "cdc-"}, {2, "ccd-"}, {3, "ccc-"}, {4, "ccc-"}, {6, "---c"},
+    };
+    for (const auto& c : cases)
+    {
+        GoTo(c.page);
+        ASSERT_EQ(wizard->CurrentPage(), c.page);
+        EXPECT_EQ(ButtonStates(*wizard), c.states) << c.page;
+    }
+    EXPECT_EQ(copyingStates, "ddd-");
+    EXPECT_TRUE(services.log.isEmpty()) << services.log.join(u' ').toStdString();
+    EXPECT_EQ(Find<QPlainTextEdit>("LicenceText")->toPlainText(), QStringLiteral("Project licence text\n"));
+}
+
+TEST_F(SetupWizardTest, TheLicencePageLetsOnOnlyWhileAcceptedHoweverItIsReached)
+{
+    Make(WritingProgramAndHelp());
+    auto* next = Button("NextButton");
+    auto* accept = Find<QRadioButton>("AcceptLicence");
+    auto* decline = Find<QRadioButton>("DeclineLicence");
+    next->click();
+    ASSERT_EQ(wizard->CurrentPage(), 2);
+    EXPECT_TRUE(decline->isChecked());
+    EXPECT_FALSE(next->isEnabled());
+    // The handler checks too, not only the button's state.
+    wizard->Next();
+    EXPECT_EQ(wizard->CurrentPage(), 2);
+
+    accept->click();
+    EXPECT_TRUE(next->isEnabled());
+    decline->click();
+    EXPECT_FALSE(next->isEnabled());
+
+    accept->click();
+    next->click();
+    ASSERT_EQ(wizard->CurrentPage(), 3);
+    Button("BackButton")->click();
+    ASSERT_EQ(wizard->CurrentPage(), 2);
+    EXPECT_TRUE(next->isEnabled());
+    decline->click();
+    EXPECT_FALSE(next->isEnabled());
+    Button("BackButton")->click();
+    next->click();
+    ASSERT_EQ(wizard->CurrentPage(), 2);
+    EXPECT_FALSE(next->isEnabled());
+}
+
+TEST_F(SetupWizardTest, TheDestinationIsCheckedBeforeTheWizardGoesOn)
+{
+    Make(WritingProgramAndHelp());
+    GoTo(3);
+    auto* edit = Find<QLineEdit>("DestinationEdit");
+    EXPECT_EQ(edit->text().toStdString(), info.env.installDir);
+    const struct
+    {
+        const char* path;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {"", "message:184"},        {"relative/x", "message:185"}, {"/", "message:185"},
+        {"/a*b", "message:185"},    {"/a\nb", "message:185"},      {"/a?b", "message:185"},
+        {"/a&b", "message:185"},    {"/a<b", "message:185"},       {"/a>b", "message:185"},
+        {"/a|b", "message:185"},    {"/a\"b", "message:185"},      {"/opt/Tools", ""},
+    };
+    for (const auto& c : cases)
+    {
+        services.log.clear();
+        edit->setText(QString::fromUtf8(c.path));
+        Button("NextButton")->click();
+        if (*c.message)
+        {
+            EXPECT_EQ(services.log, QStringList{QString::fromUtf8(c.message)}) << c.path;
+            EXPECT_EQ(wizard->CurrentPage(), 3) << c.path;
+        }
+        else
+        {
+            EXPECT_TRUE(services.log.isEmpty()) << c.path;
+            EXPECT_EQ(wizard->CurrentPage(), 4) << c.path;
+            EXPECT_EQ(info.env.installDir, c.path);
+        }
+    }
+}
+
+TEST_F(SetupWizardTest, BrowseTakesTheChosenFolderAndCancellingItChangesNothing)
+{
+    Make(WritingProgramAndHelp());
+    GoTo(3);
+    auto* edit = Find<QLineEdit>("DestinationEdit");
+    const QString before = edit->text();
+    Find<QPushButton>("BrowseButton")->click();
+    EXPECT_EQ(edit->text(), before);
+    services.folderAnswer = QStringLiteral("/srv/tools");
+    Find<QPushButton>("BrowseButton")->click();
+    EXPECT_EQ(edit->text(), QStringLiteral("/srv/tools"));
+    EXPECT_EQ(info.env.installDir, "/srv/tools");
+    EXPECT_EQ(services.log, (QStringList{QStringLiteral("folder:173"), QStringLiteral("folder:173")}));
+}
+
+TEST_F(SetupWizardTest, TheGroupMustStayInsideTheMenuFolder)
+{
+    std::string installedGroup;
+    Make([&](const ZySetup::SetupEnv& env, const ZySetup::Progress& progress) {
+        installedGroup = env.groupName;
+        return WritingProgramAndHelp()(env, progress);
+    });
+    GoTo(4);
+    auto* edit = Find<QLineEdit>("GroupEdit");
+    EXPECT_EQ(edit->text(), QStringLiteral("Zyvane"));
+    for (const char* refused : {"", "/usr/share/applications", "../..", "Tools/../..", "Tools/", "a\tb", "a\nb"})
+    {
+        services.log.clear();
+        edit->setText(QString::fromUtf8(refused));
+        Button("NextButton")->click();
+        EXPECT_EQ(services.log, QStringList{QStringLiteral("message:183")}) << refused;
+        EXPECT_EQ(wizard->CurrentPage(), 4) << refused;
+    }
+    services.log.clear();
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("Tools/Zyvane"));
+    Button("NextButton")->click();
+    QTRY_COMPARE(wizard->CurrentPage(), 6);
+    EXPECT_EQ(installedGroup, "Tools/Zyvane");
+    EXPECT_TRUE(services.log.isEmpty());
+}
+
+TEST_F(SetupWizardTest, CancelAsksBeforeLeavingAndExitStartsNothing)
+{
+    Make(WritingProgramAndHelp());
+    for (int page = 1; page <= 4; ++page)
+    {
+        GoTo(page);
+        // Resume by the button, then by closing the question.
+        services.log.clear();
+        services.onDialog = [](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("ResumeButton"))->click();
+            return dialog.result();
+        };
+        Button("CancelButton")->click();
+        QTest::keyClick(wizard.get(), Qt::Key_Escape);
+        services.onDialog = {};
+        wizard->close();
+        EXPECT_EQ(services.log, QStringList(3, QStringLiteral("dialog:CExitSetupDialog"))) << page;
+        EXPECT_TRUE(wizard->isVisible()) << page;
+        EXPECT_EQ(wizard->CurrentPage(), page);
+    }
+    services.onDialog = [](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("ExitButton"))->click();
+        return dialog.result();
+    };
+    Button("CancelButton")->click();
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(wizard->result(), QDialog::Rejected);
+    services.log.clear();
+    ExitInstance(info, services);
+    EXPECT_TRUE(services.log.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(info.env.installDir));
+}
+
+TEST_F(SetupWizardTest, CancelEscAndTheCloseBoxAreInertWhileCopying)
+{
+    int pageDuringCopy = 0;
+    bool visibleDuringCopy = false;
+    Make([&](const ZySetup::SetupEnv& env, const ZySetup::Progress& progress) {
+        Button("CancelButton")->click();
+        QTest::keyClick(wizard.get(), Qt::Key_Escape);
+        wizard->close();
+        QCoreApplication::processEvents();
+        pageDuringCopy = wizard->CurrentPage();
+        visibleDuringCopy = wizard->isVisible();
+        return WritingProgramAndHelp()(env, progress);
+    });
+    GoTo(4);
+    Button("NextButton")->click();
+    EXPECT_EQ(wizard->CurrentPage(), 5);
+    QTRY_COMPARE(wizard->CurrentPage(), 6);
+    EXPECT_EQ(pageDuringCopy, 5);
+    EXPECT_TRUE(visibleDuringCopy);
+    EXPECT_TRUE(services.log.isEmpty()) << services.log.join(u' ').toStdString();
+    EXPECT_EQ(Find<QProgressBar>("CopyProgress")->value(), 500);
+}
+
+TEST_F(SetupWizardTest, TheCompletionPageStartsWhatItsBoxesAskProgramFirst)
+{
+    const struct
+    {
+        bool run;
+        bool help;
+        QStringList started;
+    } cases[] = {
+        {false, false, {}},
+        {true, false, {QStringLiteral("start:%1/Zyvane")}},
+        {true, true, {QStringLiteral("start:%1/Zyvane"), QStringLiteral("url:file://%1/Help/index.html")}},
+    };
+    for (const auto& c : cases)
+    {
+        info = ZySetupInfo{};
+        SetUp();
+        services.log.clear();
+        Make(WritingProgramAndHelp());
+        GoTo(6);
+        auto* run = Find<QCheckBox>("RunProgram");
+        auto* help = Find<QCheckBox>("ViewHelp");
+        EXPECT_TRUE(run->isChecked());
+        EXPECT_FALSE(help->isChecked());
+        EXPECT_FALSE(Find<QPlainTextEdit>("FailureList")->isVisible());
+        if (run->isChecked() != c.run)
+            run->click();
+        if (help->isChecked() != c.help)
+            help->click();
+        // Esc on the last page closes at once, as Finish does.
+        QTest::keyClick(wizard.get(), Qt::Key_Escape);
+        EXPECT_FALSE(wizard->isVisible());
+        ExitInstance(info, services);
+        QStringList expected;
+        for (const QString& line : c.started)
+            expected.append(line.arg(QString::fromStdString(info.env.installDir)));
+        EXPECT_EQ(services.log, expected);
+    }
+}
+
+TEST_F(SetupWizardTest, TheCompletionPageListsTheFailedStepsAndOffersNoMissingProgram)
+{
+    // The real engine over an empty payload: the program and most files
+    // cannot be copied.
+    std::filesystem::remove(info.env.payloadDir + "/License.txt");
+    Make({});
+    GoTo(6);
+    ASSERT_FALSE(info.result.Succeeded());
+    auto* failures = Find<QPlainTextEdit>("FailureList");
+    EXPECT_TRUE(failures->isVisible());
+    const QString listed = failures->toPlainText();
+    EXPECT_EQ(listed.count(u'\n') + 1, static_cast<int>(info.result.Failures().size()));
+    EXPECT_TRUE(listed.contains(QString::fromStdString(info.env.installDir + "/Zyvane"))) << listed.toStdString();
+    auto* run = Find<QCheckBox>("RunProgram");
+    EXPECT_FALSE(run->isEnabled());
+    EXPECT_FALSE(run->isChecked());
+    Button("FinishButton")->click();
+    ExitInstance(info, services);
+    EXPECT_TRUE(services.log.isEmpty()) << services.log.join(u' ').toStdString();
+}
