@@ -65,6 +65,11 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51541", "库:"}, // Library:
         {"StringTable", "51542", "库"}, // Library
         {"StringTable", "51572", "GUID冲突,请更换GUID后重试"}, // GUID conflict,please change a GUID and try again
+        {"StringTable", "51468", "操作属性"}, // Operation Properties
+        {"StringTable", "51558", "链接的库不能修改"}, // The linking library can not be modified
+        {"StringTable", "51859", "找不到新包可用的名称,未添加任何内容。"}, // No free name was found for a new package. Nothing was added.
+        {"StringTable", "51519", "选项"}, // Options
+        {"StringTable", "123", "请选择一个UML元素!"}, // Please select a UML element!
         {"StringTable", "51995", "此元素没有属性页。"}, // No property pages exist for this element.
         {"StringTable", "51994", "GUID必须写成 { 加32个十六进制数字再加 } 的形式。"}, // The GUID must be written as { followed by 32 hexadecimal digits and }.
         {"StringTable", "104", "Windows套接字初始化失败。"}, // Windows sockets initialization failed.
