@@ -11,6 +11,7 @@
 #include "FrameSwitchboard.h"
 #include "IModelTree.h"
 #include "IUiServices.h"
+#include "PictureResources.h"
 #include "PropertyPageFactory.h"
 #include "StringTable.h"
 #include "ZyDiagram.h"
@@ -106,7 +107,7 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
     m_pPin->setObjectName(QStringLiteral("Pin"));
     m_pPin->setCheckable(true);
     m_pPin->setAutoRaise(true);
-    m_pPin->setText(QStringLiteral("\u2316"));
+    m_pPin->setIcon(PictureResources::Icon(PictureResources::Path("pin")));
     m_pPin->setToolTip(tr("Pin"));
 
     m_pOk = new QPushButton(tr("OK"), this);
