@@ -22,7 +22,10 @@
 #include "DesignerTestEnvironment.h"
 #include "WorkspaceTestSupport.h"
 #include "ElementTypeCode.h"
+#include "ZyActor.h"
+#include "ZyAssociationRelation.h"
 #include "ZyClass.h"
+#include "ZyGraphObject.h"
 #include "ZyUserMessage.h"
 #include "ZyPackage.h"
 #include "ZyWorkspace.h"
@@ -175,6 +178,39 @@ TEST_F(LibraryCommandsTest, ContentALibraryCannotHoldIsWarnedAboutAndCancelChang
     EXPECT_FALSE(package->SearchObjectRoot("Customer", TypeActor));
     EXPECT_TRUE(package->SearchObjectRoot("Order", TypeClass));
     EXPECT_EQ(window->closes, 1);
+}
+
+// What a library cannot hold leaves the diagrams of other packages first:
+// an actor the conversion drops, and the association of another package
+// that ends at it, with its graphs and its sheet.
+TEST_F(LibraryCommandsTest, ContentALibraryDropsLeavesNoTraceInOtherPackages)
+{
+    ZyActor* customer = package->CreateActor("Customer");
+    ZyPackage* sales = model->CreatePackage("Sales");
+    ZyClass* clerk = sales->CreateClass("Clerk");
+    ZyAssociationRelation* serves = sales->CreateAssociationRelation("serves");
+    serves->SetRelationObject(clerk, customer);
+    auto* counter = new ClassDiagram("Counter", sales);
+    sales->AddDiagram(counter, false);
+    for (ZyObjectRoot* shown : {static_cast<ZyObjectRoot*>(clerk), static_cast<ZyObjectRoot*>(customer),
+                                static_cast<ZyObjectRoot*>(serves)})
+        counter->AddGraphObject(new ZyGraphObject(counter, shown), false);
+    FakeDiagramWindow* window = host.frames.Open(counter);
+    FakePropertySheet* sheet = host.frames.Sheet(serves, PropertySheetKind::Element);
+
+    SelectPackage(package);
+    env.services.answers.push_back(Answer::Ok);
+    env.services.paths.push_back(QString::fromStdString(Path("orders.zvk")));
+    ASSERT_TRUE(Run(ID_PACKAGE_CHANGE_TO_LIBRARY));
+
+    EXPECT_FALSE(package->SearchObjectRoot("Customer", TypeActor));
+    EXPECT_FALSE(sales->SearchAssociationRelation("serves"));
+    EXPECT_TRUE(clerk->GetSourceRelationList().empty());
+    EXPECT_EQ(window->closes, 0);
+    EXPECT_EQ(sheet->closes, 1);
+    ASSERT_EQ(counter->m_listGraphObject.size(), 1u);
+    EXPECT_EQ(counter->m_listGraphObject.front()->GetObject(), clerk);
+    EXPECT_EQ(window->view.removed.size(), 2u);
 }
 
 TEST_F(LibraryCommandsTest, ChangeToLibraryInsideALinkedLibraryDoesNothing)

@@ -1,5 +1,9 @@
 #include "LibraryCommands.h"
 
+#include <algorithm>
+#include <list>
+#include <vector>
+
 #include <QString>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -14,9 +18,13 @@
 #include "IModelTree.h"
 #include "IUiServices.h"
 #include "IWorkspaceHost.h"
+#include "ModelDeletion.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
+#include "ElementTypeCode.h"
 #include "ZyPackage.h"
+#include "ZyRelation.h"
+#include "ZyStaticObject.h"
 #include "ZyvaneModel.h"
 
 namespace {
@@ -33,6 +41,34 @@ std::string ChooseSavePathOfKind(IWorkspaceHost& host, FileKind::Kind kind)
 bool MayLoseContent(IUiServices& services)
 {
     return services.AskOkCancel(StringTable::kSaveAsMayLoseData) == IUiServices::Answer::Ok;
+}
+
+
+// What a library cannot hold: the conversion deletes these nodes and
+// relations, and with a node every relation that ends at it.
+bool LibraryDropsKind(int type)
+{
+    switch (type) {
+    case TypeActor:
+    case TypeUseCase:
+    case TypeNode:
+    case TypeDevice:
+    case TypeState:
+    case TypeStart:
+    case TypeEnd:
+    case TypeActivity:
+    case TypeDecision:
+    case TypeSwimlane:
+    case TypeSynchronization:
+    case TypeObject:
+    case TypeRelationshipOfNode:
+    case TypeRelationshipOfUseCaseWithActor:
+    case TypeMessage:
+    case TypeTransition:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -157,6 +193,8 @@ void LibraryCommands::OnChangeToLibrary()
         if (losesContent)
             switchboard->CloseDiagramsOfPackage(package);
     }
+    if (losesContent)
+        ClearTracesOfDroppedContent(package);
     package->TransToPackageLibrary();
     package->SetLibraryLink(1);
     ReinsertItem(package);
@@ -164,6 +202,63 @@ void LibraryCommands::OnChangeToLibrary()
     // retitled, not those of a library.
     if (switchboard)
         switchboard->RetitleDiagramsOfPackage(package);
+}
+
+void LibraryCommands::ClearTracesOfDroppedContent(ZyPackage* package)
+{
+    // The packages the conversion walks: linked libraries inside stay.
+    std::vector<ZyPackage*> packages{package};
+    for (std::size_t i = 0; i < packages.size(); ++i)
+        for (ZyPackage* child : packages[i]->GetChildrenPackageList())
+            if (!child->GetIsLibraryLink())
+                packages.push_back(child);
+    const auto inside = [package](const ZyObjectRoot* object) {
+        const ZyPackage* owner = object ? object->GetParentPkg() : nullptr;
+        return owner && owner->IsSelfOrAncestor(package);
+    };
+    std::vector<ZyObjectRoot*> dropped;
+    const auto collect = [](ZyObjectRoot* member, void* list) {
+        if (LibraryDropsKind(member->GetType()))
+            static_cast<std::vector<ZyObjectRoot*>*>(list)->push_back(member);
+    };
+    for (ZyPackage* each : packages) {
+        each->TraverseTheObjects(collect, &dropped);
+        each->TraverseRelation(
+            [](ZyRelation* relation, void* list) {
+                if (LibraryDropsKind(relation->GetType()))
+                    static_cast<std::vector<ZyObjectRoot*>*>(list)->push_back(relation);
+            },
+            &dropped);
+    }
+    // Relations ending at a dropped node go with it: those of other packages
+    // through the document, so their sheets, graphs and tree items go too;
+    // those inside join the dropped ones.
+    std::vector<ZyRelation*> outside;
+    const std::size_t nodes = dropped.size();
+    for (std::size_t i = 0; i < nodes; ++i) {
+        auto* node = dynamic_cast<ZyStaticObject*>(dropped[i]);
+        if (!node)
+            continue;
+        for (const std::list<ZyRelation*>* list : {&node->GetSourceRelationList(), &node->GetDestRelationList()})
+            for (ZyRelation* relation : *list) {
+                if (!inside(relation)) {
+                    if (std::find(outside.begin(), outside.end(), relation) == outside.end())
+                        outside.push_back(relation);
+                } else if (std::find(dropped.begin(), dropped.end(), relation) == dropped.end()) {
+                    dropped.push_back(relation);
+                }
+            }
+    }
+    for (ZyRelation* relation : outside)
+        m_document.DeleteElement(relation, nullptr);
+    // The graphs of dropped content on diagrams of other packages, which
+    // the open windows would still draw.
+    FrameSwitchboard* switchboard = m_host.Switchboard();
+    for (ZyObjectRoot* member : dropped) {
+        if (switchboard)
+            switchboard->CloseElementProperties(member);
+        ModelDeletion::RemoveGraphsOutside(switchboard, member, package);
+    }
 }
 
 void LibraryCommands::OnChangeToPackage()

@@ -35,6 +35,9 @@ private:
     bool Written(int result, const std::string& path);
     // The package's item again, with the icon of what it now is.
     void ReinsertItem(ZyPackage* package);
+    // Before a conversion deletes what a library cannot hold: the relations
+    // of other packages that end at it, and its graphs on their diagrams.
+    void ClearTracesOfDroppedContent(ZyPackage* package);
 
     CZyWorkspaceDoc& m_document;
     IWorkspaceHost& m_host;

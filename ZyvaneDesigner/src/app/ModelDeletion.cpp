@@ -105,19 +105,23 @@ void ModelDeletion::ClearOutsideTracesOf(ZyPackage* package)
         DeleteElement(relation, nullptr);
     // Graphs of the content on diagrams outside; the diagrams inside go
     // with the package.
-    FrameSwitchboard* switchboard = m_host.Switchboard();
-    for (ZyObjectRoot* member : members) {
-        const std::vector<ZyGraphObject*> graphs(member->GetGraphObjectList().begin(),
-                                                 member->GetGraphObjectList().end());
-        for (ZyGraphObject* graph : graphs) {
-            ZyDiagram* diagram = graph->GetDiagram();
-            if (!diagram || inside(diagram))
-                continue;
-            if (switchboard)
-                switchboard->RemoveGraphOfObject(diagram, graph);
-            else
-                diagram->DelGraphObject(graph, false);
-        }
+    for (ZyObjectRoot* member : members)
+        RemoveGraphsOutside(m_host.Switchboard(), member, package);
+}
+
+void ModelDeletion::RemoveGraphsOutside(FrameSwitchboard* switchboard, ZyObjectRoot* object, const ZyPackage* package)
+{
+    // Each removal takes the graphic object off the list walked.
+    const std::vector<ZyGraphObject*> graphs(object->GetGraphObjectList().begin(), object->GetGraphObjectList().end());
+    for (ZyGraphObject* graph : graphs) {
+        ZyDiagram* diagram = graph->GetDiagram();
+        const ZyPackage* owner = diagram ? diagram->GetParentPkg() : nullptr;
+        if (!diagram || (owner && owner->IsSelfOrAncestor(package)))
+            continue;
+        if (switchboard)
+            switchboard->RemoveGraphOfObject(diagram, graph);
+        else
+            diagram->DelGraphObject(graph, false);
     }
 }
 

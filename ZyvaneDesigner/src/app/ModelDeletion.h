@@ -1,5 +1,6 @@
 #pragma once
 
+class FrameSwitchboard;
 class IWorkspaceHost;
 class QTreeWidgetItem;
 class ZyDiagram;
@@ -22,6 +23,10 @@ public:
     int DeletePackage(ZyPackage* package, QTreeWidgetItem* item);
     int DeleteDiagram(ZyDiagram* diagram, QTreeWidgetItem* item);
     int DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item);
+
+    // Takes the object's graphs off every diagram that does not lie in the
+    // package's subtree (through the open view when there is one).
+    static void RemoveGraphsOutside(FrameSwitchboard* switchboard, ZyObjectRoot* object, const ZyPackage* package);
 
 private:
     bool RefusedInLinkedLibrary(const ZyObjectRoot* object);
