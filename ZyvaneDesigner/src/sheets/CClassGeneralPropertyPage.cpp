@@ -91,8 +91,7 @@ CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertyS
     m_pPackage = new QLineEdit(this);
     m_pPackage->setObjectName(QStringLiteral("PackageEdit"));
     m_pPackage->setReadOnly(true);
-    m_pGuid = new QLineEdit(this);
-    m_pGuid->setObjectName(QStringLiteral("GuidEdit"));
+    m_pGuid = NewGuidEdit(this);
     m_pGuid->setReadOnly(true);
     m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
     m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));

@@ -63,8 +63,7 @@ CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, Pro
     m_pWidth->setObjectName(QStringLiteral("WidthEdit"));
     m_pHeight = new QLineEdit(this);
     m_pHeight->setObjectName(QStringLiteral("HeightEdit"));
-    m_pGuid = new QLineEdit(this);
-    m_pGuid->setObjectName(QStringLiteral("GuidEdit"));
+    m_pGuid = NewGuidEdit(this);
     m_pGuid->setReadOnly(true);
     m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
     m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));

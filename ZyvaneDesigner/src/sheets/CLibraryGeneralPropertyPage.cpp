@@ -15,39 +15,27 @@
 #include "PropertySheetContext.h"
 #include "ZyPackage.h"
 
-namespace {
-
-template <typename Widget>
-Widget* LibraryPageControl(const char* name, QWidget* parent)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
-
 CLibraryGeneralPropertyPage::CLibraryGeneralPropertyPage(ZyPackage* library, PropertySheetContext& context,
                                                      QWidget* parent)
     : CPropertyPageBase(tr("General"), context, parent), m_pLibrary(library)
 {
     setObjectName(QStringLiteral("CLibraryGeneralPropertyPage"));
-    m_pName = LibraryPageControl<QLineEdit>("NameEdit", this);
+    m_pName = NamedPageControl<QLineEdit>("NameEdit", this);
     m_pUseNamespace = new QCheckBox(tr("Use Namespace"), this);
     m_pUseNamespace->setObjectName(QStringLiteral("UseNamespace"));
-    m_pCode = LibraryPageControl<QLineEdit>("CodeEdit", this);
+    m_pCode = NamedPageControl<QLineEdit>("CodeEdit", this);
     m_pSameAsName = new QCheckBox(tr("Same as name"), this);
     m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
-    m_pFile = LibraryPageControl<QLineEdit>("FileEdit", this);
-    m_pAuthor = LibraryPageControl<QLineEdit>("AuthorEdit", this);
-    m_pVersion = LibraryPageControl<QLineEdit>("VersionEdit", this);
-    m_pLanguage = LibraryPageControl<QLineEdit>("LanguageEdit", this);
+    m_pFile = NamedPageControl<QLineEdit>("FileEdit", this);
+    m_pAuthor = NamedPageControl<QLineEdit>("AuthorEdit", this);
+    m_pVersion = NamedPageControl<QLineEdit>("VersionEdit", this);
+    m_pLanguage = NamedPageControl<QLineEdit>("LanguageEdit", this);
     m_pBrowse = new QPushButton(tr("Browse..."), this);
     m_pBrowse->setObjectName(QStringLiteral("BrowseLanguage"));
-    m_pGuid = LibraryPageControl<QLineEdit>("GuidEdit", this);
+    m_pGuid = NewGuidEdit(this);
     m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
     m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
-    m_pComment = LibraryPageControl<QPlainTextEdit>("CommentEdit", this);
+    m_pComment = NamedPageControl<QPlainTextEdit>("CommentEdit", this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(tr("Name:"), this), 0, 0);

@@ -17,39 +17,27 @@
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
-namespace {
-
-template <typename Widget>
-Widget* ModelPageControl(const char* name, QWidget* parent)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
-
 CModelGeneralPropertyPage::CModelGeneralPropertyPage(ZyvaneModel* model, PropertySheetContext& context,
                                                      QWidget* parent)
     : CPropertyPageBase(tr("General"), context, parent), m_pModel(model)
 {
     setObjectName(QStringLiteral("CModelGeneralPropertyPage"));
-    m_pName = ModelPageControl<QLineEdit>("NameEdit", this);
+    m_pName = NamedPageControl<QLineEdit>("NameEdit", this);
     m_pUseNamespace = new QCheckBox(tr("Use Namespace"), this);
     m_pUseNamespace->setObjectName(QStringLiteral("UseNamespace"));
-    m_pCode = ModelPageControl<QLineEdit>("CodeEdit", this);
+    m_pCode = NamedPageControl<QLineEdit>("CodeEdit", this);
     m_pSameAsName = new QCheckBox(tr("Same as name"), this);
     m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
-    m_pFile = ModelPageControl<QLineEdit>("FileEdit", this);
-    m_pAuthor = ModelPageControl<QLineEdit>("AuthorEdit", this);
-    m_pVersion = ModelPageControl<QLineEdit>("VersionEdit", this);
-    m_pLanguage = ModelPageControl<QLineEdit>("LanguageEdit", this);
+    m_pFile = NamedPageControl<QLineEdit>("FileEdit", this);
+    m_pAuthor = NamedPageControl<QLineEdit>("AuthorEdit", this);
+    m_pVersion = NamedPageControl<QLineEdit>("VersionEdit", this);
+    m_pLanguage = NamedPageControl<QLineEdit>("LanguageEdit", this);
     m_pBrowse = new QPushButton(tr("Browse..."), this);
     m_pBrowse->setObjectName(QStringLiteral("BrowseLanguage"));
-    m_pGuid = ModelPageControl<QLineEdit>("GuidEdit", this);
+    m_pGuid = NewGuidEdit(this);
     m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
     m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
-    m_pComment = ModelPageControl<QPlainTextEdit>("CommentEdit", this);
+    m_pComment = NamedPageControl<QPlainTextEdit>("CommentEdit", this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(tr("Modelname:"), this), 0, 0);

@@ -20,32 +20,16 @@ CNoteGeneralPropertyPage::CNoteGeneralPropertyPage(ZyNote* note, PropertySheetCo
     setObjectName(QStringLiteral("NoteGeneralPage"));
     auto* form = new QFormLayout(this);
 
-    m_pModelLabel = new QLabel(tr("Model:"), this);
-    m_pModelLabel->setObjectName(QStringLiteral("ModelLabel"));
-    m_pModelEdit = new QLineEdit(this);
-    m_pModelEdit->setObjectName(QStringLiteral("ModelEdit"));
-    m_pPackageEdit = new QLineEdit(this);
-    m_pPackageEdit->setObjectName(QStringLiteral("PackageEdit"));
-    auto* placeRow = new QHBoxLayout;
-    placeRow->addWidget(m_pModelEdit, 1);
-    placeRow->addWidget(new QLabel(tr("Package:"), this));
-    placeRow->addWidget(m_pPackageEdit, 1);
-    form->addRow(m_pModelLabel, placeRow);
+    const GeneralPageRows::PlaceRow placeRow = GeneralPageRows::AddPlace(*form, this);
+    m_pModelLabel = placeRow.label;
+    m_pModelEdit = placeRow.owner;
+    m_pPackageEdit = placeRow.package;
 
-    m_pStereotypeCombo = new QComboBox(this);
-    m_pStereotypeCombo->setObjectName(QStringLiteral("StereotypeCombo"));
-    m_pStereotypeCombo->setEditable(true);
-    m_pStereotypeCombo->setInsertPolicy(QComboBox::NoInsert);
-    form->addRow(tr("Stereotype:"), m_pStereotypeCombo);
+    m_pStereotypeCombo = GeneralPageRows::AddStereotype(*form, this);
 
-    m_pGuidEdit = new QLineEdit(this);
-    m_pGuidEdit->setObjectName(QStringLiteral("GuidEdit"));
-    m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
-    m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
-    auto* guidRow = new QHBoxLayout;
-    guidRow->addWidget(m_pGuidEdit, 1);
-    guidRow->addWidget(m_pSetGuid);
-    form->addRow(tr("Guid:"), guidRow);
+    const GeneralPageRows::GuidRow guidRow = GeneralPageRows::AddGuid(*form, this);
+    m_pGuidEdit = guidRow.guid;
+    m_pSetGuid = guidRow.setGuid;
 
     m_pContentEdit = new QPlainTextEdit(this);
     m_pContentEdit->setObjectName(QStringLiteral("ContentEdit"));

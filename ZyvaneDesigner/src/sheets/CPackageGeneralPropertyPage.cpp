@@ -17,42 +17,30 @@
 #include "ZyPackage.h"
 #include "ZyvaneModel.h"
 
-namespace {
-
-template <typename Widget>
-Widget* PackagePageControl(const char* name, QWidget* parent)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
-
 CPackageGeneralPropertyPage::CPackageGeneralPropertyPage(ZyPackage* package, PropertySheetContext& context,
                                                          QWidget* parent)
     : CPropertyPageBase(tr("General"), context, parent), m_pPackage(package)
 {
     setObjectName(QStringLiteral("CPackageGeneralPropertyPage"));
-    m_pName = PackagePageControl<QLineEdit>("NameEdit", this);
+    m_pName = NamedPageControl<QLineEdit>("NameEdit", this);
     m_pUseNamespace = new QCheckBox(tr("Use Namespace"), this);
     m_pUseNamespace->setObjectName(QStringLiteral("UseNamespace"));
-    m_pCode = PackagePageControl<QLineEdit>("CodeEdit", this);
+    m_pCode = NamedPageControl<QLineEdit>("CodeEdit", this);
     m_pSameAsName = new QCheckBox(tr("Same as name"), this);
     m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
-    m_pStereotype = PackagePageControl<QComboBox>("StereotypeCombo", this);
+    m_pStereotype = NamedPageControl<QComboBox>("StereotypeCombo", this);
     m_pStereotype->setEditable(true);
     m_pStereotype->setInsertPolicy(QComboBox::InsertAlphabetically);
     m_pModelLabel = new QLabel(tr("Model:"), this);
     m_pModelLabel->setObjectName(QStringLiteral("ModelLabel"));
-    m_pModel = PackagePageControl<QLineEdit>("ModelEdit", this);
-    m_pParentPackage = PackagePageControl<QLineEdit>("ParentPackageEdit", this);
+    m_pModel = NamedPageControl<QLineEdit>("ModelEdit", this);
+    m_pParentPackage = NamedPageControl<QLineEdit>("ParentPackageEdit", this);
     m_pIsInLibrary = new QCheckBox(tr("Is it in a Library?"), this);
     m_pIsInLibrary->setObjectName(QStringLiteral("IsInLibrary"));
-    m_pGuid = PackagePageControl<QLineEdit>("GuidEdit", this);
+    m_pGuid = NewGuidEdit(this);
     m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
     m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
-    m_pComment = PackagePageControl<QPlainTextEdit>("CommentEdit", this);
+    m_pComment = NamedPageControl<QPlainTextEdit>("CommentEdit", this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(tr("Name:"), this), 0, 0);

@@ -49,36 +49,18 @@ void CRelationGeneralPropertyPage::Build(const QString& sourceLabel, const QStri
     setObjectName(QStringLiteral("RelationGeneralPage"));
     m_pForm = new QFormLayout(this);
 
-    m_pNameEdit = new QLineEdit(this);
-    m_pNameEdit->setObjectName(QStringLiteral("NameEdit"));
-    m_pForm->addRow(tr("Name:"), m_pNameEdit);
+    m_pNameEdit = GeneralPageRows::AddName(*m_pForm, this);
 
-    m_pCodeEdit = new QLineEdit(this);
-    m_pCodeEdit->setObjectName(QStringLiteral("CodeEdit"));
-    m_pSameAsName = new QCheckBox(tr("Same as name"), this);
-    m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
-    auto* codeRow = new QHBoxLayout;
-    codeRow->addWidget(m_pCodeEdit, 1);
-    codeRow->addWidget(m_pSameAsName);
-    m_pForm->addRow(tr("Code:"), codeRow);
+    const GeneralPageRows::CodeRow codeRow = GeneralPageRows::AddCode(*m_pForm, this);
+    m_pCodeEdit = codeRow.code;
+    m_pSameAsName = codeRow.sameAsName;
 
-    m_pModelLabel = new QLabel(tr("Model:"), this);
-    m_pModelLabel->setObjectName(QStringLiteral("ModelLabel"));
-    m_pModelEdit = new QLineEdit(this);
-    m_pModelEdit->setObjectName(QStringLiteral("ModelEdit"));
-    m_pPackageEdit = new QLineEdit(this);
-    m_pPackageEdit->setObjectName(QStringLiteral("PackageEdit"));
-    auto* placeRow = new QHBoxLayout;
-    placeRow->addWidget(m_pModelEdit, 1);
-    placeRow->addWidget(new QLabel(tr("Package:"), this));
-    placeRow->addWidget(m_pPackageEdit, 1);
-    m_pForm->addRow(m_pModelLabel, placeRow);
+    const GeneralPageRows::PlaceRow placeRow = GeneralPageRows::AddPlace(*m_pForm, this);
+    m_pModelLabel = placeRow.label;
+    m_pModelEdit = placeRow.owner;
+    m_pPackageEdit = placeRow.package;
 
-    m_pStereotypeCombo = new QComboBox(this);
-    m_pStereotypeCombo->setObjectName(QStringLiteral("StereotypeCombo"));
-    m_pStereotypeCombo->setEditable(true);
-    m_pStereotypeCombo->setInsertPolicy(QComboBox::NoInsert);
-    m_pForm->addRow(tr("Stereotype:"), m_pStereotypeCombo);
+    m_pStereotypeCombo = GeneralPageRows::AddStereotype(*m_pForm, this);
 
     m_pSourceEdit = new QLineEdit(this);
     m_pSourceEdit->setObjectName(QStringLiteral("SourceEdit"));
@@ -87,14 +69,9 @@ void CRelationGeneralPropertyPage::Build(const QString& sourceLabel, const QStri
     m_pDestEdit->setObjectName(QStringLiteral("DestinationEdit"));
     m_pForm->addRow(destLabel, m_pDestEdit);
 
-    m_pGuidEdit = new QLineEdit(this);
-    m_pGuidEdit->setObjectName(QStringLiteral("GuidEdit"));
-    m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
-    m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
-    auto* guidRow = new QHBoxLayout;
-    guidRow->addWidget(m_pGuidEdit, 1);
-    guidRow->addWidget(m_pSetGuid);
-    m_pForm->addRow(tr("Guid:"), guidRow);
+    const GeneralPageRows::GuidRow guidRow = GeneralPageRows::AddGuid(*m_pForm, this);
+    m_pGuidEdit = guidRow.guid;
+    m_pSetGuid = guidRow.setGuid;
 
     // Only a transition has a description; it sits above the comment.
     if (m_pRelation && m_pRelation->GetType() == TypeTransition) {

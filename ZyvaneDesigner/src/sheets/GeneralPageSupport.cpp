@@ -1,7 +1,13 @@
 #include "GeneralPageSupport.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "ElementTypeCode.h"
 #include "IUiServices.h"
@@ -110,3 +116,81 @@ bool SameAsNameLink::LoadCodeText(const QString& name, QString& code)
     }
     return code == name;
 }
+
+QLineEdit* NewGuidEdit(QWidget* page)
+{
+    auto* edit = NamedPageControl<QLineEdit>("GuidEdit", page);
+    const QString widest = QLatin1Char('{') + QString(32, QLatin1Char('D')) + QLatin1Char('}');
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest) + 12);
+    return edit;
+}
+
+namespace GeneralPageRows {
+
+namespace {
+
+QString RowText(const char* text)
+{
+    return QCoreApplication::translate("GeneralPage", text);
+}
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+QLineEdit* AddName(QFormLayout& form, QWidget* page)
+{
+    auto* name = Named(new QLineEdit(page), "NameEdit");
+    form.addRow(RowText("Name:"), name);
+    return name;
+}
+
+CodeRow AddCode(QFormLayout& form, QWidget* page)
+{
+    const CodeRow row{Named(new QLineEdit(page), "CodeEdit"),
+                      Named(new QCheckBox(RowText("Same as name"), page), "SameAsName")};
+    auto* line = new QHBoxLayout;
+    line->addWidget(row.code, 1);
+    line->addWidget(row.sameAsName);
+    form.addRow(RowText("Code:"), line);
+    return row;
+}
+
+PlaceRow AddPlace(QFormLayout& form, QWidget* page)
+{
+    const PlaceRow row{Named(new QLabel(RowText("Model:"), page), "ModelLabel"),
+                       Named(new QLineEdit(page), "ModelEdit"), Named(new QLineEdit(page), "PackageEdit")};
+    auto* line = new QHBoxLayout;
+    line->addWidget(row.owner, 1);
+    line->addWidget(new QLabel(RowText("Package:"), page));
+    line->addWidget(row.package, 1);
+    form.addRow(row.label, line);
+    return row;
+}
+
+QComboBox* AddStereotype(QFormLayout& form, QWidget* page)
+{
+    auto* stereotype = Named(new QComboBox(page), "StereotypeCombo");
+    stereotype->setEditable(true);
+    stereotype->setInsertPolicy(QComboBox::NoInsert);
+    form.addRow(RowText("Stereotype:"), stereotype);
+    return stereotype;
+}
+
+GuidRow AddGuid(QFormLayout& form, QWidget* page)
+{
+    const GuidRow row{NewGuidEdit(page),
+                      Named(new QPushButton(RowText("Set GUID..."), page), "SetGuid")};
+    auto* line = new QHBoxLayout;
+    line->addWidget(row.guid, 1);
+    line->addWidget(row.setGuid);
+    form.addRow(RowText("Guid:"), line);
+    return row;
+}
+
+} // namespace GeneralPageRows

@@ -9,7 +9,12 @@
 
 class IUiServices;
 class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QWidget;
 class ZyObjectRoot;
 class ZyPackage;
 class ZyRoot;
@@ -67,3 +72,48 @@ private:
     QLineEdit* m_pCode;
     QCheckBox* m_pSameAsName;
 };
+
+// A control of a page under the name the tests find it by.
+template <typename Widget>
+Widget* NamedPageControl(const char* name, QWidget* page)
+{
+    auto* widget = new Widget(page);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// The identifier box of a General page: wide enough for a whole identifier.
+QLineEdit* NewGuidEdit(QWidget* page);
+
+// The rows the General pages share, added to a page's form; each control
+// carries the name the tests find it by.
+namespace GeneralPageRows {
+
+QLineEdit* AddName(QFormLayout& form, QWidget* page);
+
+struct CodeRow
+{
+    QLineEdit* code;
+    QCheckBox* sameAsName;
+};
+CodeRow AddCode(QFormLayout& form, QWidget* page);
+
+// "Model:" (or "Library:") with its owner's name, and "Package:".
+struct PlaceRow
+{
+    QLabel* label;
+    QLineEdit* owner;
+    QLineEdit* package;
+};
+PlaceRow AddPlace(QFormLayout& form, QWidget* page);
+
+QComboBox* AddStereotype(QFormLayout& form, QWidget* page);
+
+struct GuidRow
+{
+    QLineEdit* guid;
+    QPushButton* setGuid;
+};
+GuidRow AddGuid(QFormLayout& form, QWidget* page);
+
+} // namespace GeneralPageRows
