@@ -1,18 +1,14 @@
 #pragma once
 
-#include "CPropertyPageBase.h"
+#include "CDocumentGeneralPropertyPage.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class ZyPackage;
 
 // The "General" page of a loaded package library: name, code, identifier
 // and comment of its root package, the library file, and the document's
 // author, version, code language and use-namespace flag. A linked library
 // is shown read-only and nothing of it is written.
-class CLibraryGeneralPropertyPage : public CPropertyPageBase
+class CLibraryGeneralPropertyPage : public CDocumentGeneralPropertyPage
 {
     Q_OBJECT
 
@@ -23,21 +19,11 @@ public:
     bool OnKillActive() override;
     void OnPageSave() override;
 
-    void OnBrowseLanguage();
-    void OnSetGuid();
+protected:
+    QString DocumentName() const override;
+    bool UsesNamespace() const override;
+    bool ChooseLanguage(QString& language) override;
 
 private:
     ZyPackage* m_pLibrary;
-    QLineEdit* m_pName;
-    QCheckBox* m_pUseNamespace;
-    QLineEdit* m_pCode;
-    QCheckBox* m_pSameAsName;
-    QLineEdit* m_pFile;
-    QLineEdit* m_pAuthor;
-    QLineEdit* m_pVersion;
-    QLineEdit* m_pLanguage;
-    QPushButton* m_pBrowse;
-    QLineEdit* m_pGuid;
-    QPushButton* m_pSetGuid;
-    QPlainTextEdit* m_pComment;
 };

@@ -1,42 +1,27 @@
 #pragma once
 
-#include "CPropertyPageBase.h"
+#include "CDocumentGeneralPropertyPage.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class ZyvaneModel;
 
 // The "General" page of a model: name, code, identifier and comment, the
 // model file, and the document's author, version, code language and
-// use-namespace flag.
-class CModelGeneralPropertyPage : public CPropertyPageBase
+// use-namespace flag. A new name must be free among the open models.
+class CModelGeneralPropertyPage : public CDocumentGeneralPropertyPage
 {
     Q_OBJECT
 
 public:
     CModelGeneralPropertyPage(ZyvaneModel* model, PropertySheetContext& context, QWidget* parent = nullptr);
 
-    void OnInitPage() override;
     bool OnKillActive() override;
     void OnPageSave() override;
 
-    void OnBrowseLanguage();
-    void OnSetGuid();
+protected:
+    QString DocumentName() const override;
+    bool UsesNamespace() const override;
+    bool ChooseLanguage(QString& language) override;
 
 private:
     ZyvaneModel* m_pModel;
-    QLineEdit* m_pName;
-    QCheckBox* m_pUseNamespace;
-    QLineEdit* m_pCode;
-    QCheckBox* m_pSameAsName;
-    QLineEdit* m_pFile;
-    QLineEdit* m_pAuthor;
-    QLineEdit* m_pVersion;
-    QLineEdit* m_pLanguage;
-    QPushButton* m_pBrowse;
-    QLineEdit* m_pGuid;
-    QPushButton* m_pSetGuid;
-    QPlainTextEdit* m_pComment;
 };
