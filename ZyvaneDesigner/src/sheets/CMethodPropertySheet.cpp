@@ -65,7 +65,7 @@ CMethodPropertySheet::CMethodPropertySheet(ZyObjectRoot* owner, ZyMethod* method
 
 CMethodPropertySheet::~CMethodPropertySheet()
 {
-    CancelPages();
+    m_protocol.CancelPending();
 }
 
 int CMethodPropertySheet::DetermineLanguage(const ZyObjectRoot* owner,
@@ -128,7 +128,7 @@ void CMethodPropertySheet::InitDialog()
     m_pTabs->setCurrentWidget(m_pImplement);
     m_pImplement->OnSetActive();
     m_pTabs->setCurrentIndex(0);
-    m_pCurrentPage = qobject_cast<CPropertyPageBase*>(m_pTabs->currentWidget());
+    m_protocol.SetCurrentPage(qobject_cast<CPropertyPageBase*>(m_pTabs->currentWidget()));
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CMethodPropertySheet::OnTabChanged);
 
     QString caption = (prefixId ? StringTable::Text(prefixId) : QString()) +
@@ -160,10 +160,7 @@ int CMethodPropertySheet::DoModal()
 
 bool CMethodPropertySheet::ValidatePages()
 {
-    for (CPropertyPageBase* page : m_listPages)
-        if (!page->OnKillActive())
-            return false;
-    return true;
+    return m_protocol.Validate();
 }
 
 void CMethodPropertySheet::MarkOwnerModified()
@@ -178,9 +175,7 @@ void CMethodPropertySheet::OnOK()
 {
     if (m_bReadOnly || !ValidatePages())
         return;
-    for (CPropertyPageBase* page : m_listPages)
-        page->OnPageSave();
-    m_bPending = false;
+    m_protocol.Save();
     MarkOwnerModified();
     accept();
 }
@@ -189,8 +184,7 @@ void CMethodPropertySheet::OnApplyNow()
 {
     if (m_bReadOnly || !ValidatePages())
         return;
-    for (CPropertyPageBase* page : m_listPages)
-        page->OnPageApply();
+    m_protocol.Apply();
     MarkOwnerModified();
     m_pApply->setEnabled(false);
 }
@@ -202,17 +196,8 @@ void CMethodPropertySheet::OnCancel()
 
 void CMethodPropertySheet::reject()
 {
-    CancelPages();
+    m_protocol.CancelPending();
     QDialog::reject();
-}
-
-void CMethodPropertySheet::CancelPages()
-{
-    if (!m_bPending)
-        return;
-    m_bPending = false;
-    for (CPropertyPageBase* page : m_listPages)
-        page->OnPageCancel();
 }
 
 void CMethodPropertySheet::PageModified(bool modified)
@@ -223,18 +208,7 @@ void CMethodPropertySheet::PageModified(bool modified)
 
 void CMethodPropertySheet::OnTabChanged(int index)
 {
-    if (m_bSwitchingBack)
-        return;
-    auto* next = qobject_cast<CPropertyPageBase*>(m_pTabs->widget(index));
-    // Leaving a page runs its check; a refusal keeps the user on it.
-    if (m_pCurrentPage && m_pCurrentPage != next && m_pTabs->indexOf(m_pCurrentPage) >= 0 &&
-        !m_pCurrentPage->OnKillActive()) {
-        m_bSwitchingBack = true;
-        m_pTabs->setCurrentWidget(m_pCurrentPage);
-        m_bSwitchingBack = false;
-        return;
-    }
-    m_pCurrentPage = next;
-    if (next == m_pImplement)
+    CPropertyPageBase* next = m_protocol.TabChanged(index);
+    if (next && next == m_pImplement)
         m_pImplement->OnSetActive();
 }

@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include "CPropertyPageBase.h"
+#include "PageProtocol.h"
 #include "PropertySheetContext.h"
 
 class CAttributeSettingPropertyPage;
@@ -67,7 +68,6 @@ public:
 
 private:
     void OnTabChanged(int index);
-    void CancelPages();
     void MarkOwnerModified();
 
     ZyObjectRoot* m_pOwner;
@@ -79,10 +79,6 @@ private:
     int m_iMethodKind = 0;
     bool m_bInitialised = false;
     bool m_bReadOnly = false;
-    // Until OK or Cancel ran, closing still owes the pages their cancel.
-    bool m_bPending = true;
-    bool m_bSwitchingBack = false;
-    CPropertyPageBase* m_pCurrentPage = nullptr;
 
     CAttributeSettingPropertyPage* m_pParameters = nullptr;
     CMethodImplementPropertyPage* m_pImplement = nullptr;
@@ -90,4 +86,5 @@ private:
     QPushButton* m_pOk = nullptr;
     QPushButton* m_pCancel = nullptr;
     QPushButton* m_pApply = nullptr;
+    PageProtocol m_protocol{m_listPages, m_pTabs};
 };

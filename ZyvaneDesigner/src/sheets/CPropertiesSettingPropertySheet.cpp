@@ -149,7 +149,7 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
     for (CPropertyPageBase* page : m_listPages)
         page->OnInitPage();
     m_pTabs->setCurrentIndex(0);
-    m_pCurrentPage = m_listPages.empty() ? nullptr : m_listPages.front();
+    m_protocol.SetCurrentPage(m_listPages.empty() ? nullptr : m_listPages.front());
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CPropertiesSettingPropertySheet::OnTabChanged);
     // Loading set no change of the user's.
     m_pApply->setEnabled(false);
@@ -162,7 +162,7 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
 
 CPropertiesSettingPropertySheet::~CPropertiesSettingPropertySheet()
 {
-    CancelPendingPages();
+    m_protocol.CancelPending();
     NotifyClosed();
 }
 
@@ -179,18 +179,14 @@ void CPropertiesSettingPropertySheet::ActivateSheet()
 
 bool CPropertiesSettingPropertySheet::ValidatePages()
 {
-    for (CPropertyPageBase* page : m_listPages)
-        if (!page->OnKillActive())
-            return false;
-    return true;
+    return m_protocol.Validate();
 }
 
 void CPropertiesSettingPropertySheet::OnApplyNow()
 {
     if (m_bReadOnly || !ValidatePages())
         return;
-    for (CPropertyPageBase* page : m_listPages)
-        page->OnPageApply();
+    m_protocol.Apply();
     RefreshAfterWrite();
     m_pApply->setEnabled(false);
 }
@@ -199,34 +195,23 @@ void CPropertiesSettingPropertySheet::OnOK()
 {
     if (m_bReadOnly || !ValidatePages())
         return;
-    for (CPropertyPageBase* page : m_listPages)
-        page->OnPageSave();
-    m_bPending = false;
+    m_protocol.Save();
     RefreshAfterWrite();
     close();
 }
 
 void CPropertiesSettingPropertySheet::OnCancel()
 {
-    CancelPendingPages();
+    m_protocol.CancelPending();
     close();
 }
 
 void CPropertiesSettingPropertySheet::reject()
 {
     // Esc, and the dialog's own handling of a close from the caption.
-    CancelPendingPages();
+    m_protocol.CancelPending();
     NotifyClosed();
     QDialog::reject();
-}
-
-void CPropertiesSettingPropertySheet::CancelPendingPages()
-{
-    if (!m_bPending)
-        return;
-    m_bPending = false;
-    for (CPropertyPageBase* page : m_listPages)
-        page->OnPageCancel();
 }
 
 void CPropertiesSettingPropertySheet::closeEvent(QCloseEvent* event)
@@ -234,7 +219,7 @@ void CPropertiesSettingPropertySheet::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
     if (!event->isAccepted())
         return;
-    CancelPendingPages();
+    m_protocol.CancelPending();
     NotifyClosed();
 }
 
@@ -254,18 +239,7 @@ void CPropertiesSettingPropertySheet::PageModified(bool modified)
 
 void CPropertiesSettingPropertySheet::OnTabChanged(int index)
 {
-    if (m_bSwitchingBack)
-        return;
-    auto* next = qobject_cast<CPropertyPageBase*>(m_pTabs->widget(index));
-    // Leaving a page runs its check; a refusal keeps the user on it.
-    if (m_pCurrentPage && m_pCurrentPage != next && m_pTabs->indexOf(m_pCurrentPage) >= 0 &&
-        !m_pCurrentPage->OnKillActive()) {
-        m_bSwitchingBack = true;
-        m_pTabs->setCurrentWidget(m_pCurrentPage);
-        m_bSwitchingBack = false;
-        return;
-    }
-    m_pCurrentPage = next;
+    m_protocol.TabChanged(index);
 }
 
 void CPropertiesSettingPropertySheet::RefreshAfterWrite()

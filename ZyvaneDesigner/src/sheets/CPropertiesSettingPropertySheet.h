@@ -8,6 +8,7 @@
 
 #include "CPropertyPageBase.h"
 #include "IPropertySheet.h"
+#include "PageProtocol.h"
 #include "PropertySheetContext.h"
 
 class FrameSwitchboard;
@@ -68,7 +69,6 @@ private:
     void OnTabChanged(int index);
     void RefreshAfterWrite();
     void ShowWriteButtons(bool show);
-    void CancelPendingPages();
     void NotifyClosed();
     QString KindName() const;
     QString ObjectName() const;
@@ -78,13 +78,8 @@ private:
     ZyRoot* m_pObject;
     PropertySheetKind m_kind;
     bool m_bReadOnly;
-    // Set from opening until OK or Cancel ran: closing otherwise still owes
-    // the pages their cancel.
-    bool m_bPending = true;
     bool m_bClosedSent = false;
-    bool m_bSwitchingBack = false;
     std::vector<CPropertyPageBase*> m_listPages;
-    CPropertyPageBase* m_pCurrentPage = nullptr;
     // A class sheet's tabs 1 to 3 (attributes, operations, template
     // parameters): their pages and whether each is shown.
     std::array<CPropertyPageBase*, 3> m_classTabPages{};
@@ -96,4 +91,5 @@ private:
     QPushButton* m_pOk = nullptr;
     QPushButton* m_pCancel = nullptr;
     QPushButton* m_pApply = nullptr;
+    PageProtocol m_protocol{m_listPages, m_pTabs};
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+class CPropertyPageBase;
+class QTabWidget;
+
+// The page protocol a sheet runs over its pages, in tab order: every check
+// before a write, the write of each page, and the cancel each page hears
+// exactly once unless the sheet was saved. Leaving a page whose check
+// refuses keeps the user on it.
+class PageProtocol
+{
+public:
+    PageProtocol(std::vector<CPropertyPageBase*>& pages, QTabWidget*& tabs) : m_pages(pages), m_pTabs(tabs) {}
+
+    // Every page's check in tab order, up to the first refusal.
+    bool Validate() const;
+    void Apply() const;
+    // OK: each page writes, and no cancel is owed any more.
+    void Save();
+    // Cancel, or a close without OK: each page hears it once.
+    void CancelPending();
+
+    // The page the tabs show from now on, or null when the page left
+    // refused and stays in front.
+    CPropertyPageBase* TabChanged(int index);
+    void SetCurrentPage(CPropertyPageBase* page) { m_pCurrentPage = page; }
+
+private:
+    std::vector<CPropertyPageBase*>& m_pages;
+    QTabWidget*& m_pTabs;
+    CPropertyPageBase* m_pCurrentPage = nullptr;
+    bool m_bPending = true;
+    bool m_bSwitchingBack = false;
+};
