@@ -10,7 +10,7 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasBaseClass = 4,
     FgcCaseClassHasBaseInterface = 5,
     FgcCaseInterfaceHasBase = 6,
-    // 7 to 11, 13, 15 and 16 keep their sense only with EOP 1; any other
+    // 7 to 11, 13 and 15 to 19 keep their sense only with EOP 1; any other
     // EOP inverts them.
     FgcCaseMethodFlags = 7,
     FgcCaseAttributeFlags = 8,
@@ -22,6 +22,16 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasTemplateParas = 14,
     FgcCaseParaHasType = 15,
     FgcCaseMethodHasParas = 16,
+    // The method's return type names a value: neither empty nor "void".
+    // Lets a template give a method without a body a return that compiles.
+    FgcCaseMethodReturnsValue = 17,
+    // The method's stored body holds more than blanks.
+    FgcCaseMethodHasBody = 18,
+    // The class reached as the superior object (the class whose realized
+    // interfaces a loop walks) already has the method: an operation of the
+    // same signature of its own, or a non-abstract one of a base class.
+    // Lets a template write stubs only for what the class leaves out.
+    FgcCaseClassHasMethod = 19,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

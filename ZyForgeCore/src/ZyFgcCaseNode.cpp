@@ -1,5 +1,8 @@
 #include "ZyFgcCaseNode.h"
 
+#include <set>
+#include <string>
+
 #include "ElementTypeCode.h"
 #include "FgcCaseParaCode.h"
 #include "FgcNodeTypeCode.h"
@@ -10,9 +13,48 @@
 #include "ZyMethod.h"
 #include "ZyPackage.h"
 #include "ZyPara.h"
+#include "ZyRelation.h"
 #include "ZyXml.h"
 
 using namespace xercesc;
+
+namespace {
+
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// An abstract operation of a base class implements nothing, so only the
+// class's own operations count whatever their flags. Each class is visited
+// once, so a cyclic hierarchy read from a file ends.
+bool HasImplementation(const ZyClass* cls, const ZyMethod& method, bool own, std::set<const ZyClass*>& visited)
+{
+    if (!visited.insert(cls).second)
+        return false;
+    for (const ZyMethod* listed : cls->m_vecMethods)
+        if (*listed == method && (own || !listed->TestAttr(FlagAbstract)))
+            return true;
+    for (const ZyRelation* relation : cls->GetSourceRelationList())
+    {
+        const auto* base = relation->GetType() == TypeGeneralizationRelation
+                               ? dynamic_cast<const ZyClass*>(relation->GetDest())
+                               : nullptr;
+        if (base && HasImplementation(base, method, false, visited))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 ZyFgcCaseNode::ZyFgcCaseNode()
 {
@@ -117,6 +159,23 @@ int ZyFgcCaseNode::GetCaseResult() const
         return m_pPara ? sensed(!m_pPara->GetType().empty()) : 0;
     case FgcCaseMethodHasParas:
         return m_pMethod ? sensed(!m_pMethod->m_vecParas.empty()) : 0;
+    case FgcCaseMethodReturnsValue:
+    {
+        if (!m_pMethod)
+            return 0;
+        const std::string type = Trimmed(m_pMethod->GetReturnType());
+        return sensed(!type.empty() && type != "void");
+    }
+    case FgcCaseMethodHasBody:
+        return m_pMethod ? sensed(!IsBlank(m_pMethod->GetContent())) : 0;
+    case FgcCaseClassHasMethod:
+    {
+        const ZyClass* owner = As<ZyClass>(GetSuperiorUMLObj());
+        if (!m_pMethod || !owner)
+            return 0;
+        std::set<const ZyClass*> visited;
+        return sensed(HasImplementation(owner, *m_pMethod, true, visited));
+    }
     default:
         return 0;
     }

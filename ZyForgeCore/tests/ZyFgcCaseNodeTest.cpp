@@ -1,5 +1,6 @@
 // The conditions of case nodes, on a small class hierarchy.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,14 @@ protected:
 TEST_F(Conditions, EveryCondition)
 {
     ZyPara* withDefault = publicMethod->m_vecParas.front();
+    publicMethod->SetContent("x = 1;");
+    ZyMethod* noType = NewMethod("", "Base");
+    noType->SetContent(" \r\n\t");
+    ZyMethod* spacedVoid = NewMethod(" void ", "stop");
+    ZyMethod* pointer = NewMethod("void*", "data");
+    base->AddMethod(noType);
+    base->AddMethod(spacedVoid);
+    base->AddMethod(pointer);
     ZyPara* plainPara = draw.move->m_vecParas.front();
     ZyAttribute* noInitial = draw.shape->m_vecAttributes.front();
     const struct
@@ -97,7 +106,7 @@ TEST_F(Conditions, EveryCondition)
         {"always, nothing bound", 1, 1, 0, "", nullptr, nullptr, nullptr, nullptr, 0},
         {"else, nothing bound", 101, 1, 0, "", nullptr, nullptr, nullptr, nullptr, 0},
         {"never", 2, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
-        {"unknown code", 17, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
+        {"unknown code", 99, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
         {"class has a base", 3, 0, 0, "", derived, nullptr, nullptr, nullptr, 1},
         {"class realizes", 3, 0, 0, "", impl, nullptr, nullptr, nullptr, 1},
         {"class without base", 3, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
@@ -144,10 +153,78 @@ TEST_F(Conditions, EveryCondition)
         {"no parameters", 16, 1, 0, "", base, draw.area, nullptr, nullptr, 0},
         {"no parameters, inverted", 16, 0, 0, "", base, draw.area, nullptr, nullptr, 1},
         {"parameters, no method", 16, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
+        {"returns a value", 17, 1, 0, "", base, draw.area, nullptr, nullptr, 1},
+        {"returns a pointer", 17, 1, 0, "", base, pointer, nullptr, nullptr, 1},
+        {"returns void", 17, 1, 0, "", base, draw.move, nullptr, nullptr, 0},
+        {"returns void between blanks", 17, 1, 0, "", base, spacedVoid, nullptr, nullptr, 0},
+        {"no return type", 17, 1, 0, "", base, noType, nullptr, nullptr, 0},
+        {"returns void, inverted", 17, 0, 0, "", base, draw.move, nullptr, nullptr, 1},
+        {"returns, no method", 17, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
+        {"body", 18, 1, 0, "", base, publicMethod, nullptr, nullptr, 1},
+        {"no body", 18, 1, 0, "", base, draw.area, nullptr, nullptr, 0},
+        {"blank body", 18, 1, 0, "", base, noType, nullptr, nullptr, 0},
+        {"no body, inverted", 18, 0, 0, "", base, draw.area, nullptr, nullptr, 1},
+        {"body, no method", 18, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Test(c.para, c.op, c.value, c.text, c.object, c.method, c.attribute, c.parameter), c.expected)
             << c.what;
+}
+
+// Whether the class at hand already has an operation that a realized
+// interface asks for: its own, or a base class's that is not abstract.
+TEST_F(Conditions, TheClassAtHandHasTheMethod)
+{
+    auto method = [](const char* returnType, const char* name, std::initializer_list<ZyPara*> paras, int flags) {
+        ZyMethod* made = NewMethod(returnType, name, paras);
+        made->SetAttr(flags);
+        return made;
+    };
+    base->AddMethod(method("void", "draw", {}, VisibilityPublic));
+    base->AddMethod(method("double", "area", {}, VisibilityPublic | FlagAbstract));
+    derived->AddMethod(method("int", "size", {}, VisibilityPublic | FlagAbstract));
+    // A hierarchy read from a file may be cyclic.
+    ZyClass* first = draw.package->CreateClass("First");
+    ZyClass* second = draw.package->CreateClass("Second");
+    draw.package->CreateGeneralizationRelation("c1")->SetRelationObject(first, second);
+    draw.package->CreateGeneralizationRelation("c2")->SetRelationObject(second, first);
+
+    // What the interface declares: separate operations of the same signatures.
+    std::unique_ptr<ZyMethod> draw0(method("void", "draw", {}, VisibilityPublic));
+    std::unique_ptr<ZyMethod> drawInt(method("void", "draw", {NewPara("int", "times")}, VisibilityPublic));
+    std::unique_ptr<ZyMethod> area(method("double", "area", {}, VisibilityPublic));
+    std::unique_ptr<ZyMethod> size(method("int", "size", {}, VisibilityPublic));
+    const struct
+    {
+        const char* what;
+        int op;
+        ZyRoot* superior;
+        ZyMethod* method;
+        int expected;
+    } cases[] = {
+        {"inherited from the base class", 1, derived, draw0.get(), 1},
+        {"its own", 1, base, draw0.get(), 1},
+        {"its own abstract one", 1, derived, size.get(), 1},
+        {"abstract in the base class", 1, derived, area.get(), 0},
+        {"other parameter types", 1, derived, drawInt.get(), 0},
+        {"a base class lacks the derived one's", 1, base, size.get(), 0},
+        {"inverted", 0, derived, draw0.get(), 0},
+        {"missing, inverted", 0, derived, drawInt.get(), 1},
+        {"cyclic hierarchy", 1, first, draw0.get(), 0},
+        {"superior is an interface", 1, face, draw0.get(), 0},
+        {"superior is an interface, inverted", 0, face, draw0.get(), 0},
+        {"no superior, inverted", 0, nullptr, draw0.get(), 0},
+        {"no method, inverted", 0, derived, nullptr, 0},
+    };
+    for (const auto& c : cases)
+    {
+        ZyFgcCaseNode node;
+        node.SetCase(19, c.op, 0);
+        node.SetUMLObj(face);
+        node.SetSuperiorUMLObj(c.superior);
+        node.SetMethod(c.method);
+        EXPECT_EQ(node.GetCaseResult() ? 1 : 0, c.expected) << c.what;
+    }
 }
 
 } // namespace
