@@ -22,6 +22,7 @@
 
 #include "ForgeModelSupport.h"
 #include "ForgeTestSupport.h"
+#include "ZyAssociationRelation.h"
 #include "ZyEnd.h"
 #include "ZyGeneralizationRelation.h"
 #include "ZyRealizeRelation.h"
@@ -146,6 +147,71 @@ struct ShapesModel
     ZyClass* circle = nullptr;
 };
 
+// What a new user draws, for every language: model "Shop".
+//   Default:  interface Priced { double price(); void label(text name) }
+//   sales:    (a namespace) abstract class Item with a protected attribute
+//             and an abstract operation; class Product extends Item realizes
+//             Priced and implements none of Priced's operations, with value
+//             returning operations without bodies, a static attribute and a
+//             static operation; class Book extends Product, associated with
+//             Author; for C++ also the class template Box<T>
+//   people:   class Author
+struct ShopModel
+{
+    ShopModel(const std::string& codePath, const char* text, bool classTemplate)
+    {
+        model.SetAuthor("Ann");
+        model.SetCodePath(ZyEnCrypt::ToWide(codePath).c_str());
+        ZyInterface* priced = model.GetDefaultPkg()->CreateInterface("Priced");
+        priced->AddMethod(NewMethod("double", "price"));
+        priced->AddMethod(NewMethod("void", "label", {NewPara(text, "name")}));
+
+        ZyPackage* sales = model.CreatePackage("sales");
+        sales->SetUseNamespace(1);
+        ZyClass* item = sales->CreateClass("Item");
+        item->SetAttr(Flags(VisibilityPublic, FlagAbstract));
+        item->AddAttribute(ShapesModel::Attribute("int", "id", "0", VisibilityProtected));
+        item->AddMethod(ShapesModel::Method("double", "weight", Flags(VisibilityPublic, FlagAbstract)));
+
+        ZyClass* product = sales->CreateClass("Product");
+        product->SetAttr(VisibilityPublic);
+        product->AddAttribute(ShapesModel::Attribute(text, "name", "\"\"", VisibilityPrivate));
+        product->AddAttribute(ShapesModel::Attribute("int", "stock", "0", VisibilityPrivate));
+        product->AddAttribute(ShapesModel::Attribute("int", "count", "0", Flags(VisibilityPrivate, FlagStatic)));
+        product->AddMethod(ShapesModel::Method("double", "discount", VisibilityPublic));
+        product->AddMethod(ShapesModel::Method("double", "weight", Flags(VisibilityPublic, FlagVirtual)));
+        product->AddMethod(ShapesModel::Method("int", "total", Flags(VisibilityPublic, FlagStatic)));
+        product->AddMethod(ShapesModel::Method("void", "restock", VisibilityPublic, "", {NewPara("int", "amount")}));
+        sales->CreateGeneralizationRelation("g1")->SetRelationObject(product, item);
+        sales->CreateRealizeRelation("r1")->SetRelationObject(product, priced);
+
+        ZyClass* book = sales->CreateClass("Book");
+        book->SetAttr(VisibilityPublic);
+        book->AddAttribute(ShapesModel::Attribute("int", "pages", "100", VisibilityPrivate));
+        book->AddMethod(ShapesModel::Method(text, "title", VisibilityPublic));
+        sales->CreateGeneralizationRelation("g2")->SetRelationObject(book, product);
+
+        ZyClass* author = model.CreatePackage("people")->CreateClass("Author");
+        author->SetAttr(VisibilityPublic);
+        author->AddAttribute(ShapesModel::Attribute(text, "name", "\"\"", VisibilityPrivate));
+        author->AddMethod(ShapesModel::Method(text, "signature", VisibilityPublic));
+        sales->CreateAssociationRelation("writtenBy")->SetRelationObject(book, author);
+
+        if (classTemplate)
+        {
+            ZyClass* box = sales->CreateClass("Box");
+            box->SetAttr(VisibilityPublic);
+            box->SetStereoType("class_template");
+            box->AddTPara(NewPara("", "T"));
+            box->AddAttribute(ShapesModel::Attribute("T", "item", "", VisibilityPrivate));
+            box->AddMethod(ShapesModel::Method("T", "get", VisibilityPublic));
+            box->AddMethod(ShapesModel::Method("void", "put", VisibilityPublic, "item = value;", {NewPara("T", "value")}));
+        }
+    }
+
+    ZyvaneModel model{"Shop"};
+};
+
 struct ToolRun
 {
     bool started = false;
@@ -219,16 +285,19 @@ std::function<std::vector<Command>(const std::vector<std::string>&, const Folder
     };
 }
 
+// A function that returns a value and ends without a return is only a
+// warning to g++, though calling it is undefined: here it fails.
 const Tool kGxx{
     "g++",
     [](const std::vector<std::string>& files, const Folders& folders) {
         std::vector<Command> all;
         for (const std::string& file : files)
-            all.push_back({"g++", "-std=c++17", "-fsyntax-only", "-x", "c++", "-I", folders.code, file});
+            all.push_back(
+                {"g++", "-std=c++17", "-fsyntax-only", "-Werror=return-type", "-x", "c++", "-I", folders.code, file});
         return all;
     },
     [](const std::string& usage, const Folders& folders) {
-        return Command{"g++", "-std=c++17", "-fsyntax-only", "-I", folders.code, usage};
+        return Command{"g++", "-std=c++17", "-fsyntax-only", "-Werror=return-type", "-I", folders.code, usage};
     }};
 
 // Compiled together, so that the classes of different packages meet.
@@ -534,6 +603,40 @@ protected:
         return written;
     }
 
+    // Every file, relative to the code folder, holds its texts.
+    static void ExpectHolds(const std::map<std::string, std::string>& written,
+                            const std::vector<std::pair<std::string, std::string>>& holds)
+    {
+        for (const auto& [name, text] : holds)
+        {
+            auto found = written.find(name);
+            ASSERT_NE(found, written.end()) << name;
+            EXPECT_NE(found->second.find(text), std::string::npos)
+                << name << " lacks\n" << text << "\nin\n" << found->second;
+        }
+    }
+
+    // The language's tool accepts every written file and, when there is
+    // one, the program in fixtures/usage that uses them.
+    void ExpectAccepted(const std::map<std::string, std::string>& written, const char* usage)
+    {
+        const ShippedCase& c = GetParam();
+        std::vector<std::string> paths;
+        for (const auto& [name, text] : written)
+            paths.push_back(out.File(name));
+        const Folders folders{out.Path(), scratch.Path()};
+        std::vector<Command> commands = c.tool.check(paths, folders);
+        if (usage)
+            commands.push_back(c.tool.use(std::string(ZY_FGC_FIXTURES) + "/usage/" + usage, folders));
+        int number = 0;
+        for (const Command& command : commands)
+        {
+            const ToolRun run = RunTool(command, scratch.File("tool" + std::to_string(number++) + ".log"));
+            ASSERT_TRUE(run.started) << run.output << " (Debian package " << c.tool.debianPackage << ")";
+            EXPECT_EQ(run.status, 0) << ::testing::PrintToString(command) << "\n" << run.output;
+        }
+    }
+
     TempDir out;
     TempDir scratch;
 };
@@ -547,21 +650,10 @@ TEST_P(ShippedTemplate, GeneratesCodeThatTheLanguagesOwnToolAccepts)
     const std::map<std::string, std::string> written = Generate(tree.get(), &shapes.model, nullptr);
 
     std::set<std::string> names;
-    std::vector<std::string> paths;
     for (const auto& [name, text] : written)
-    {
         names.insert(name);
-        paths.push_back(out.File(name));
-    }
     EXPECT_EQ(names, c.files);
-
-    for (const auto& [name, text] : c.holds)
-    {
-        auto found = written.find(name);
-        ASSERT_NE(found, written.end()) << name;
-        EXPECT_NE(found->second.find(text), std::string::npos)
-            << name << " lacks\n" << text << "\nin\n" << found->second;
-    }
+    ExpectHolds(written, c.holds);
     // The class's comment is the description in its file's banner.
     const std::string& l = c.lineComment;
     const std::string comment =
@@ -573,17 +665,79 @@ TEST_P(ShippedTemplate, GeneratesCodeThatTheLanguagesOwnToolAccepts)
             EXPECT_NE(text.find(comment), std::string::npos) << name << "\n" << text;
         }
     }
+    ExpectAccepted(written, c.usage);
+}
 
-    const Folders folders{out.Path(), scratch.Path()};
-    std::vector<Command> commands = c.tool.check(paths, folders);
-    commands.push_back(c.tool.use(std::string(ZY_FGC_FIXTURES) + "/usage/" + c.usage, folders));
-    int number = 0;
-    for (const Command& command : commands)
+using Holds = std::vector<std::pair<std::string, std::string>>;
+
+struct ShopExpectation
+{
+    // A program in fixtures/usage that uses the generated classes, or null.
+    const char* usage = nullptr;
+    Holds holds;
+};
+
+// What the files of the shop model must hold, by case: defaults returned
+// where a value-returning operation has no body, stubs for what a realized
+// interface asks and the class lacks, and C++ class templates.
+ShopExpectation ShopExpectations(const std::string& testName)
+{
+    const std::string cppBox = "template <class T>\nclass Box\n{\npublic:\n\tT get()\n\t{\n\t\treturn {};\n\t}\n"
+                               "\tvoid put(T value)\n\t{\n\t\titem = value;\n\t}\n";
+    const Holds cpp = {
+        {"Shop/sales/Product.cpp", "double Product::discount()\n{\n\treturn {};\n}\n"},
+        {"Shop/sales/Product.cpp", "void Product::restock(int amount)\n{\n\n}\n"},
+        {"Shop/sales/Product.h",
+         "\tdouble price() override\n\t{\n\t\treturn {};\n\t}\n\tvoid label(std::string name) override\n\t{\n\t}\n"},
+        {"Shop/sales/Box.h", "namespace Shop_sales {\n\n" + cppBox},
+        {"Shop/sales/Box.cpp", "#include \"Box.h\"\n\nnamespace Shop_sales {\n\n} // namespace Shop_sales\n"}};
+    const std::map<std::string, ShopExpectation> expectations = {
+        {"Cpp", {"shop.cpp", cpp}},
+        {"StateMachineCpp", {"shop.cpp", cpp}},
+        {"Java",
+         {nullptr,
+         {{"Shop/sales/Product.java", "\tpublic double discount() {\n\t\treturn (new double[1])[0];\n\t}\n"},
+          {"Shop/sales/Product.java", "\tpublic static int total() {\n\t\treturn (new int[1])[0];\n\t}\n"},
+          {"Shop/sales/Product.java", "\tpublic void restock(int amount) {\n\n\t}\n"},
+          {"Shop/sales/Product.java", "\tpublic double price() {\n\t\treturn (new double[1])[0];\n\t}\n\n"
+                                      "\tpublic void label(String name) {\n\t}\n}\n"}}}},
+        {"CSharp",
+         {nullptr,
+          {{"Shop/sales/Product.cs", "\t\tpublic double discount()\n\t\t{\n\t\t\treturn default(double);\n\t\t}\n"},
+          {"Shop/sales/Product.cs", "\t\tpublic double price()\n\t\t{\n\t\t\treturn default(double);\n\t\t}\n"},
+           {"Shop/sales/Product.cs", "\t\tpublic void label(string name)\n\t\t{\n\t\t}\n"}}}},
+        {"Php",
+         {"shop.php",
+          {{"Shop/sales/Product.php",
+            "\tpublic function price()\n\t{\n\t}\n\n\tpublic function label($name)\n\t{\n\t}\n"}}}},
+        {"Python",
+         {"shop.py", {{"Shop/sales/Product.py", "\tdef price(self):\n\t\tpass\n\n\tdef label(self, name):\n\t\tpass\n"}}}},
+    };
+    auto found = expectations.find(testName);
+    return found == expectations.end() ? ShopExpectation{} : found->second;
+}
+
+// What a new user draws compiles in every language (or passes the
+// language's syntax check); in C++, PHP and Python a program makes the class
+// with stubs, in C++ also the class template.
+TEST_P(ShippedTemplate, ANewUsersModelGivesCodeThatTheLanguagesOwnToolAccepts)
+{
+    const ShippedCase& c = GetParam();
+    const bool cpp = std::string(c.tool.debianPackage) == "g++";
+    ShopModel shop(out.Path(), c.text, cpp);
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> written = Generate(tree.get(), &shop.model, nullptr);
+    for (const char* stem : {"Shop/Priced", "Shop/sales/Item", "Shop/sales/Product", "Shop/sales/Book",
+                             "Shop/people/Author"})
     {
-        const ToolRun run = RunTool(command, scratch.File("tool" + std::to_string(number++) + ".log"));
-        ASSERT_TRUE(run.started) << run.output << " (Debian package " << c.tool.debianPackage << ")";
-        EXPECT_EQ(run.status, 0) << ::testing::PrintToString(command) << "\n" << run.output;
+        const bool found = std::any_of(written.begin(), written.end(),
+                                       [stem](const auto& file) { return file.first.rfind(stem, 0) == 0; });
+        EXPECT_TRUE(found) << stem;
     }
+    const ShopExpectation expected = ShopExpectations(c.testName);
+    ExpectHolds(written, expected.holds);
+    ExpectAccepted(written, expected.usage);
 }
 
 // Generating for one package or one class writes the same files as the
