@@ -10,7 +10,7 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasBaseClass = 4,
     FgcCaseClassHasBaseInterface = 5,
     FgcCaseInterfaceHasBase = 6,
-    // 7 to 11, 13 and 15 to 19 keep their sense only with EOP 1; any other
+    // 7 to 11, 13 and 15 to 20 keep their sense only with EOP 1; any other
     // EOP inverts them.
     FgcCaseMethodFlags = 7,
     FgcCaseAttributeFlags = 8,
@@ -32,6 +32,10 @@ enum FgcCaseParaCode : int
     // same signature of its own, or a non-abstract one of a base class.
     // Lets a template write stubs only for what the class leaves out.
     FgcCaseClassHasMethod = 19,
+    // The current object is a class with an operation that passes TestAttr
+    // with iValue: a class with an abstract operation must be declared
+    // abstract in most languages, whether or not the model marks it so.
+    FgcCaseClassHasMethodWithFlags = 20,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

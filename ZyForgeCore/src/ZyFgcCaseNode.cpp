@@ -1,5 +1,6 @@
 #include "ZyFgcCaseNode.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -175,6 +176,14 @@ int ZyFgcCaseNode::GetCaseResult() const
             return 0;
         std::set<const ZyClass*> visited;
         return sensed(HasImplementation(owner, *m_pMethod, true, visited));
+    }
+    case FgcCaseClassHasMethodWithFlags:
+    {
+        if (!cls)
+            return 0;
+        const auto& methods = cls->m_vecMethods;
+        return sensed(std::any_of(methods.begin(), methods.end(),
+                                  [this](const ZyMethod* method) { return method->TestAttr(m_iValue) != 0; }));
     }
     default:
         return 0;

@@ -154,7 +154,8 @@ struct ShapesModel
 //             Priced and implements none of Priced's operations, with value
 //             returning operations without bodies, a static attribute and a
 //             static operation; class Book extends Product, associated with
-//             Author; for C++ also the class template Box<T>
+//             Author; class Offer, not marked abstract, with an abstract
+//             operation; for C++ also the class template Box<T>
 //   people:   class Author
 struct ShopModel
 {
@@ -196,6 +197,10 @@ struct ShopModel
         author->AddAttribute(ShapesModel::Attribute(text, "name", "\"\"", VisibilityPrivate));
         author->AddMethod(ShapesModel::Method(text, "signature", VisibilityPublic));
         sales->CreateAssociationRelation("writtenBy")->SetRelationObject(book, author);
+
+        ZyClass* offer = sales->CreateClass("Offer");
+        offer->SetAttr(VisibilityPublic);
+        offer->AddMethod(ShapesModel::Method("double", "rate", Flags(VisibilityPublic, FlagAbstract)));
 
         if (classTemplate)
         {
@@ -700,16 +705,19 @@ ShopExpectation ShopExpectations(const std::string& testName)
           {"Shop/sales/Product.java", "\tpublic static int total() {\n\t\treturn (new int[1])[0];\n\t}\n"},
           {"Shop/sales/Product.java", "\tpublic void restock(int amount) {\n\n\t}\n"},
           {"Shop/sales/Product.java", "\tpublic double price() {\n\t\treturn (new double[1])[0];\n\t}\n\n"
-                                      "\tpublic void label(String name) {\n\t}\n}\n"}}}},
+                                      "\tpublic void label(String name) {\n\t}\n}\n"},
+          {"Shop/sales/Offer.java", "public abstract class Offer {\n"}}}},
         {"CSharp",
          {nullptr,
           {{"Shop/sales/Product.cs", "\t\tpublic double discount()\n\t\t{\n\t\t\treturn default(double);\n\t\t}\n"},
           {"Shop/sales/Product.cs", "\t\tpublic double price()\n\t\t{\n\t\t\treturn default(double);\n\t\t}\n"},
-           {"Shop/sales/Product.cs", "\t\tpublic void label(string name)\n\t\t{\n\t\t}\n"}}}},
+           {"Shop/sales/Product.cs", "\t\tpublic void label(string name)\n\t\t{\n\t\t}\n"},
+           {"Shop/sales/Offer.cs", "\tpublic abstract class Offer\n"}}}},
         {"Php",
          {"shop.php",
           {{"Shop/sales/Product.php",
-            "\tpublic function price()\n\t{\n\t}\n\n\tpublic function label($name)\n\t{\n\t}\n"}}}},
+            "\tpublic function price()\n\t{\n\t}\n\n\tpublic function label($name)\n\t{\n\t}\n"},
+           {"Shop/sales/Offer.php", "abstract class Shop_sales_Offer\n"}}}},
         {"Python",
          {"shop.py", {{"Shop/sales/Product.py", "\tdef price(self):\n\t\tpass\n\n\tdef label(self, name):\n\t\tpass\n"}}}},
     };

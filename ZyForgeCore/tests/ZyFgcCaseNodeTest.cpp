@@ -86,6 +86,12 @@ TEST_F(Conditions, EveryCondition)
     base->AddMethod(noType);
     base->AddMethod(spacedVoid);
     base->AddMethod(pointer);
+    for (ZyClassifier* owner : std::initializer_list<ZyClassifier*>{entity, face})
+    {
+        ZyMethod* abstractOne = NewMethod("void", "check");
+        abstractOne->SetAttr(VisibilityPublic | FlagAbstract);
+        owner->AddMethod(abstractOne);
+    }
     ZyPara* plainPara = draw.move->m_vecParas.front();
     ZyAttribute* noInitial = draw.shape->m_vecAttributes.front();
     const struct
@@ -165,6 +171,13 @@ TEST_F(Conditions, EveryCondition)
         {"blank body", 18, 1, 0, "", base, noType, nullptr, nullptr, 0},
         {"no body, inverted", 18, 0, 0, "", base, draw.area, nullptr, nullptr, 1},
         {"body, no method", 18, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
+        {"class with a virtual operation", 20, 1, 8, "", draw.shape, nullptr, nullptr, nullptr, 1},
+        {"class with an abstract operation", 20, 1, 16, "", entity, nullptr, nullptr, nullptr, 1},
+        {"class without an abstract operation", 20, 1, 16, "", draw.shape, nullptr, nullptr, nullptr, 0},
+        {"class without an abstract operation, inverted", 20, 0, 16, "", draw.shape, nullptr, nullptr, nullptr, 1},
+        {"class without operations", 20, 1, 3, "", impl, nullptr, nullptr, nullptr, 0},
+        {"operations of an interface", 20, 1, 0x10, "", face, nullptr, nullptr, nullptr, 0},
+        {"operations of an interface, inverted", 20, 0, 0x10, "", face, nullptr, nullptr, nullptr, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Test(c.para, c.op, c.value, c.text, c.object, c.method, c.attribute, c.parameter), c.expected)
