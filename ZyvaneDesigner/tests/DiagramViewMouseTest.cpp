@@ -6,6 +6,7 @@
 
 #include <QMenu>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "ClassDiagram.h"
@@ -372,4 +373,36 @@ TEST(DiagramViewMouseTest, RightClickOnABendPointOffersOnlyItsRemoval)
     ASSERT_TRUE(menu.shown);
     EXPECT_FALSE(menu.enabled.at(32905));
     EXPECT_TRUE(menu.enabled.at(32906));
+}
+
+TEST(DiagramViewMouseTest, GraphsPastThePageEdgeStayWithinTheScrollRange)
+{
+    ViewHarness h;
+    h.Open<ClassDiagram>();
+    const int pageWidth = h.view->ScrollSize().width();
+    h.view->SelectToolMode(ToolModeClass);
+    // A class put down near the right edge fits itself to its name and grows
+    // past the page; dragged further right it leaves the page altogether.
+    Click(*h.view, QPoint(pageWidth - 20, 40));
+    ZyDrawRoot* graph = h.view->Graphs().at(0).graph;
+    h.view->SelectToolMode(ToolModeSelect);
+    h.window.resize(400, 300);
+    QApplication::processEvents();
+    const auto reachable = [&](ZyDrawRoot* shown) {
+        ZyDrawRect box;
+        shown->GetBox(&box);
+        EXPECT_GT(box.right, pageWidth);
+        EXPECT_GE(h.view->ScrollSize().width(), box.right);
+        EXPECT_GE(h.view->horizontalScrollBar()->maximum() + h.view->viewport()->width(), box.right);
+        // The box is drawn where the scroll range reaches.
+        const QImage& page = h.view->PageImage().Image();
+        ASSERT_GE(page.width(), box.right);
+        EXPECT_NE(page.pixelColor(box.right - 1, (box.top + box.bottom) / 2), Qt::white);
+    };
+    reachable(graph);
+
+    h.view->horizontalScrollBar()->setValue(h.view->horizontalScrollBar()->maximum());
+    const QPoint scrolled(h.view->horizontalScrollBar()->value(), 0);
+    Drag(*h.view, CentreOf(graph) - scrolled, CentreOf(graph) - scrolled + QPoint(300, 0));
+    reachable(graph);
 }

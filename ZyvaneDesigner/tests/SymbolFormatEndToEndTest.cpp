@@ -1,7 +1,8 @@
 // The Symbol Format sheet in the real main window: a free rectangle drawn on
 // an open diagram gets a new line colour through its context menu's Format,
 // shows it at once, and keeps it through Save and a reload. A double click
-// on the shape opens the same sheet.
+// on the shape opens the same sheet. A class dragged past the page's edge
+// can still be scrolled to.
 
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -40,6 +42,7 @@
 #include "ZyDrawRect.h"
 #include "ZyDrawRoot.h"
 #include "ZyGraphObjectRoot.h"
+#include "ZyClassGraph.h"
 #include "ZyLoadReport.h"
 #include "ZyPackage.h"
 #include "ZyRectangleGraph.h"
@@ -204,4 +207,33 @@ TEST_F(SymbolFormatEndToEndTest, FormatFromTheContextMenuRecoloursAFreeRectangle
     for (const ZyGraphObjectRoot* shape : diagram->m_listOtherGraphObject)
         recoloured += shape->GetColor() == chosen ? 1 : 0;
     EXPECT_EQ(recoloured, 1);
+}
+
+TEST_F(SymbolFormatEndToEndTest, ClassDraggedPastThePageEdgeCanBeScrolledTo)
+{
+    Start();
+    CZyDiagramView* view = OpenClasses();
+    ASSERT_TRUE(view);
+    ZyDrawRoot* shown = nullptr;
+    for (const auto& pair : view->Graphs())
+        if (dynamic_cast<ZyClassGraph*>(pair.graph))
+            shown = pair.graph;
+    ASSERT_TRUE(shown);
+    frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+
+    const int pageRight = view->Mapping().LogicalExtent().width();
+    ZyDrawRect box;
+    shown->GetBox(&box);
+    const QPoint from = Device(*view, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    viewtest::Drag(*view, from, from + QPoint(pageRight - box.left + 40, 0));
+    QApplication::processEvents();
+    shown->GetBox(&box);
+    ASSERT_GT(box.left, pageRight);
+
+    QScrollBar* bar = view->horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    const QPoint edge = Device(*view, box.right - 1, box.top + (box.bottom - box.top) / 4);
+    ASSERT_LT(edge.x(), view->viewport()->width());
+    EXPECT_NE(view->viewport()->grab().toImage().pixelColor(edge), QColor(Qt::white));
 }

@@ -1,5 +1,7 @@
 #include "CZyDiagramView.h"
 
+#include <algorithm>
+
 #include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
@@ -179,6 +181,7 @@ void CZyDiagramView::ApplyZoom()
 {
     if (!m_pDiagram)
         return;
+    m_scrollExtent = ContentExtent();
     UpdateScrollBars();
     AllocatePage();
     RedrawDiagram();
@@ -195,7 +198,7 @@ void CZyDiagramView::SetZoom(int zoom)
 
 void CZyDiagramView::UpdateScrollBars()
 {
-    const QSize page = m_mapping.DeviceExtent();
+    const QSize page = m_scrollExtent;
     const QSize visible = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, page.width() - visible.width()));
     horizontalScrollBar()->setPageStep(std::max(1, visible.width()));
@@ -212,7 +215,43 @@ QPoint CZyDiagramView::ScrollPosition() const
 
 void CZyDiagramView::AllocatePage()
 {
-    m_page.Allocate(m_mapping.DeviceExtent(), viewport()->size(), ScrollPosition());
+    m_page.Allocate(m_scrollExtent, viewport()->size(), ScrollPosition());
+}
+
+QSize CZyDiagramView::ContentExtent() const
+{
+    // Far enough to bring a graph at the edge clear of the scroll bar; the
+    // bound keeps a forged coordinate from asking for an endless page.
+    constexpr int kMargin = 20;
+    constexpr int kFarthest = 1 << 20;
+    const QSize page = m_mapping.LogicalExtent();
+    QSize logical = page;
+    for (const GraphPair& pair : m_listGraph) {
+        ZyDrawRect box;
+        pair.graph->GetBox(&box);
+        const int right = std::clamp(std::max(box.left, box.right), 0, kFarthest);
+        const int bottom = std::clamp(std::max(box.top, box.bottom), 0, kFarthest);
+        if (right > page.width())
+            logical.setWidth(std::max(logical.width(), right + kMargin));
+        if (bottom > page.height())
+            logical.setHeight(std::max(logical.height(), bottom + kMargin));
+    }
+    if (logical == page)
+        return m_mapping.DeviceExtent();
+    const QPoint far = m_mapping.LogicalToDevice(QPoint(logical.width(), logical.height()));
+    return m_mapping.DeviceExtent().expandedTo(QSize(far.x(), far.y()));
+}
+
+void CZyDiagramView::FitScrollExtent()
+{
+    const QSize extent = ContentExtent();
+    if (extent == m_scrollExtent)
+        return;
+    m_scrollExtent = extent;
+    UpdateScrollBars();
+    AllocatePage();
+    RenderPage();
+    emit RecenterRequested();
 }
 
 void CZyDiagramView::MapToPage(ZyDrawContext& context) const
@@ -223,9 +262,11 @@ void CZyDiagramView::MapToPage(ZyDrawContext& context) const
 
 void CZyDiagramView::RedrawDiagram()
 {
-    if (m_page.NeedsMove(m_mapping.DeviceExtent(), viewport()->size(), ScrollPosition()))
+    if (m_page.NeedsMove(m_scrollExtent, viewport()->size(), ScrollPosition()))
         AllocatePage();
     RenderPage();
+    // Drawing fits boxes to their texts, which can take them past the page.
+    FitScrollExtent();
     // The frame asks for redraws too and leaves the window to the view. An
     // echo on the overlay stays valid over the new page, so this is no
     // invalidation of the tools' echoes.
@@ -261,9 +302,12 @@ void CZyDiagramView::DrawIntoPage(ZyDrawRoot* graph)
 {
     if (m_page.IsNull() || !graph)
         return;
-    ZyPainterDrawContext context(&m_page.Image());
-    MapToPage(context);
-    graph->Draw(&context, DrawModeNormal, 2);
+    {
+        ZyPainterDrawContext context(&m_page.Image());
+        MapToPage(context);
+        graph->Draw(&context, DrawModeNormal, 2);
+    }
+    FitScrollExtent();
 }
 
 void CZyDiagramView::RepaintChangedHandles()
@@ -350,7 +394,7 @@ void CZyDiagramView::SaveGraphsToModel()
 void CZyDiagramView::CenterInRect(const QRect& client)
 {
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const QSize page = m_mapping.DeviceExtent();
+    const QSize page = m_scrollExtent;
     const QSize needed(page.width() + bar + 3, page.height() + bar + 3);
     if (client.width() <= needed.width() && client.height() <= needed.height()) {
         setGeometry(client);

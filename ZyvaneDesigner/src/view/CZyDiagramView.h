@@ -124,8 +124,9 @@ public:
     void SetZoom(int zoom);
     int GetZoom() const { return m_mapping.Zoom(); }
     const ZoomMapping& Mapping() const { return m_mapping; }
-    // The scrollable size in pixels: the zoomed page.
-    QSize ScrollSize() const { return m_mapping.DeviceExtent(); }
+    // The scrollable size in pixels: the zoomed page, grown to take in every
+    // graph that lies beyond it.
+    QSize ScrollSize() const { return m_scrollExtent; }
     QPoint ScrollPosition() const;
     const DiagramPageImage& PageImage() const { return m_page; }
     const QImage& Overlay() const { return m_overlay; }
@@ -242,6 +243,11 @@ private:
     // Gives context the page image's mapping: zoom, minus a window's origin.
     void MapToPage(ZyDrawContext& context) const;
     void UpdateScrollBars();
+    // The zoomed page grown by every graph that reaches past it.
+    QSize ContentExtent() const;
+    // Takes in graphs that grew or were placed beyond the scrollable area;
+    // the page image is rebuilt when the area changes.
+    void FitScrollExtent();
     // Writes the graphs back, drops them, takes the object out of the
     // diagram and builds the graphs again at the same zoom; false when the
     // view shows no graph of it.
@@ -265,6 +271,7 @@ private:
     int m_iDiagramType = 0;
     ZoomMapping m_mapping;
     DiagramPageImage m_page;
+    QSize m_scrollExtent{0, 0};
     QImage m_overlay;
     ZyCreateCmd* m_pCreateCmd = nullptr;
     std::unique_ptr<ZyModifyCmd> m_pModifyCmd;
