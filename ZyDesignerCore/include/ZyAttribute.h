@@ -24,6 +24,8 @@ public:
     virtual xercesc::DOMElement* Save(xercesc::DOMDocument* doc);
     virtual xercesc::DOMElement* ExportXMI(xercesc::DOMDocument* doc, int mode);
     virtual ZyAttribute* Copy();
+    // The same attribute, for an editor's working list or clipboard.
+    ZyAttribute* Duplicate() const { return new ZyAttribute(*this); }
     virtual void Init() {}
 
     const std::string& GetName() const { return m_strName; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZyClassifier.h"
@@ -44,6 +45,9 @@ public:
     ZyAttribute* CutAttribute(int position);
     int DelAttribute(int position);
     int GetAttributeCount() const { return static_cast<int>(m_vecAttributes.size()); }
+    // Takes the attributes in this order; one no longer listed is the
+    // caller's to free.
+    void SetAttributes(std::vector<ZyAttribute*> attributes) { m_vecAttributes = std::move(attributes); }
     // Width in characters of the widest attribute line of the class's box.
     int GetMaxLengthOfAttribute() const;
 
@@ -53,6 +57,8 @@ public:
     int AddTPara(ZyPara* para);
     ZyPara* CutTPara(int position);
     int DelTPara(int position);
+    // As SetAttributes, for the template parameters.
+    void SetTemplateParas(std::vector<ZyPara*> paras) { m_vecTParas = std::move(paras); }
 
     // Appends copies of the non-static attributes of this class and of its
     // ancestor classes, each named "Class::attribute". The caller owns them.

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZyStaticObject.h"
@@ -43,6 +44,9 @@ public:
     ZyMethod* CutMethod(int position);
     int DelMethod(int position);
     int GetMethodCount() const { return static_cast<int>(m_vecMethods.size()); }
+    // Takes the operations in this order; one no longer listed is the
+    // caller's to free.
+    void SetMethods(std::vector<ZyMethod*> methods) { m_vecMethods = std::move(methods); }
     // Width in characters of the widest operation line of the element's box.
     int GetMaxLengthOfMethod() const;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <xercesc/dom/DOM.hpp>
@@ -28,6 +29,10 @@ public:
     virtual xercesc::DOMElement* ExportXMI(xercesc::DOMDocument* doc, int mode);
     // Same name, flags, body, return type and parameter copies; no code name.
     virtual ZyMethod* Copy();
+    // A copy for an editor's working list or clipboard: the parameters keep
+    // their names and no temporary number is drawn, so looking at a model
+    // leaves its saved counters as they were.
+    ZyMethod* Duplicate() const;
     virtual void Init() {}
 
     // Same code name (the name when it has none) and the same parameter
@@ -58,6 +63,9 @@ public:
     int InsertPara(int position, ZyPara* para);
     ZyPara* CutPara(int position);
     int DelPara(int position);
+    // Takes the parameters in this order; one no longer listed is the
+    // caller's to free.
+    void SetParas(std::vector<ZyPara*> paras) { m_vecParas = std::move(paras); }
 
     static std::string GetTempName(int kind);
     static unsigned long GetTempNumber() { return m_ulTempNumber; }

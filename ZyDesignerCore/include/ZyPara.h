@@ -22,6 +22,8 @@ public:
     virtual xercesc::DOMElement* ExportXMI(xercesc::DOMDocument* doc, int mode);
     // Uses up one temporary number; the copy has no code name.
     virtual ZyPara* Copy();
+    // The same parameter, name included; draws no temporary number.
+    ZyPara* Duplicate() const { return new ZyPara(*this); }
     virtual void Init() {}
 
     const std::string& GetName() const { return m_strName; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,23 @@ TEST_F(AttributeValuePageTest, RemoveRenumbersAndOkStoresTheRowsInOrder)
     page.Grid()->SetItemText(1, 4, QStringLiteral("42"));
     page.OnPageSave();
     EXPECT_EQ(Stored()[0], "Order::number=42");
+}
+
+// Values exist only as the object's attributes: a press in the last row
+// adds no editable row whose text OK would drop.
+TEST_F(AttributeValuePageTest, AClickInTheLastValueRowAddsNoRow)
+{
+    CObjectAttributeValuePropertyPage page(object, test.context);
+    page.OnInitPage();
+    page.resize(640, 320);
+    page.show();
+    CZyComboGridCtrl* grid = page.Grid();
+    const QPoint lastValue = grid->visualRect(grid->model()->index(4, 4)).center();
+    for (int click = 0; click < 3; ++click)
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, lastValue);
+    EXPECT_EQ(Rows(page).size(), 4u);
+    EXPECT_EQ(grid->GetFocusCell(), CCellID(4, 4));
+    EXPECT_FALSE(page.IsModified());
 }
 
 TEST_F(AttributeValuePageTest, AddOffersTheClassesOtherAttributesAndCancelKeepsTheObject)

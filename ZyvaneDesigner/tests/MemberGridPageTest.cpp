@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "CAttributeSettingPropertyPage.h"
+#include "CParameterGridPage.h"
 #include "COverrideMethodOfClassDialog.h"
 #include "CZyComboGridCtrl.h"
 #include "ElementTypeCode.h"
@@ -45,7 +46,7 @@ protected:
     ~MemberGridPageTest() override
     {
         // Every page ends as its sheet ends it: by Apply or by Cancel.
-        for (CAttributeSettingPropertyPage* page : pages) {
+        for (CMemberGridPage* page : pages) {
             if (!applied)
                 page->OnPageCancel();
             delete page;
@@ -59,7 +60,7 @@ protected:
         return Shown(page);
     }
 
-    CAttributeSettingPropertyPage* Shown(CAttributeSettingPropertyPage* page)
+    template <class Page> Page* Shown(Page* page)
     {
         pages.push_back(page);
         page->resize(800, 400);
@@ -89,7 +90,7 @@ protected:
         QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
     }
 
-    static void Run(CAttributeSettingPropertyPage* page, const char* command, int row, int col = 1)
+    static void Run(CMemberGridPage* page, const char* command, int row, int col = 1)
     {
         page->OnGridCellClick(row, col);
         page->Grid()->SetFocusCell(row, col);
@@ -132,7 +133,7 @@ protected:
     ZyvaneModel model;
     ZyPackage* package = nullptr;
     ZyClass* foo = nullptr;
-    std::vector<CAttributeSettingPropertyPage*> pages;
+    std::vector<CMemberGridPage*> pages;
     bool applied = false;
 };
 
@@ -176,9 +177,10 @@ TEST_F(MemberGridPageTest, EachModeHasItsColumnsButtonsAndToolbar)
     ZyInterface* payable = package->CreateInterface("Payable");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        CAttributeSettingPropertyPage* page =
-            c.mode == 3 ? Shown(new CAttributeSettingPropertyPage(&operation, context))
+        CMemberGridPage* page =
+            c.mode == 3 ? static_cast<CMemberGridPage*>(Shown(new CParameterGridPage(&operation, context)))
                         : Open(c.mode == 4 ? static_cast<ZyClassifier*>(payable) : foo, c.mode);
+        auto* members = dynamic_cast<CAttributeSettingPropertyPage*>(page);
         CZyComboGridCtrl* grid = page->Grid();
         QStringList headers;
         for (int col = 0; col < grid->GetColumnCount(); ++col)
@@ -186,11 +188,12 @@ TEST_F(MemberGridPageTest, EachModeHasItsColumnsButtonsAndToolbar)
         EXPECT_EQ(headers, c.headers);
         EXPECT_EQ(grid->GetRowCount(), 2);
         EXPECT_EQ(grid->GetItemText(1, 0), QStringLiteral("Row 1"));
-        EXPECT_EQ(page->FirstButton()->isVisible(), c.buttonsShown);
+        // The parameters page has no buttons under its grid.
+        EXPECT_EQ(members && members->FirstButton()->isVisible(), c.buttonsShown);
         if (c.buttonsShown) {
-            EXPECT_EQ(page->FirstButton()->text(), c.firstButton);
-            EXPECT_EQ(page->FirstButton()->isEnabled(), c.buttonsEnabled);
-            EXPECT_EQ(page->SecondButton()->isEnabled(), c.buttonsEnabled);
+            EXPECT_EQ(members->FirstButton()->text(), c.firstButton);
+            EXPECT_EQ(members->FirstButton()->isEnabled(), c.buttonsEnabled);
+            EXPECT_EQ(members->SecondButton()->isEnabled(), c.buttonsEnabled);
         }
         EXPECT_EQ(grid->IsUniqueColumn(1), c.uniqueNames);
         if (!c.staticPartners.empty()) {
@@ -219,12 +222,12 @@ TEST_F(MemberGridPageTest, PressInTheBlankRowMakesATemporaryNamedMemberAndTheNex
     EXPECT_TRUE(page->Command("CutAction")->isEnabled());
     EXPECT_EQ(foo->GetAttributeCount(), 1);
 
-    // Add needs a member row; it appends.
+    // Add appends, wherever the focus is.
     Run(page, "AddAction", 0);
-    EXPECT_EQ(grid->GetRowCount(), 4);
-    Run(page, "AddAction", 1);
     EXPECT_EQ(grid->GetRowCount(), 5);
-    EXPECT_EQ(grid->GetFocusCell(), CCellID(3, 1));
+    Run(page, "AddAction", 1);
+    EXPECT_EQ(grid->GetRowCount(), 6);
+    EXPECT_EQ(grid->GetFocusCell(), CCellID(4, 1));
 
     // An interface's new operation is virtual when clicked or added, not
     // when inserted.
@@ -235,12 +238,12 @@ TEST_F(MemberGridPageTest, PressInTheBlankRowMakesATemporaryNamedMemberAndTheNex
     EXPECT_EQ(methods->Grid()->GetItemText(1, 5), QStringLiteral("No"));
     EXPECT_EQ(methods->Grid()->GetItemText(2, 5), QStringLiteral("Yes"));
     applied = true;
-    for (CAttributeSettingPropertyPage* p : pages)
+    for (CMemberGridPage* p : pages)
         p->OnPageApply();
     ASSERT_EQ(payable->GetMethodCount(), 2);
     EXPECT_FALSE(payable->m_vecMethods[0]->GetAttr() & FlagVirtual);
     EXPECT_TRUE(payable->m_vecMethods[1]->GetAttr() & FlagVirtual);
-    EXPECT_EQ(foo->GetAttributeCount(), 3);
+    EXPECT_EQ(foo->GetAttributeCount(), 4);
 }
 
 TEST_F(MemberGridPageTest, RowsShowAndStoreTheirCellsOnApplyOnly)
@@ -469,7 +472,7 @@ TEST_F(MemberGridPageTest, ParametersOfAnOperationAreStoredInItOnApply)
     ZyMethod* run = AddMethod(foo, "Run", "void");
     auto* first = new ZyPara(std::string("a"));
     run->InsertPara(1, first);
-    CAttributeSettingPropertyPage* page = Shown(new CAttributeSettingPropertyPage(run, context));
+    CParameterGridPage* page = Shown(new CParameterGridPage(run, context));
     CZyComboGridCtrl* grid = page->Grid();
     EXPECT_EQ(Column(grid, 1), (QStringList{"Name", "a", ""}));
     ClickCell(grid, 2, 1);
@@ -482,6 +485,113 @@ TEST_F(MemberGridPageTest, ParametersOfAnOperationAreStoredInItOnApply)
     EXPECT_EQ(run->m_vecParas[0]->GetName(), "b");
     EXPECT_EQ(run->m_vecParas[0]->GetType(), "const Foo&");
     EXPECT_EQ(run->m_vecParas[1], first);
+}
+
+// Looking at members draws no temporary name: the counters are saved with
+// the model, so clicks, the Add menu and a cancelled Cut or Copy leave the
+// file as it was.
+TEST_F(MemberGridPageTest, ClicksMenusAndCancelLeaveEveryCounterAsItWas)
+{
+    AddAttribute("count", "int");
+    ZyMethod* run = AddMethod(foo, "Run", "void");
+    for (const char* name : {"a", "b"})
+        run->InsertPara(static_cast<int>(run->m_vecParas.size()) + 1, new ZyPara(std::string(name)));
+    AddMethod(foo, "Stop", "void");
+    ZyAttribute::SetTempNumber(100);
+    ZyMethod::SetTempNumber(100);
+    ZyPara::SetTempNumber(100);
+    const auto [attributes, operations] = OpenClassPages();
+    for (int click = 0; click < 5; ++click)
+        ClickCell(attributes->Grid(), 1, 1 + click % 2);
+    operations->FirstButton()->click();
+    operations->AddMemberMenu()->hide();
+    Run(operations, "CopyAction", 1);
+    Run(operations, "CutAction", 1);
+    EXPECT_EQ(ZyPara::GetTempNumber(), 100u);
+    Run(operations, "PasteAction", 1);
+    for (CMemberGridPage* page : pages)
+        page->OnPageCancel();
+    EXPECT_EQ(ZyAttribute::GetTempNumber(), 100u);
+    EXPECT_EQ(ZyMethod::GetTempNumber(), 100u);
+    EXPECT_EQ(ZyPara::GetTempNumber(), 100u);
+    EXPECT_EQ(Names(foo->m_vecMethods), (std::vector<std::string>{"Run", "Stop"}));
+    EXPECT_EQ(run->GetParaList(), "int a,int b");
+}
+
+// One rule on every grid page: Add appends a member, whether a row has the
+// focus or not.
+TEST_F(MemberGridPageTest, AddAppendsWithOrWithoutAFocusedRow)
+{
+    ZyInterface* payable = package->CreateInterface("Payable");
+    ZyMethod run("Run", "void");
+    struct Case
+    {
+        const char* what;
+        std::function<CMemberGridPage*()> open;
+        int focusRow;
+    };
+    const Case cases[] = {
+        {"attributes, no focus", [&] { return Open(foo, 1); }, -1},
+        {"attributes, header focused", [&] { return Open(foo, 1); }, 0},
+        {"operations, no focus", [&] { return Open(foo, 2); }, -1},
+        {"interface operations, blank row focused", [&] { return Open(payable, 4); }, 1},
+        {"parameters, no focus", [&] { return Shown<CMemberGridPage>(new CParameterGridPage(&run, context)); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMemberGridPage* page = c.open();
+        page->Grid()->SetFocusCell(c.focusRow, 1);
+        page->Command("AddAction")->trigger();
+        page->Command("AddAction")->trigger();
+        EXPECT_EQ(page->Grid()->GetRowCount(), 4);
+        EXPECT_EQ(page->Grid()->GetItemText(3, 0), QStringLiteral("Row 3"));
+        EXPECT_FALSE(page->Grid()->GetItemText(2, 1).isEmpty());
+        EXPECT_EQ(page->Grid()->GetFocusCell(), CCellID(2, 1));
+        EXPECT_TRUE(page->IsModified());
+    }
+}
+
+// In the blank row the user types a name, Tab, then a type: each typed
+// text replaces the default the cell held.
+TEST_F(MemberGridPageTest, TypingIntoANewRowReplacesTheDefaultTexts)
+{
+    const struct
+    {
+        int mode;
+        const char* type;
+    } cases[] = {{1, "String"}, {2, "double"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        CAttributeSettingPropertyPage* page = Open(foo, c.mode);
+        CZyComboGridCtrl* grid = page->Grid();
+        ClickCell(grid, 1, 1);
+        QTest::keyClicks(grid, QStringLiteral("t"));
+        QWidget* name = grid->indexWidget(grid->model()->index(1, 1));
+        ASSERT_TRUE(name);
+        QTest::keyClicks(name, QStringLiteral("otal"));
+        QTest::keyClick(name, Qt::Key_Tab);
+        QWidget* type = grid->indexWidget(grid->model()->index(1, 2));
+        ASSERT_TRUE(type);
+        QTest::keyClicks(type, QString::fromLatin1(c.type));
+        QTest::keyClick(type, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->GetItemText(1, 1), QStringLiteral("total"));
+        EXPECT_EQ(grid->GetItemText(1, 2), QString::fromLatin1(c.type));
+    }
+}
+
+TEST_F(MemberGridPageTest, HeadersAreCentredAndTheFirstRowLabelRightAligned)
+{
+    ZyMethod run("Run", "void");
+    for (int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        CMemberGridPage* page =
+            mode == 3 ? static_cast<CMemberGridPage*>(Shown(new CParameterGridPage(&run, context))) : Open(foo, mode);
+        CZyComboGridCtrl* grid = page->Grid();
+        for (int col = 0; col < grid->GetColumnCount(); ++col)
+            EXPECT_EQ(grid->item(0, col)->textAlignment(), int(Qt::AlignCenter)) << col;
+        EXPECT_EQ(grid->item(1, 0)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    }
 }
 
 } // namespace

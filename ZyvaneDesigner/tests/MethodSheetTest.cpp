@@ -20,6 +20,7 @@
 #include "CAttributeSettingPropertyPage.h"
 #include "CMethodImplementPropertyPage.h"
 #include "CMethodPropertySheet.h"
+#include "CParameterGridPage.h"
 #include "CSynEditCtrl.h"
 #include "CZyComboGridCtrl.h"
 #include "CodeLanguageEntry.h"
@@ -269,9 +270,9 @@ TEST_F(MethodSheetTest, FrameLinesFollowLanguageAndKind)
     };
     for (const Case& c : cases) {
         ZyMethod* method = AddMethod(foo, c.name, c.returnType, c.paras);
-        auto parameters = std::make_unique<CAttributeSettingPropertyPage>(method, context);
+        auto parameters = std::make_unique<CParameterGridPage>(method, context);
         auto page = std::make_unique<CMethodImplementPropertyPage>(method, context);
-        page->SetParametersPage(parameters.get());
+        page->SetParametersSource([&parameters]() { return parameters->RowParas(); });
         page->SetLanguageIndex(c.language);
         parameters->OnInitPage();
         page->OnInitPage();
@@ -293,7 +294,7 @@ TEST_F(MethodSheetTest, ParameterAddedOnTheFirstPageShowsWhenTheBodyPageIsActiva
     ZyMethod* sum = AddMethod(foo, "Sum", "int", {{"a", "int"}});
     auto sheet = OpenSheet(foo, sum, 0);
     EXPECT_EQ(sheet->ImplementPage()->SignatureText(), QStringLiteral("int Sum(int a)"));
-    CAttributeSettingPropertyPage* parameters = sheet->ParametersPage();
+    CParameterGridPage* parameters = sheet->ParametersPage();
     parameters->OnGridCellClick(1, 1);
     parameters->Grid()->SetFocusCell(1, 1);
     parameters->Command("AddAction")->trigger();
@@ -359,6 +360,42 @@ TEST_F(MethodSheetTest, MemberGridPropertiesOpensTheSheetOfTheFocusedOperation)
         delete page;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Names typed since the last Apply are the ones the user sees: the sheet
+// opened from a row shows the row's name, and its signature line the
+// parameter rows as they stand.
+TEST_F(MethodSheetTest, TheSheetShowsTheNamesTypedInTheRows)
+{
+    UseTemplate(0);
+    ZyMethod* run = AddMethod(foo, "Method_7", "void", {{"Parameter_3", "int"}});
+    auto* page = new CAttributeSettingPropertyPage(foo, 2, context);
+    page->resize(600, 300);
+    page->show();
+    page->OnInitPage();
+    page->Grid()->SetItemText(1, 1, QStringLiteral("total"));
+    page->Grid()->SetItemText(1, 2, QStringLiteral("double"));
+    page->OnGridCellClick(1, 1);
+    page->Grid()->SetFocusCell(1, 1);
+    QString caption;
+    QString signature;
+    services.onDialog = [&](QDialog& dialog) {
+        caption = dialog.windowTitle();
+        auto& sheet = static_cast<CMethodPropertySheet&>(dialog);
+        CParameterGridPage* parameters = sheet.ParametersPage();
+        parameters->Grid()->SetItemText(1, 1, QStringLiteral("count"));
+        sheet.Tabs()->setCurrentWidget(sheet.ImplementPage());
+        signature = sheet.ImplementPage()->SignatureText();
+        sheet.OnCancel();
+        return int(QDialog::Rejected);
+    };
+    page->OnProperties();
+    EXPECT_EQ(caption, QStringLiteral("MethodProperties -- total"));
+    EXPECT_EQ(signature, QStringLiteral("double total(int count)"));
+    EXPECT_EQ(run->GetName(), "Method_7");
+    EXPECT_EQ(run->m_vecParas[0]->GetName(), "Parameter_3");
+    page->OnPageCancel();
+    delete page;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,28 @@ TEST_F(NavigationPageTest, RemoveAsksDeletesAndRenumbers)
     EXPECT_EQ(deleted, (std::vector<ZyObjectRoot*>{relations[1]}));
     EXPECT_EQ(Rows(*page), (std::vector<std::string>{"Row 1|Dependency|------>|B|r1", "Row 2|Dependency|------>|B|r3",
                                                      "Row 3|Dependency|------>|B|r4"}));
+}
+
+// The grid only lists relations: a click in its last row adds no blank
+// entry row, so Remove leaves exactly the relations that remain.
+TEST_F(NavigationPageTest, AClickInTheLastRowAddsNoRowAndRemoveLeavesTheRest)
+{
+    Join(package->CreateDependencyRelation("r1"), a, b);
+    ZyRelation* last = Join(package->CreateDependencyRelation("r2"), a, b);
+    auto page = PageOf(a);
+    page->resize(640, 320);
+    page->show();
+    CZyComboGridCtrl* grid = page->Grid();
+    const QPoint lastRow = grid->visualRect(grid->model()->index(2, 3)).center();
+    for (int click = 0; click < 3; ++click)
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, lastRow);
+    EXPECT_EQ(Rows(*page), (std::vector<std::string>{"Row 1|Dependency|------>|B|r1", "Row 2|Dependency|------>|B|r2"}));
+    EXPECT_EQ(grid->GetFocusCell().row, 2);
+
+    test.ui.answers.push_back(IUiServices::Answer::Ok);
+    page->findChild<QPushButton*>(QStringLiteral("RemoveRelation"))->click();
+    EXPECT_EQ(deleted, (std::vector<ZyObjectRoot*>{last}));
+    EXPECT_EQ(Rows(*page), (std::vector<std::string>{"Row 1|Dependency|------>|B|r1"}));
 }
 
 TEST_F(NavigationPageTest, ARowWhoseRelationWentElsewhereIsInert)

@@ -357,6 +357,51 @@ TEST_F(ZyComboGridCtrlTest, ComboEditorKeepsATypedTextThatIsNoChoice)
     EXPECT_EQ(modified.count(), 1);
 }
 
+// A key typed on a focused cell, or Tab into it, starts its editor afresh,
+// whatever the column; F2 (as a double click) edits the text in place.
+TEST_F(ZyComboGridCtrlTest, TypingReplacesACellsTextAndF2EditsItInPlace)
+{
+    enum class Open { Typing, Tab, F2 };
+    struct Case
+    {
+        const char* what;
+        int col;
+        Open open;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"typed into a list cell", 2, Open::Typing, "String"},
+        {"typed into a text cell", 1, Open::Typing, "String"},
+        {"Tab into a list cell", 2, Open::Tab, "String"},
+        {"F2 on a list cell", 2, Open::F2, "intString"},
+        {"F2 on a text cell", 1, Open::F2, "intString"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        grid->SetItemText(2, 1, QStringLiteral("int"));
+        grid->setCurrentCell(2, c.col);
+        QString rest = QStringLiteral("String");
+        if (c.open == Open::Typing) {
+            QTest::keyClicks(grid.get(), rest.left(1));
+            rest = rest.mid(1);
+        } else if (c.open == Open::Tab) {
+            grid->setCurrentCell(2, c.col - 1);
+            QTest::keyClick(grid.get(), Qt::Key_F2);
+            QTest::keyClick(grid->indexWidget(grid->model()->index(2, c.col - 1)), Qt::Key_Tab);
+        } else {
+            QTest::keyClick(grid.get(), Qt::Key_F2);
+        }
+        QWidget* editor = grid->indexWidget(grid->model()->index(2, c.col));
+        ASSERT_TRUE(editor);
+        QTest::keyClicks(editor, rest);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->GetItemText(2, c.col).toStdString(), c.expected);
+        TearDown();
+    }
+}
+
 struct PressCase
 {
     const char* what;

@@ -73,6 +73,16 @@ ZyMethod* ZyMethod::Copy()
     return copy;
 }
 
+ZyMethod* ZyMethod::Duplicate() const
+{
+    auto* copy = new ZyMethod(m_strName, m_strReturnType);
+    copy->m_iVisual = m_iVisual;
+    copy->m_strContent = m_strContent;
+    for (const ZyPara* para : m_vecParas)
+        copy->m_vecParas.push_back(para->Duplicate());
+    return copy;
+}
+
 bool ZyMethod::operator==(const ZyMethod& other) const
 {
     const std::string& otherName = other.m_strCodeName.empty() ? other.m_strName : other.m_strCodeName;

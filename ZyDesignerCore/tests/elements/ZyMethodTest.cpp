@@ -290,3 +290,29 @@ TEST(ZyMethod, ReaderTable)
         EXPECT_EQ(method->m_vecParas.size(), c.parameters) << c.xml;
     }
 }
+
+// Copy uses up a parameter number per parameter; an editor's working copy
+// must not, since the counters are saved with the model.
+TEST(ZyMethod, DuplicateIsDeepAndDrawsNoTemporaryNumber)
+{
+    auto source = Operation("f", {"int", "char"}, "int");
+    source->SetAttr(0xB);
+    source->SetContent("return 1;");
+    source->m_vecParas[1]->SetDefaultValue("'x'");
+    const unsigned long methods = ZyMethod::GetTempNumber();
+    const unsigned long paras = ZyPara::GetTempNumber();
+    std::unique_ptr<ZyMethod> copy(source->Duplicate());
+    std::unique_ptr<ZyPara> para(source->m_vecParas[0]->Duplicate());
+    EXPECT_EQ(ZyMethod::GetTempNumber(), methods);
+    EXPECT_EQ(ZyPara::GetTempNumber(), paras);
+    EXPECT_EQ(copy->GetName(), "f");
+    EXPECT_EQ(copy->m_strCodeName, "");
+    EXPECT_EQ(copy->GetReturnType(), "int");
+    EXPECT_EQ(copy->GetAttr(), 0xB);
+    EXPECT_EQ(copy->GetContent(), "return 1;");
+    ASSERT_EQ(copy->m_vecParas.size(), 2u);
+    EXPECT_NE(copy->m_vecParas[0], source->m_vecParas[0]);
+    EXPECT_EQ(copy->GetParaList(), "int p1,char p2");
+    EXPECT_EQ(copy->m_vecParas[1]->GetDefaultValue(), "'x'");
+    EXPECT_EQ(para->GetName(), "p1");
+}

@@ -6,13 +6,11 @@
 #include <QAction>
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
-#include <QToolBar>
 #include <QVBoxLayout>
 
+#include "CGridPageToolBar.h"
 #include "CMethodPropertySheet.h"
 #include "COverrideMethodOfClassDialog.h"
 #include "CZyComboGridCtrl.h"
@@ -27,7 +25,6 @@
 #include "ZyClassifier.h"
 #include "ZyFactory.h"
 #include "ZyMethod.h"
-#include "ZyPara.h"
 
 namespace {
 
@@ -39,16 +36,9 @@ QString MemberGridCaption(int mode)
     switch (mode) {
     case CAttributeSettingPropertyPage::MemberGridAttributes:
         return StringTable::Text(StringTable::kAttributeGridTab);
-    case CAttributeSettingPropertyPage::MemberGridParameters:
-        return StringTable::Text(StringTable::kParameterGridTab);
     default:
         return StringTable::Text(StringTable::kMethodGridTab);
     }
-}
-
-QString MemberGridRowLabel(int row)
-{
-    return QStringLiteral("Row %1").arg(row);
 }
 
 QString MemberGridText(const std::string& text)
@@ -126,37 +116,21 @@ const MemberGridKindWidths kMemberGridKindWidths[] = {
     {2, 1, {100, 120, 0, 80, 0, 0, 0}, false},
     {2, 2, {100, 0, 0, 0, 0, 0, 0}, false},
     {2, 3, {100, 0, 0, 0, 0, 0, 0}, false},
-    {3, 0, {150, 100, 120}, false},
-    {3, 2, {150, 0, 0}, false},
 };
 
 } // namespace
 
 CAttributeSettingPropertyPage::CAttributeSettingPropertyPage(ZyClassifier* owner, int mode,
                                                              PropertySheetContext& context, QWidget* parent)
-    : CPropertyPageBase(MemberGridCaption(mode), context, parent), m_pClassifier(owner), m_iMode(mode)
+    : CMemberGridPage(MemberGridCaption(mode), context, parent), m_pClassifier(owner), m_iMode(mode)
 {
     BuildLayout();
-}
-
-CAttributeSettingPropertyPage::CAttributeSettingPropertyPage(ZyMethod* owner, PropertySheetContext& context,
-                                                             QWidget* parent)
-    : CPropertyPageBase(MemberGridCaption(MemberGridParameters), context, parent), m_pMethod(owner),
-      m_iMode(MemberGridParameters)
-{
-    BuildLayout();
+    connect(ToolBar()->PropertiesAction(), &QAction::triggered, this, &CAttributeSettingPropertyPage::OnProperties);
 }
 
 void CAttributeSettingPropertyPage::BuildLayout()
 {
-    auto* layout = new QVBoxLayout(this);
-    m_pToolBar = new QToolBar(this);
-    m_pToolBar->setObjectName(QStringLiteral("MemberToolBar"));
-    m_pToolBar->setIconSize(QSize(16, 16));
-    layout->addWidget(m_pToolBar);
-    m_pGrid = new CZyComboGridCtrl(this);
-    m_pGrid->setObjectName(QStringLiteral("MemberGrid"));
-    layout->addWidget(m_pGrid, 1);
+    Grid()->setObjectName(QStringLiteral("MemberGrid"));
     auto* buttons = new QHBoxLayout;
     m_pFirstButton = new QPushButton(this);
     m_pFirstButton->setObjectName(QStringLiteral("FirstButton"));
@@ -166,54 +140,7 @@ void CAttributeSettingPropertyPage::BuildLayout()
     buttons->addWidget(m_pFirstButton);
     buttons->addWidget(m_pSecondButton);
     buttons->addStretch();
-    layout->addLayout(buttons);
-    BuildToolBar();
-}
-
-void CAttributeSettingPropertyPage::BuildToolBar()
-{
-    struct Entry
-    {
-        const char* name;
-        const char* text;
-        int prompt;
-        QStyle::StandardPixmap icon;
-        void (CAttributeSettingPropertyPage::*command)();
-        bool separatorBefore;
-    };
-    const Entry entries[] = {
-        {"PropertiesAction", "Properties", StringTable::kGridPropertiesPrompt, QStyle::SP_FileDialogDetailedView,
-         &CAttributeSettingPropertyPage::OnProperties, false},
-        {"AddAction", "Add", StringTable::kGridAddPrompt, QStyle::SP_FileDialogNewFolder,
-         &CAttributeSettingPropertyPage::OnAdd, true},
-        {"InsertAction", "Insert", StringTable::kGridInsertPrompt, QStyle::SP_FileIcon,
-         &CAttributeSettingPropertyPage::OnInsert, false},
-        {"CutAction", "Cut", StringTable::kGridCutPrompt, QStyle::SP_DialogDiscardButton,
-         &CAttributeSettingPropertyPage::OnCut, true},
-        {"CopyAction", "Copy", StringTable::kGridCopyPrompt, QStyle::SP_DialogSaveButton,
-         &CAttributeSettingPropertyPage::OnCopy, false},
-        {"PasteAction", "Paste", StringTable::kGridPastePrompt, QStyle::SP_DialogOpenButton,
-         &CAttributeSettingPropertyPage::OnPaste, false},
-        {"DeleteAction", "Delete", StringTable::kGridDeletePrompt, QStyle::SP_TrashIcon,
-         &CAttributeSettingPropertyPage::OnDelete, false},
-        {"MoveUpAction", "Move up", 0, QStyle::SP_ArrowUp, &CAttributeSettingPropertyPage::OnMoveUp, true},
-        {"MoveDownAction", "Move down", 0, QStyle::SP_ArrowDown, &CAttributeSettingPropertyPage::OnMoveDown, false},
-    };
-    for (const Entry& entry : entries) {
-        if (entry.separatorBefore)
-            m_pToolBar->addSeparator();
-        QAction* action = m_pToolBar->addAction(style()->standardIcon(entry.icon), tr(entry.text));
-        action->setObjectName(QString::fromLatin1(entry.name));
-        if (entry.prompt != 0)
-            action->setToolTip(StringTable::Text(entry.prompt).section(u'\n', 0, 0));
-        const auto command = entry.command;
-        connect(action, &QAction::triggered, this, [this, command]() { (this->*command)(); });
-    }
-}
-
-QAction* CAttributeSettingPropertyPage::Command(const char* objectName) const
-{
-    return m_pToolBar->findChild<QAction*>(QString::fromLatin1(objectName));
+    m_pLayout->addLayout(buttons);
 }
 
 void CAttributeSettingPropertyPage::OnInitPage()
@@ -244,36 +171,15 @@ void CAttributeSettingPropertyPage::OnInitPage()
     if (m_iMode == MemberGridAttributes) {
         if (auto* owner = dynamic_cast<ZyClass*>(m_pClassifier))
             m_vecAttributes = owner->m_vecAttributes;
-    } else if (m_iMode == MemberGridParameters) {
-        if (m_pMethod)
-            m_vecParas = m_pMethod->m_vecParas;
     } else if (m_pClassifier) {
         m_vecMethods = m_pClassifier->m_vecMethods;
     }
-    const int count = MemberCount();
-    m_pGrid->setUpdatesEnabled(false);
-    m_pGrid->SetRowCount(count + 2);
-    for (int row = 1; row < count + 2; ++row)
-        m_pGrid->SetItemText(row, 0, MemberGridRowLabel(row));
-    for (int index = 0; index < count; ++index)
-        FillRow(index + 1, index);
-    m_pGrid->setUpdatesEnabled(true);
-
-    m_pGrid->SetCellClickCallback([this](CZyComboGridCtrl*, int row, int col) { OnGridCellClick(row, col); });
-    SetRowCommandsEnabled(false);
-    connect(m_pGrid, &CComboGridCtrl::modified, this, [this]() { SetModified(true); });
-    m_bLoaded = true;
+    LoadRows();
+    FinishLoading();
 }
 
 void CAttributeSettingPropertyPage::BuildGrid()
 {
-    const int columns = m_iMode == MemberGridAttributes ? 6 : (m_iMode == MemberGridParameters ? 4 : 8);
-    m_pGrid->SetUiServices(Context().services);
-    m_pGrid->SetColumnCount(columns);
-    m_pGrid->SetRowCount(2);
-    m_pGrid->SetFixedRowCount(1);
-    m_pGrid->SetFixedColumnCount(1);
-    m_pGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const QStringList types = MemberGridChoices(g_strTypeNames);
     const QStringList visibilities = MemberGridChoices(g_strVisibilityNames);
     std::vector<int> headers;
@@ -282,36 +188,37 @@ void CAttributeSettingPropertyPage::BuildGrid()
         headers = {StringTable::kCheckColumn,          StringTable::kMemberNameColumn,
                    StringTable::kMemberTypeColumn,     StringTable::kMemberVisibilityColumn,
                    StringTable::kMemberStaticColumn,   StringTable::kInitialValueColumn};
-        m_pGrid->AddUniqueColumn(1);
-        m_pGrid->SetComboColumn(2, types);
-        m_pGrid->SetComboColumn(3, visibilities);
-        m_pGrid->AddCheckColumn(4);
-        break;
-    case MemberGridParameters:
-        headers = {StringTable::kCheckColumn, StringTable::kParameterNameColumn, StringTable::kParameterTypeColumn,
-                   StringTable::kParameterValueColumn};
-        m_pGrid->SetComboColumn(2, types);
         break;
     default:
         headers = {StringTable::kCheckColumn,     StringTable::kOperationNameColumn,
                    StringTable::kReturnTypeColumn, StringTable::kOperationVisibilityColumn,
                    StringTable::kOperationStaticColumn, StringTable::kVirtualColumn,
                    StringTable::kAbstractColumn,  StringTable::kInlineColumn};
-        if (m_iMode == MemberGridInterfaceOperations)
-            m_pGrid->AddUniqueColumn(1);
-        m_pGrid->SetComboColumn(2, types);
-        m_pGrid->SetComboColumn(3, visibilities);
-        for (int col = 4; col <= 7; ++col)
-            m_pGrid->AddCheckColumn(col);
-        m_pGrid->AddColumnPair(4, 5);
-        m_pGrid->AddColumnPair(4, 6);
         break;
     }
-    for (int col = 0; col < columns; ++col)
-        m_pGrid->SetItemText(0, col, StringTable::Text(headers[static_cast<size_t>(col)]));
-    m_pGrid->SetItemText(1, 0, MemberGridRowLabel(1));
-    m_pGrid->SetNewRowCallback([this](CZyComboGridCtrl*, int row) { OnNewRow(row); });
-    m_pGrid->SetColumnWidth(0, 60);
+    QStringList texts;
+    for (int id : headers)
+        texts << StringTable::Text(id);
+    SetUpGrid(texts);
+    CZyComboGridCtrl* grid = Grid();
+    switch (m_iMode) {
+    case MemberGridAttributes:
+        grid->AddUniqueColumn(1);
+        grid->SetComboColumn(2, types);
+        grid->SetComboColumn(3, visibilities);
+        grid->AddCheckColumn(4);
+        break;
+    default:
+        if (m_iMode == MemberGridInterfaceOperations)
+            grid->AddUniqueColumn(1);
+        grid->SetComboColumn(2, types);
+        grid->SetComboColumn(3, visibilities);
+        for (int col = 4; col <= 7; ++col)
+            grid->AddCheckColumn(col);
+        grid->AddColumnPair(4, 5);
+        grid->AddColumnPair(4, 6);
+        break;
+    }
     ApplyColumnWidths();
 }
 
@@ -323,7 +230,7 @@ void CAttributeSettingPropertyPage::ApplyColumnWidths()
         if (row.mode != mode || row.kind != 0)
             continue;
         for (size_t col = 0; col < row.widths.size(); ++col)
-            m_pGrid->SetColumnWidth(static_cast<int>(col) + 1, row.widths[col]);
+            Grid()->SetColumnWidth(static_cast<int>(col) + 1, row.widths[col]);
     }
 }
 
@@ -337,12 +244,11 @@ void CAttributeSettingPropertyPage::OnPageSetKind(int subKind)
             continue;
         for (size_t col = 0; col < row.widths.size(); ++col) {
             const int gridCol = static_cast<int>(col) + 1;
-            m_pGrid->setColumnHidden(gridCol, row.widths[col] == 0);
+            Grid()->setColumnHidden(gridCol, row.widths[col] == 0);
             if (row.widths[col] > 0)
-                m_pGrid->SetColumnWidth(gridCol, row.widths[col]);
+                Grid()->SetColumnWidth(gridCol, row.widths[col]);
         }
-        if (m_iMode != MemberGridParameters)
-            ShowButtons(row.buttons);
+        ShowButtons(row.buttons);
         return;
     }
 }
@@ -353,36 +259,14 @@ void CAttributeSettingPropertyPage::ShowButtons(bool shown)
     m_pSecondButton->setVisible(shown);
 }
 
-void CAttributeSettingPropertyPage::SetRowCommandsEnabled(bool enabled)
-{
-    for (const char* name :
-         {"InsertAction", "CutAction", "CopyAction", "PasteAction", "DeleteAction", "MoveUpAction", "MoveDownAction"})
-        Command(name)->setEnabled(enabled);
-    Command("PropertiesAction")
-        ->setEnabled(enabled && (m_iMode == MemberGridOperations || m_iMode == MemberGridInterfaceOperations));
-}
-
-int CAttributeSettingPropertyPage::RowCount() const
-{
-    return m_pGrid->GetRowCount();
-}
-
-int CAttributeSettingPropertyPage::MemberCount() const
+int CAttributeSettingPropertyPage::EntryCount() const
 {
     switch (m_iMode) {
     case MemberGridAttributes:
         return static_cast<int>(m_vecAttributes.size());
-    case MemberGridParameters:
-        return static_cast<int>(m_vecParas.size());
     default:
         return static_cast<int>(m_vecMethods.size());
     }
-}
-
-void CAttributeSettingPropertyPage::Relabel(int fromRow)
-{
-    for (int row = std::max(fromRow, 1); row < RowCount(); ++row)
-        m_pGrid->SetItemText(row, 0, MemberGridRowLabel(row));
 }
 
 void CAttributeSettingPropertyPage::FillRow(int row, int index)
@@ -391,9 +275,6 @@ void CAttributeSettingPropertyPage::FillRow(int row, int index)
     switch (m_iMode) {
     case MemberGridAttributes:
         FillAttributeRow(*m_vecAttributes[at], row);
-        break;
-    case MemberGridParameters:
-        FillParaRow(*m_vecParas[at], row);
         break;
     default:
         FillMethodRow(*m_vecMethods[at], row);
@@ -404,59 +285,45 @@ void CAttributeSettingPropertyPage::FillRow(int row, int index)
 // Types show as they are stored: the item views need no doubled "&".
 void CAttributeSettingPropertyPage::FillAttributeRow(const ZyAttribute& attribute, int row)
 {
-    m_pGrid->SetItemText(row, 1, MemberGridText(attribute.GetName()));
-    m_pGrid->SetItemText(row, 2, MemberGridText(attribute.GetType()));
+    Grid()->SetItemText(row, 1, MemberGridText(attribute.GetName()));
+    Grid()->SetItemText(row, 2, MemberGridText(attribute.GetType()));
     if (const QString visibility = MemberGridVisibilityText(attribute.GetAttr()); !visibility.isEmpty())
-        m_pGrid->SetItemText(row, 3, visibility);
-    m_pGrid->SetItemText(row, 4, MemberGridYesNo(attribute.GetAttr() & FlagStatic));
-    m_pGrid->SetItemText(row, 5, MemberGridText(attribute.GetInitialValue()));
+        Grid()->SetItemText(row, 3, visibility);
+    Grid()->SetItemText(row, 4, MemberGridYesNo(attribute.GetAttr() & FlagStatic));
+    Grid()->SetItemText(row, 5, MemberGridText(attribute.GetInitialValue()));
 }
 
 void CAttributeSettingPropertyPage::FillMethodRow(const ZyMethod& method, int row)
 {
-    m_pGrid->SetItemText(row, 1, MemberGridText(method.GetName()));
-    m_pGrid->SetItemText(row, 2, MemberGridText(method.GetReturnType()));
+    Grid()->SetItemText(row, 1, MemberGridText(method.GetName()));
+    Grid()->SetItemText(row, 2, MemberGridText(method.GetReturnType()));
     if (const QString visibility = MemberGridVisibilityText(method.GetAttr()); !visibility.isEmpty())
-        m_pGrid->SetItemText(row, 3, visibility);
-    m_pGrid->SetItemText(row, 4, MemberGridYesNo(method.GetAttr() & FlagStatic));
-    m_pGrid->SetItemText(row, 5, MemberGridYesNo(method.GetAttr() & FlagVirtual));
-    m_pGrid->SetItemText(row, 6, MemberGridYesNo(method.GetAttr() & FlagAbstract));
-    m_pGrid->SetItemText(row, 7, MemberGridYesNo(method.GetAttr() & kMemberGridInlineFlag));
-}
-
-void CAttributeSettingPropertyPage::FillParaRow(const ZyPara& para, int row)
-{
-    m_pGrid->SetItemText(row, 1, MemberGridText(para.GetName()));
-    m_pGrid->SetItemText(row, 2, MemberGridText(para.GetType()));
-    m_pGrid->SetItemText(row, 3, MemberGridText(para.GetDefaultValue()));
+        Grid()->SetItemText(row, 3, visibility);
+    Grid()->SetItemText(row, 4, MemberGridYesNo(method.GetAttr() & FlagStatic));
+    Grid()->SetItemText(row, 5, MemberGridYesNo(method.GetAttr() & FlagVirtual));
+    Grid()->SetItemText(row, 6, MemberGridYesNo(method.GetAttr() & FlagAbstract));
+    Grid()->SetItemText(row, 7, MemberGridYesNo(method.GetAttr() & kMemberGridInlineFlag));
 }
 
 void CAttributeSettingPropertyPage::StoreAttributeRow(int row, ZyAttribute& attribute) const
 {
-    attribute.SetName(MemberGridString(m_pGrid->GetItemText(row, 1)));
-    attribute.SetType(MemberGridString(m_pGrid->GetItemText(row, 2)));
-    int flags = MemberGridStoreVisibility(attribute.GetAttr(), m_pGrid->GetItemText(row, 3));
-    flags = MemberGridFlag(flags, FlagStatic, m_pGrid->GetItemText(row, 4) == QLatin1String("Yes"));
+    attribute.SetName(MemberGridString(Grid()->GetItemText(row, 1)));
+    attribute.SetType(MemberGridString(Grid()->GetItemText(row, 2)));
+    int flags = MemberGridStoreVisibility(attribute.GetAttr(), Grid()->GetItemText(row, 3));
+    flags = MemberGridFlag(flags, FlagStatic, Grid()->GetItemText(row, 4) == QLatin1String("Yes"));
     attribute.SetAttr(flags);
-    attribute.SetInitialValue(MemberGridString(m_pGrid->GetItemText(row, 5)));
+    attribute.SetInitialValue(MemberGridString(Grid()->GetItemText(row, 5)));
 }
 
 void CAttributeSettingPropertyPage::StoreMethodRow(int row, ZyMethod& method) const
 {
-    method.SetName(MemberGridString(m_pGrid->GetItemText(row, 1)));
-    method.SetReturnType(MemberGridString(m_pGrid->GetItemText(row, 2)));
-    int flags = MemberGridStoreVisibility(method.GetAttr(), m_pGrid->GetItemText(row, 3));
+    method.SetName(MemberGridString(Grid()->GetItemText(row, 1)));
+    method.SetReturnType(MemberGridString(Grid()->GetItemText(row, 2)));
+    int flags = MemberGridStoreVisibility(method.GetAttr(), Grid()->GetItemText(row, 3));
     const int bits[] = {FlagStatic, FlagVirtual, FlagAbstract, kMemberGridInlineFlag};
     for (int col = 4; col <= 7; ++col)
-        flags = MemberGridFlag(flags, bits[col - 4], m_pGrid->GetItemText(row, col) == QLatin1String("Yes"));
+        flags = MemberGridFlag(flags, bits[col - 4], Grid()->GetItemText(row, col) == QLatin1String("Yes"));
     method.SetAttr(flags);
-}
-
-void CAttributeSettingPropertyPage::StoreParaRow(int row, ZyPara& para) const
-{
-    para.SetName(MemberGridString(m_pGrid->GetItemText(row, 1)));
-    para.SetType(MemberGridString(m_pGrid->GetItemText(row, 2)));
-    para.SetDefaultValue(MemberGridString(m_pGrid->GetItemText(row, 3)));
 }
 
 // Names are compared with what the rows show, typed edits included.
@@ -464,7 +331,7 @@ ZyAttribute* CAttributeSettingPropertyPage::FindAttributeByName(const ZyAttribut
 {
     const QString name = MemberGridText(attribute.GetName());
     for (size_t index = 0; index < m_vecAttributes.size(); ++index)
-        if (m_vecAttributes[index] != &attribute && m_pGrid->GetItemText(static_cast<int>(index) + 1, 1) == name)
+        if (m_vecAttributes[index] != &attribute && Grid()->GetItemText(static_cast<int>(index) + 1, 1) == name)
             return m_vecAttributes[index];
     return nullptr;
 }
@@ -473,7 +340,7 @@ ZyMethod* CAttributeSettingPropertyPage::FindMethodByName(const ZyMethod& method
 {
     const QString name = MemberGridText(method.GetName());
     for (size_t index = 0; index < m_vecMethods.size(); ++index)
-        if (m_vecMethods[index] != &method && m_pGrid->GetItemText(static_cast<int>(index) + 1, 1) == name)
+        if (m_vecMethods[index] != &method && Grid()->GetItemText(static_cast<int>(index) + 1, 1) == name)
             return m_vecMethods[index];
     return nullptr;
 }
@@ -483,8 +350,6 @@ unsigned long CAttributeSettingPropertyPage::TempCounter() const
     switch (m_iMode) {
     case MemberGridAttributes:
         return ZyAttribute::GetTempNumber();
-    case MemberGridParameters:
-        return ZyPara::GetTempNumber();
     default:
         return ZyMethod::GetTempNumber();
     }
@@ -522,93 +387,26 @@ ZyMethod* CAttributeSettingPropertyPage::NewMethod(int kind, bool interfaceVirtu
     return method;
 }
 
-ZyPara* CAttributeSettingPropertyPage::NewPara(int kind)
+// An interface's operation is virtual when appended, and an inserted one a
+// plain operation.
+void CAttributeSettingPropertyPage::MakeEntry(int index, bool appended)
 {
-    MarkTempCounter(true);
-    ZyPara* para = ZyFactory().ProducePara(kind);
-    MarkTempCounter(false);
-    return para;
-}
-
-// The new member for the blank last row (a press there, or Add); the caller
-// appends the next blank row.
-void CAttributeSettingPropertyPage::OnNewRow(int row)
-{
+    const auto at = static_cast<std::ptrdiff_t>(index);
     switch (m_iMode) {
     case MemberGridAttributes: {
         ZyAttribute* attribute = NewAttribute(m_iSubKind);
-        m_vecAttributes.push_back(attribute);
-        FillAttributeRow(*attribute, row);
+        m_vecAttributes.insert(m_vecAttributes.begin() + at, attribute);
         m_vecNewAttributes.push_back(attribute);
         break;
     }
-    case MemberGridParameters: {
-        ZyPara* para = NewPara(m_iSubKind);
-        m_vecParas.push_back(para);
-        FillParaRow(*para, row);
-        m_vecNewParas.push_back(para);
-        break;
-    }
     default: {
-        ZyMethod* method = NewMethod(m_iSubKind, m_iMode == MemberGridInterfaceOperations);
-        m_vecMethods.push_back(method);
-        FillMethodRow(*method, row);
-        m_vecNewMethods.push_back(method);
-        break;
-    }
-    }
-    m_pGrid->SetFocusCell(row, 1);
-    SetModified(true);
-}
-
-void CAttributeSettingPropertyPage::OnAdd()
-{
-    if (!IsMemberRow(m_pGrid->GetFocusCell().row))
-        return;
-    const int row = RowCount() - 1;
-    OnNewRow(row);
-    m_pGrid->InsertRow(MemberGridRowLabel(RowCount()));
-    m_pGrid->SetFocusCell(RowCount() - 2, 1);
-}
-
-void CAttributeSettingPropertyPage::InsertRowFor(int row, int index)
-{
-    m_pGrid->InsertRow(MemberGridRowLabel(row), row);
-    FillRow(row, index);
-    Relabel(row);
-}
-
-void CAttributeSettingPropertyPage::OnInsert()
-{
-    const CCellID focus = m_pGrid->GetFocusCell();
-    if (!IsMemberRow(focus.row))
-        return;
-    const auto at = static_cast<size_t>(focus.row - 1);
-    switch (m_iMode) {
-    case MemberGridAttributes: {
-        ZyAttribute* attribute = NewAttribute(m_iSubKind);
-        m_vecAttributes.insert(m_vecAttributes.begin() + static_cast<std::ptrdiff_t>(at), attribute);
-        m_vecNewAttributes.push_back(attribute);
-        break;
-    }
-    case MemberGridParameters: {
-        ZyPara* para = NewPara(m_iSubKind);
-        m_vecParas.insert(m_vecParas.begin() + static_cast<std::ptrdiff_t>(at), para);
-        m_vecNewParas.push_back(para);
-        break;
-    }
-    default: {
-        // An interface's inserted operation is a plain one.
         const bool interfacePage = m_iMode == MemberGridInterfaceOperations;
-        ZyMethod* method = NewMethod(interfacePage ? 0 : m_iSubKind, false);
-        m_vecMethods.insert(m_vecMethods.begin() + static_cast<std::ptrdiff_t>(at), method);
+        ZyMethod* method = appended ? NewMethod(m_iSubKind, interfacePage) : NewMethod(interfacePage ? 0 : m_iSubKind, false);
+        m_vecMethods.insert(m_vecMethods.begin() + at, method);
         m_vecNewMethods.push_back(method);
         break;
     }
     }
-    InsertRowFor(focus.row, focus.row - 1);
-    m_pGrid->SetFocusCell(focus);
-    SetModified(true);
 }
 
 void* CAttributeSettingPropertyPage::CopyOfRow(int row) const
@@ -616,17 +414,12 @@ void* CAttributeSettingPropertyPage::CopyOfRow(int row) const
     const auto at = static_cast<size_t>(row - 1);
     switch (m_iMode) {
     case MemberGridAttributes: {
-        ZyAttribute* copy = m_vecAttributes[at]->Copy();
+        ZyAttribute* copy = m_vecAttributes[at]->Duplicate();
         StoreAttributeRow(row, *copy);
         return copy;
     }
-    case MemberGridParameters: {
-        ZyPara* copy = m_vecParas[at]->Copy();
-        StoreParaRow(row, *copy);
-        return copy;
-    }
     default: {
-        ZyMethod* copy = m_vecMethods[at]->Copy();
+        ZyMethod* copy = m_vecMethods[at]->Duplicate();
         StoreMethodRow(row, *copy);
         return copy;
     }
@@ -640,11 +433,6 @@ void CAttributeSettingPropertyPage::DestroyMember(void* member) const
     case MemberGridAttributes: {
         auto* attribute = static_cast<ZyAttribute*>(member);
         factory.DestoryAttribute(&attribute);
-        break;
-    }
-    case MemberGridParameters: {
-        auto* para = static_cast<ZyPara*>(member);
-        factory.DestoryPara(&para);
         break;
     }
     default: {
@@ -662,64 +450,36 @@ void CAttributeSettingPropertyPage::DestroyClip()
     m_pClip = nullptr;
 }
 
+void CAttributeSettingPropertyPage::CopyToClipboard(int, int row)
+{
+    DestroyClip();
+    m_pClip = CopyOfRow(row);
+}
+
 // The member leaves the shown list; a removed one is freed on Apply (or, if
 // the page made it, on Cancel with the other new ones).
-void CAttributeSettingPropertyPage::TakeMemberOut(int index, bool toRemoved)
+void CAttributeSettingPropertyPage::TakeOut(int index)
 {
     const auto at = static_cast<std::ptrdiff_t>(index);
+    const auto pos = static_cast<size_t>(index);
     switch (m_iMode) {
     case MemberGridAttributes:
-        if (toRemoved)
-            m_vecRemovedAttributes.push_back(m_vecAttributes[static_cast<size_t>(index)]);
+        m_vecRemovedAttributes.push_back(m_vecAttributes[pos]);
         m_vecAttributes.erase(m_vecAttributes.begin() + at);
         break;
-    case MemberGridParameters:
-        if (toRemoved)
-            m_vecRemovedParas.push_back(m_vecParas[static_cast<size_t>(index)]);
-        m_vecParas.erase(m_vecParas.begin() + at);
-        break;
     default:
-        if (toRemoved)
-            m_vecRemovedMethods.push_back(m_vecMethods[static_cast<size_t>(index)]);
+        m_vecRemovedMethods.push_back(m_vecMethods[pos]);
         m_vecMethods.erase(m_vecMethods.begin() + at);
         break;
     }
 }
 
-void CAttributeSettingPropertyPage::OnCut()
+void CAttributeSettingPropertyPage::PasteEntry(int index)
 {
-    const CCellID focus = m_pGrid->GetFocusCell();
-    if (!IsMemberRow(focus.row))
-        return;
-    DestroyClip();
-    m_pClip = CopyOfRow(focus.row);
-    TakeMemberOut(focus.row - 1, true);
-    m_pGrid->DeleteRow(focus.row);
-    Relabel(focus.row);
-    m_pGrid->SetFocusCell(focus);
-    SetModified(true);
-}
-
-void CAttributeSettingPropertyPage::OnCopy()
-{
-    const CCellID focus = m_pGrid->GetFocusCell();
-    if (!IsMemberRow(focus.row))
-        return;
-    DestroyClip();
-    m_pClip = CopyOfRow(focus.row);
-    m_pGrid->SetFocusCell(focus);
-    SetModified(true);
-}
-
-void CAttributeSettingPropertyPage::OnPaste()
-{
-    const CCellID focus = m_pGrid->GetFocusCell();
-    if (!IsMemberRow(focus.row) || !m_pClip)
-        return;
-    const auto at = static_cast<std::ptrdiff_t>(focus.row - 1);
+    const auto at = static_cast<std::ptrdiff_t>(index);
     switch (m_iMode) {
     case MemberGridAttributes: {
-        ZyAttribute* attribute = static_cast<ZyAttribute*>(m_pClip)->Copy();
+        ZyAttribute* attribute = static_cast<ZyAttribute*>(m_pClip)->Duplicate();
         MarkTempCounter(true);
         while (FindAttributeByName(*attribute))
             attribute->SetName(ZyAttribute::GetTempName(0));
@@ -728,14 +488,8 @@ void CAttributeSettingPropertyPage::OnPaste()
         m_vecNewAttributes.push_back(attribute);
         break;
     }
-    case MemberGridParameters: {
-        ZyPara* para = static_cast<ZyPara*>(m_pClip)->Copy();
-        m_vecParas.insert(m_vecParas.begin() + at, para);
-        m_vecNewParas.push_back(para);
-        break;
-    }
     default: {
-        ZyMethod* method = static_cast<ZyMethod*>(m_pClip)->Copy();
+        ZyMethod* method = static_cast<ZyMethod*>(m_pClip)->Duplicate();
         MarkTempCounter(true);
         while (FindMethodByName(*method))
             method->SetName(ZyMethod::GetTempName(0));
@@ -745,39 +499,15 @@ void CAttributeSettingPropertyPage::OnPaste()
         break;
     }
     }
-    InsertRowFor(focus.row, focus.row - 1);
-    m_pGrid->SetFocusCell(focus);
-    SetModified(true);
 }
 
-void CAttributeSettingPropertyPage::OnDelete()
+void CAttributeSettingPropertyPage::SwapEntries(int first, int second)
 {
-    const CCellID focus = m_pGrid->GetFocusCell();
-    if (!IsMemberRow(focus.row))
-        return;
-    TakeMemberOut(focus.row - 1, true);
-    m_pGrid->DeleteRow(focus.row);
-    Relabel(focus.row);
-    m_pGrid->SetFocusCell(focus);
-    SetModified(true);
-}
-
-// The rows trade their texts as they stand, so typed edits move with them.
-void CAttributeSettingPropertyPage::SwapRows(int row, int other)
-{
-    for (int col = 1; col < m_pGrid->GetColumnCount(); ++col) {
-        const QString text = m_pGrid->GetItemText(row, col);
-        m_pGrid->SetItemText(row, col, m_pGrid->GetItemText(other, col));
-        m_pGrid->SetItemText(other, col, text);
-    }
-    const auto a = static_cast<size_t>(row - 1);
-    const auto b = static_cast<size_t>(other - 1);
+    const auto a = static_cast<size_t>(first);
+    const auto b = static_cast<size_t>(second);
     switch (m_iMode) {
     case MemberGridAttributes:
         std::swap(m_vecAttributes[a], m_vecAttributes[b]);
-        break;
-    case MemberGridParameters:
-        std::swap(m_vecParas[a], m_vecParas[b]);
         break;
     default:
         std::swap(m_vecMethods[a], m_vecMethods[b]);
@@ -787,8 +517,8 @@ void CAttributeSettingPropertyPage::SwapRows(int row, int other)
 
 void CAttributeSettingPropertyPage::OnProperties()
 {
-    const CCellID focus = m_pGrid->GetFocusCell();
-    if (!IsMemberRow(focus.row) ||
+    const CCellID focus = Grid()->GetFocusCell();
+    if (!IsEntryRow(focus.row) ||
         (m_iMode != MemberGridOperations && m_iMode != MemberGridInterfaceOperations))
         return;
     // Opens over this page's sheet, at its size.
@@ -797,33 +527,18 @@ void CAttributeSettingPropertyPage::OnProperties()
                                StringTable::kOperationProperties, rect, Context());
     if (m_iMode == MemberGridOperations)
         sheet.SetMethodKind(m_iSubKind);
+    // The sheet shows the operation as its row stands, typed edits included.
+    sheet.ShowAsTyped(MemberGridString(Grid()->GetItemText(focus.row, 1)),
+                      MemberGridString(Grid()->GetItemText(focus.row, 2)));
     sheet.DoModal();
-}
-
-void CAttributeSettingPropertyPage::OnMoveUp()
-{
-    const CCellID focus = m_pGrid->GetFocusCell();
-    if (!IsMemberRow(focus.row) || focus.row <= 1)
-        return;
-    SwapRows(focus.row - 1, focus.row);
-    m_pGrid->setCurrentCell(focus.row - 1, focus.col);
-    SetModified(true);
-}
-
-void CAttributeSettingPropertyPage::OnMoveDown()
-{
-    const CCellID focus = m_pGrid->GetFocusCell();
-    if (!IsMemberRow(focus.row) || focus.row >= MemberCount())
-        return;
-    SwapRows(focus.row, focus.row + 1);
-    m_pGrid->setCurrentCell(focus.row + 1, focus.col);
-    SetModified(true);
 }
 
 void CAttributeSettingPropertyPage::OnGridCellClick(int row, int col)
 {
-    const bool valid = col >= 0 && row >= 1 && row < RowCount();
-    SetRowCommandsEnabled(valid);
+    CMemberGridPage::OnGridCellClick(row, col);
+    const bool valid = col >= 0 && row >= 1 && row < Grid()->GetRowCount();
+    Command("PropertiesAction")
+        ->setEnabled(valid && (m_iMode == MemberGridOperations || m_iMode == MemberGridInterfaceOperations));
     if (m_iMode == MemberGridAttributes) {
         ShowButtons(m_iSubKind == 0);
         if (m_iSubKind == 0)
@@ -836,7 +551,7 @@ void CAttributeSettingPropertyPage::OnGridCellClick(int row, int col)
 void CAttributeSettingPropertyPage::UpdateAccessorButtons(int row)
 {
     CAttributeSettingPropertyPage* operations = OperationsPage();
-    if (!IsMemberRow(row) || !operations) {
+    if (!IsEntryRow(row) || !operations) {
         m_pFirstButton->setEnabled(false);
         m_pSecondButton->setEnabled(false);
         return;
@@ -889,17 +604,15 @@ CAttributeSettingPropertyPage* CAttributeSettingPropertyPage::OperationsPage()
 void CAttributeSettingPropertyPage::AppendGeneratedOperation(ZyMethod* method)
 {
     m_vecMethods.push_back(method);
-    FillMethodRow(*method, RowCount() - 1);
     m_vecNewMethods.push_back(method);
-    m_pGrid->InsertRow(MemberGridRowLabel(RowCount()));
-    m_pGrid->SetFocusCell(RowCount() - 2, 1);
+    ShowAppendedEntry();
 }
 
 void CAttributeSettingPropertyPage::AddAccessor(bool getter)
 {
-    const int row = m_pGrid->GetFocusCell().row;
+    const int row = Grid()->GetFocusCell().row;
     CAttributeSettingPropertyPage* operations = OperationsPage();
-    if (m_iMode != MemberGridAttributes || !IsMemberRow(row) || !operations)
+    if (m_iMode != MemberGridAttributes || !IsEntryRow(row) || !operations)
         return;
     const auto kind = getter ? MemberGeneration::Kind::Getter : MemberGeneration::Kind::Setter;
     std::unique_ptr<ZyAttribute> attribute(ScratchAttribute(row));
@@ -956,7 +669,7 @@ void CAttributeSettingPropertyPage::ShowAddMemberMenu()
     }
     std::vector<ZyMethod*> existing = ScratchOperations();
     const MemberGeneration::MenuMarks marks = MemberGeneration::MarkPresentMembers(
-        std::vector<const ZyMethod*>(existing.begin(), existing.end()), m_pClassifier->GetCodeName());
+        std::vector<const ZyMethod*>(existing.begin(), existing.end()), TypedClassName());
     DestroyScratch(existing);
     const QList<QAction*> actions = m_pAddMemberMenu->actions();
     actions[0]->setEnabled(!marks.defaultConstructor);
@@ -966,12 +679,22 @@ void CAttributeSettingPropertyPage::ShowAddMemberMenu()
     m_pAddMemberMenu->popup(m_pFirstButton->mapToGlobal(m_pFirstButton->rect().bottomLeft()));
 }
 
+// A name typed on the General page and not yet applied counts: the special
+// members are named after the class as the sheet shows it.
+std::string CAttributeSettingPropertyPage::TypedClassName() const
+{
+    if (Sheet())
+        if (const QString typed = Sheet()->TypedCodeName(); !typed.isEmpty())
+            return MemberGridString(typed);
+    return m_pClassifier ? m_pClassifier->GetCodeName() : std::string();
+}
+
 void CAttributeSettingPropertyPage::AddSpecialMember(int kindNumber)
 {
     if (m_iMode != MemberGridOperations || !m_pClassifier)
         return;
     const auto kind = static_cast<MemberGeneration::Kind>(kindNumber);
-    const std::string className = m_pClassifier->GetCodeName();
+    const std::string className = TypedClassName();
     std::vector<ZyMethod*> existing = ScratchOperations();
     const bool present = std::any_of(existing.begin(), existing.end(), [&](const ZyMethod* method) {
         return MemberGeneration::IsSpecialMemberPresent(kind, className, *method);
@@ -1024,7 +747,7 @@ void CAttributeSettingPropertyPage::AddOverrideMethods()
 
 void CAttributeSettingPropertyPage::OnPageSave()
 {
-    if (!m_bLoaded)
+    if (!IsLoaded())
         return;
     // Removed members and the clip are the page's to free now; new members
     // pass to the owner with the shown list.
@@ -1032,20 +755,14 @@ void CAttributeSettingPropertyPage::OnPageSave()
         DestroyMember(attribute);
     for (ZyMethod* method : m_vecRemovedMethods)
         DestroyMember(method);
-    for (ZyPara* para : m_vecRemovedParas)
-        DestroyMember(para);
     m_vecRemovedAttributes.clear();
     m_vecRemovedMethods.clear();
-    m_vecRemovedParas.clear();
     DestroyClip();
-    for (int row = 1; row <= MemberCount(); ++row) {
+    for (int row = 1; row <= EntryCount(); ++row) {
         const auto at = static_cast<size_t>(row - 1);
         switch (m_iMode) {
         case MemberGridAttributes:
             StoreAttributeRow(row, *m_vecAttributes[at]);
-            break;
-        case MemberGridParameters:
-            StoreParaRow(row, *m_vecParas[at]);
             break;
         default:
             StoreMethodRow(row, *m_vecMethods[at]);
@@ -1055,20 +772,15 @@ void CAttributeSettingPropertyPage::OnPageSave()
     switch (m_iMode) {
     case MemberGridAttributes:
         if (auto* owner = dynamic_cast<ZyClass*>(m_pClassifier))
-            owner->m_vecAttributes = m_vecAttributes;
-        break;
-    case MemberGridParameters:
-        if (m_pMethod)
-            m_pMethod->m_vecParas = m_vecParas;
+            owner->SetAttributes(m_vecAttributes);
         break;
     default:
         if (m_pClassifier)
-            m_pClassifier->m_vecMethods = m_vecMethods;
+            m_pClassifier->SetMethods(m_vecMethods);
         break;
     }
     m_vecNewAttributes.clear();
     m_vecNewMethods.clear();
-    m_vecNewParas.clear();
     m_bTempCounterMarked = false;
     if (m_pClassifier)
         m_pClassifier->SetModifyFlag(true);
@@ -1082,22 +794,15 @@ void CAttributeSettingPropertyPage::OnPageCancel()
         DestroyMember(attribute);
     for (ZyMethod* method : m_vecNewMethods)
         DestroyMember(method);
-    for (ZyPara* para : m_vecNewParas)
-        DestroyMember(para);
     m_vecNewAttributes.clear();
     m_vecNewMethods.clear();
-    m_vecNewParas.clear();
     m_vecRemovedAttributes.clear();
     m_vecRemovedMethods.clear();
-    m_vecRemovedParas.clear();
     DestroyClip();
     if (m_bTempCounterMarked && TempCounter() == m_ulTempCounterAfter) {
         switch (m_iMode) {
         case MemberGridAttributes:
             ZyAttribute::SetTempNumber(m_ulTempCounterBefore);
-            break;
-        case MemberGridParameters:
-            ZyPara::SetTempNumber(m_ulTempCounterBefore);
             break;
         default:
             ZyMethod::SetTempNumber(m_ulTempCounterBefore);
@@ -1108,5 +813,4 @@ void CAttributeSettingPropertyPage::OnPageCancel()
     // The page no longer shows what it freed.
     m_vecAttributes.clear();
     m_vecMethods.clear();
-    m_vecParas.clear();
 }

@@ -1,24 +1,21 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "CPropertyPageBase.h"
+#include "CMemberGridPage.h"
 
-class CZyComboGridCtrl;
-class QAction;
 class QMenu;
 class QPushButton;
-class QToolBar;
 class ZyAttribute;
 class ZyClassifier;
 class ZyMethod;
-class ZyPara;
 
-// One grid of the members of a model item: a class's attributes, a class's
-// or an interface's operations, or an operation's parameters. The page works
+// One grid of the members of a model item: a class's attributes, or a
+// class's or an interface's operations. The page works
 // on its own list of the members and on members it made; the owner sees
 // nothing before Apply or OK, and Cancel frees what the page made.
-class CAttributeSettingPropertyPage : public CPropertyPageBase
+class CAttributeSettingPropertyPage : public CMemberGridPage
 {
     Q_OBJECT
 
@@ -27,16 +24,12 @@ public:
     {
         MemberGridAttributes = 1,
         MemberGridOperations = 2,
-        MemberGridParameters = 3,
         MemberGridInterfaceOperations = 4,
     };
 
     // Attributes or operations of a class, or operations of an interface.
     CAttributeSettingPropertyPage(ZyClassifier* owner, int mode, PropertySheetContext& context,
                                   QWidget* parent = nullptr);
-    // The parameters of an operation.
-    CAttributeSettingPropertyPage(ZyMethod* owner, PropertySheetContext& context, QWidget* parent = nullptr);
-
     void OnInitPage() override;
     void OnPageSave() override;
     void OnPageCancel() override;
@@ -44,12 +37,10 @@ public:
 
     int Mode() const { return m_iMode; }
     int SubKind() const { return m_iSubKind; }
-    CZyComboGridCtrl* Grid() const { return m_pGrid; }
     // The button under the grid on the left ("Add accessors", "Add ...") and
     // the one on the right ("Add setors", "Override vitual methods...").
     QPushButton* FirstButton() const { return m_pFirstButton; }
     QPushButton* SecondButton() const { return m_pSecondButton; }
-    QAction* Command(const char* objectName) const;
     // The "Add ..." menu, made when the button first opens it.
     QMenu* AddMemberMenu() const { return m_pAddMemberMenu; }
 
@@ -59,22 +50,11 @@ public:
 
     const std::vector<ZyAttribute*>& ShownAttributes() const { return m_vecAttributes; }
     const std::vector<ZyMethod*>& ShownMethods() const { return m_vecMethods; }
-    const std::vector<ZyPara*>& ShownParas() const { return m_vecParas; }
 
-    // The toolbar's commands, on the focused member row.
     // Opens the focused operation's own sheet (operations grids only).
     void OnProperties();
-    void OnAdd();
-    void OnInsert();
-    void OnCut();
-    void OnCopy();
-    void OnPaste();
-    void OnDelete();
-    void OnMoveUp();
-    void OnMoveDown();
 
-    // What a click on a cell (or elsewhere, as 0, 0) enables.
-    void OnGridCellClick(int row, int col);
+    void OnGridCellClick(int row, int col) override;
 
     // The generation commands.
     void AddGetter();
@@ -86,26 +66,27 @@ public:
     void AddDuplicateOperation();
     void AddOverrideMethods();
 
+protected:
+    int EntryCount() const override;
+    void FillRow(int row, int index) override;
+    void MakeEntry(int index, bool appended) override;
+    void CopyToClipboard(int index, int row) override;
+    bool ClipboardHoldsEntry() const override { return m_pClip != nullptr; }
+    void PasteEntry(int index) override;
+    void TakeOut(int index) override;
+    void SwapEntries(int first, int second) override;
+
 private:
     void BuildLayout();
     void BuildGrid();
-    void BuildToolBar();
     void ApplyColumnWidths();
     void ShowButtons(bool shown);
-    void SetRowCommandsEnabled(bool enabled);
 
     // Rows and members.
-    int MemberCount() const;
-    bool IsMemberRow(int row) const { return row >= 1 && row < RowCount() - 1; }
-    int RowCount() const;
-    void Relabel(int fromRow);
-    void FillRow(int row, int index);
     void FillAttributeRow(const ZyAttribute& attribute, int row);
     void FillMethodRow(const ZyMethod& method, int row);
-    void FillParaRow(const ZyPara& para, int row);
     void StoreAttributeRow(int row, ZyAttribute& attribute) const;
     void StoreMethodRow(int row, ZyMethod& method) const;
-    void StoreParaRow(int row, ZyPara& para) const;
     ZyAttribute* FindAttributeByName(const ZyAttribute& attribute) const;
     ZyMethod* FindMethodByName(const ZyMethod& method) const;
 
@@ -113,13 +94,6 @@ private:
     // page until Apply.
     ZyAttribute* NewAttribute(int kind);
     ZyMethod* NewMethod(int kind, bool interfaceVirtual);
-    ZyPara* NewPara(int kind);
-    void OnNewRow(int row);
-    // Puts member `index` of the shown list in front of member row `row`
-    // (a new grid row, later rows relabelled).
-    void InsertRowFor(int row, int index);
-    void TakeMemberOut(int index, bool toRemoved);
-    void SwapRows(int row, int other);
     void* CopyOfRow(int row) const;
     void DestroyMember(void* member) const;
     void DestroyClip();
@@ -133,11 +107,11 @@ private:
     void AppendGeneratedOperation(ZyMethod* method);
     // Adds the special member unless the page's rows hold it.
     void AddSpecialMember(int kind);
+    std::string TypedClassName() const;
     void AddAccessor(bool getter);
     void UpdateAccessorButtons(int row);
 
     ZyClassifier* m_pClassifier = nullptr;
-    ZyMethod* m_pMethod = nullptr;
     int m_iMode;
     int m_iSubKind = 0;
 
@@ -147,16 +121,11 @@ private:
     std::vector<ZyMethod*> m_vecMethods;
     std::vector<ZyMethod*> m_vecRemovedMethods;
     std::vector<ZyMethod*> m_vecNewMethods;
-    std::vector<ZyPara*> m_vecParas;
-    std::vector<ZyPara*> m_vecRemovedParas;
-    std::vector<ZyPara*> m_vecNewParas;
     // Always a page-owned copy of the row that Cut or Copy took, so that
     // Paste gives what the row showed and Cancel cannot reach an owner's
     // member through it.
     void* m_pClip = nullptr;
 
-    CZyComboGridCtrl* m_pGrid = nullptr;
-    QToolBar* m_pToolBar = nullptr;
     QPushButton* m_pFirstButton = nullptr;
     QPushButton* m_pSecondButton = nullptr;
     QMenu* m_pAddMemberMenu = nullptr;
@@ -169,5 +138,4 @@ private:
     bool m_bTempCounterMarked = false;
     unsigned long m_ulTempCounterBefore = 0;
     unsigned long m_ulTempCounterAfter = 0;
-    bool m_bLoaded = false;
 };

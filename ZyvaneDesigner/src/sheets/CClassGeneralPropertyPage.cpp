@@ -394,3 +394,9 @@ void CClassGeneralPropertyPage::OnPageSave()
         flags |= FlagFinal;
     m_pElement->SetAttr(flags);
 }
+
+QString CClassGeneralPropertyPage::TypedCodeName() const
+{
+    const QString code = m_pCode->text();
+    return code.isEmpty() ? m_pName->text() : code;
+}

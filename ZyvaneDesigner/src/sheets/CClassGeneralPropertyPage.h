@@ -39,6 +39,7 @@ public:
     bool OnKillActive() override;
     void OnPageSave() override;
     void OnSheetRefresh() override;
+    QString TypedCodeName() const override;
 
 private:
     // The editor language index of the class's model or library language.

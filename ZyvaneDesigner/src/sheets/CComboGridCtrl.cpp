@@ -309,9 +309,37 @@ bool CComboGridCtrl::GetCell(GV_ITEM& item) const
 
 QWidget* CComboGridCtrl::CreateCellEditor(QWidget* parent, int row, int col, const QString& text)
 {
-    if (const QStringList* choices = ComboChoices(col))
-        return new CInPlaceList(parent, row, col, *choices, text);
+    if (const QStringList* choices = ComboChoices(col)) {
+        auto* list = new CInPlaceList(parent, row, col, *choices, text);
+        // Typing replaces a list cell's text as it does a text cell's,
+        // which the view selects whole itself.
+        if (m_bReplaceText)
+            list->lineEdit()->selectAll();
+        return list;
+    }
     return new CInPlaceEdit(parent, row, col, text);
+}
+
+// F2 and a click or double click on a cell edit its text in place, the
+// caret at its end; an editor opened by a typed key or by Tab starts with
+// the whole text selected, so what is typed replaces it.
+bool CComboGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool inPlace = trigger == EditKeyPressed || trigger == DoubleClicked || trigger == SelectedClicked;
+    m_bReplaceText = !inPlace;
+    const bool started = QTableWidget::edit(index, trigger, event);
+    m_bReplaceText = false;
+    if (started && inPlace) {
+        QWidget* editor = indexWidget(index);
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (auto* list = qobject_cast<QComboBox*>(editor))
+            line = list->lineEdit();
+        if (line) {
+            line->deselect();
+            line->end(false);
+        }
+    }
+    return started;
 }
 
 void CComboGridCtrl::EndCellEdit(QWidget* editor, int row, int col)

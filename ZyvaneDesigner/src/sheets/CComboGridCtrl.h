@@ -180,6 +180,7 @@ Q_SIGNALS:
     void cellEdited(int row, int col);
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     // Stores an ended edit's text when it differs from the cell's.
     void StoreEditedText(int row, int col, const QString& text);
     bool TextIsAChoice(int col, const QString& text) const;
@@ -198,6 +199,8 @@ private:
     void ShapeCell(int row, int col);
 
     std::vector<ComboColumn> m_comboColumns;
+    // The editor being made starts with its text selected.
+    bool m_bReplaceText = false;
     int m_nFixedRows = 0;
     int m_nFixedCols = 0;
 };

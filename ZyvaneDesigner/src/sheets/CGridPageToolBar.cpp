@@ -3,24 +3,26 @@
 #include <QAction>
 #include <QStyle>
 
+#include "StringTable.h"
+
 CGridPageToolBar::CGridPageToolBar(QWidget* parent) : QToolBar(parent)
 {
     setObjectName(QStringLiteral("GridPageToolBar"));
     setIconSize(QSize(16, 16));
     setMovable(false);
     setFloatable(false);
-    m_pProperties = MakeAction("PropertiesAction", tr("Properties"), tr("Properties of the selection"));
+    m_pProperties = MakeAction("PropertiesAction", tr("Properties"), StringTable::kGridPropertiesPrompt);
     addSeparator();
-    m_pAdd = MakeAction("AddAction", tr("Add"), tr("Add"));
-    m_pInsert = MakeAction("InsertAction", tr("Insert"), tr("Insert before current record"));
+    m_pAdd = MakeAction("AddAction", tr("Add"), StringTable::kGridAddPrompt);
+    m_pInsert = MakeAction("InsertAction", tr("Insert"), StringTable::kGridInsertPrompt);
     addSeparator();
-    m_pCut = MakeAction("CutAction", tr("Cut"), tr("Cuts the selection and copies it to the Clipboard"));
-    m_pCopy = MakeAction("CopyAction", tr("Copy"), tr("Copies the selection to the Clipboard"));
-    m_pPaste = MakeAction("PasteAction", tr("Paste"), tr("Inserts Clipboard contents"));
-    m_pDelete = MakeAction("DeleteAction", tr("Delete"), tr("Delete the selection"));
+    m_pCut = MakeAction("CutAction", tr("Cut"), StringTable::kGridCutPrompt);
+    m_pCopy = MakeAction("CopyAction", tr("Copy"), StringTable::kGridCopyPrompt);
+    m_pPaste = MakeAction("PasteAction", tr("Paste"), StringTable::kGridPastePrompt);
+    m_pDelete = MakeAction("DeleteAction", tr("Delete"), StringTable::kGridDeletePrompt);
     addSeparator();
-    m_pMoveUp = MakeAction("MoveUpAction", tr("Move up"), QString());
-    m_pMoveDown = MakeAction("MoveDownAction", tr("Move down"), QString());
+    m_pMoveUp = MakeAction("MoveUpAction", tr("Move up"), 0);
+    m_pMoveDown = MakeAction("MoveDownAction", tr("Move down"), 0);
 
     const QStyle* look = style();
     m_pProperties->setIcon(look->standardIcon(QStyle::SP_FileDialogInfoView));
@@ -37,12 +39,16 @@ CGridPageToolBar::CGridPageToolBar(QWidget* parent) : QToolBar(parent)
     EnableRowButtons(false);
 }
 
-QAction* CGridPageToolBar::MakeAction(const char* objectName, const QString& text, const QString& tip)
+// A prompt's first line is the command's status text and tip.
+QAction* CGridPageToolBar::MakeAction(const char* objectName, const QString& text, int prompt)
 {
     QAction* action = addAction(text);
     action->setObjectName(QString::fromLatin1(objectName));
-    if (!tip.isEmpty())
+    if (prompt != 0) {
+        const QString tip = StringTable::Text(prompt).section(u'\n', 0, 0);
         action->setStatusTip(tip);
+        action->setToolTip(tip);
+    }
     return action;
 }
 

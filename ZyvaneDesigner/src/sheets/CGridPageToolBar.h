@@ -29,7 +29,7 @@ public:
     void EnableRowButtons(bool enabled);
 
 private:
-    QAction* MakeAction(const char* objectName, const QString& text, const QString& tip);
+    QAction* MakeAction(const char* objectName, const QString& text, int prompt);
 
     QAction* m_pProperties = nullptr;
     QAction* m_pAdd = nullptr;

@@ -5,19 +5,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "CAttributeSettingPropertyPage.h"
 #include "CSynEditCtrl.h"
+#include "SyntaxLanguage.h"
 #include "ZyMethod.h"
 #include "ZyPara.h"
 
 namespace {
-
-// Languages whose operations are framed in their own way; the rest take the
-// C form.
-constexpr int kImplementPerl = 23;
-constexpr int kImplementPhp = 24;
-constexpr int kImplementPython = 27;
-constexpr int kImplementRuby = 30;
 
 constexpr int kImplementMacro = 2;
 constexpr int kImplementTypedef = 3;
@@ -99,13 +92,38 @@ QString CMethodImplementPropertyPage::ClosingText() const
     return m_pClosing->text();
 }
 
+void CMethodImplementPropertyPage::ShowAsTyped(const std::string& name, const std::string& returnType)
+{
+    m_bTyped = true;
+    m_strTypedName = ImplementText(name);
+    m_strTypedReturnType = ImplementText(returnType);
+}
+
+std::vector<ZyPara> CMethodImplementPropertyPage::ShownParas() const
+{
+    return m_parameters ? m_parameters() : std::vector<ZyPara>();
+}
+
+QString CMethodImplementPropertyPage::ShownName() const
+{
+    if (m_bTyped)
+        return m_strTypedName;
+    return ImplementText(m_pMethod ? m_pMethod->GetName() : std::string());
+}
+
+QString CMethodImplementPropertyPage::ShownReturnType() const
+{
+    if (m_bTyped)
+        return m_strTypedReturnType;
+    return ImplementText(m_pMethod ? m_pMethod->GetReturnType() : std::string());
+}
+
 QString CMethodImplementPropertyPage::MacroSignature() const
 {
-    QString line = QStringLiteral("#define ") + ImplementText(m_pMethod ? m_pMethod->GetName() : std::string());
+    QString line = QStringLiteral("#define ") + ShownName();
     QStringList names;
-    if (m_pParametersPage)
-        for (const ZyPara* para : m_pParametersPage->ShownParas())
-            names << ImplementText(para->GetName());
+    for (const ZyPara& para : ShownParas())
+        names << ImplementText(para.GetName());
     if (!names.isEmpty())
         line += u'(' + names.join(u',') + u')';
     return line + QStringLiteral(" \\");
@@ -115,32 +133,30 @@ void CMethodImplementPropertyPage::BuildSignature()
 {
     if (!m_pMethod)
         return;
-    const QString name = ImplementText(m_pMethod->GetName());
-    std::vector<const ZyPara*> paras;
-    if (m_pParametersPage)
-        paras.assign(m_pParametersPage->ShownParas().begin(), m_pParametersPage->ShownParas().end());
+    const QString name = ShownName();
+    const std::vector<ZyPara> paras = ShownParas();
     QStringList names;
-    for (const ZyPara* para : paras)
-        names << ImplementText(para->GetName());
+    for (const ZyPara& para : paras)
+        names << ImplementText(para.GetName());
 
     switch (m_iLanguage) {
-    case kImplementPerl:
+    case kSyntaxPerl:
         m_strSignature = QStringLiteral("sub ") + name;
         break;
-    case kImplementPhp: {
+    case kSyntaxPhp: {
         QStringList pieces;
         for (const QString& paraName : names)
             pieces << u'$' + paraName;
         m_strSignature = QStringLiteral("function ") + name + u'(' + pieces.join(u',') + u')';
         break;
     }
-    case kImplementPython:
+    case kSyntaxPython:
         m_strSignature = QStringLiteral("def ") + name + QStringLiteral("(self ") +
                          (names.isEmpty() ? QString() : u',' + names.join(u',')) + QStringLiteral("):");
         m_pOpening->clear();
         m_pClosing->clear();
         break;
-    case kImplementRuby:
+    case kSyntaxRuby:
         m_strSignature = QStringLiteral("def ") + name + u'(' + names.join(u',') + u')';
         m_pOpening->clear();
         m_pClosing->setText(QStringLiteral("end"));
@@ -154,9 +170,9 @@ void CMethodImplementPropertyPage::BuildSignature()
             return;
         {
             QStringList pieces;
-            for (const ZyPara* para : paras)
-                pieces << ImplementText(para->GetType()) + u' ' + ImplementText(para->GetName());
-            m_strSignature = ImplementText(m_pMethod->GetReturnType()) + u' ' + name + u'(' + pieces.join(u',') + u')';
+            for (const ZyPara& para : paras)
+                pieces << ImplementText(para.GetType()) + u' ' + ImplementText(para.GetName());
+            m_strSignature = ShownReturnType() + u' ' + name + u'(' + pieces.join(u',') + u')';
         }
         break;
     }
@@ -167,14 +183,14 @@ void CMethodImplementPropertyPage::OnSetMethodKind(int kind)
 {
     m_iMethodKind = kind;
     switch (m_iLanguage) {
-    case kImplementPerl:
-    case kImplementPhp:
+    case kSyntaxPerl:
+    case kSyntaxPhp:
         return;
-    case kImplementPython:
+    case kSyntaxPython:
         m_pOpening->clear();
         m_pClosing->clear();
         return;
-    case kImplementRuby:
+    case kSyntaxRuby:
         m_pOpening->clear();
         m_pClosing->setText(QStringLiteral("end"));
         return;
@@ -188,6 +204,6 @@ void CMethodImplementPropertyPage::OnSetMethodKind(int kind)
     } else if (kind == kImplementTypedef) {
         m_pSignature->setText(QStringLiteral("typedef"));
         m_pOpening->clear();
-        m_pClosing->setText(ImplementText(m_pMethod ? m_pMethod->GetName() : std::string()) + u';');
+        m_pClosing->setText(ShownName() + u';');
     }
 }

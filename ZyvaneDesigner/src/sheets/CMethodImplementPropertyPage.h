@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <QString>
 
 #include "CPropertyPageBase.h"
+#include "SyntaxLanguage.h"
+#include "ZyPara.h"
 
-class CAttributeSettingPropertyPage;
 class CSynEditCtrl;
 class QLabel;
 class ZyMethod;
@@ -26,8 +31,13 @@ public:
     // page is loaded.
     void SetLanguageIndex(int language) { m_iLanguage = language; }
     int LanguageIndex() const { return m_iLanguage; }
-    // Where the parameters shown in the signature come from; may be null.
-    void SetParametersPage(CAttributeSettingPropertyPage* page) { m_pParametersPage = page; }
+    // The parameters as the sheet holds them (the parameter page's rows);
+    // without a source the signature shows none.
+    using ParametersSource = std::function<std::vector<ZyPara>()>;
+    void SetParametersSource(ParametersSource source) { m_parameters = std::move(source); }
+    // The name and return type the operation's row shows, typed edits
+    // included; the operation's own until set.
+    void ShowAsTyped(const std::string& name, const std::string& returnType);
 
     void OnInitPage() override;
     void OnPageSave() override;
@@ -48,11 +58,17 @@ public:
 
 private:
     QString MacroSignature() const;
+    std::vector<ZyPara> ShownParas() const;
+    QString ShownName() const;
+    QString ShownReturnType() const;
 
     ZyMethod* m_pMethod;
-    CAttributeSettingPropertyPage* m_pParametersPage = nullptr;
+    ParametersSource m_parameters;
+    bool m_bTyped = false;
+    QString m_strTypedName;
+    QString m_strTypedReturnType;
     QString m_strSignature;
-    int m_iLanguage = 8;
+    int m_iLanguage = kSyntaxCpp;
     int m_iMethodKind = 0;
     bool m_bLoaded = false;
 

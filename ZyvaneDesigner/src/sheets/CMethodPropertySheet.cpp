@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "CAttributeSettingPropertyPage.h"
 #include "CMethodImplementPropertyPage.h"
+#include "CParameterGridPage.h"
 #include "IUiServices.h"
 #include "StringTable.h"
 #include "SyntaxLanguage.h"
@@ -51,9 +51,9 @@ CMethodPropertySheet::CMethodPropertySheet(ZyObjectRoot* owner, ZyMethod* method
     layout->addWidget(m_pTabs, 1);
     layout->addLayout(buttons);
 
-    m_pParameters = new CAttributeSettingPropertyPage(method, m_context);
+    m_pParameters = new CParameterGridPage(method, m_context);
     m_pImplement = new CMethodImplementPropertyPage(method, m_context);
-    m_pImplement->SetParametersPage(m_pParameters);
+    m_pImplement->SetParametersSource([this]() { return m_pParameters->RowParas(); });
     m_listPages = {m_pParameters, m_pImplement};
     m_iLanguage = DetermineLanguage(owner, m_context.languages);
     m_pImplement->SetLanguageIndex(m_iLanguage);
@@ -90,6 +90,13 @@ int CMethodPropertySheet::DetermineLanguage(const ZyObjectRoot* owner,
     if (language.empty())
         return kSyntaxPlainText;
     return GetSyntaxLanguageIndex(QString::fromStdString(language).toUpper().toStdString());
+}
+
+void CMethodPropertySheet::ShowAsTyped(const std::string& name, const std::string& returnType)
+{
+    m_bTyped = true;
+    m_strTypedName = name;
+    m_pImplement->ShowAsTyped(name, returnType);
 }
 
 void CMethodPropertySheet::InitDialog()
@@ -133,7 +140,7 @@ void CMethodPropertySheet::InitDialog()
 
     QString caption = (prefixId ? StringTable::Text(prefixId) : QString()) +
                       StringTable::Text(StringTable::kPropertiesWord) + QStringLiteral(" -- ") +
-                      QString::fromStdString(m_pMethod ? m_pMethod->GetName() : std::string());
+                      QString::fromStdString(m_bTyped ? m_strTypedName : m_pMethod ? m_pMethod->GetName() : std::string());
     m_bReadOnly = m_pOwner && m_pOwner->IsInLinkLibrary();
     const bool readOnly = m_bReadOnly;
     if (readOnly)

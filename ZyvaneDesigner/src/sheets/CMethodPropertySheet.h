@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <QDialog>
@@ -9,7 +10,7 @@
 #include "PageProtocol.h"
 #include "PropertySheetContext.h"
 
-class CAttributeSettingPropertyPage;
+class CParameterGridPage;
 class CMethodImplementPropertyPage;
 class QPushButton;
 class QTabWidget;
@@ -39,6 +40,10 @@ public:
 
     // Called before DoModal, for an operation of a class only.
     void SetMethodKind(int kind) { m_iMethodKind = kind; }
+    // Called before DoModal by a grid whose row may hold a name or return
+    // type typed since the last Apply: the caption and the signature show
+    // those, as the user sees them.
+    void ShowAsTyped(const std::string& name, const std::string& returnType);
     int MethodKind() const { return m_iMethodKind; }
     int LanguageIndex() const { return m_iLanguage; }
     bool IsReadOnly() const { return m_bReadOnly; }
@@ -48,7 +53,7 @@ public:
     // Labels the sheet and tells the pages the kind; runs once.
     void InitDialog();
 
-    CAttributeSettingPropertyPage* ParametersPage() const { return m_pParameters; }
+    CParameterGridPage* ParametersPage() const { return m_pParameters; }
     CMethodImplementPropertyPage* ImplementPage() const { return m_pImplement; }
     QTabWidget* Tabs() const { return m_pTabs; }
 
@@ -77,10 +82,12 @@ private:
     std::vector<CPropertyPageBase*> m_listPages;
     int m_iLanguage = 0;
     int m_iMethodKind = 0;
+    bool m_bTyped = false;
+    std::string m_strTypedName;
     bool m_bInitialised = false;
     bool m_bReadOnly = false;
 
-    CAttributeSettingPropertyPage* m_pParameters = nullptr;
+    CParameterGridPage* m_pParameters = nullptr;
     CMethodImplementPropertyPage* m_pImplement = nullptr;
     QTabWidget* m_pTabs = nullptr;
     QPushButton* m_pOk = nullptr;

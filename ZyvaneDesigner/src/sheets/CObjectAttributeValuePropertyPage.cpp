@@ -32,6 +32,7 @@ CObjectAttributeValuePropertyPage::CObjectAttributeValuePropertyPage(ZyObject* o
     m_pGrid = new CZyComboGridCtrl(this);
     m_pGrid->setObjectName(QStringLiteral("AttributeValueGrid"));
     m_pGrid->SetUiServices(context.services);
+    m_pGrid->SetNewEntryRow(false);
     auto* add = new QPushButton(tr("Add..."), this);
     add->setObjectName(QStringLiteral("AddValue"));
     auto* remove = new QPushButton(tr("Remove"), this);

@@ -231,6 +231,14 @@ void CPropertiesSettingPropertySheet::NotifyClosed()
     m_switchboard.PropertiesClosed(this);
 }
 
+QString CPropertiesSettingPropertySheet::TypedCodeName() const
+{
+    for (const CPropertyPageBase* page : m_listPages)
+        if (QString typed = page->TypedCodeName(); !typed.isEmpty())
+            return typed;
+    return {};
+}
+
 void CPropertiesSettingPropertySheet::PageModified(bool modified)
 {
     if (modified && !m_bReadOnly)

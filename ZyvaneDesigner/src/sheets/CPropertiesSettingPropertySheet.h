@@ -58,6 +58,7 @@ public:
     int HideClassTab(int tab) override;
     int SetClassTabText(int tab, const QString& caption) override;
     void ClassKindChanged(int classKind) override;
+    QString TypedCodeName() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

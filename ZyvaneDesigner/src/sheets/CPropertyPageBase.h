@@ -20,6 +20,9 @@ public:
     virtual int SetClassTabText(int tab, const QString& caption) = 0;
     // A class's kind (1..9) changed on its General page.
     virtual void ClassKindChanged(int classKind) = 0;
+    // The code name the sheet's element has on its pages right now, typed
+    // and not yet applied; empty when no page holds one.
+    virtual QString TypedCodeName() const { return {}; }
 };
 
 // One page of a properties sheet. The sheet makes every page, calls
@@ -56,6 +59,9 @@ public:
     // refresh); the class General page re-applies the kind of the class's
     // stored stereotype here.
     virtual void OnSheetRefresh() {}
+    // The element's code name as this page's controls hold it; empty on a
+    // page without one.
+    virtual QString TypedCodeName() const { return {}; }
 
     bool IsModified() const { return m_bModified; }
     void SetModified(bool modified = true);

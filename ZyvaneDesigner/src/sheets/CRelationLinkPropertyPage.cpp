@@ -66,6 +66,7 @@ CRelationLinkPropertyPage::CRelationLinkPropertyPage(ZyStaticObject* element, Pr
     setObjectName(QStringLiteral("CRelationLinkPropertyPage"));
     m_pGrid = new CZyComboGridCtrl(this);
     m_pGrid->setObjectName(QStringLiteral("NavigationGrid"));
+    m_pGrid->SetNewEntryRow(false);
     auto* gotoElement = new QPushButton(tr("Goto Element"), this);
     gotoElement->setObjectName(QStringLiteral("GotoElement"));
     auto* gotoRelation = new QPushButton(tr("Goto relation"), this);

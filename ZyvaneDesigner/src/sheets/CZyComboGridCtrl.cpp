@@ -195,7 +195,7 @@ void CZyComboGridCtrl::mousePressEvent(QMouseEvent* event)
     const int row = pressed.row();
     // Only a data row can be the blank new-entry row: a grid that has only
     // its header gets no row from a press on the header.
-    const bool newRow = row == GetRowCount() - 1 && row >= GetFixedRowCount();
+    const bool newRow = m_bNewEntryRow && row == GetRowCount() - 1 && row >= GetFixedRowCount();
     if (newRow) {
         if (m_newRowCallback)
             m_newRowCallback(this, row);

@@ -78,6 +78,10 @@ public:
     const std::vector<int>& GetPairedColumns(int col);
 
     void SetNewRowCallback(NewRowCallback callback) { m_newRowCallback = std::move(callback); }
+    // A grid that only shows what exists (values, relations) has no blank
+    // new-entry row: a press in its last row selects, and adds nothing.
+    void SetNewEntryRow(bool present) { m_bNewEntryRow = present; }
+    bool HasNewEntryRow() const { return m_bNewEntryRow; }
     void SetCellClickCallback(CellClickCallback callback) { m_cellClickCallback = std::move(callback); }
 
     // Stores the masked parts without testing a combo column's choices.
@@ -102,4 +106,5 @@ private:
     std::vector<int> m_pairedColumns;
     CCellID m_pressedCell;
     IUiServices* m_pServices = nullptr;
+    bool m_bNewEntryRow = true;
 };
