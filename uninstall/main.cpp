@@ -49,8 +49,9 @@ int RunUnattended(const ZySetup::UninstallEnv& env)
 int main(int argc, char** argv)
 {
     bool unattended = false;
-    ZySetup::UninstallEnv env;
-    env.storeFile = ZySetup::StoreFileForEffectiveUser();
+    std::error_code ec;
+    ZySetup::UninstallEnv env =
+        ZySetup::UninstallEnv::ForEffectiveUser(std::filesystem::read_symlink("/proc/self/exe", ec).string());
     for (int i = 1; i < argc; ++i)
     {
         if (std::strcmp(argv[i], "--yes") == 0)
@@ -63,8 +64,6 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    std::error_code ec;
-    env.uninstallerPath = std::filesystem::read_symlink("/proc/self/exe", ec).string();
     if (unattended)
         return RunUnattended(env);
     QApplication app(argc, argv);

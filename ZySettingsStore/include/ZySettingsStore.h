@@ -6,11 +6,13 @@
 // The user's settings: integers and strings by section and entry, kept in a
 // small text file of the configuration folder. A missing entry reads as the
 // default its reader passes; a missing, unreadable or damaged file reads as
-// no entries at all, so the program always starts with its defaults.
+// no entries at all, so the program always starts with its defaults. A file
+// that exists but cannot be read is never written over: Save refuses until
+// a Reload reads it.
 //
 // File form: "[section]" lines, then "entry=value" lines; the value runs to
-// the end of the line (blanks kept) with "\\", "\n", "\r" and "\t" escaped.
-// Lines of any other form are skipped.
+// the end of the line (blanks kept) with "\\", "\n", "\r", "\t" and NUL
+// ("\0") escaped. Lines of any other form are skipped.
 class ZySettingsStore
 {
 public:
@@ -26,9 +28,12 @@ public:
     // Reads the file again, dropping entries not saved; false (and no
     // entries) when it is missing or cannot be read.
     bool Reload();
+    // Why the last read failed; empty when the file was read or is missing.
+    const std::string& GetReadError() const { return m_strReadError; }
     // Writes every entry through a new file renamed over the old one, making
-    // the folder when missing; on failure the old file stays as it was.
-    bool Save() const;
+    // the folder when missing; on failure (the last read failed included)
+    // the old file stays as it was and `error` tells why.
+    bool Save(std::string* error = nullptr) const;
 
     int GetInt(const std::string& section, const std::string& entry, int defaultValue) const;
     std::string GetString(const std::string& section, const std::string& entry,
@@ -36,8 +41,9 @@ public:
     bool Contains(const std::string& section, const std::string& entry) const;
 
     // In memory until Save. A section or entry name the file form cannot hold
-    // (empty, a line end, "]" in a section, "=" in an entry, or blanks around
-    // it) is refused with false.
+    // (empty, a line end or NUL, "]" in a section, "=" in an entry, blanks
+    // around it, a leading "[", or for an entry a leading "#" or ";") is
+    // refused with false.
     bool SetInt(const std::string& section, const std::string& entry, int value);
     bool SetString(const std::string& section, const std::string& entry, const std::string& value);
     void Remove(const std::string& section, const std::string& entry);
@@ -52,5 +58,6 @@ public:
 
 private:
     std::string m_strPath;
+    std::string m_strReadError;
     std::map<std::string, std::map<std::string, std::string>> m_sections;
 };

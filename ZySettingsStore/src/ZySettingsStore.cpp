@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -32,6 +33,8 @@ std::string EscapeValue(const std::string& value)
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
+        // A raw NUL would make the whole file unreadable.
+        case '\0': out += "\\0"; break;
         default: out += c;
         }
     }
@@ -54,6 +57,7 @@ std::string UnescapeValue(const std::string& text)
         case 'n': out += '\n'; break;
         case 'r': out += '\r'; break;
         case 't': out += '\t'; break;
+        case '0': out += '\0'; break;
         default: out += text[i];
         }
     }
@@ -70,6 +74,18 @@ bool NameFits(const std::string& name, char forbidden)
         if (c == '\n' || c == '\r' || c == forbidden || c == '\0')
             return false;
     return true;
+}
+
+// An entry line starting with "[" reads back as a section, one starting with
+// "#" or ";" as a comment.
+bool EntryNameFits(const std::string& name)
+{
+    return NameFits(name, '=') && name.front() != '[' && name.front() != '#' && name.front() != ';';
+}
+
+bool SectionNameFits(const std::string& name)
+{
+    return NameFits(name, ']') && name.front() != '[';
 }
 
 bool MakeFolders(const std::string& folder)
@@ -111,22 +127,45 @@ ZySettingsStore::ZySettingsStore(std::string path) : m_strPath(std::move(path))
 bool ZySettingsStore::Reload()
 {
     m_sections.clear();
-    std::string text;
-    if (!ZySafeFile::ReadWhole(m_strPath, text, kMostSettingsBytes))
+    m_strReadError.clear();
+    struct stat info;
+    if (::stat(m_strPath.c_str(), &info) != 0 && errno == ENOENT)
         return false;
+    std::string text;
+    std::string error;
+    if (!ZySafeFile::ReadWhole(m_strPath, text, kMostSettingsBytes, &error))
+    {
+        m_strReadError = error.empty() ? "cannot be read" : error;
+        return false;
+    }
     // A file with NUL bytes is no text file of ours: all defaults.
     if (text.find('\0') != std::string::npos)
+    {
+        m_strReadError = "not a settings file (it holds NUL bytes)";
         return false;
+    }
     FromText(text);
     return true;
 }
 
-bool ZySettingsStore::Save() const
+bool ZySettingsStore::Save(std::string* error) const
 {
+    const auto fail = [error](std::string why) {
+        if (error)
+            *error = std::move(why);
+        return false;
+    };
+    // Writing the entries of a file that could not be read would drop every
+    // entry it holds.
+    if (!m_strReadError.empty())
+        return fail(m_strPath + " cannot be read: " + m_strReadError);
     const std::size_t slash = m_strPath.rfind('/');
     if (slash != std::string::npos && slash > 0 && !MakeFolders(m_strPath.substr(0, slash)))
-        return false;
-    return ZySafeFile::WriteWhole(m_strPath, ToText());
+        return fail("cannot make the folder of " + m_strPath + ": " + std::strerror(errno));
+    std::string why;
+    if (!ZySafeFile::WriteWhole(m_strPath, ToText(), &why))
+        return fail("cannot write " + m_strPath + (why.empty() ? "" : ": " + why));
+    return true;
 }
 
 std::string ZySettingsStore::ToText() const
@@ -171,7 +210,7 @@ void ZySettingsStore::FromText(const std::string& text)
         if (!current || equals == std::string::npos)
             continue;
         const std::string entry = line.substr(0, equals);
-        if (NameFits(entry, '='))
+        if (EntryNameFits(entry))
             (*current)[entry] = UnescapeValue(line.substr(equals + 1));
     }
 }
@@ -210,7 +249,7 @@ int ZySettingsStore::GetInt(const std::string& section, const std::string& entry
 
 bool ZySettingsStore::SetString(const std::string& section, const std::string& entry, const std::string& value)
 {
-    if (!NameFits(section, ']') || !NameFits(entry, '=') || section.find('[') == 0)
+    if (!SectionNameFits(section) || !EntryNameFits(entry))
         return false;
     m_sections[section][entry] = value;
     return true;

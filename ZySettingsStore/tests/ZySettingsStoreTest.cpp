@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -86,9 +87,109 @@ TEST_F(ZySettingsStoreTest, NamesTheFileCannotHoldAreRefused)
 {
     ZySettingsStore store(File("s.ini"));
     for (const auto& [section, entry] : std::vector<std::pair<std::string, std::string>>{
-             {"", "e"}, {"S", ""}, {"a]b", "e"}, {"S", "a=b"}, {"S", "a\nb"}, {" S", "e"}, {"S", "e "}})
+             {"", "e"}, {"S", ""}, {"a]b", "e"}, {"S", "a=b"}, {"S", "a\nb"}, {" S", "e"}, {"S", "e "},
+             {"[S", "e"}, {"S", "[e"}, {"S", "#e"}, {"S", ";e"}, {"S", std::string("e\0", 2)}})
         EXPECT_FALSE(store.SetInt(section, entry, 1)) << section << "/" << entry;
     EXPECT_EQ(store.ToText(), "");
+}
+
+// Found by fuzzing: an entry named "[x" read back as a section header and
+// took the entries after it out of their section; a NUL in a value made the
+// next read refuse the whole file.
+TEST_F(ZySettingsStoreTest, EveryAcceptedEntryReadsBackAsWrittenAndKeepsTheOthers)
+{
+    const struct
+    {
+        std::string entry;
+        std::string value;
+    } cases[] = {
+        {"a", std::string("\0", 1)},
+        {"a", std::string("x\0\0y\\0", 6)},
+        {"a", "\\0 \\n [S] #c ;c"},
+        {"[x", "1"},
+        {"#x", "1"},
+        {";x", "1"},
+        {"x]", "[T]"},
+    };
+    for (const auto& c : cases)
+    {
+        ZySettingsStore store(File("fuzz.ini"));
+        ASSERT_TRUE(store.SetString("Before", "k", "v"));
+        ASSERT_TRUE(store.SetString("S", "a0", "first"));
+        const bool accepted = store.SetString("S", c.entry, c.value);
+        ASSERT_TRUE(store.SetString("S", "z9", "last"));
+        ASSERT_TRUE(store.Save());
+        ZySettingsStore again(File("fuzz.ini"));
+        EXPECT_TRUE(again.Reload()) << c.entry;
+        EXPECT_EQ(again.Contains("S", c.entry), accepted) << c.entry;
+        if (accepted)
+        {
+            EXPECT_EQ(again.GetString("S", c.entry), c.value) << c.entry;
+        }
+        EXPECT_EQ(again.GetString("Before", "k"), "v") << c.entry;
+        EXPECT_EQ(again.GetString("S", "a0"), "first") << c.entry;
+        EXPECT_EQ(again.GetString("S", "z9"), "last") << c.entry;
+        EXPECT_EQ(again.ToText(), store.ToText()) << c.entry;
+    }
+}
+
+TEST_F(ZySettingsStoreTest, AFileThatCannotBeReadIsNeverWrittenOver)
+{
+    const std::string entries = "[Other]\nkept=1\n";
+    const struct
+    {
+        std::string name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"oversized", [&](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << entries << std::string(5u << 20, '#');
+         }},
+        {"holding NUL bytes", [&](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << entries << std::string("\0", 1);
+         }},
+        {"a folder", [&](const std::string& path) {
+             std::filesystem::create_directory(path);
+             WriteRaw("settings.ini/inside.txt", entries);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string path = File("settings.ini");
+        std::filesystem::remove_all(path);
+        c.make(path);
+        const auto before = std::filesystem::is_directory(path) ? std::uintmax_t(0) : std::filesystem::file_size(path);
+
+        ZySettingsStore store(path);
+        EXPECT_FALSE(store.GetReadError().empty()) << c.name;
+        EXPECT_TRUE(store.SetInt("Product", "a", 1)) << c.name;
+        std::string error;
+        EXPECT_FALSE(store.Save(&error)) << c.name;
+        EXPECT_NE(error.find("cannot be read"), std::string::npos) << c.name << ": " << error;
+        if (!std::filesystem::is_directory(path))
+        {
+            EXPECT_EQ(std::filesystem::file_size(path), before) << c.name;
+        }
+        else
+        {
+            EXPECT_TRUE(std::filesystem::is_regular_file(path + "/inside.txt")) << c.name;
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1) << c.name;
+    }
+
+    // Once the file reads again, the store writes it.
+    std::filesystem::remove_all(File("settings.ini"));
+    WriteRaw("settings.ini", entries);
+    ZySettingsStore store(File("settings.ini"));
+    EXPECT_TRUE(store.GetReadError().empty());
+    store.SetInt("Product", "a", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(ZySettingsStore(File("settings.ini")).GetInt("Other", "kept", 0), 1);
+
+    // A missing file is no failure: the first save makes it.
+    ZySettingsStore fresh(File("new/settings.ini"));
+    EXPECT_TRUE(fresh.GetReadError().empty());
+    fresh.SetInt("S", "a", 1);
+    EXPECT_TRUE(fresh.Save());
 }
 
 TEST_F(ZySettingsStoreTest, ASaveThatCannotBeWrittenFailsAndChangesNothing)

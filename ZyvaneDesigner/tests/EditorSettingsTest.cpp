@@ -1,3 +1,4 @@
+#include "CSynEditCtrl.h"
 #include "EditorSettings.h"
 #include "ZySettingsStore.h"
 
@@ -130,6 +131,28 @@ TEST_F(EditorSettingsTest, ALongFaceNameIsCutOnACharacterBoundary)
     store.SetString("icrEdit_Font", "lfFaceName", std::string(30, 'a') + "\xC3\xA9");
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(Loaded().m_font.lfFaceName, std::string(30, 'a'));
+}
+
+// The editor re-reads the store before each save; a store that no longer
+// reads (here too large) must keep the user's entries rather than lose them
+// to the editor's.
+TEST_F(EditorSettingsTest, AStoreThatCannotBeReadIsNeverWrittenOver)
+{
+    std::filesystem::create_directories(m_folder.filePath("zyvane").toStdString());
+    const std::string oversized = "[Keywords]\n_CPP=int\n" + std::string(5u << 20, '#');
+    std::ofstream(StorePath(), std::ios::binary) << oversized;
+
+    ZySettingsStore store(StorePath());
+    EditorSettings settings;
+    settings.LoadSettings(store);
+    EXPECT_FALSE(settings.SaveSettings(store));
+    EXPECT_FALSE(settings.SetColor(store, 0, 0x123456));
+    {
+        CSynEditCtrl editor(StorePath(), nullptr);
+        editor.SetTabSize(8);
+        editor.SetLanguage(16);
+    }
+    EXPECT_EQ(std::filesystem::file_size(StorePath()), oversized.size());
 }
 
 }  // namespace

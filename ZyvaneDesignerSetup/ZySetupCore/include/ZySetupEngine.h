@@ -13,6 +13,8 @@ namespace ZySetup {
 inline constexpr const char* kProgramName = "Zyvane";
 inline constexpr const char* kUninstallerName = "ZyvaneUninstall";
 inline constexpr const char* kManifestName = "InstallManifest.txt";
+// The program's own configuration file, beside the user's settings store.
+inline constexpr const char* kConfigFileName = "ZyvaneConfig.xml";
 inline constexpr const char* kEditorArchiveName = "scite.tar";
 inline constexpr const char* kEditorFolderName = "scite";
 inline constexpr const char* kEditorProgramName = "SciTE";
@@ -72,6 +74,7 @@ enum class Refusal
     ProgramRunning,
     NotTheInstalledFolder,
     NoManifest,
+    StoreUnreadable,
 };
 
 struct SetupResult
@@ -101,17 +104,36 @@ bool IsValidGroupName(const std::string& groupName);
 // anything but a folder (a link included).
 SetupResult Install(const SetupEnv& env, const Progress& progress = {});
 
+// The folders outside its own that an install writes into (as SetupEnv).
+struct SharedFolders
+{
+    std::string desktopDir;
+    std::string applicationsDir;
+    std::string mimeDir;
+};
+
 struct UninstallEnv
 {
     // The running uninstaller: its folder is the install folder to remove.
     std::string uninstallerPath;
     std::string storeFile;
+    // The sets of folders an install of this user writes into: a manifest
+    // naming any other folders is refused.
+    std::vector<SharedFolders> acceptableFolders;
+    // The program's configuration file of this user, removed with the rest.
+    std::string configFile;
+
+    // Root accepts both the machine's folders and its own user folders (an
+    // install made through the engine for a home); anyone else only their own.
+    static UninstallEnv ForEffectiveUser(const std::string& uninstallerPath);
 };
 
-// Removes what the manifest in the uninstaller's folder lists and the store
-// records, then the uninstaller's own file and the folder when empty.
-// Refused without any step when the program runs, when the store does not
-// name this folder as the installed one, or when the manifest is missing.
+// Removes what the manifest in the uninstaller's folder lists, the store
+// records that name this folder and the program's configuration file, then
+// the uninstaller's own file and the folders the install made once empty.
+// Refused without any step when the program runs, when the store cannot be
+// read, when the manifest is missing or damaged, names another install
+// folder, or names a root other than the folders this user's install uses.
 SetupResult Uninstall(const UninstallEnv& env, const Progress& progress = {});
 
 // True while a process runs the given executable (by /proc/*/exe).

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -24,12 +25,15 @@ constexpr const char* kInstallRoot = "I";
 constexpr const char* kDesktopRoot = "D";
 constexpr const char* kMenuRoot = "P";
 constexpr const char* kMimeRoot = "M";
+// The folder of the settings store; listed only when the install made it.
+constexpr const char* kConfigRoot = "C";
 constexpr const char* kMimeFile = "packages/zyvane.xml";
 constexpr const char* kExampleFile = "Examples/Zyvane Example1.zvo";
 // The folders the program looks for next to itself.
 constexpr const char* kInstallFolders[] = {"Languages", "FgcConfigFiles", "Help", "Examples"};
 constexpr const char* kSharedLibraries[] = {"libZyDesignerCore.so", "libZyDrawLib.so", "libZyForgeCore.so"};
 constexpr std::size_t kMostManifestBytes = 16u << 20;
+constexpr std::size_t kMostDesktopFileBytes = 64u << 10;
 
 std::string Env(const char* name)
 {
@@ -52,9 +56,15 @@ std::string Normal(const std::string& path)
     return normal;
 }
 
-bool HasControl(const std::string& text)
+// The folder of the settings store, as a manifest root; empty when the store
+// has no absolute folder of its own.
+std::string ConfigFolderOf(const std::string& storeFile)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    if (storeFile.empty())
+        return {};
+    std::error_code ec;
+    const std::string folder = Normal(fs::absolute(storeFile, ec).parent_path().string());
+    return folder.size() > 1 && folder.front() == '/' ? folder : std::string();
 }
 
 struct PayloadFile
@@ -166,13 +176,16 @@ std::string StoreFileForEffectiveUser()
     return ::geteuid() == 0 ? std::string("/etc/xdg/zyvane/settings.ini") : ZySettingsStore::StandardPath();
 }
 
-SetupEnv SetupEnv::ForEffectiveUser(const std::string& payloadDir)
+namespace {
+
+// The install folder and the shared folders an install uses: the machine's,
+// or those of the user of HOME.
+SetupEnv FoldersFor(bool machine)
 {
     SetupEnv env;
-    env.payloadDir = payloadDir;
     const std::string home = Env("HOME");
     env.desktopDir = XdgFolder("XDG_DESKTOP_DIR", home + "/Desktop");
-    if (::geteuid() == 0)
+    if (machine)
     {
         env.installDir = "/opt/Zyvane";
         env.applicationsDir = "/usr/share/applications";
@@ -185,13 +198,38 @@ SetupEnv SetupEnv::ForEffectiveUser(const std::string& payloadDir)
         env.applicationsDir = data + "/applications";
         env.mimeDir = data + "/mime";
     }
+    return env;
+}
+
+} // namespace
+
+SetupEnv SetupEnv::ForEffectiveUser(const std::string& payloadDir)
+{
+    SetupEnv env = FoldersFor(::geteuid() == 0);
+    env.payloadDir = payloadDir;
     env.storeFile = StoreFileForEffectiveUser();
+    return env;
+}
+
+UninstallEnv UninstallEnv::ForEffectiveUser(const std::string& uninstallerPath)
+{
+    UninstallEnv env;
+    env.uninstallerPath = uninstallerPath;
+    env.storeFile = StoreFileForEffectiveUser();
+    for (bool machine : {false, true})
+    {
+        if (machine && ::geteuid() != 0)
+            continue;
+        const SetupEnv folders = FoldersFor(machine);
+        env.acceptableFolders.push_back({folders.desktopDir, folders.applicationsDir, folders.mimeDir});
+    }
+    env.configFile = fs::path(ZySettingsStore::StandardPath()).replace_filename(kConfigFileName).string();
     return env;
 }
 
 bool IsValidDestination(const std::string& installDir)
 {
-    if (installDir.empty() || installDir.front() != '/' || Normal(installDir) == "/" || HasControl(installDir))
+    if (installDir.empty() || installDir.front() != '/' || Normal(installDir) == "/" || HasControlCharacters(installDir))
         return false;
     return installDir.find_first_of("*?&<>|\"") == std::string::npos;
 }
@@ -406,8 +444,10 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
     // The records: the uninstall record and the product record, which alone
     // names the menu group.
     {
+        const std::string configFolder = ConfigFolderOf(env.storeFile);
+        std::error_code ec;
+        const bool configFolderExisted = configFolder.empty() || fs::exists(fs::symlink_status(configFolder, ec));
         ZySettingsStore store(env.storeFile);
-        store.Reload();
         for (const char* section : {kUninstallSection, kProductSection})
         {
             store.RemoveSection(section);
@@ -419,12 +459,18 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
             store.SetString(section, "Publisher", env.publisher);
             if (std::string(section) == kProductSection)
                 store.SetString(section, "ProgramFolder", env.groupName);
-            const bool ok = store.Save();
+            std::string why;
+            const bool ok = store.Save(&why);
             if (ok && std::find(manifest.storeSections.begin(), manifest.storeSections.end(), section) ==
                           manifest.storeSections.end())
                 manifest.storeSections.push_back(section);
-            runner.Run(Step("write store section", env.storeFile + " [" + section + "]", ok,
-                            ok ? "" : "cannot write the settings store"));
+            runner.Run(Step("write store section", env.storeFile + " [" + section + "]", ok, ok ? "" : why));
+        }
+        if (!configFolder.empty())
+        {
+            manifest.roots[kConfigRoot] = configFolder;
+            if (!configFolderExisted && fs::is_directory(fs::symlink_status(configFolder, ec)))
+                manifest.Add(ManifestEntry::Type::Folder, kConfigRoot, ".");
         }
     }
 
@@ -458,6 +504,64 @@ bool IsProgramRunning(const std::string& programPath)
     return false;
 }
 
+namespace {
+
+// Why the manifest cannot be trusted to say what to remove: a root that is
+// not one of the folders this user's install writes into (the file could
+// name any folder), or an entry an install never writes. Empty when it is
+// fine.
+std::string ForeignManifestRoots(const InstallManifest& manifest, const UninstallEnv& env)
+{
+    const auto absolute = [](const std::string& folder) {
+        std::error_code ec;
+        return folder.empty() ? std::string() : Normal(fs::absolute(folder, ec).string());
+    };
+    const auto named = [&](const char* root) {
+        const auto found = manifest.roots.find(root);
+        return found == manifest.roots.end() ? std::string() : found->second;
+    };
+    // The shared folders come as one set: all those of the machine, or all of one user.
+    const auto fits = [&](const std::string& name, const std::string& expected) {
+        const std::string path = named(name.c_str());
+        return path.empty() || path == absolute(expected);
+    };
+    const bool sharedFit =
+        std::any_of(env.acceptableFolders.begin(), env.acceptableFolders.end(), [&](const SharedFolders& set) {
+            return fits(kDesktopRoot, set.desktopDir) && fits(kMenuRoot, set.applicationsDir) &&
+                   fits(kMimeRoot, set.mimeDir);
+        });
+    for (const auto& [name, path] : manifest.roots)
+    {
+        if (name == kDesktopRoot || name == kMenuRoot || name == kMimeRoot)
+        {
+            if (!sharedFit)
+                return "it names " + PrintableText(path) + " as root " + name +
+                       ", and that is not the folder an install of this user writes into";
+        }
+        else if (name == kConfigRoot)
+        {
+            if (path != ConfigFolderOf(env.storeFile))
+                return "it names " + PrintableText(path) + " as the folder of the settings store " +
+                       PrintableText(env.storeFile);
+        }
+        else if (name != kInstallRoot)
+            return "it names an unknown root " + PrintableText(name) + " (" + PrintableText(path) + ")";
+    }
+    // Only the install and configuration folders can be made by an install
+    // (the desktop and menu folders are the user's), and the configuration
+    // folder holds nothing an install lists.
+    for (const ManifestEntry& entry : manifest.entries)
+    {
+        const bool itself = entry.path == ".";
+        if (entry.root == kConfigRoot ? !itself || entry.type != ManifestEntry::Type::Folder
+                                      : itself && entry.root != kInstallRoot)
+            return "it lists " + PrintableText(manifest.PathOf(entry)) + ", which no install writes";
+    }
+    return {};
+}
+
+} // namespace
+
 SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
 {
     SetupResult result;
@@ -472,12 +576,11 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
         return result;
     }
     ZySettingsStore store(env.storeFile);
-    store.Reload();
-    const std::string recorded = store.GetString(kProductSection, "UninstallString");
-    if (recorded.empty() || Normal(fs::path(recorded).parent_path().string()) != I)
+    if (!store.GetReadError().empty())
     {
-        result.refusal = Refusal::NotTheInstalledFolder;
-        result.refusalText = "The settings store does not name " + I + " as the installed folder";
+        result.refusal = Refusal::StoreUnreadable;
+        result.refusalText =
+            "The settings store " + PrintableText(env.storeFile) + " cannot be read: " + store.GetReadError();
         return result;
     }
     InstallManifest manifest;
@@ -485,10 +588,23 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
         std::string text;
         std::string error;
         if (!ZySafeFile::ReadWhole(I + "/" + kManifestName, text, kMostManifestBytes, &error) ||
-            !manifest.FromText(text, &error) || manifest.roots[kInstallRoot] != I)
+            !manifest.FromText(text, &error))
         {
             result.refusal = Refusal::NoManifest;
             result.refusalText = "No usable install manifest in " + I + (error.empty() ? "" : ": " + error);
+            return result;
+        }
+        if (manifest.roots[kInstallRoot] != I)
+        {
+            result.refusal = Refusal::NotTheInstalledFolder;
+            result.refusalText = "The install manifest in " + I + " names " +
+                                 PrintableText(manifest.roots[kInstallRoot]) + " as the installed folder";
+            return result;
+        }
+        if (const std::string why = ForeignManifestRoots(manifest, env); !why.empty())
+        {
+            result.refusal = Refusal::NoManifest;
+            result.refusalText = "The install manifest in " + I + " is not used: " + why;
             return result;
         }
     }
@@ -508,11 +624,42 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
     }
     const bool ownFileListed = manifest.Lists(ManifestEntry::Type::File, kInstallRoot, selfRel);
     const bool rootListed = manifest.Lists(ManifestEntry::Type::Folder, kInstallRoot, ".");
+    const bool configFolderListed = manifest.Lists(ManifestEntry::Type::Folder, kConfigRoot, ".");
     StepRunner runner(result, progress,
-                      files.size() + folders.size() + manifest.storeSections.size() + 1 + ownFileListed + rootListed);
+                      files.size() + folders.size() + manifest.storeSections.size() + !env.configFile.empty() + 1 +
+                          ownFileListed + rootListed + configFolderListed);
+
+    // The desktop, menu and file-type files have the same names for every
+    // install of this user: once another install has written them over, they
+    // are that install's.
+    const std::string registered = store.GetString(kProductSection, "UninstallString");
+    const bool anotherRegistered = !registered.empty() && Normal(fs::path(registered).parent_path().string()) != I;
+    const auto ownedByAnotherInstall = [&](const ManifestEntry& entry) {
+        if (entry.type != ManifestEntry::Type::File || entry.root == kInstallRoot)
+            return false;
+        if (entry.root == kMimeRoot)
+            return anotherRegistered;
+        std::string text;
+        if (!entry.path.ends_with(".desktop") ||
+            !ZySafeFile::ReadWhole(manifest.PathOf(entry), text, kMostDesktopFileBytes))
+            return false;
+        const std::string ours = "\nPath=" + EscapeDesktopString(I);
+        for (std::size_t at = text.find(ours); at != std::string::npos; at = text.find(ours, at + 1))
+        {
+            const std::size_t after = at + ours.size();
+            if (after == text.size() || text[after] == '\n' || text[after] == '/')
+                return false;
+        }
+        return true;
+    };
 
     const auto remove = [&](const ManifestEntry& entry) {
         const std::string path = manifest.PathOf(entry);
+        if (ownedByAnotherInstall(entry))
+        {
+            runner.Run(Step("remove file", path, true, "kept: another install wrote it over"));
+            return;
+        }
         std::string error;
         const bool folder = entry.type == ManifestEntry::Type::Folder;
         const SafeTree::Removal removal = folder ? SafeTree::RemoveFolder(manifest.roots[entry.root], entry.path, &error)
@@ -538,15 +685,39 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
             remove(folders[d]);
     }
 
+    // A later install elsewhere owns the records once they name its folder.
+    bool storeChanged = false;
     for (const std::string& section : manifest.storeSections)
     {
-        store.RemoveSection(section);
-        const bool ok = store.Save();
-        runner.Run(Step("remove store section", env.storeFile + " [" + section + "]", ok,
-                        ok ? "" : "cannot write the settings store"));
+        StepResult step = Step("remove store section", env.storeFile + " [" + PrintableText(section) + "]", true);
+        const std::string named = store.GetString(section, "UninstallString");
+        if (!store.HasSection(section))
+            step.message = "already gone";
+        else if (named.empty() || Normal(fs::path(named).parent_path().string()) != I)
+            step.message = "kept: it names another install";
+        else
+        {
+            store.RemoveSection(section);
+            step.ok = store.Save(&step.message);
+            storeChanged = storeChanged || step.ok;
+        }
+        runner.Run(step);
     }
-    if (store.IsEmpty())
+    if (storeChanged && store.IsEmpty())
         ::unlink(env.storeFile.c_str());
+    if (!env.configFile.empty())
+    {
+        const fs::path config(env.configFile);
+        std::string error;
+        const SafeTree::Removal removal =
+            SafeTree::RemoveFile(config.parent_path().string(), config.filename().string(), &error);
+        StepResult step = Step("remove file", env.configFile, removal != SafeTree::Removal::Failed);
+        if (removal == SafeTree::Removal::AlreadyGone)
+            step.message = "already gone";
+        else if (removal == SafeTree::Removal::Failed)
+            step.message = error.empty() ? "cannot remove" : error;
+        runner.Run(step);
+    }
 
     // The manifest, the uninstaller's own file (a running program may unlink
     // its file) and the install folder when nothing else is left in it.
@@ -555,6 +726,8 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
         remove({ManifestEntry::Type::File, kInstallRoot, selfRel});
     if (rootListed)
         remove({ManifestEntry::Type::Folder, kInstallRoot, "."});
+    if (configFolderListed)
+        remove({ManifestEntry::Type::Folder, kConfigRoot, "."});
     return result;
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ZySetupEngine.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -54,6 +56,19 @@ inline std::set<std::string> TreeOf(const std::string& root)
         tree.insert(it->is_directory() && !it->is_symlink() ? rel + "/" : rel);
     }
     return tree;
+}
+
+// The uninstaller's view of the folders an install used: the same the
+// program works out for its user, with the configuration file beside the
+// store.
+inline ZySetup::UninstallEnv UninstallEnvOf(const ZySetup::SetupEnv& install)
+{
+    ZySetup::UninstallEnv env;
+    env.uninstallerPath = install.installDir + "/" + ZySetup::kUninstallerName;
+    env.storeFile = install.storeFile;
+    env.acceptableFolders = {{install.desktopDir, install.applicationsDir, install.mimeDir}};
+    env.configFile = fs::path(install.storeFile).replace_filename(ZySetup::kConfigFileName).string();
+    return env;
 }
 
 // A temporary folder removed at the end of the test.

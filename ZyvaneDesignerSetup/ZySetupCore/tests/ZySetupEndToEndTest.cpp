@@ -68,13 +68,17 @@ TEST(ZySetupEndToEnd, TheInstalledProgramRunsOnItsOwnLibrariesAndTheUninstallerL
     example.reset();
 
     WriteAll(I + "/Examples/saved by the user.zvo", "the user's model in the examples");
-    // What the program wrote for itself while it ran belongs to the user.
+    // What the program wrote for itself while it ran belongs to the user,
+    // but for its configuration file, which goes with the program.
     std::set<std::string> programFiles;
     for (const std::string& rel : TreeOf(config))
-        if (!rel.ends_with("/") && rel != "zyvane/settings.ini")
+        if (!rel.ends_with("/") && rel != "zyvane/settings.ini" && rel != "zyvane/ZyvaneConfig.xml")
             programFiles.insert(".config/" + rel);
 
-    ASSERT_EQ(RunProgram({I + "/ZyvaneUninstall", "--yes", "--store", env.storeFile}, {"PATH=/usr/bin:/bin"}, out, err),
+    // The uninstaller works out the same folders for the same user.
+    ASSERT_EQ(RunProgram({I + "/ZyvaneUninstall", "--yes", "--store", env.storeFile},
+                         {"PATH=/usr/bin:/bin", "HOME=" + home, "XDG_CONFIG_HOME=" + config, "XDG_DATA_HOME=" + data},
+                         out, err),
               0)
         << ReadAll(out) << ReadAll(err);
     const std::string log = ReadAll(out);
@@ -89,6 +93,7 @@ TEST(ZySetupEndToEnd, TheInstalledProgramRunsOnItsOwnLibrariesAndTheUninstallerL
     expected.insert(programFiles.begin(), programFiles.end());
     EXPECT_EQ(left, expected);
     EXPECT_FALSE(fs::exists(home + "/Desktop/Zyvane.desktop"));
+    EXPECT_FALSE(fs::exists(config + "/zyvane/ZyvaneConfig.xml"));
     ZySettingsStore store(env.storeFile);
     EXPECT_FALSE(store.HasSection("Product"));
     EXPECT_FALSE(store.HasSection("Uninstall/Zyvane2009.11.16"));

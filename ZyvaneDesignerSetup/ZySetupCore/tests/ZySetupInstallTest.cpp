@@ -78,10 +78,7 @@ protected:
         return ZySetup::Install(m_env, [this](const ZySetup::StepResult&, int position) { m_positions.push_back(position); });
     }
 
-    ZySetup::SetupResult Uninstall()
-    {
-        return ZySetup::Uninstall({I("ZyvaneUninstall"), m_env.storeFile});
-    }
+    ZySetup::SetupResult Uninstall() { return ZySetup::Uninstall(UninstallEnvOf(m_env)); }
 
     static std::string FailureList(const ZySetup::SetupResult& result)
     {
@@ -149,8 +146,9 @@ TEST_F(ZySetupInstallTest, InstallsThePayloadByteForByteWithItsModesAndRecordsEv
     std::set<std::string> listed;
     for (const ZySetup::ManifestEntry& entry : manifest.entries)
         listed.insert(entry.root + ":" + entry.path + (entry.type == ZySetup::ManifestEntry::Type::Folder ? "/" : ""));
+    // The store's folder is listed because this install made it.
     std::set<std::string> written = {"I:./", "P:Zyvane/", "M:packages/", "M:packages/zyvane.xml",
-                                     "D:Zyvane.desktop"};
+                                     "D:Zyvane.desktop", "C:./"};
     for (const std::string& rel : expectedTree)
         if (rel != "InstallManifest.txt")
             written.insert("I:" + rel);
@@ -200,7 +198,7 @@ TEST_F(ZySetupInstallTest, DesktopEntriesStartTheProgramFromADestinationWithRese
 
 TEST_F(ZySetupInstallTest, DestinationsAndGroupNamesThatWouldEscapeAreRefusedBeforeAnyStep)
 {
-    for (const char* destination : {"", "relative/x", "/", "//", "/a*b", "/a\nb", "/a\"b", "/a|b"})
+    for (const char* destination : {"", "relative/x", "/", "//", "/a*b", "/a\nb", "/a\"b", "/a|b", "/a\xc2\x9b"})
         EXPECT_FALSE(ZySetup::IsValidDestination(destination)) << destination;
     for (const char* destination : {"/opt/Tools", "/home/u/My Apps/Zyvane", "/opt/Zyvane/"})
         EXPECT_TRUE(ZySetup::IsValidDestination(destination)) << destination;
@@ -349,7 +347,7 @@ TEST_F(ZySetupInstallTest, UninstallRemovesExactlyWhatWasWrittenAndKeepsTheUsers
 
     std::vector<std::string> log;
     const ZySetup::SetupResult result = ZySetup::Uninstall(
-        {I("ZyvaneUninstall"), m_env.storeFile}, [&log](const ZySetup::StepResult& step, int) { log.push_back(step.path); });
+        UninstallEnvOf(m_env), [&log](const ZySetup::StepResult& step, int) { log.push_back(step.path); });
     ASSERT_TRUE(result.Succeeded()) << FailureList(result);
     EXPECT_EQ(log.size(), result.steps.size());
     EXPECT_EQ(log.back(), I());  // the folder itself comes last, and stays
@@ -369,10 +367,15 @@ TEST_F(ZySetupInstallTest, UninstallRemovesExactlyWhatWasWrittenAndKeepsTheUsers
 TEST_F(ZySetupInstallTest, AFullUninstallLeavesNeitherTheFolderNorTheUninstallerNorTheStore)
 {
     ASSERT_TRUE(Install().Succeeded());
+    const std::string configFolder = fs::path(m_env.storeFile).parent_path().string();
+    WriteAll(configFolder + "/ZyvaneConfig.xml", "<Config/>");
     const ZySetup::SetupResult result = Uninstall();
     ASSERT_TRUE(result.Succeeded()) << FailureList(result);
     EXPECT_FALSE(fs::exists(I()));
     EXPECT_FALSE(fs::exists(m_env.storeFile));
+    // The program's configuration file goes, and the folder the install made for the store.
+    EXPECT_FALSE(fs::exists(configFolder));
+    EXPECT_TRUE(fs::is_directory(fs::path(configFolder).parent_path()));
     EXPECT_TRUE(fs::is_directory(m_env.applicationsDir));  // the standard folders stay
     EXPECT_TRUE(TreeOf(m_env.applicationsDir).empty());
 }
@@ -433,7 +436,9 @@ TEST_F(ZySetupInstallTest, UninstallIsRefusedWhileTheProgramRunsOrOutsideTheReco
     fs::create_directories(elsewhere);
     fs::copy_file(I("ZyvaneUninstall"), elsewhere + "/ZyvaneUninstall");
     fs::copy_file(I("InstallManifest.txt"), elsewhere + "/InstallManifest.txt");
-    result = ZySetup::Uninstall({elsewhere + "/ZyvaneUninstall", m_env.storeFile});
+    ZySetup::UninstallEnv fromElsewhere = UninstallEnvOf(m_env);
+    fromElsewhere.uninstallerPath = elsewhere + "/ZyvaneUninstall";
+    result = ZySetup::Uninstall(fromElsewhere);
     EXPECT_EQ(result.refusal, Refusal::NotTheInstalledFolder);
     EXPECT_TRUE(result.steps.empty());
     fs::remove_all(elsewhere);
@@ -444,6 +449,180 @@ TEST_F(ZySetupInstallTest, UninstallIsRefusedWhileTheProgramRunsOrOutsideTheReco
     EXPECT_EQ(result.refusal, Refusal::NoManifest);
     fs::rename(m_root.Path() + "/manifest", I("InstallManifest.txt"));
     EXPECT_EQ(TreeOf(m_root.Path()), installed);
+}
+
+TEST_F(ZySetupInstallTest, TheConfigurationFolderStaysWhenItWasThereBeforeOrHoldsTheUsersFiles)
+{
+    const std::string configFolder = fs::path(m_env.storeFile).parent_path().string();
+    ASSERT_TRUE(Install().Succeeded());
+    WriteAll(configFolder + "/ZyvaneConfig.xml", "<Config/>");
+    WriteAll(configFolder + "/notes.txt", "the user's");
+    ASSERT_TRUE(Uninstall().Succeeded());
+    EXPECT_EQ(TreeOf(configFolder), (std::set<std::string>{"notes.txt"}));
+
+    // Made before the install: it stays, empty.
+    fs::remove(configFolder + "/notes.txt");
+    ASSERT_TRUE(Install().Succeeded());
+    ASSERT_TRUE(Uninstall().Succeeded());
+    EXPECT_TRUE(fs::is_directory(configFolder));
+    EXPECT_TRUE(TreeOf(configFolder).empty());
+}
+
+// Crafted manifests: each names a folder or an entry no install of this user
+// writes. Nothing at all may go, least of all the canary outside.
+TEST_F(ZySetupInstallTest, AManifestNamingAnyOtherFolderIsRefusedBeforeAnythingIsRemoved)
+{
+    ASSERT_TRUE(Install().Succeeded());
+    const std::string canary = m_root.Path() + "/canary";
+    WriteAll(canary + "/Zyvane.desktop", "canary");
+    WriteAll(canary + "/packages/zyvane.xml", "canary");
+    const std::string manifest = ReadAll(I("InstallManifest.txt"));
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = manifest;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const std::string config = fs::path(m_env.storeFile).parent_path().string();
+    const struct
+    {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"desktop", replaced("root D " + m_env.desktopDir + "\n", "root D " + canary + "\n")},
+        {"menu", replaced("root P " + m_env.applicationsDir + "\n", "root P " + canary + "\n")},
+        {"file types", replaced("root M " + m_env.mimeDir + "\n", "root M " + canary + "\n")},
+        {"configuration", replaced("root C " + config + "\n", "root C " + canary + "\n")},
+        {"unknown root", manifest + "root X " + canary + "\nfile X Zyvane.desktop\n"},
+        {"a user's folder itself", manifest + "folder D .\n"},
+        {"the store file", manifest + "file C settings.ini\n"},
+    };
+    const std::set<std::string> before = TreeOf(m_root.Path());
+    for (const auto& c : cases)
+    {
+        WriteAll(I("InstallManifest.txt"), c.text);
+        const ZySetup::SetupResult result = Uninstall();
+        EXPECT_EQ(result.refusal, Refusal::NoManifest) << c.name;
+        EXPECT_TRUE(result.steps.empty()) << c.name;
+        EXPECT_NE(result.refusalText.find("is not used"), std::string::npos) << c.name << ": " << result.refusalText;
+        EXPECT_EQ(TreeOf(m_root.Path()), before) << c.name;
+        EXPECT_TRUE(ZySettingsStore(m_env.storeFile).HasSection("Product")) << c.name;
+    }
+    WriteAll(I("InstallManifest.txt"), manifest);
+    ASSERT_TRUE(Uninstall().Succeeded());
+    EXPECT_EQ(TreeOf(canary), (std::set<std::string>{"Zyvane.desktop", "packages/", "packages/zyvane.xml"}));
+}
+
+TEST_F(ZySetupInstallTest, TwoInstallsAreEachRemovableAndTheRecordsGoWithTheirOwnFolder)
+{
+    const std::string first = m_root.Path() + "/A";
+    const std::string second = m_root.Path() + "/B";
+    m_env.installDir = first;
+    ASSERT_TRUE(Install().Succeeded());
+    m_env.installDir = second;
+    ASSERT_TRUE(Install().Succeeded());
+
+    // The first: its files go, the records naming the second stay.
+    m_env.installDir = first;
+    ZySetup::SetupResult result = Uninstall();
+    ASSERT_EQ(result.refusal, Refusal::None) << result.refusalText;
+    EXPECT_TRUE(result.Succeeded()) << FailureList(result);
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_EQ(ZySettingsStore(m_env.storeFile).GetString("Product", "UninstallString"), second + "/ZyvaneUninstall");
+    EXPECT_EQ(ZySettingsStore(m_env.storeFile).GetString("Uninstall/Zyvane2009.11.16", "UninstallString"),
+              second + "/ZyvaneUninstall");
+    EXPECT_TRUE(fs::is_regular_file(second + "/Zyvane"));
+    // The second install wrote the shared entries over: they start it, and stay.
+    for (const std::string& entry : {m_env.desktopDir + "/Zyvane.desktop", Menu("Zyvane/Zyvane.desktop"),
+                                     Menu("Zyvane/Uninstall Zyvane.desktop"), Menu("Zyvane/Help Content.desktop")})
+        EXPECT_EQ(DesktopValue(entry, "Path").rfind(second, 0), 0u) << entry;
+    EXPECT_TRUE(fs::is_regular_file(m_env.mimeDir + "/packages/zyvane.xml"));
+
+    m_env.installDir = second;
+    result = Uninstall();
+    EXPECT_TRUE(result.Succeeded()) << result.refusalText << FailureList(result);
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_FALSE(fs::exists(m_env.storeFile));
+    // Only folders the first install made, and the second found, are left.
+    for (const std::string& folder : {m_env.desktopDir, m_env.applicationsDir, m_env.mimeDir})
+        for (const std::string& rel : TreeOf(folder))
+            EXPECT_TRUE(rel.ends_with("/")) << folder << "/" << rel;
+}
+
+TEST_F(ZySetupInstallTest, AStoreThatCannotBeReadIsNeverWrittenOver)
+{
+    const std::string oversized = "[Editor]\nFont=Mono\n" + std::string(5u << 20, '#');
+    WriteAll(m_env.storeFile, oversized);
+    // The install goes on; its record steps fail with the reason.
+    ZySetup::SetupResult result = Install();
+    const std::vector<ZySetup::StepResult> failures = result.Failures();
+    ASSERT_EQ(failures.size(), 2u) << FailureList(result);
+    for (const ZySetup::StepResult& step : failures)
+    {
+        EXPECT_EQ(step.action, "write store section");
+        EXPECT_NE(step.message.find("cannot be read"), std::string::npos) << step.message;
+    }
+    EXPECT_EQ(ReadAll(m_env.storeFile), oversized);
+    EXPECT_TRUE(fs::is_regular_file(I("Zyvane")));
+
+    // The uninstaller says so and removes nothing, with a folder in place of the file too.
+    const std::set<std::string> installed = TreeOf(m_root.Path());
+    result = Uninstall();
+    EXPECT_EQ(result.refusal, Refusal::StoreUnreadable);
+    EXPECT_TRUE(result.steps.empty());
+    EXPECT_NE(result.refusalText.find(m_env.storeFile + " cannot be read: "), std::string::npos) << result.refusalText;
+    EXPECT_EQ(ReadAll(m_env.storeFile), oversized);
+    fs::remove(m_env.storeFile);
+    WriteAll(m_env.storeFile + "/inside.txt", "a folder where the store was");
+    result = Uninstall();
+    EXPECT_EQ(result.refusal, Refusal::StoreUnreadable);
+    fs::remove_all(m_env.storeFile);
+    WriteAll(m_env.storeFile, oversized);
+    EXPECT_EQ(TreeOf(m_root.Path()), installed);
+}
+
+TEST_F(ZySetupInstallTest, ADamagedManifestLineIsShownWithItsControlCharactersEscaped)
+{
+    ASSERT_TRUE(Install().Succeeded());
+    const std::string manifest = ReadAll(I("InstallManifest.txt"));
+    const struct
+    {
+        std::string line;
+        std::string shown;
+    } cases[] = {
+        {"file I \x1b]0;title\x07\x1b[2J", "file I \\x1B]0;title\\x07\\x1B[2J"},
+        {"bogus\x1b[31m red", "bogus\\x1B[31m red"},
+        {"section Product\x7f", "section Product\\x7F"},
+        {"file I a\xc2\x9b" "2J \xc3\xa9", "unsafe path: file I a\\u009B2J \xc3\xa9"},
+        {"root X /opt/\xc2\x9b" "2J", "unusable root: root X /opt/\\u009B2J"},
+    };
+    for (const auto& c : cases)
+    {
+        WriteAll(I("InstallManifest.txt"), manifest + c.line + "\n");
+        const ZySetup::SetupResult result = Uninstall();
+        EXPECT_EQ(result.refusal, Refusal::NoManifest);
+        EXPECT_NE(result.refusalText.find(c.shown), std::string::npos) << result.refusalText;
+        EXPECT_EQ(result.refusalText.find('\x1b'), std::string::npos);
+        EXPECT_EQ(result.refusalText.find("\xc2\x9b"), std::string::npos);
+    }
+}
+
+TEST_F(ZySetupInstallTest, ALargeManifestIsReadWholeWithEachEntryOnce)
+{
+    ZySetup::InstallManifest large;
+    large.roots["I"] = "/opt/Zyvane";
+    std::string text = "ZyvaneInstallManifest 1\nroot I /opt/Zyvane\n";
+    constexpr int kEntries = 200000;
+    for (int i = 0; i < kEntries; ++i)
+        text += "file I Help/page" + std::to_string(i) + ".html\n";
+    text += "file I Help/page0.html\nfolder I Help\n";
+    std::string error;
+    ASSERT_TRUE(large.FromText(text, &error)) << error;
+    ASSERT_EQ(large.entries.size(), std::size_t(kEntries) + 1);
+    EXPECT_EQ(large.entries.front().path, "Help/page0.html");
+    EXPECT_EQ(large.entries[kEntries - 1].path, "Help/page" + std::to_string(kEntries - 1) + ".html");
+    EXPECT_TRUE(large.Lists(ZySetup::ManifestEntry::Type::Folder, "I", "Help"));
+    EXPECT_FALSE(large.Lists(ZySetup::ManifestEntry::Type::File, "I", "Help"));
 }
 
 TEST_F(ZySetupInstallTest, ARemovalThatFailsIsReportedAndTheRestStillGoes)

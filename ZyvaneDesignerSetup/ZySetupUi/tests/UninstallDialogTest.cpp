@@ -37,7 +37,7 @@ public:
         env.storeFile = base + "/home/.config/zyvane/settings.ini";
         const ZySetup::SetupResult installed = ZySetup::Install(env);
         ASSERT_TRUE(installed.Succeeded());
-        uninstallEnv = {env.installDir + "/ZyvaneUninstall", env.storeFile};
+        uninstallEnv = UninstallEnvOf(env);
     }
 
     // Runs the uninstaller; the dialog, when it comes, runs to its end while
