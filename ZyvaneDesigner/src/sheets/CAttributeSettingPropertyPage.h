@@ -46,7 +46,7 @@ public:
     int SubKind() const { return m_iSubKind; }
     CZyComboGridCtrl* Grid() const { return m_pGrid; }
     // The button under the grid on the left ("Add accessors", "Add ...") and
-    // the one on the right ("Add setors", "Override vitual methods...").
+    // the one on the right ("Add setters", "Override virtual methods...").
     QPushButton* FirstButton() const { return m_pFirstButton; }
     QPushButton* SecondButton() const { return m_pSecondButton; }
     QAction* Command(const char* objectName) const;
