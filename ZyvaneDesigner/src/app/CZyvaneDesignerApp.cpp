@@ -245,7 +245,9 @@ int CZyvaneDesignerApp::Run(const QStringList& arguments)
                 QApplication::exit(1);
                 return;
             }
-            m_pMainFrame->close();
+            // Queued, so that a question the closing asks runs in the event
+            // loop, where this timer can still answer it.
+            QMetaObject::invokeMethod(m_pMainFrame.get(), &QWidget::close, Qt::QueuedConnection);
         });
         quitter.start(100);
     }
