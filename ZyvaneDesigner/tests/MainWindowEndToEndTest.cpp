@@ -1132,6 +1132,16 @@ TEST_F(MainWindowEndToEndTest, CtrlSSavesTheModelOfTheDiagramInFrontOrElseEveryt
 
 TEST_F(MainWindowEndToEndTest, MenusShowTheKeysOfTheirCommands)
 {
+    // A desktop that leaves keys out of context menus, where a menu
+    // measured before it pops up would lose them too.
+    struct DesktopWithoutKeysInContextMenus
+    {
+        DesktopWithoutKeysInContextMenus() { QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus); }
+        ~DesktopWithoutKeysInContextMenus()
+        {
+            QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false);
+        }
+    } desktop;
     StartWithClassDiagram();
     std::map<int, QString> shown;
     for (QAction* popup : frame->menuBar()->actions()) {
@@ -1142,8 +1152,6 @@ TEST_F(MainWindowEndToEndTest, MenusShowTheKeysOfTheirCommands)
             if (action->shortcut().isEmpty())
                 continue;
             shown[action->data().toInt()] = action->shortcut().toString();
-            // Shown wherever the menu comes from, also where the desktop
-            // leaves keys out of context menus.
             EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
         }
     }
