@@ -40,7 +40,7 @@ int RunUnattended(const ZySetup::UninstallEnv& env)
             std::printf("  %s %s: %s\n", step.action.c_str(), step.path.c_str(), step.message.c_str());
         return 1;
     }
-    std::printf("Zyvane has successfully Uninstalled from your computer!\n");
+    std::printf("Zyvane has been successfully uninstalled from your computer!\n");
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // written at exit (also after a failed start), the window rectangle, the
 // file named on the command line, the splash switch and the editor default.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "CZyvaneModelTreeView.h"
 #include "DesignerTestEnvironment.h"
 #include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
 
 namespace {
 
@@ -92,6 +94,28 @@ TEST(CZyvaneDesignerAppTest, ModelArgumentOpensOnceBeforeTheStartSheet)
     EXPECT_TRUE(root->child(0)->text(0).startsWith(QStringLiteral("Shop")));
     EXPECT_EQ(env.services.log, QStringList{QStringLiteral("dialog:CNewModelPropertySheet")});
     EXPECT_EQ(app.m_pConfig->m_strRecentPath, model.toStdString());
+}
+
+TEST(CZyvaneDesignerAppTest, RelativeModelArgumentOpensUnderItsAbsolutePath)
+{
+    DesignerTestEnvironment env;
+    const QString model = env.WriteModel(QStringLiteral("shop.zvo"), QStringLiteral("Shop"));
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(env.Home()));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo"), QStringLiteral("shop.zvo")});
+    QDir::setCurrent(started);
+    ZyvaneModel* shop = app.m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop");
+    ASSERT_TRUE(shop);
+    const QString absolute = QFileInfo(model).absoluteFilePath();
+    EXPECT_EQ(QString::fromWCharArray(shop->GetUnicodeFileName()), absolute);
+    EXPECT_EQ(QString::fromStdString(app.m_pConfig->m_strRecentPath), absolute);
+    std::vector<std::wstring> recent;
+    app.m_pConfig->TraverseRecentModel(
+        [](RecentFile file, void* list) {
+            static_cast<std::vector<std::wstring>*>(list)->push_back(file.m_wszFilePath);
+        },
+        &recent);
+    EXPECT_EQ(recent, std::vector<std::wstring>{absolute.toStdWString()});
 }
 
 TEST(CZyvaneDesignerAppTest, UnknownFileArgumentIsReportedOnceAndStartUpGoesOn)

@@ -5,6 +5,7 @@
 // windows and the tree.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -60,6 +62,7 @@
 #include "ZyDrawPoint.h"
 #include "ZyDrawRoot.h"
 #include "ZyFactory.h"
+#include "ZyGeneralizationRelation.h"
 #include "ZyGraphObject.h"
 #include "ZyLoadReport.h"
 #include "ZyMethod.h"
@@ -143,6 +146,30 @@ protected:
                 }
         }
         return false;
+    }
+
+    // A model "Linked" (linked.zvo) that uses the library "Ext" (ext.zvk)
+    // as `fillLibrary` made it; `fillModel` adds to the model before it is
+    // written. Empty when a file could not be written.
+    QString WriteLinkedModel(const std::function<void(ZyPackage&)>& fillLibrary,
+                             const std::function<void(ZyvaneModel&, ZyPackage&)>& fillModel = {})
+    {
+        ZyFactory factory;
+        const QString libraryPath = QDir(env.Home()).filePath(QStringLiteral("ext.zvk"));
+        ZyPackage* library = factory.ProducePackage("Ext", nullptr, nullptr, 1);
+        fillLibrary(*library);
+        const bool written = library->SaveLibraryAs(libraryPath.toStdWString().c_str()) == 1;
+        factory.DestoryPackage(&library);
+        if (!written)
+            return QString();
+        const QString path = QDir(env.Home()).filePath(QStringLiteral("linked.zvo"));
+        ZyvaneModel model("Linked");
+        ZyPackage* link = nullptr;
+        if (model.UsingLibrary(libraryPath.toStdWString().c_str(), &link, 1) != UsingLibraryAttached || !link)
+            return QString();
+        if (fillModel)
+            fillModel(model, *link);
+        return model.SaveModelAs(path.toStdString()) == 1 ? path : QString();
     }
 
     // The Edit > Delete command with the tree as the window last focused.
@@ -467,13 +494,10 @@ TEST_F(MainWindowEndToEndTest, TreeDeleteOfADiagramClosesItsWindow)
 TEST_F(MainWindowEndToEndTest, DiagramOfALinkedLibraryRefusesEdits)
 {
     // A library with a class on its diagram, linked into a model.
-    ZyFactory factory;
-    const QString libraryPath = QDir(env.Home()).filePath(QStringLiteral("ext.zvk"));
-    {
-        ZyPackage* library = factory.ProducePackage("Ext", nullptr, nullptr, 1);
-        ZyClass* remote = library->CreateClass("Remote");
-        auto* view = new ClassDiagram("RemoteView", library);
-        library->AddDiagram(view, false);
+    const QString path = WriteLinkedModel([](ZyPackage& library) {
+        ZyClass* remote = library.CreateClass("Remote");
+        auto* view = new ClassDiagram("RemoteView", &library);
+        library.AddDiagram(view, false);
         auto* record = new ZyGraphObject(view, remote);
         record->m_iType = 101;
         record->m_StartPoint = ZyPoint(40, 40);
@@ -481,16 +505,8 @@ TEST_F(MainWindowEndToEndTest, DiagramOfALinkedLibraryRefusesEdits)
         record->m_iHeight = 80;
         record->m_bAutoAdjust = 0;
         view->AddGraphObject(record, false);
-        ASSERT_EQ(library->SaveLibraryAs(libraryPath.toStdWString().c_str()), 1);
-        factory.DestoryPackage(&library);
-    }
-    const QString path = QDir(env.Home()).filePath(QStringLiteral("linked.zvo"));
-    {
-        ZyvaneModel model("Linked");
-        ZyPackage* link = nullptr;
-        ASSERT_EQ(model.UsingLibrary(libraryPath.toStdWString().c_str(), &link, 1), UsingLibraryAttached);
-        ASSERT_EQ(model.SaveModelAs(path.toStdString()), 1);
-    }
+    });
+    ASSERT_FALSE(path.isEmpty());
     StartWith(path);
     ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Linked");
     ASSERT_TRUE(model);
@@ -1073,4 +1089,108 @@ TEST_F(MainWindowEndToEndTest, NewPackageOnTheModelItemAddsASelectedPackageBelow
     ASSERT_TRUE(tree->FindPackageItem(model->SearchPackage("Zebra")));
     EXPECT_LT(item->parent()->indexOfChild(item),
               item->parent()->indexOfChild(tree->FindPackageItem(model->SearchPackage("Zebra"))));
+}
+
+TEST_F(MainWindowEndToEndTest, CtrlSSavesTheModelOfTheDiagramInFrontOrElseEverything)
+{
+    StartWithClassDiagram();
+    const QString other = env.WriteModel(QStringLiteral("stock.zvo"), QStringLiteral("Stock"));
+    env.services.paths.push_back(other);
+    ASSERT_TRUE(RunMenuItem(kOpenModel));
+    ZyvaneModel* shop = Model();
+    ZyvaneModel* stock = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Stock");
+    ASSERT_TRUE(shop && stock);
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    const auto pressCtrlS = [&] {
+        frame->activateWindow();
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    shop->SetModifyFlag(true);
+    stock->SetModifyFlag(true);
+    env.services.log.clear();
+
+    // The model whose diagram is in front, and only that one.
+    pressCtrlS();
+    EXPECT_FALSE(shop->GetModifyFlag());
+    EXPECT_TRUE(stock->GetModifyFlag());
+    EXPECT_TRUE(env.services.log.isEmpty()) << env.services.log.join(u',').toStdString();
+
+    // Without a diagram window every changed document is saved.
+    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
+        window->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
+    shop->SetModifyFlag(true);
+    pressCtrlS();
+    EXPECT_FALSE(shop->GetModifyFlag());
+    EXPECT_FALSE(stock->GetModifyFlag());
+}
+
+TEST_F(MainWindowEndToEndTest, MenusShowTheKeysOfTheirCommands)
+{
+    // A desktop that leaves keys out of context menus, where a menu
+    // measured before it pops up would lose them too.
+    struct DesktopWithoutKeysInContextMenus
+    {
+        DesktopWithoutKeysInContextMenus() { QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus); }
+        ~DesktopWithoutKeysInContextMenus()
+        {
+            QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false);
+        }
+    } desktop;
+    StartWithClassDiagram();
+    std::map<int, QString> shown;
+    for (QAction* popup : frame->menuBar()->actions()) {
+        QMenu* menu = popup->menu();
+        if (!menu)
+            continue;
+        for (QAction* action : menu->actions()) {
+            if (action->shortcut().isEmpty())
+                continue;
+            shown[action->data().toInt()] = action->shortcut().toString();
+            EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
+        }
+    }
+    const std::pair<int, const char*> expected[] = {
+        {ID_EDIT_UNDO, "Ctrl+Z"}, {ID_EDIT_CUT, "Ctrl+X"},  {ID_EDIT_COPY, "Ctrl+C"},
+        {ID_EDIT_PASTE, "Ctrl+V"}, {ID_EDIT_DELETE, "Del"}, {ID_FILE_PRINT, "Ctrl+P"},
+    };
+    for (const auto& [id, keys] : expected)
+        EXPECT_EQ(shown[id], QString::fromLatin1(keys)) << id;
+}
+
+TEST_F(MainWindowEndToEndTest, DeletingALinkedLibraryTakesTheRelationFolderItEmptied)
+{
+    // A class of the model specialises the library's class.
+    const QString path = WriteLinkedModel([](ZyPackage& library) { library.CreateClass("Remote"); },
+                                          [](ZyvaneModel& model, ZyPackage& link) {
+                                              ZyClass* local = model.GetDefaultPkg()->CreateClass("Local");
+                                              auto* remote = dynamic_cast<ZyStaticObject*>(
+                                                  link.SearchObjectRoot("Remote", TypeClass));
+                                              model.GetDefaultPkg()
+                                                  ->CreateGeneralizationRelation("extends")
+                                                  ->SetRelationObject(local, remote);
+                                          });
+    ASSERT_FALSE(path.isEmpty());
+    StartWith(path);
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Linked");
+    ASSERT_TRUE(model);
+    ZyPackage* link = model->SearchPackage("Ext");
+    ASSERT_TRUE(link);
+    const auto folders = [&] {
+        return tree->findItems(QStringLiteral("GeneralizationRelation"), Qt::MatchExactly | Qt::MatchRecursive).size();
+    };
+    ASSERT_EQ(folders(), 1);
+
+    DeleteFromTree(tree->FindPackageItem(link));
+
+    EXPECT_FALSE(model->SearchPackage("Ext"));
+    EXPECT_FALSE(model->GetDefaultPkg()->SearchObjectRoot("extends", TypeGeneralizationRelation));
+    EXPECT_EQ(folders(), 0);
+    // The class folder keeps its class.
+    EXPECT_EQ(tree->findItems(QStringLiteral("Local"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
 }

@@ -1,4 +1,4 @@
-// The rules behind "Add accessors", "Add setors" and the "Add ..." menu:
+// The rules behind "Add accessors", "Add setters" and the "Add ..." menu:
 // what each generated operation looks like and when a page already has it.
 
 #include <memory>

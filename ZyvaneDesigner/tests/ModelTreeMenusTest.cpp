@@ -1,6 +1,9 @@
 // The model tree's context menus: which menu each kind of item gets, its
 // exact items, and where a chosen command goes.
 
+#include <memory>
+
+#include <QAction>
 #include <QMap>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -52,6 +55,26 @@ TEST_F(ModelTreeMenusTest, EachKindOfItemHasItsMenu)
     EXPECT_EQ(ModelTreeMenus::MenuIdFor(nullptr), 0);
 }
 
+TEST_F(ModelTreeMenusTest, CommandsShowTheKeysThatRunThemInTheTree)
+{
+    QMap<QString, QString> keys;
+    const std::unique_ptr<QMenu> menu = ModelTreeMenus::Build(175, [](int) { return true; });
+    QList<QAction*> actions = menu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (QMenu* sub = actions[i]->menu())
+            actions.append(sub->actions());
+        else if (!actions[i]->isSeparator())
+            keys[actions[i]->text()] = actions[i]->shortcut().toString();
+        EXPECT_TRUE(actions[i]->menu() || actions[i]->shortcut().isEmpty() ||
+                    actions[i]->isShortcutVisibleInContextMenu());
+    }
+    const QMap<QString, QString> expected = {
+        {"Open", ""},      {"Cut", "Ctrl+X"}, {"Paste", "Ctrl+V"},  {"Delete", "Del"},
+        {"Copy", "Ctrl+C"}, {"Rename", "F2"},  {"Properties...", ""},
+    };
+    EXPECT_EQ(keys, expected);
+}
+
 TEST_F(ModelTreeMenusTest, MenusHaveTheirExactItems)
 {
     const QString modelNew = "New>(Package|-|Use Case Diagram|Class Diagram|Object Diagram|Statechart Diagram|"
@@ -66,7 +89,7 @@ TEST_F(ModelTreeMenusTest, MenusHaveTheirExactItems)
         {174, "Package",
          modelNew + "|-|" + edit +
              "|Rename|Properties...|-|Convert to Library...|Save As Library...|Using Library..."},
-        {175, "Diagram", "Open|-|Edit>(Cute|Paste|Delete|Copy)|Rename|Properties..."},
+        {175, "Diagram", "Open|-|" + edit + "|Rename|Properties..."},
         {190, "Link Diagram", "Open|-|Edit>(Copy)|Properties"},
         {176, "Text", "New"},
         {177, "Object", edit + "|-|Rename|Properties"},

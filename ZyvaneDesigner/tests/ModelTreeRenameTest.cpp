@@ -1,6 +1,8 @@
 // Renaming in the model tree: trimming, the uniqueness scope of each kind of
 // item, the refusal message and what the windows are told.
 
+#include <functional>
+
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -164,6 +166,45 @@ TEST_F(ModelTreeRenameTest, TheLabelEditorHandsItsTextToTheTree)
     Settle();
     EXPECT_EQ(item->text(0), "Sale");
     EXPECT_EQ(ui.log, QStringList{"message:51475"});
+}
+
+TEST_F(ModelTreeRenameTest, TheLabelEditorHoldsTheNameWithoutTheChangeMarker)
+{
+    tree->show();
+    shop->SetModifyFlag(true);
+    parts->SetModifyFlag(true);
+    workspace.SetModifyFlag(true);
+    struct Case
+    {
+        QTreeWidgetItem* item;
+        const char* label;
+        const char* name;
+        std::function<std::string()> nameNow;
+    };
+    const Case cases[] = {
+        {At("Shop*"), "Shop*", "Shop", [&] { return shop->GetModelName(); }},
+        {At("Parts*"), "Parts*", "Parts", [&] { return parts->GetName(); }},
+        {tree->RootItem(), "Desk*", "Desk", [&] { return workspace.GetName(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(c.item);
+        ASSERT_EQ(c.item->text(0), QString::fromLatin1(c.label));
+        tree->scrollToItem(c.item);
+        tree->setCurrentItem(c.item);
+        tree->OnRename();
+        auto* editor = tree->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.name));
+        // Leaving the box unchanged changes nothing.
+        QTest::keyClick(editor, Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(c.nameNow(), c.name);
+        EXPECT_EQ(c.item->text(0), QString::fromLatin1(c.label));
+    }
+    EXPECT_TRUE(shop->GetModifyFlag());
+    EXPECT_TRUE(parts->GetModifyFlag());
+    EXPECT_TRUE(ui.log.isEmpty());
 }
 
 } // namespace

@@ -1,13 +1,22 @@
 # Starts the real program offscreen with a fresh home folder, lets it show its
 # main window and quit through the normal close path, and checks what it
-# printed and that it wrote its configuration on the way out.
+# printed and that it wrote its configuration on the way out. FILE, when
+# given, is named on the command line.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home ${WORK}/config ${WORK}/runtime)
+set(arguments --nologo --quit-after-start)
+if(DEFINED FILE)
+  if(NOT EXISTS "${FILE}")
+    message(FATAL_ERROR "no such file: ${FILE}")
+  endif()
+  list(APPEND arguments "${FILE}")
+  file(SHA256 "${FILE}" before)
+endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env
     QT_QPA_PLATFORM=offscreen HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/config
     XDG_RUNTIME_DIR=${WORK}/runtime
-    ${PROGRAM} --nologo --quit-after-start
+    ${PROGRAM} ${arguments}
   RESULT_VARIABLE result
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
@@ -23,4 +32,11 @@ if(found EQUAL -1)
 endif()
 if(NOT EXISTS ${WORK}/config/zyvane/ZyvaneConfig.xml)
   message(FATAL_ERROR "no configuration written at exit")
+endif()
+# The check answers every question without saving.
+if(DEFINED FILE)
+  file(SHA256 "${FILE}" after)
+  if(NOT before STREQUAL after)
+    message(FATAL_ERROR "the start check wrote ${FILE}")
+  endif()
 endif()

@@ -86,9 +86,9 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51523", "确定剪切所选内容吗?"}, // Do you confirm cut the selection?
         {"StringTable", "51529", "图中已经有一个开始状态"}, // There are a Start in the Diagram already
         {"StringTable", "51543", "转换可能会丢失信息,是否继续?"}, // Convert may be lost information,do you want continue?
-        {"StringTable", "51547", "模型已被修改。是否保存修改?"}, // The model has been changed.Do you want to save the changes?
-        {"StringTable", "51548", "库已被修改。是否保存修改?"}, // The library has been changed.Do you want to save the changes?
-        {"StringTable", "51549", "工作区已被修改。是否保存修改?"}, // The workspace has been changed.Do you want to save the changes?
+        {"StringTable", "51547", "模型已被修改。是否保存修改?"}, // The model has been changed. Do you want to save the changes?
+        {"StringTable", "51548", "库已被修改。是否保存修改?"}, // The library has been changed. Do you want to save the changes?
+        {"StringTable", "51549", "工作区已被修改。是否保存修改?"}, // The workspace has been changed. Do you want to save the changes?
         {"StringTable", "51550", "文件名不能为空"}, // file name can not be null
         {"StringTable", "51551", "文件名中有无效字符"}, // Invalid char in file name
         {"StringTable", "51552", "无效的文件路径"}, // Invalid file path
@@ -138,12 +138,12 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "107", "方向"}, // Direction
         {"StringTable", "110", "链接元素"}, // Link Element
         {"StringTable", "111", "关系"}, // Relation
-        {"StringTable", "51573", "确定要更改此对象的类元吗?"}, // Do you confirm to change classfier of this object?
+        {"StringTable", "51573", "确定要更改此对象的类元吗?"}, // Do you confirm to change classifier of this object?
         {"StringTable", "51521", "代码生成设置"}, // Setting for generate code
         {"StringTable", "51525", "文件列表"}, // Files list
         {"StringTable", "51560", "找不到您的模型所用语言的语言定义文件!"}, // Can not find the language define file for the language your model using!
         {"StringTable", "124", "请先选择一个文件。"}, // Please select a file first.
-        {"StringTable", "125", "编辑器可能无效。请先设置编辑器。"}, // The editor may be invalid.Please set editor first.
+        {"StringTable", "125", "编辑器可能无效。请先设置编辑器。"}, // The editor may be invalid. Please set editor first.
         {"StringTable", "51919", "无法读取模板文件“%1”。没有生成任何内容。"}, // The template file "%1" could not be read. Nothing was generated.
         {"StringTable", "51918", "并非所有文件都能写入。结果列表列出了已写入的文件以及出错的原因。"}, // Not every file could be written. The Result List names the files written and what went wrong.
         {"StringTable", "51917", "模板“%1”对此元素没有可生成的内容。没有生成任何内容。"}, // The template "%1" has nothing to generate for this element. Nothing was generated.
@@ -174,8 +174,8 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51471", "初始值"}, // Initial Value
         {"StringTable", "51472", "参数"}, // Parameter
         {"StringTable", "51530", "添加访问器"}, // Add accessors
-        {"StringTable", "51531", "添加设置器"}, // Add setors
-        {"StringTable", "51532", "重写虚方法..."}, // Override vitual methods...
+        {"StringTable", "51531", "添加设置器"}, // Add setters
+        {"StringTable", "51532", "重写虚方法..."}, // Override virtual methods...
         {"StringTable", "51533", "添加..."}, // Add ...
         {"StringTable", "32848", "添加\n添加"}, // Add\nAdd
         {"StringTable", "32849", "剪切所选内容并将其复制到剪贴板\n剪切"}, // Cuts the selection and copies it to the Clipboard\nCut

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <utility>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -52,6 +54,8 @@ namespace {
 
 constexpr int kDefaultRight = 1000;
 constexpr int kDefaultBottom = 700;
+// Ten seconds of the start check's ticks.
+constexpr int kQuitCloseAttempts = 100;
 
 void ShowLibraryMessage(const std::string& text, const std::string& caption)
 {
@@ -206,24 +210,44 @@ int CZyvaneDesignerApp::ExitInstance()
 int CZyvaneDesignerApp::Run(const QStringList& arguments)
 {
     // The build's start check: answer the start sheet by closing it, then
-    // report the main window and close it the way a user does.
+    // report the main window and close it the way a user does. A question
+    // about unsaved changes is answered "Discard": the check never writes the
+    // user's files, and a file it was given may open marked changed.
     QTimer quitter;
+    bool reported = false;
+    int closeAttempts = 0;
     if (CommandLineInfo probe; probe.Parse(arguments) && probe.m_bQuitAfterStart) {
-        connect(&quitter, &QTimer::timeout, this, [this, &quitter]() {
+        connect(&quitter, &QTimer::timeout, this, [this, &quitter, &reported, &closeAttempts]() {
             if (QWidget* modal = QApplication::activeModalWidget()) {
-                modal->close();
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (QAbstractButton* discard = box ? box->button(QMessageBox::Discard) : nullptr)
+                    discard->click();
+                else
+                    modal->close();
                 return;
             }
             if (!m_pMainFrame || !m_bEventLoopRunning)
                 return;
-            quitter.stop();
-            QStringList menus;
-            for (QAction* action : m_pMainFrame->menuBar()->actions())
-                menus.append(action->text());
-            std::printf("window: %s\nmenus: %s\n", m_pMainFrame->isVisible() ? "shown" : "hidden",
-                        qPrintable(menus.join(u'|')));
-            std::fflush(stdout);
-            m_pMainFrame->close();
+            if (!reported) {
+                reported = true;
+                QStringList menus;
+                for (QAction* action : m_pMainFrame->menuBar()->actions())
+                    menus.append(action->text());
+                std::printf("window: %s\nmenus: %s\n", m_pMainFrame->isVisible() ? "shown" : "hidden",
+                            qPrintable(menus.join(u'|')));
+                std::fflush(stdout);
+            }
+            // A close that something keeps refusing ends the check as a
+            // failure instead of leaving it running.
+            if (++closeAttempts > kQuitCloseAttempts) {
+                quitter.stop();
+                std::fprintf(stderr, "Zyvane: the main window did not close\n");
+                QApplication::exit(1);
+                return;
+            }
+            // Queued, so that a question the closing asks runs in the event
+            // loop, where this timer can still answer it.
+            QMetaObject::invokeMethod(m_pMainFrame.get(), &QWidget::close, Qt::QueuedConnection);
         });
         quitter.start(100);
     }
@@ -244,7 +268,9 @@ bool CZyvaneDesignerApp::ProcessShellCommand(const CommandLineInfo& commandLine)
     case CommandLineInfo::ShellCommand::FileNew:
         return m_pMainFrame != nullptr;
     case CommandLineInfo::ShellCommand::FileOpen:
-        OpenFileByPath(commandLine.m_strFileName.toStdString());
+        // The model, the recent lists and later file dialogs keep this path:
+        // as typed it would mean another file once the folder differs.
+        OpenFileByPath(QFileInfo(commandLine.m_strFileName).absoluteFilePath().toStdString());
         return true;
     }
     return true;
@@ -513,6 +539,7 @@ bool CZyvaneDesignerApp::UpdateCommand(int id, State& state)
     switch (id) {
     case ID_APP_ABOUT:
     case ID_FILE_OPEN:
+    case ID_FILE_SAVE:
     case ID_HELP_CONTENT:
         return true;
     case ID_HELP_HOME_PAGE:
@@ -531,6 +558,10 @@ bool CZyvaneDesignerApp::ExecuteCommand(int id)
         return true;
     case ID_FILE_OPEN:
         OnFileOpen();
+        return true;
+    case ID_FILE_SAVE:
+        if (m_pWorkspaceDoc)
+            m_pWorkspaceDoc->FileCommands().OnSaveDocumentOf(m_pMainFrame ? m_pMainFrame->CurrentDiagram() : nullptr);
         return true;
     case ID_HELP_CONTENT:
         OnHelpContent();

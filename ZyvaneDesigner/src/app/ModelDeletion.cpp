@@ -140,11 +140,13 @@ int ModelDeletion::DeletePackage(ZyPackage* package, QTreeWidgetItem* item)
     DeleteRelationsOf(package);
     RemoveGraphsOf(package);
     ClearOutsideTracesOf(package);
+    // The item goes first: the selection leaves it, and the commands' states
+    // are taken again, while the package can still be asked about.
+    delete item;
     if (ZyPackage* parent = package->GetParentPkg())
         parent->DelChildPackage(package);
     else if (!package->IsInLibrary() && package->GetModel())
         package->GetModel()->DelPackage(package);
-    delete item;
     return 1;
 }
 
@@ -174,17 +176,15 @@ int ModelDeletion::DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item)
         item = tree->FindElementItem(element);
     if (FrameSwitchboard* switchboard = m_host.Switchboard())
         switchboard->CloseElementProperties(element);
-    QTreeWidgetItem* folder = nullptr;
     if (ModelTreeFolders::IsRelationCode(element->GetType())) {
         static_cast<ZyRelation*>(element)->SetRelationObject(nullptr, nullptr);
-    } else {
-        if (auto* node = dynamic_cast<ZyStaticObject*>(element)) {
-            DeleteRelationsOf(node);
-            ForgetAsClassifier(node);
-        }
-        // The element's kind folder goes with its last element.
-        folder = item ? item->parent() : nullptr;
+    } else if (auto* node = dynamic_cast<ZyStaticObject*>(element)) {
+        DeleteRelationsOf(node);
+        ForgetAsClassifier(node);
     }
+    // The kind folder goes with its last element or relation, as a rebuilt
+    // tree would not show it.
+    QTreeWidgetItem* folder = item ? item->parent() : nullptr;
     RemoveGraphsOf(element);
     if (ZyPackage* package = element->GetParentPkg())
         package->DelObjectRoot(element);

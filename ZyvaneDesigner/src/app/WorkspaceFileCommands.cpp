@@ -8,6 +8,7 @@
 #include "IUiServices.h"
 #include "IWorkspaceHost.h"
 #include "SavableDocument.h"
+#include "ZyDiagram.h"
 #include "ZyPackage.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
@@ -118,6 +119,20 @@ void WorkspaceFileCommands::OnSaveAll()
     const SavableDocument workspace(m_document.m_pWorkspace);
     if (workspace.IsModified())
         m_saver.Save(workspace, DocumentSaver::Recent::Always);
+}
+
+void WorkspaceFileCommands::OnSaveDocumentOf(ZyDiagram* diagram)
+{
+    ZyPackage* package = diagram ? diagram->GetParentPkg() : nullptr;
+    if (ZyvaneModel* model = package ? package->GetModel() : nullptr) {
+        m_saver.Save(SavableDocument(model), DocumentSaver::Recent::AfterDialog);
+        return;
+    }
+    if (ZyPackage* library = package ? package->GetTopPackage() : nullptr; library && library->IsPackageLibrary()) {
+        m_saver.Save(SavableDocument(library), DocumentSaver::Recent::AfterDialog);
+        return;
+    }
+    OnSaveAll();
 }
 
 void WorkspaceFileCommands::OnNewModel()

@@ -8,6 +8,7 @@
 class CZyWorkspaceDoc;
 class IWorkspaceHost;
 class SavableDocument;
+class ZyDiagram;
 
 // The workspace document's file commands: open, save, save as and close for
 // the workspace, models and libraries, Save All and New Model; and the
@@ -26,6 +27,9 @@ public:
     void OnSaveWorkspaceAs();
     void OnCloseWorkspace();
     void OnSaveAll();
+    // Ctrl+S: the model or library the diagram belongs to, or everything
+    // when no diagram is given.
+    void OnSaveDocumentOf(ZyDiagram* diagram);
     void OnNewModel();
     void OnOpenModel();
     void OnSaveModel();

@@ -481,6 +481,14 @@ IDiagramView* CMainFrame::ActiveDiagramView() const
     return window ? window->GetView() : nullptr;
 }
 
+ZyDiagram* CMainFrame::CurrentDiagram() const
+{
+    if (!m_pMdiArea)
+        return nullptr;
+    auto* window = dynamic_cast<IDiagramWindow*>(m_pMdiArea->currentSubWindow());
+    return window ? window->GetDiagram() : nullptr;
+}
+
 QRect CMainFrame::WindowRect() const
 {
     // The restored rectangle, so that a maximised or minimised window does

@@ -85,6 +85,9 @@ public:
     QWidget* LastFocusWindow() const { return m_pLastFocus; }
     // The view of the active diagram window, or null.
     IDiagramView* ActiveDiagramView() const;
+    // The diagram of the diagram window in front, also while another
+    // program has the focus; null without diagram windows.
+    ZyDiagram* CurrentDiagram() const;
 
 protected:
     // Alt in a floating Workspace bar's tree: that bar is a window of its

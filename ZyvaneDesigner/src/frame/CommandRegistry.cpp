@@ -41,6 +41,9 @@ QAction* CommandRegistry::Action(int id)
     if (!keys.isEmpty()) {
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
+        // A menu measured before it pops up counts as a context menu, where
+        // some desktops leave the keys out.
+        action->setShortcutVisibleInContextMenu(true);
         // Accelerators work whether or not a menu or toolbar shows the command.
         m_pOwner->addAction(action);
     }

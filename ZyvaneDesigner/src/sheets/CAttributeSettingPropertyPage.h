@@ -38,7 +38,7 @@ public:
     int Mode() const { return m_iMode; }
     int SubKind() const { return m_iSubKind; }
     // The button under the grid on the left ("Add accessors", "Add ...") and
-    // the one on the right ("Add setors", "Override vitual methods...").
+    // the one on the right ("Add setters", "Override virtual methods...").
     QPushButton* FirstButton() const { return m_pFirstButton; }
     QPushButton* SecondButton() const { return m_pSecondButton; }
     // The "Add ..." menu, made when the button first opens it.

@@ -14,7 +14,7 @@
 
 CModelGeneralPropertyPage::CModelGeneralPropertyPage(ZyvaneModel* model, PropertySheetContext& context,
                                                      QWidget* parent)
-    : CDocumentGeneralPropertyPage(*model, *model, tr("Modelname:"), context, parent), m_pModel(model)
+    : CDocumentGeneralPropertyPage(*model, *model, tr("Model name:"), context, parent), m_pModel(model)
 {
     setObjectName(QStringLiteral("CModelGeneralPropertyPage"));
 }

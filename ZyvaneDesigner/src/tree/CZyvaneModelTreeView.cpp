@@ -95,6 +95,7 @@ CZyvaneModelTreeView::CZyvaneModelTreeView(FrameSwitchboard& switchboard, IUiSer
     // A click on the selected item's label edits it; F2 is handled here.
     setEditTriggers(QAbstractItemView::SelectedClicked);
     setItemDelegate(new ModelTreeLabelDelegate(
+        [this](const QModelIndex& index) { return LabelEditText(itemFromIndex(index)); },
         [this](const QModelIndex& index, const QString& text) { OnEndLabelEdit(itemFromIndex(index), &text); },
         this));
     // Mouse moves restart the hover timer also while no button is down.
@@ -885,6 +886,26 @@ void CZyvaneModelTreeView::RunMenuCommand(int commandId)
 void CZyvaneModelTreeView::OnEndLabelEdit(QTreeWidgetItem* item, const QString* text)
 {
     ModelTreeRename::Apply(*this, item, text);
+}
+
+QString CZyvaneModelTreeView::LabelEditText(const QTreeWidgetItem* item) const
+{
+    if (!item)
+        return QString();
+    // The change marker of a document's label is not part of its name.
+    switch (ModelTreeItem::KindOf(item)) {
+    case TreeNodeWorkspace:
+        if (const ZyWorkspace* workspace = static_cast<const ModelTreeItem*>(item)->Workspace())
+            return QString::fromStdString(workspace->GetName());
+        break;
+    case TreeNodeModel:
+        return QString::fromStdString(static_cast<const ZyvaneModel*>(ModelTreeItem::ObjectOf(item))->GetModelName());
+    case TreeNodeLibrary:
+        return QString::fromStdString(static_cast<const ZyPackage*>(ModelTreeItem::ObjectOf(item))->GetName());
+    default:
+        break;
+    }
+    return item->text(0);
 }
 
 void CZyvaneModelTreeView::OnRename()

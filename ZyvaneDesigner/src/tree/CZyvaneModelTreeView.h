@@ -128,6 +128,9 @@ public:
     // Renaming: the end of editing an item's label; null text when the edit
     // was cancelled. The label changes only here, never by the editor.
     void OnEndLabelEdit(QTreeWidgetItem* item, const QString* text);
+    // The text the label editor starts from: a document's name without its
+    // change marker, any other item's label.
+    QString LabelEditText(const QTreeWidgetItem* item) const;
     // ID_TREE_RENAME: edits the selected item's label.
     void OnRename();
     // ID_TREE_OPEN_DIAGRAM: opens the selected diagram.

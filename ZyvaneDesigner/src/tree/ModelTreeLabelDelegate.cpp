@@ -2,9 +2,17 @@
 
 #include <QLineEdit>
 
-ModelTreeLabelDelegate::ModelTreeLabelDelegate(EndEdit endEdit, QObject* parent)
-    : QStyledItemDelegate(parent), m_endEdit(std::move(endEdit))
+ModelTreeLabelDelegate::ModelTreeLabelDelegate(StartEdit startEdit, EndEdit endEdit, QObject* parent)
+    : QStyledItemDelegate(parent), m_startEdit(std::move(startEdit)), m_endEdit(std::move(endEdit))
 {
+}
+
+void ModelTreeLabelDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setText(m_startEdit(index));
+    else
+        QStyledItemDelegate::setEditorData(editor, index);
 }
 
 void ModelTreeLabelDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const

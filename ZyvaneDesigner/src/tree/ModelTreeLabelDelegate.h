@@ -4,19 +4,24 @@
 
 #include <QStyledItemDelegate>
 
-// Edits an item's label in place. The edited text goes to the tree's end of
-// editing, which decides the new label; the editor never writes it itself.
+// Edits an item's label in place. The editor starts from the text the tree
+// hands it (a label can carry more than the name, like a change marker); the
+// edited text goes to the tree's end of editing, which decides the new label;
+// the editor never writes it itself.
 class ModelTreeLabelDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
 public:
+    using StartEdit = std::function<QString(const QModelIndex& index)>;
     using EndEdit = std::function<void(const QModelIndex& index, const QString& text)>;
 
-    ModelTreeLabelDelegate(EndEdit endEdit, QObject* parent);
+    ModelTreeLabelDelegate(StartEdit startEdit, EndEdit endEdit, QObject* parent);
 
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
+    StartEdit m_startEdit;
     EndEdit m_endEdit;
 };

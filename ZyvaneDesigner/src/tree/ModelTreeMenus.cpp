@@ -1,11 +1,14 @@
 #include "ModelTreeMenus.h"
 
 #include <map>
+#include <utility>
 
+#include <QKeySequence>
 #include <QMenu>
 
 #include "CommandIds.h"
 #include "CommandPictures.h"
+#include "CommandTable.h"
 #include "ElementTypeCode.h"
 #include "MenuIds.h"
 #include "ModelTreeItem.h"
@@ -40,10 +43,9 @@ std::vector<Entry> LibraryNewItems()
             {ID_NEW_COMPONENT_DIAGRAM, "Component Diagram", {}}};
 }
 
-// The diagram menu keeps the text its Cut item has always had.
-std::vector<Entry> EditItems(const char* cutText = "Cut")
+std::vector<Entry> EditItems()
 {
-    return {{ID_TREE_CUT, cutText, {}},
+    return {{ID_TREE_CUT, "Cut", {}},
             {ID_TREE_PASTE, "Paste", {}},
             {ID_TREE_DELETE, "Delete", {}},
             {ID_TREE_COPY, "Copy", {}}};
@@ -91,7 +93,7 @@ const std::map<int, std::vector<Entry>>& Menus()
         {MENU_TREE_DIAGRAM,
          {{ID_TREE_OPEN_DIAGRAM, "Open", {}},
           kSep,
-          Sub("Edit", EditItems("Cute")),
+          Sub("Edit", EditItems()),
           {ID_TREE_RENAME, "Rename", {}},
           {ID_TREE_DIAGRAM_PROPERTIES, "Properties...", {}}}},
         {MENU_TREE_LINKED_DIAGRAM,
@@ -145,6 +147,26 @@ const std::map<int, std::vector<Entry>>& Menus()
     return menus;
 }
 
+// The keys that run an item's command while the tree has the focus: the
+// main window's Edit keys reach the tree's own commands, F2 renames.
+QKeySequence KeysOf(int id)
+{
+    if (id == ID_TREE_RENAME)
+        return QKeySequence(Qt::Key_F2);
+    constexpr std::pair<int, int> kEditCommands[] = {
+        {ID_TREE_CUT, ID_EDIT_CUT},
+        {ID_TREE_COPY, ID_EDIT_COPY},
+        {ID_TREE_PASTE, ID_EDIT_PASTE},
+        {ID_TREE_DELETE, ID_EDIT_DELETE},
+    };
+    for (const auto& [treeId, editId] : kEditCommands)
+        if (treeId == id)
+            for (const CommandTable::Accelerator& accelerator : CommandTable::Accelerators())
+                if (accelerator.id == editId)
+                    return QKeySequence(QString::fromLatin1(accelerator.keys));
+    return QKeySequence();
+}
+
 void Fill(QMenu* menu, const std::vector<Entry>& entries, const std::function<bool(int)>& isEnabled)
 {
     for (const Entry& entry : entries) {
@@ -157,6 +179,11 @@ void Fill(QMenu* menu, const std::vector<Entry>& entries, const std::function<bo
             action->setIcon(CommandPictures::Icon(entry.id));
             action->setData(entry.id);
             action->setEnabled(isEnabled(entry.id));
+            if (const QKeySequence keys = KeysOf(entry.id); !keys.isEmpty()) {
+                action->setShortcut(keys);
+                // Some desktops leave keys out of context menus.
+                action->setShortcutVisibleInContextMenu(true);
+            }
         }
     }
 }

@@ -83,7 +83,7 @@ TEST(ZySetupEndToEnd, TheInstalledProgramRunsOnItsOwnLibrariesAndTheUninstallerL
         << ReadAll(out) << ReadAll(err);
     const std::string log = ReadAll(out);
     EXPECT_NE(log.find("Now removing " + I + "/Zyvane\n"), std::string::npos);
-    EXPECT_NE(log.find("Zyvane has successfully Uninstalled from your computer!"), std::string::npos);
+    EXPECT_NE(log.find("Zyvane has been successfully uninstalled from your computer!"), std::string::npos);
 
     std::set<std::string> left;
     for (const std::string& rel : TreeOf(home))

@@ -14,7 +14,7 @@ struct SetupTextEntry
 
 constexpr SetupTextEntry kSetupTexts[] = {
     {kUninstallConfirm, "Do you want to completely remove Zyvane and all of its features?"},
-    {kUninstallSucceeded, "Zyvane has successfully Uninstalled from your computer!"},
+    {kUninstallSucceeded, "Zyvane has been successfully uninstalled from your computer!"},
     {kDefaultGroup, "Zyvane"},
     {kNowRemoving, "Now removing"},
     {kProgramRunning, "Zyvane already run,please exit Zyvane before you uninstall it!"},
