@@ -100,13 +100,12 @@ void CollectMenuTexts(const QList<QAction*>& actions, QStringList& texts)
     }
 }
 
-// Every text the program's sources hand to tr() or to the command table's
-// interface-text lookup, unescaped, with the file that first uses it; and the
+// Every text the program's sources hand to tr() or mark as a bar title, unescaped, with the file that first uses it; and the
 // tips of every button and the prompts of every palette tool.
 QMap<QString, QString> TranslatableSourceTexts()
 {
     QMap<QString, QString> texts;
-    const QRegularExpression call(QStringLiteral(R"re(\b(?:tr|InterfaceText)\(\s*"((?:[^"\\]|\\.)*)")re"));
+    const QRegularExpression call(QStringLiteral(R"re(\b(?:tr|BarTitle)\(\s*"((?:[^"\\]|\\.)*)")re"));
     QDirIterator files(QStringLiteral(ZY_DESIGNER_SOURCES), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {

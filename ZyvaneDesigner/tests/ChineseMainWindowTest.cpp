@@ -6,7 +6,6 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -16,26 +15,11 @@
 #include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
+#include "InterfaceTextProbe.h"
 #include "MenuIds.h"
 #include "ModelTreeMenus.h"
 
 namespace {
-
-bool HasChinese(const QString& text)
-{
-    for (QChar c : text)
-        if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF)
-            return true;
-    return false;
-}
-
-// A text a user reads as English: a word of Latin letters and no Chinese.
-// "UML" stays as it is in both languages.
-bool ReadsEnglish(QString text)
-{
-    text.remove(QStringLiteral("UML"));
-    return !HasChinese(text) && text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}")));
-}
 
 void CollectMenu(const QMenu& menu, QStringList& texts)
 {
@@ -87,7 +71,7 @@ TEST(ChineseMainWindowTest, BarsPanesTipsAndTreeMenusFollowTheLanguageBothWays)
     frame.Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();
     QStringList left;
     for (const QString& text : FrameTexts(frame))
-        if (ReadsEnglish(text))
+        if (InterfaceTextProbe::ReadsEnglish(text))
             left << text;
     EXPECT_TRUE(left.isEmpty()) << "left in English: " << left.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(frame.PaneText(0), QStringLiteral("就绪"));
