@@ -319,6 +319,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "(RClick box to get more)", "(右击色块选择更多颜色)"},
         {"Interface", "(Right click box to get more colors)", "(右击色块选择更多颜色)"},
         {"Interface", "About", "关于"},
+        {"Interface", "About Zyvane", "关于 Zyvane"},
         {"Interface", "Abstract:", "抽象:"},
         {"Interface", "Action", "动作"},
         {"Interface", "Action type:", "动作类型:"},
@@ -607,6 +608,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Zoom out", "缩小"},
         {"Interface", "Zoom Reset 1:1", "缩放复位 1:1"},
         {"Interface", "ZyDesigner Files (*.%1);;All Files (*)", "ZyDesigner 文件 (*.%1);;所有文件 (*)"},
+        {"Interface", "Zyvane Version %1", "Zyvane 版本 %1"},
         {"Interface", "ZyvaneDesigner Library Files (*.zvk);;All Files (*)", "ZyvaneDesigner 库文件 (*.zvk);;所有文件 (*)"},
         {nullptr, nullptr, nullptr},
     };
