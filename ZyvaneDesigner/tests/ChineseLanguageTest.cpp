@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QMap>
 #include <QMenu>
@@ -21,6 +23,8 @@
 #include "DesignerTestEnvironment.h"
 #include "InterfaceLanguages.h"
 #include "MenuIds.h"
+#include "ModelTreeMenus.h"
+#include "PaletteModeTable.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyLanguageExports.h"
@@ -34,6 +38,7 @@ struct ChineseCatalog
 {
     QMap<QString, QString> stringTable;
     QMap<QString, QString> menu;
+    QMap<QString, QString> interface;
     QStringList unknownContexts;
 };
 
@@ -50,7 +55,8 @@ ChineseCatalog ReadChineseCatalog()
         const QString context = QString::fromUtf8(entry->context);
         QMap<QString, QString>* into = context == QLatin1String(StringTable::kContext) ? &catalog.stringTable
                                        : context == QLatin1String(CommandTable::kMenuContext) ? &catalog.menu
-                                                                                              : nullptr;
+                                       : context == QLatin1String(ZY_LANGUAGE_INTERFACE_CONTEXT) ? &catalog.interface
+                                                                                                 : nullptr;
         if (!into) {
             catalog.unknownContexts << context;
             continue;
@@ -94,7 +100,78 @@ void CollectMenuTexts(const QList<QAction*>& actions, QStringList& texts)
     }
 }
 
+// Every text the program's sources hand to tr() or mark as a bar title, unescaped, with the file that first uses it; and the
+// tips of every button and the prompts of every palette tool.
+QMap<QString, QString> TranslatableSourceTexts()
+{
+    QMap<QString, QString> texts;
+    const QRegularExpression call(QStringLiteral(R"re(\b(?:tr|BarTitle)\(\s*"((?:[^"\\]|\\.)*)")re"));
+    QDirIterator files(QStringLiteral(ZY_DESIGNER_SOURCES), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString code = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch& match : call.globalMatch(code)) {
+            QString text = match.captured(1);
+            text.replace(QLatin1String("\\\""), QLatin1String("\"")).replace(QLatin1String("\\n"), QLatin1String("\n"));
+            text.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+            if (!texts.contains(text))
+                texts.insert(text, QFileInfo(path).fileName());
+        }
+    }
+    std::vector<CommandTable::Button> buttons;
+    for (int bar : {TOOLBAR_STANDARD, TOOLBAR_NEW_DIAGRAM, TOOLBAR_SHAPE, TOOLBAR_ORDER, TOOLBAR_LAYOUT})
+        for (const CommandTable::Button& button : CommandTable::Toolbar(bar))
+            buttons.push_back(button);
+    for (int palette : CommandTable::PaletteIds())
+        for (const CommandTable::Button& button : CommandTable::Palette(palette))
+            buttons.push_back(button);
+    for (const CommandTable::Button& button : buttons)
+        if (button.id != 0 && button.tip)
+            texts.insert(QString::fromUtf8(button.tip), QStringLiteral("a button's tip"));
+    for (const PaletteModeTable::Row& row : PaletteModeTable::Rows())
+        if (row.prompt && *row.prompt)
+            texts.insert(QString::fromUtf8(row.prompt), QStringLiteral("a palette tool's prompt"));
+    return texts;
+}
+
+// The texts of the model tree's context menus, submenus included.
+void CollectTreeMenuTexts(const std::vector<ModelTreeMenus::Entry>& entries, QSet<QString>& texts)
+{
+    for (const ModelTreeMenus::Entry& entry : entries) {
+        if (entry.text)
+            texts.insert(QString::fromUtf8(entry.text));
+        CollectTreeMenuTexts(entry.sub, texts);
+    }
+}
+
 } // namespace
+
+TEST(ChineseLanguageTest, CatalogTranslatesEveryTextTheSourcesHandToTr)
+{
+    const ChineseCatalog catalog = ReadChineseCatalog();
+    const QMap<QString, QString> texts = TranslatableSourceTexts();
+    ASSERT_GT(texts.size(), 150);
+    QStringList untranslated;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const QString chinese = catalog.interface.value(it.key());
+        if (chinese.isEmpty()) {
+            untranslated << QStringLiteral("\"%1\" (%2)").arg(it.key(), it.value());
+            continue;
+        }
+        EXPECT_TRUE(HasChinese(chinese) || !it.key().contains(QRegularExpression(QStringLiteral("[a-z]"))))
+            << it.key().toStdString();
+        EXPECT_EQ(Markers(chinese), Markers(it.key())) << it.key().toStdString();
+        EXPECT_EQ(chinese.count(u'&'), it.key().count(u'&')) << it.key().toStdString();
+    }
+    EXPECT_TRUE(untranslated.isEmpty()) << "without a Chinese text: " << untranslated.join(u' ').toStdString();
+    // An entry no source uses any more is a leftover.
+    for (const QString& source : catalog.interface.keys())
+        EXPECT_TRUE(texts.contains(source)) << "no source uses: " << source.toStdString();
+}
 
 TEST(ChineseLanguageTest, CatalogTranslatesEveryStringIdAndNothingElse)
 {
@@ -130,6 +207,10 @@ TEST(ChineseLanguageTest, CatalogTranslatesEveryMenuTextKeepingItsAccessKey)
         for (const CommandTable::MenuLine& line : CommandTable::Menu(menu))
             if (line.text)
                 english.insert(QString::fromUtf8(line.text));
+    for (int menu : {MENU_TREE_MODEL, MENU_TREE_WORKSPACE, MENU_TREE_PACKAGE, MENU_TREE_DIAGRAM, MENU_TREE_FOLDER,
+                     MENU_TREE_ELEMENT, MENU_TREE_CLASS, MENU_TREE_LIBRARY, MENU_TREE_LIBRARY_PACKAGE,
+                     MENU_TREE_LINKED_ELEMENT, MENU_TREE_LINKED_DIAGRAM, MENU_TREE_LIBRARY_LINK, MENU_TREE_LINKED_PACKAGE})
+        CollectTreeMenuTexts(ModelTreeMenus::Entries(menu), english);
     // The program names its built-in language in English whatever language
     // is active, so that it can always be found again.
     english.remove(QString::fromUtf8(InterfaceLanguages::kOriginalLanguage));

@@ -32,7 +32,7 @@ CAboutDlg::CAboutDlg(IUiServices& services, const QString& homePage, QWidget* pa
     : QDialog(parent), m_services(services), m_strHomePage(homePage), m_strHomePageHover(homePage)
 {
     setObjectName(QStringLiteral("CAboutDlg"));
-    setWindowTitle(QStringLiteral("About Zyvane"));
+    setWindowTitle(tr("About Zyvane"));
     setMouseTracking(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -44,7 +44,7 @@ CAboutDlg::CAboutDlg(IUiServices& services, const QString& homePage, QWidget* pa
     auto* icon = new QLabel(this);
     icon->setPixmap(ProgramPictures::ProgramIcon());
     row->addWidget(icon);
-    row->addWidget(new QLabel(QStringLiteral("Zyvane Version " ZYVANE_VERSION_TEXT), this), 1);
+    row->addWidget(new QLabel(tr("Zyvane Version %1").arg(QStringLiteral(ZYVANE_VERSION_TEXT)), this), 1);
     layout->addLayout(row);
 
     // The hover copy lies exactly over the link.

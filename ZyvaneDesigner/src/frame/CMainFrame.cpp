@@ -32,6 +32,10 @@
 #include "ToolBarShowBits.h"
 #include "ZyApplicationConfig.h"
 
+// Marks a bar or pane title for the catalog's interface texts; the bar is
+// given the English text and looks it up itself.
+#define BarTitle(text) QT_TRANSLATE_NOOP(ZY_LANGUAGE_INTERFACE_CONTEXT, text)
+
 namespace {
 
 // Where each Edit command goes on the two kinds of edit window.
@@ -115,9 +119,10 @@ CMainFrame::~CMainFrame()
     DestroyWindows();
 }
 
-QToolBar* CMainFrame::MakeToolBar(const QString& name, const QString& title, Qt::ToolBarArea area)
+QToolBar* CMainFrame::MakeToolBar(const QString& name, const char* title, Qt::ToolBarArea area)
 {
-    auto* bar = new QToolBar(title, this);
+    auto* bar = new QToolBar(CommandTable::InterfaceText(title), this);
+    m_barTitles.emplace_back(bar, title);
     bar->setObjectName(name);
     bar->setIconSize(QSize(16, 16));
     addToolBar(area, bar);
@@ -144,7 +149,7 @@ bool CMainFrame::Create()
     setCentralWidget(m_pMdiArea);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this]() { m_pRegistry->UpdateAll(); });
 
-    m_wndToolBar = MakeToolBar(QStringLiteral("ToolBar128"), QStringLiteral("Standard"), Qt::TopToolBarArea);
+    m_wndToolBar = MakeToolBar(QStringLiteral("ToolBar128"), BarTitle("Standard"), Qt::TopToolBarArea);
     FillBar(m_wndToolBar, CommandTable::Toolbar(TOOLBAR_STANDARD));
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
@@ -165,23 +170,25 @@ bool CMainFrame::Create()
         }
     }
 
-    m_wndNewDiagramBar = MakeToolBar(QStringLiteral("ToolBar145"), QStringLiteral("New Diagram"), Qt::TopToolBarArea);
+    m_wndNewDiagramBar = MakeToolBar(QStringLiteral("ToolBar145"), BarTitle("New Diagram"), Qt::TopToolBarArea);
     FillBar(m_wndNewDiagramBar, CommandTable::Toolbar(TOOLBAR_NEW_DIAGRAM));
-    m_wndShapeBar = MakeToolBar(QStringLiteral("ToolBar179"), QStringLiteral("Shape"), Qt::TopToolBarArea);
+    m_wndShapeBar = MakeToolBar(QStringLiteral("ToolBar179"), BarTitle("Shape"), Qt::TopToolBarArea);
     FillBar(m_wndShapeBar, CommandTable::Toolbar(TOOLBAR_SHAPE));
-    m_wndOrderBar = MakeToolBar(QStringLiteral("ToolBar180"), QStringLiteral("Order"), Qt::TopToolBarArea);
+    m_wndOrderBar = MakeToolBar(QStringLiteral("ToolBar180"), BarTitle("Order"), Qt::TopToolBarArea);
     FillBar(m_wndOrderBar, CommandTable::Toolbar(TOOLBAR_ORDER));
-    m_wndLayoutBar = MakeToolBar(QStringLiteral("ToolBar181"), QStringLiteral("Layout"), Qt::TopToolBarArea);
+    m_wndLayoutBar = MakeToolBar(QStringLiteral("ToolBar181"), BarTitle("Layout"), Qt::TopToolBarArea);
     FillBar(m_wndLayoutBar, CommandTable::Toolbar(TOOLBAR_LAYOUT));
 
-    m_wndWorkspace = new QDockWidget(QStringLiteral("Workspace"), this);
+    m_wndWorkspace = new QDockWidget(CommandTable::InterfaceText(BarTitle("Workspace")), this);
+    m_barTitles.emplace_back(m_wndWorkspace, "Workspace");
     m_wndWorkspace->setObjectName(QStringLiteral("WorkspaceBar"));
     auto* tabs = new QTabWidget(m_wndWorkspace);
     tabs->addTab(CreateModelTree(tabs), StringTable::Text(StringTable::kWorkspaceTab));
     m_wndWorkspace->setWidget(tabs);
     addDockWidget(Qt::LeftDockWidgetArea, m_wndWorkspace);
 
-    m_wndOutput = new QDockWidget(QStringLiteral("Output"), this);
+    m_wndOutput = new QDockWidget(CommandTable::InterfaceText(BarTitle("Output")), this);
+    m_barTitles.emplace_back(m_wndOutput, "Output");
     m_wndOutput->setObjectName(QStringLiteral("OutputBar"));
     m_pOutputEdit = new QPlainTextEdit(m_wndOutput);
     m_pOutputEdit->setObjectName(QStringLiteral("OutputEdit"));
@@ -193,7 +200,7 @@ bool CMainFrame::Create()
     connect(m_wndOutput, &QWidget::customContextMenuRequested, this, &CMainFrame::ShowOutputMenu);
     addDockWidget(Qt::BottomDockWidgetArea, m_wndOutput);
 
-    m_wndUMLBar = MakeToolBar(QStringLiteral("UMLBar"), QStringLiteral("UML Bar"), Qt::LeftToolBarArea);
+    m_wndUMLBar = MakeToolBar(QStringLiteral("UMLBar"), BarTitle("UML Bar"), Qt::LeftToolBarArea);
     LoadUmlPalette(PALETTE_CLASS);
 
     // Keys whose commands no menu or toolbar shows work all the same.
@@ -269,8 +276,19 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void CMainFrame::RetranslateBars()
+{
+    for (const auto& [bar, title] : m_barTitles)
+        bar->setWindowTitle(CommandTable::InterfaceText(title));
+    if (auto* tabs = qobject_cast<QTabWidget*>(m_wndWorkspace->widget()))
+        tabs->setTabText(0, StringTable::Text(StringTable::kWorkspaceTab));
+    m_panes[0]->setText(StringTable::Text(StringTable::kIdleMessage));
+    m_pRegistry->Retranslate();
+}
+
 bool CMainFrame::ReloadMenu()
 {
+    RetranslateBars();
     BuildMenuBar(MENU_MAIN);
     const QList<QAction*> popups = menuBar()->actions();
     constexpr int kLanguagePopup = 10;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -100,7 +102,10 @@ protected:
 private:
     void BuildMenuBar(int resourceId);
     void CascadeDiagramWindows();
-    QToolBar* MakeToolBar(const QString& name, const QString& title, Qt::ToolBarArea area);
+    QToolBar* MakeToolBar(const QString& name, const char* title, Qt::ToolBarArea area);
+    // Bar and pane titles, the workspace tab and the idle prompt in the
+    // interface language.
+    void RetranslateBars();
     void FillBar(QToolBar* bar, std::span<const CommandTable::Button> buttons);
     void ShowOutputMenu(const QPoint& position);
     bool UpdateEditCommand(int id, State& state) const;
@@ -123,6 +128,8 @@ private:
     QToolBar* m_wndLayoutBar = nullptr;
     QToolBar* m_wndUMLBar = nullptr;
     QDockWidget* m_wndWorkspace = nullptr;
+    // Each bar with its English title, for a change of interface language.
+    std::vector<std::pair<QWidget*, const char*>> m_barTitles;
     QPointer<QWidget> m_pLastFocus;
     QDockWidget* m_wndOutput = nullptr;
     QPlainTextEdit* m_pOutputEdit = nullptr;

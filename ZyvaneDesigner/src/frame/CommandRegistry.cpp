@@ -27,12 +27,8 @@ QAction* CommandRegistry::Action(int id)
     auto* action = new QAction(m_pOwner);
     action->setData(id);
     action->setObjectName(QStringLiteral("command%1").arg(id));
-    const QString tip = CommandTable::Tip(id);
-    action->setText(tip);
-    action->setToolTip(tip);
-    // A palette button tells in the status bar what its tool does.
-    const PaletteModeTable::Row* mode = PaletteModeTable::ByCommand(id);
-    action->setStatusTip(mode ? QString::fromUtf8(mode->prompt) : tip);
+    action->setText(CommandTable::Tip(id));
+    SetTips(action, id);
     action->setIcon(CommandPictures::Icon(id));
     QList<QKeySequence> keys;
     for (const CommandTable::Accelerator& accelerator : CommandTable::Accelerators())
@@ -52,6 +48,25 @@ QAction* CommandRegistry::Action(int id)
     m_actions.emplace(id, action);
     Update(action);
     return action;
+}
+
+void CommandRegistry::SetTips(QAction* action, int id)
+{
+    const QString tip = CommandTable::Tip(id);
+    action->setToolTip(tip);
+    // A palette button tells in the status bar what its tool does.
+    const PaletteModeTable::Row* mode = PaletteModeTable::ByCommand(id);
+    action->setStatusTip(mode ? CommandTable::InterfaceText(mode->prompt) : tip);
+}
+
+void CommandRegistry::Retranslate()
+{
+    for (const auto& [id, action] : m_actions) {
+        // Menus set their own texts; a button's text is its tip.
+        if (action->text() == action->toolTip())
+            action->setText(CommandTable::Tip(id));
+        SetTips(action, id);
+    }
 }
 
 bool CommandRegistry::Execute(int id)

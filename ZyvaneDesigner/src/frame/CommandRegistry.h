@@ -32,8 +32,13 @@ public:
     // Re-evaluates whether each action may run now and whether it is checked.
     void UpdateAll();
     void Update(QAction* action);
+    // Takes the tooltips and prompts again after the interface language
+    // changed.
+    void Retranslate();
 
 private:
+    static void SetTips(QAction* action, int id);
+
     QWidget* m_pOwner;
     TargetList m_targets;
     std::map<int, QAction*> m_actions;

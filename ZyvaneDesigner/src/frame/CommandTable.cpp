@@ -1,8 +1,10 @@
 #include "CommandTable.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include "MenuIds.h"
+#include "ZyLanguageExports.h"
 
 namespace {
 
@@ -379,15 +381,24 @@ QString CommandTable::Tip(int id)
     for (int bar : {TOOLBAR_STANDARD, TOOLBAR_NEW_DIAGRAM, TOOLBAR_SHAPE, TOOLBAR_ORDER, TOOLBAR_LAYOUT})
         for (const Button& button : Toolbar(bar))
             if (button.id == id)
-                return QString::fromUtf8(button.tip);
+                return InterfaceText(button.tip);
     for (int palette : kPaletteIds)
         for (const Button& button : Palette(palette))
             if (button.id == id)
-                return QString::fromUtf8(button.tip);
+                return InterfaceText(button.tip);
     for (const MenuLine& line : kMenu129)
-        if (line.id == id)
-            return QString::fromUtf8(line.text).remove(u'&');
+        if (line.id == id) {
+            // A tip has no access key: "&Open..." and "打开(&O)..." alike.
+            QString text = MenuText(line.text);
+            text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+            return text.remove(u'&');
+        }
     return QString();
+}
+
+QString CommandTable::InterfaceText(const char* english)
+{
+    return QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, english);
 }
 
 QString CommandTable::MenuText(const char* english)

@@ -48,4 +48,7 @@ public:
     static QString Tip(int id);
     // A menu text in the active language.
     static QString MenuText(const char* english);
+    // A text of the windows other than a menu's (tooltips, bar and pane
+    // titles) in the interface language.
+    static QString InterfaceText(const char* english);
 };

@@ -20,5 +20,11 @@ QString CatalogTranslator::translate(const char* context, const char* sourceText
 {
     if (!context || !sourceText)
         return QString();
-    return m_texts.value(Key(context, sourceText));
+    // A dialog's texts are written with its own class's tr(), so the same
+    // label reaches us under many contexts: the catalog keeps each such text
+    // once, under the shared interface context.
+    const auto found = m_texts.constFind(Key(context, sourceText));
+    if (found != m_texts.constEnd())
+        return *found;
+    return m_texts.value(Key(ZY_LANGUAGE_INTERFACE_CONTEXT, sourceText));
 }

@@ -6,7 +6,9 @@
 //   const ZyLanguageCatalogEntry* GetZyvaneLanguageCatalog();
 // The catalog is an array ended by an entry whose context is null. Each entry
 // translates one source text of a context: "StringTable" entries name a
-// string id in decimal, "Menu" entries an English menu text.
+// string id in decimal, "Menu" entries an English menu text, "Interface"
+// entries any other English text of the windows (labels, tabs, buttons,
+// tooltips, pane titles), whichever window shows it.
 
 struct ZyLanguageCatalogEntry
 {
@@ -18,6 +20,7 @@ struct ZyLanguageCatalogEntry
 #define ZY_LANGUAGE_NAME_EXPORT "GetZyvaneLanguageNameW"
 #define ZY_LANGUAGE_VERSION_EXPORT "GetZyvaneLanguageVersion"
 #define ZY_LANGUAGE_CATALOG_EXPORT "GetZyvaneLanguageCatalog"
+#define ZY_LANGUAGE_INTERFACE_CONTEXT "Interface"
 
 // The interface version a library must report to be listed.
 #define ZY_LANGUAGE_VERSION 0x20091116

@@ -173,9 +173,9 @@ void Fill(QMenu* menu, const std::vector<Entry>& entries, const std::function<bo
         if (!entry.text) {
             menu->addSeparator();
         } else if (!entry.sub.empty()) {
-            Fill(menu->addMenu(QString::fromLatin1(entry.text)), entry.sub, isEnabled);
+            Fill(menu->addMenu(CommandTable::MenuText(entry.text)), entry.sub, isEnabled);
         } else {
-            QAction* action = menu->addAction(QString::fromLatin1(entry.text));
+            QAction* action = menu->addAction(CommandTable::MenuText(entry.text));
             action->setIcon(CommandPictures::Icon(entry.id));
             action->setData(entry.id);
             action->setEnabled(isEnabled(entry.id));

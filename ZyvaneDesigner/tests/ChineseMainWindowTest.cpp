@@ -1,0 +1,81 @@
+// The main window in Simplified Chinese: its bars, panes, tooltips, status
+// prompt and the model tree's context menus follow the interface language,
+// and switching back to the built-in language brings every English text back.
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "CMainFrame.h"
+#include "CZyvaneDesignerApp.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
+#include "DesignerTestEnvironment.h"
+#include "InterfaceTextProbe.h"
+#include "MenuIds.h"
+#include "ModelTreeMenus.h"
+
+namespace {
+
+void CollectMenu(const QMenu& menu, QStringList& texts)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        texts << action->text();
+        if (action->menu())
+            CollectMenu(*action->menu(), texts);
+    }
+}
+
+// What the frame shows besides its menu bar, each text with where it is.
+QStringList FrameTexts(CMainFrame& frame)
+{
+    QStringList texts;
+    for (QDockWidget* dock : frame.findChildren<QDockWidget*>())
+        texts << dock->windowTitle();
+    for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
+        texts << bar->windowTitle();
+        for (QAction* action : bar->actions())
+            if (!action->isSeparator())
+                texts << action->toolTip() << action->statusTip();
+    }
+    for (QTabWidget* tabs : frame.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+    texts << frame.PaneText(0);
+    for (int menuId : {MENU_TREE_WORKSPACE, MENU_TREE_MODEL, MENU_TREE_PACKAGE, MENU_TREE_DIAGRAM, MENU_TREE_CLASS,
+                       MENU_TREE_ELEMENT, MENU_TREE_LIBRARY, MENU_TREE_LIBRARY_LINK})
+        CollectMenu(*ModelTreeMenus::Build(menuId, [](int) { return true; }), texts);
+    return texts;
+}
+
+} // namespace
+
+TEST(ChineseMainWindowTest, BarsPanesTipsAndTreeMenusFollowTheLanguageBothWays)
+{
+    DesignerTestEnvironment env;
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(ZY_CHINESE_LANGUAGE),
+                            QDir(env.LanguagesDir()).filePath(QStringLiteral("ZyResourseCN.so"))));
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+    CMainFrame& frame = *app.MainFrame();
+    const QStringList english = FrameTexts(frame);
+    EXPECT_TRUE(english.contains(QStringLiteral("Workspace")));
+    EXPECT_TRUE(english.contains(QStringLiteral("Ready")));
+
+    frame.Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();
+    QStringList left;
+    for (const QString& text : FrameTexts(frame))
+        if (InterfaceTextProbe::ReadsEnglish(text))
+            left << text;
+    EXPECT_TRUE(left.isEmpty()) << "left in English: " << left.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(frame.PaneText(0), QStringLiteral("就绪"));
+
+    frame.Registry().FindAction(ID_LANGUAGE_ORIGINAL)->trigger();
+    EXPECT_EQ(FrameTexts(frame), english);
+}

@@ -1,0 +1,248 @@
+// Every property sheet, the dialogs opened from it and the dialogs of the
+// main window's commands in Simplified Chinese: no label, button, tab, title,
+// tip or header is left in English.
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "CMainFrame.h"
+#include "COptionsFormatPropertyPage.h"
+#include "COptionsPropertySheet.h"
+#include "CPropertiesSettingPropertySheet.h"
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneDesignerApp.h"
+#include "CZyvaneModelTreeView.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
+#include "DesignerTestEnvironment.h"
+#include "ZyWorkspace.h"
+#include "CatalogTranslator.h"
+#include "ClassDiagram.h"
+#include "FakeModelTree.h"
+#include "InterfaceTextProbe.h"
+#include "PropertyPageTestSupport.h"
+#include "ZyAssociationRelation.h"
+#include "ZyAttribute.h"
+#include "ZyClass.h"
+#include "ZyDesignerCore.h"
+#include "ZyInterface.h"
+#include "ZyLanguageExports.h"
+#include "ZyMessage.h"
+#include "ZyMethod.h"
+#include "ZyObject.h"
+#include "ZyPackage.h"
+#include "ZyState.h"
+#include "ZyTransition.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+// The Chinese catalog, installed for the test's lifetime.
+class ChineseInterface
+{
+public:
+    ChineseInterface()
+    {
+        m_handle = dlopen(ZY_CHINESE_LANGUAGE, RTLD_NOW | RTLD_LOCAL);
+        if (!m_handle)
+            return;
+        auto catalog = reinterpret_cast<ZyLanguageCatalogFunction>(dlsym(m_handle, ZY_LANGUAGE_CATALOG_EXPORT));
+        if (!catalog)
+            return;
+        m_translator = std::make_unique<CatalogTranslator>(catalog());
+        QCoreApplication::installTranslator(m_translator.get());
+    }
+    ~ChineseInterface()
+    {
+        if (m_translator)
+            QCoreApplication::removeTranslator(m_translator.get());
+        if (m_handle)
+            dlclose(m_handle);
+    }
+    bool Installed() const { return m_translator != nullptr; }
+
+private:
+    void* m_handle = nullptr;
+    std::unique_ptr<CatalogTranslator> m_translator;
+};
+
+} // namespace
+
+TEST(ChineseWindowsTest, NoPropertySheetOrDialogOpenedFromItIsLeftInEnglish)
+{
+    ChineseInterface chinese;
+    ASSERT_TRUE(chinese.Installed());
+
+    ZyvaneModel model("商店");
+    ZyPackage* package = model.CreatePackage("订单");
+    auto* diagram = new ClassDiagram("概览", package);
+    package->AddDiagram(diagram, false);
+    ZyClass* order = package->CreateClass("订单类");
+    order->AddMethod(new ZyMethod(std::string("合计"), std::string("int")));
+    auto* count = new ZyAttribute(std::string("数量"));
+    count->SetType("整数");
+    order->AddAttribute(count);
+    ZyInterface* payable = package->CreateInterface("可支付");
+    payable->AddMethod(new ZyMethod(std::string("支付"), std::string("void")));
+    ZyClass* cartClass = package->CreateClass("购物车");
+    ZyObject* cart = package->CreateObject("车");
+    cart->SetClassifier(order);
+    ZyObject* till = package->CreateObject("收银台");
+    ZyAssociationRelation* holds = package->CreateAssociationRelation("持有");
+    holds->SetRelationObject(cartClass, order);
+    ZyTransition* settle = package->CreateTransition("结算");
+    settle->SetRelationObject(package->CreateState("等待"), package->CreateState("已结算"));
+    ZyMessage* pay = package->CreateMessage("付款");
+    pay->SetRelationObject(cart, till);
+    struct Sheet
+    {
+        ZyRoot* object;
+        PropertySheetKind kind;
+    };
+    const std::vector<Sheet> sheets = {
+        {&model, PropertySheetKind::Model},
+        {package, PropertySheetKind::Package},
+        {diagram, PropertySheetKind::Diagram},
+        {order, PropertySheetKind::Element},
+        {payable, PropertySheetKind::Element},
+        {package->CreateActor("买家"), PropertySheetKind::Element},
+        {package->CreateUseCase("购买"), PropertySheetKind::Element},
+        {package->CreateComponent("引擎"), PropertySheetKind::Element},
+        {package->CreateNode("服务器"), PropertySheetKind::Element},
+        {package->CreateNote("备忘"), PropertySheetKind::Element},
+        {package->CreateActivity("支付活动"), PropertySheetKind::Element},
+        {package->CreateDecision("已付?"), PropertySheetKind::Element},
+        {package->CreateSynchronization("汇合"), PropertySheetKind::Element},
+        {package->CreateState("打开"), PropertySheetKind::Element},
+        {cart, PropertySheetKind::Element},
+        {holds, PropertySheetKind::Element},
+        {settle, PropertySheetKind::Element},
+        {pay, PropertySheetKind::Element},
+    };
+
+    QStringList names;
+    for (const Sheet& s : sheets)
+        names << QString::fromStdString(s.object->GetName());
+    names << QStringLiteral("商店") << QStringLiteral("订单") << QStringLiteral("概览");
+    // The longest first, so that a name holding another goes whole.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+
+    PageTestContext test;
+    FakeModelTree tree;
+    test.host.switchboard.SetModelTree(&tree);
+    QStringList english;
+    int dialogs = 0;
+    test.ui.onDialog = [&](QDialog& dialog) {
+        ++dialogs;
+        for (const QString& text : InterfaceTextProbe::EnglishIn(dialog, names))
+            english << QStringLiteral("%1: %2").arg(dialog.metaObject()->className(), text);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    // The buttons and tools of a sheet that open a dialog of their own.
+    const QStringList openers = {QStringLiteral("SetGuid"), QStringLiteral("Browse"), QStringLiteral("AddValue"),
+                                 QStringLiteral("OverrideAction"), QStringLiteral("PropertiesAction")};
+    for (const Sheet& s : sheets) {
+        SCOPED_TRACE(s.object->GetName());
+        QPointer<CPropertiesSettingPropertySheet> sheet = new CPropertiesSettingPropertySheet(
+            test.host.switchboard, test.context, s.object, PropertiesRequest(s.kind), nullptr);
+        sheet->show();
+        for (const QString& text : InterfaceTextProbe::EnglishIn(*sheet, names))
+            english << QStringLiteral("%1: %2").arg(QString::fromStdString(s.object->GetName()), text);
+        for (const QString& name : openers) {
+            for (QPushButton* button : sheet->findChildren<QPushButton*>(name))
+                if (button->isEnabled())
+                    button->click();
+            for (QAction* action : sheet->findChildren<QAction*>(name))
+                if (action->isEnabled())
+                    action->trigger();
+        }
+        sheet->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete sheet.data();
+    }
+    english.removeDuplicates();
+    EXPECT_TRUE(english.isEmpty()) << "left in English:\n" << english.join(u'\n').toStdString();
+    EXPECT_GT(dialogs, 3);
+}
+
+TEST(ChineseWindowsTest, NoDialogOfTheMainWindowIsLeftInEnglish)
+{
+    DesignerTestEnvironment env;
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(ZY_CHINESE_LANGUAGE),
+                            QDir(env.LanguagesDir()).filePath(QStringLiteral("ZyResourseCN.so"))));
+    const QString templates = QDir(env.ProgramDir()).filePath(QStringLiteral("FgcConfigFiles"));
+    ASSERT_TRUE(QDir().mkpath(templates));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZY_SHIPPED_TEMPLATES "/java.fgc"), templates + QStringLiteral("/java.fgc")));
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"true\" LanguageVersion=\"简体中文\""));
+    // The model's names, and the editor program the Result List names.
+    const QStringList names = {QStringLiteral("商店"), QStringLiteral("销售"), QStringLiteral("商品"),
+                               QStringLiteral("xdg-open")};
+    QStringList english;
+    QStringList seen;
+    // Each dialog is read, and the ones that open others from a button are
+    // worked through them.
+    std::function<int(QDialog&)> read = [&](QDialog& dialog) {
+        seen << QString::fromLatin1(dialog.metaObject()->className());
+        for (const QString& text : InterfaceTextProbe::EnglishIn(dialog, names))
+            english << QStringLiteral("%1: %2").arg(seen.back(), text);
+        if (auto* options = dynamic_cast<COptionsPropertySheet*>(&dialog)) {
+            options->show();
+            options->Tabs()->setCurrentIndex(1);
+            QTreeWidget* list = options->FormatPage()->ElementList();
+            QTreeWidgetItem* row = list->topLevelItem(1);
+            list->scrollToItem(row);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(row).center());
+            options->findChild<QPushButton*>(QStringLiteral("EditFormat"))->click();
+        }
+        return static_cast<int>(QDialog::Rejected);
+    };
+    env.services.onDialog = read;
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+
+    ZyvaneModel* shop = app.m_pWorkspaceDoc->m_pWorkspace->CreateModel("商店", "");
+    ASSERT_TRUE(shop);
+    ZyPackage* sales = shop->CreatePackage("销售");
+    sales->CreateClass("商品");
+    shop->SetLanguage(app.CodeLanguages().front().m_strKey);
+    QTemporaryDir code;
+    shop->SetCodePath(code.path().toStdWString().c_str());
+    app.m_pWorkspaceDoc->RebuildTree();
+    CMainFrame* frame = app.MainFrame();
+    CZyvaneModelTreeView* tree = frame->ModelTree();
+    QTreeWidgetItem* modelItem = tree->FindModelItem(shop);
+    ASSERT_TRUE(modelItem);
+    tree->scrollToItem(modelItem);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(modelItem).center());
+    QApplication::processEvents();
+
+    for (int id : {ID_TOOLS_OPTIONS, ID_MODEL_USING_LIBRARY, ID_CODE_CHANGE_LANGUAGE, ID_CODE_EDIT_LANGUAGE,
+                   ID_CODE_GENERATE_SETTINGS, ID_CODE_GENERATE, ID_APP_ABOUT}) {
+        frame->Registry().UpdateAll();
+        QAction* action = frame->Registry().Action(id);
+        EXPECT_TRUE(action->isEnabled()) << id;
+        action->trigger();
+        QApplication::processEvents();
+    }
+    english.removeDuplicates();
+    EXPECT_TRUE(english.isEmpty()) << "left in English:\n" << english.join(u'\n').toStdString();
+    // The start sheet, the Options sheet with the Symbol Format sheet of a
+    // default, Using Library, both language dialogs, the code folder
+    // settings, the Result List and the About box.
+    EXPECT_GE(seen.size(), 9) << seen.join(u' ').toStdString();
+}
