@@ -369,3 +369,8 @@ void CComboGridCtrl::StoreEditedText(int row, int col, const QString& text)
     SetCellText(row, col, text);
     Q_EMIT modified();
 }
+
+QString CComboGridCtrl::RowTitle(int row)
+{
+    return tr("Row %1").arg(row);
+}

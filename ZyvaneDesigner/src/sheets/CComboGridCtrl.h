@@ -123,6 +123,8 @@ class CComboGridCtrl : public QTableWidget
 
 public:
     explicit CComboGridCtrl(QWidget* parent = nullptr);
+    // The title of a data row ("Row 1" ...) in the interface language.
+    static QString RowTitle(int row);
     ~CComboGridCtrl() override;
 
     void SetRowCount(int rows);

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString GridRowLabel(int row)
-{
-    return QStringLiteral("Row %1").arg(row);
-}
-
 } // namespace
 
 CMemberGridPage::CMemberGridPage(const QString& caption, PropertySheetContext& context, QWidget* parent)
@@ -62,7 +57,7 @@ void CMemberGridPage::LoadRows()
 {
     m_pGrid->setUpdatesEnabled(false);
     m_pGrid->SetRowCount(1);
-    m_pGrid->InsertRow(GridRowLabel(1));
+    m_pGrid->InsertRow(CComboGridCtrl::RowTitle(1));
     m_pGrid->item(1, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int count = EntryCount();
     // Rows first, then their texts: one insertion per row is what keeps a
@@ -110,7 +105,7 @@ void CMemberGridPage::Acted(int row, int col)
 void CMemberGridPage::Renumber(int fromRow)
 {
     for (int row = std::max(fromRow, 1); row < m_pGrid->GetRowCount(); ++row)
-        m_pGrid->SetItemText(row, 0, GridRowLabel(row));
+        m_pGrid->SetItemText(row, 0, CComboGridCtrl::RowTitle(row));
 }
 
 // The grid adds the next blank row itself once this returns.
@@ -127,13 +122,13 @@ void CMemberGridPage::ShowAppendedEntry()
 {
     const int row = m_pGrid->GetRowCount() - 1;
     FillRow(row, EntryCount() - 1);
-    m_pGrid->InsertRow(GridRowLabel(row + 1));
+    m_pGrid->InsertRow(CComboGridCtrl::RowTitle(row + 1));
     m_pGrid->SetFocusCell(row, 1);
 }
 
 int CMemberGridPage::InsertEntryRow(int row)
 {
-    m_pGrid->InsertRow(GridRowLabel(row), row);
+    m_pGrid->InsertRow(CComboGridCtrl::RowTitle(row), row);
     FillRow(row, row - 1);
     Renumber(row + 1);
     return row;
@@ -156,7 +151,7 @@ void CMemberGridPage::OnAdd()
         return;
     const int row = m_pGrid->GetRowCount() - 1;
     OnNewRow(row);
-    m_pGrid->InsertRow(GridRowLabel(row + 1));
+    m_pGrid->InsertRow(CComboGridCtrl::RowTitle(row + 1));
     Acted(row, 1);
 }
 

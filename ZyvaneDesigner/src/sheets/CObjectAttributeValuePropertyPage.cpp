@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kValueColumn = 4;
 
-QString ValueRowHeader(int row)
-{
-    return QStringLiteral("Row %1").arg(row);
-}
-
 } // namespace
 
 CObjectAttributeValuePropertyPage::CObjectAttributeValuePropertyPage(ZyObject* object, PropertySheetContext& context,
@@ -82,7 +77,7 @@ void CObjectAttributeValuePropertyPage::ReadRow(const CZyComboGridCtrl& grid, in
 
 void CObjectAttributeValuePropertyPage::AppendRow(const ZyAttribute& attribute)
 {
-    const int row = m_pGrid->InsertRow(ValueRowHeader(m_pGrid->GetRowCount()));
+    const int row = m_pGrid->InsertRow(CComboGridCtrl::RowTitle(m_pGrid->GetRowCount()));
     for (int col = 1; col < kValueColumn; ++col)
         m_pGrid->SetCellReadOnly(row, col);
     FillRow(attribute, *m_pGrid, row);
@@ -137,7 +132,7 @@ void CObjectAttributeValuePropertyPage::OnRemove()
     m_listWorking.erase(m_listWorking.begin() + (row - 1));
     m_pGrid->DeleteRow(row);
     for (int later = row; later < m_pGrid->GetRowCount(); ++later)
-        m_pGrid->SetItemText(later, 0, ValueRowHeader(later));
+        m_pGrid->SetItemText(later, 0, CComboGridCtrl::RowTitle(later));
     SetModified(true);
 }
 

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString LinkRowHeader(int row)
-{
-    return QStringLiteral("Row %1").arg(row);
-}
-
 int RelationKindNameId(int type)
 {
     switch (type) {
@@ -118,7 +113,7 @@ void CRelationLinkPropertyPage::OnInitPage()
         if (relation->GetSource() != relation->GetDest())
             relations.push_back(relation);
     for (const ZyRelation* relation : relations) {
-        const int row = m_pGrid->InsertRow(LinkRowHeader(m_pGrid->GetRowCount()));
+        const int row = m_pGrid->InsertRow(CComboGridCtrl::RowTitle(m_pGrid->GetRowCount()));
         for (int col = 1; col < 5; ++col)
             m_pGrid->SetCellReadOnly(row, col);
         FillRow(row, *relation);
@@ -181,5 +176,5 @@ void CRelationLinkPropertyPage::OnRemoveRelation()
     m_listRelations.erase(m_listRelations.begin() + (row - 1));
     m_pGrid->DeleteRow(row);
     for (int later = row; later < m_pGrid->GetRowCount(); ++later)
-        m_pGrid->SetItemText(later, 0, LinkRowHeader(later));
+        m_pGrid->SetItemText(later, 0, CComboGridCtrl::RowTitle(later));
 }

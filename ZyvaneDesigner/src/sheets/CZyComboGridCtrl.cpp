@@ -199,7 +199,7 @@ void CZyComboGridCtrl::mousePressEvent(QMouseEvent* event)
     if (newRow) {
         if (m_newRowCallback)
             m_newRowCallback(this, row);
-        InsertRow(QStringLiteral("Row %1").arg(row + 1));
+        InsertRow(RowTitle(row + 1));
     }
     CComboGridCtrl::mousePressEvent(event);
     // The new entry's first cell takes the focus, wherever the press fell:
