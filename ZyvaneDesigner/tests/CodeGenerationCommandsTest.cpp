@@ -381,7 +381,7 @@ TEST_F(ResultListTest, ATerminalEditorStartsInATerminalAndOneThatCannotStartIsRe
         auto dialog = Open({"/code/A.java"});
         Click(0);
         Press(*dialog, "EditButton");
-        EXPECT_EQ(ui.log, QStringList{QString(c.started).replace("%1", bin.path())});
+        EXPECT_EQ(ui.log.join(u'\n').toStdString(), QString(c.started).replace("%1", bin.path()).toStdString());
     }
 }
 
