@@ -31,10 +31,16 @@ protected:
     }
     ~CSynEditCtrlTest() override { qputenv("XDG_CONFIG_HOME", m_savedConfigHome); }
 
-    std::unique_ptr<CSynEditCtrl> MakeEditor(int language, const std::string& text = std::string())
+    // Editors that are measured draw with a face the README installs, so
+    // that whatever other fonts the machine has stand in for none.
+    std::unique_ptr<CSynEditCtrl> MakeEditor(int language, const std::string& text = std::string(), int pixels = 12)
     {
         auto editor = std::make_unique<CSynEditCtrl>();
         editor->resize(400, 200);
+        EditorFont font;
+        font.lfFaceName = "DejaVu Sans Mono";
+        font.lfHeight = -pixels;
+        editor->SetLogFont(font);
         editor->SetShowLineNumber(true);
         editor->Initialize();
         editor->SetLanguage(language);
@@ -306,6 +312,29 @@ TEST_F(CSynEditCtrlTest, SettingsRoundTripThroughTheStore)
     EXPECT_EQ(Store().GetInt("icrEdit_Values", "m_nLanguage", -1), 16);
 }
 
+TEST_F(CSynEditCtrlTest, AutoWordSelectIsSavedAsTheEditorHoldsIt)
+{
+    const auto stored = [] { return Store().GetInt("icrEdit_Values", "m_bAutoWordSelect", -1); };
+    {
+        auto editor = MakeEditor(8);
+        editor->SetAutoWordSelect(true);
+        EXPECT_EQ(stored(), 0) << "the switch alone saves nothing";
+        editor->SetTabSize(4);
+        EXPECT_EQ(stored(), 1);
+    }
+    EXPECT_EQ(stored(), 1);
+
+    CSynEditCtrl again;
+    EXPECT_TRUE(again.GetAutoWordSelect());
+    again.SetAutoWordSelect(false);
+    // Initialize starts from the value the editor was built with.
+    again.Initialize();
+    EXPECT_TRUE(again.GetAutoWordSelect());
+    again.SetAutoWordSelect(false);
+    again.SetColor(0, 0x123456);
+    EXPECT_EQ(stored(), 0);
+}
+
 TEST_F(CSynEditCtrlTest, EachEditorKeepsItsOwnLanguageRules)
 {
     auto cpp = MakeEditor(8, "// note");
@@ -358,6 +387,85 @@ TEST_F(CSynEditCtrlTest, GotoLineClampsToTheTextAndScrollsLinesOutOfView)
     EXPECT_EQ(longText->GetCurrentLine(), 0);
     longText->GotoLine(5000);
     EXPECT_EQ(longText->GetFirstVisibleLine(), 101 - visible);
+}
+
+int CountPixels(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += QColor(image.pixel(x, y)) == colour ? 1 : 0;
+    return count;
+}
+
+int CountPixels(const QImage& image, const QRegion& area, const QColor& colour)
+{
+    int count = 0;
+    for (const QRect& rect : area)
+        count += CountPixels(image, rect, colour);
+    return count;
+}
+
+// Pixels of text drawn in `ink` on `paper`, anti-aliased edges included:
+// each lies on the way from the paper's colour to the ink's, at least a
+// quarter of the way along.
+int CountInkPixels(const QImage& image, const QRect& area, const QColor& ink, const QColor& paper)
+{
+    const double d[3] = {double(ink.red() - paper.red()), double(ink.green() - paper.green()),
+                         double(ink.blue() - paper.blue())};
+    const double length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+        {
+            const QColor pixel(image.pixel(x, y));
+            const double p[3] = {double(pixel.red() - paper.red()), double(pixel.green() - paper.green()),
+                                 double(pixel.blue() - paper.blue())};
+            const double along = (p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / length2;
+            double off2 = 0;
+            for (int k = 0; k < 3; ++k)
+                off2 += (p[k] - along * d[k]) * (p[k] - along * d[k]);
+            count += along >= 0.25 && along <= 1.1 && off2 <= 12.0 * 12.0 ? 1 : 0;
+        }
+    return count;
+}
+
+TEST_F(CSynEditCtrlTest, LineHeightVisibleLinesAndTheCrossFollowTheLaidOutRows)
+{
+    std::string many;
+    for (int k = 1; k <= 100; ++k)
+        many += "line\n";
+    // At 13 and 14 pixels the face's rows are laid out a pixel higher than
+    // its own height; at 12 the two agree.
+    for (const int pixels : {12, 13, 14})
+    {
+        SCOPED_TRACE(pixels);
+        auto editor = MakeEditor(8, many, pixels);
+        editor->show();
+        const QTextCursor first(editor->document());
+        const QTextCursor second(editor->document()->findBlockByNumber(1));
+        const int row = editor->cursorRect(second).top() - editor->cursorRect(first).top();
+        EXPECT_EQ(editor->GetLineHeight(), row);
+        // Only rows wholly in view count.
+        const int visible = editor->viewport()->height() / row;
+        EXPECT_EQ(editor->GetVisibleLineCount(), visible);
+        editor->GotoLine(visible);
+        EXPECT_EQ(editor->GetFirstVisibleLine(), 0);
+        EXPECT_EQ(editor->GetCurrentLine(), visible - 1);
+        editor->GotoLine(visible + 1);
+        EXPECT_EQ(editor->GetFirstVisibleLine(), visible);
+
+        // The cross's bar runs along the bottom of the caret's row.
+        editor->verticalScrollBar()->setValue(0);
+        editor->setTextCursor(first);
+        editor->SetShowCross(true);
+        const QImage image = editor->viewport()->grab().toImage();
+        const QColor navy(0, 0, 128);
+        EXPECT_GT(CountPixels(image, QRect(0, row, image.width(), 1), navy), image.width() / 2);
+        EXPECT_LT(CountPixels(image, QRect(0, row - 1, image.width(), 1), navy), image.width() / 2);
+    }
 }
 
 TEST_F(CSynEditCtrlTest, CurrentWordAndSelectedLines)
@@ -421,24 +529,6 @@ TEST_F(CSynEditCtrlTest, TheCurrentLineIsHighlightedOnlyWithoutASelection)
                 EXPECT_EQ(selections[0].cursor.blockNumber(), 1);
             }
         }
-}
-
-int CountPixels(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int count = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += QColor(image.pixel(x, y)) == colour ? 1 : 0;
-    return count;
-}
-
-int CountPixels(const QImage& image, const QRegion& area, const QColor& colour)
-{
-    int count = 0;
-    for (const QRect& rect : area)
-        count += CountPixels(image, rect, colour);
-    return count;
 }
 
 TEST_F(CSynEditCtrlTest, MarkersAreDrawnWhereTheTextLies)
@@ -510,8 +600,12 @@ TEST_F(CSynEditCtrlTest, TheMarginShowsZeroPaddedNumbersBesideTheirLines)
     // The caret's line number in its own colour, the others in grey.
     const QRect first(0, 0, separator, editor->GetLineHeight());
     const QRect second(0, editor->GetLineHeight(), separator, editor->GetLineHeight());
-    EXPECT_GT(CountPixels(image, first, QColor(0, 0, 128)), 0);
-    EXPECT_EQ(CountPixels(image, second, QColor(0, 0, 128)), 0);
+    const QColor navy(0, 0, 128);
+    const QColor grey(192, 192, 192);
+    const QColor white(255, 255, 255);
+    EXPECT_GT(CountInkPixels(image, first, navy, white), 0);
+    EXPECT_EQ(CountInkPixels(image, second, navy, white), 0);
+    EXPECT_GT(CountInkPixels(image, second, grey, white), 0);
 }
 
 TEST_F(CSynEditCtrlTest, TabAndEnterStayInTheEditorInsideADialog)

@@ -314,6 +314,77 @@ TEST_F(ResultListTest, TheEditorGetsTheAbsolutePathAsItsOnlyArgumentWhateverItHo
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("INJECTED"))));
 }
 
+// Sets environment variables for one test and puts the old values back.
+class EnvironmentScope
+{
+public:
+    ~EnvironmentScope()
+    {
+        for (const auto& [name, value] : m_saved)
+            value.isNull() ? qunsetenv(name.constData()) : qputenv(name.constData(), value);
+    }
+    void Set(const char* name, const char* value)
+    {
+        if (std::none_of(m_saved.begin(), m_saved.end(), [name](const auto& saved) { return saved.first == name; }))
+            m_saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+        value ? qputenv(name, value) : qunsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<QByteArray, QByteArray>> m_saved;
+};
+
+TEST_F(ResultListTest, ATerminalEditorStartsInATerminalAndOneThatCannotStartIsReported)
+{
+    struct Case
+    {
+        const char* setting;
+        const char* visual;
+        const char* editor;
+        // Programs on the search path; %1 is its folder.
+        QStringList installed;
+        QString started;
+    };
+    const QStringList withTerminal{"vim", "nano", "emacs", "x-terminal-emulator"};
+    const Case cases[] = {
+        {"", nullptr, "vim", withTerminal, "start:x-terminal-emulator -e vim /code/A.java"},
+        {"", "nano -w", "gedit", withTerminal, "start:x-terminal-emulator -e nano -w /code/A.java"},
+        {"vim", nullptr, nullptr, withTerminal, "start:x-terminal-emulator -e vim /code/A.java"},
+        {"'%1/vim' -R", nullptr, nullptr, withTerminal, "start:x-terminal-emulator -e %1/vim -R /code/A.java"},
+        {"emacs -nw", nullptr, nullptr, withTerminal, "start:x-terminal-emulator -e emacs -nw /code/A.java"},
+        {"emacs", nullptr, nullptr, withTerminal, "start:emacs /code/A.java"},
+        {"gedit", nullptr, "vim", withTerminal, "start:gedit /code/A.java"},
+        // Without a terminal the desktop's choice stands in for the session's
+        // editor, never for one the user chose.
+        {"", nullptr, "vim", {"vim"}, "start:xdg-open /code/A.java"},
+        {"vim", nullptr, nullptr, {"vim"}, "message:125"},
+        // A terminal around a missing editor would only flash.
+        {"", nullptr, "nvim", withTerminal, "message:125"},
+        {"/nonexistent/vim", nullptr, nullptr, withTerminal, "message:125"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " | " + (c.visual ? c.visual : "-") + " | " + (c.editor ? c.editor : "-"));
+        QTemporaryDir bin;
+        for (const QString& name : c.installed) {
+            QFile program(bin.filePath(name));
+            ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+            program.write("#!/bin/sh\n");
+            program.close();
+            program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        EnvironmentScope environment;
+        environment.Set("PATH", bin.path().toUtf8().constData());
+        environment.Set("VISUAL", c.visual);
+        environment.Set("EDITOR", c.editor);
+        config.m_strDefaultEditor = QString::fromUtf8(c.setting).replace("%1", bin.path()).toStdString();
+        ui.log.clear();
+        auto dialog = Open({"/code/A.java"});
+        Click(0);
+        Press(*dialog, "EditButton");
+        EXPECT_EQ(ui.log.join(u'\n').toStdString(), QString(c.started).replace("%1", bin.path()).toStdString());
+    }
+}
+
 // ------------------------------------------------------------------- commands
 
 class CodeGenerationCommandsTest : public testing::Test

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "ExternalEditorCommand.h"
 #include "IUiServices.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
@@ -140,11 +141,8 @@ void CGenerateCodeListDialog::OpenInEditor()
     // An absolute path starts with "/", so no editor can take it for an
     // option.
     const std::string file = QFileInfo(m_strSelectedFile).absoluteFilePath().toStdString();
-    const std::vector<std::string> words = ZyApplicationConfig::GetEditorArguments(m_config.m_strDefaultEditor, file);
-    QStringList arguments;
-    for (auto word = words.begin() + 1; word != words.end(); ++word)
-        arguments.append(QString::fromStdString(*word));
-    if (!m_services.StartProgram(QString::fromStdString(words.front()), arguments))
+    const ExternalEditorCommand command = ExternalEditorCommand::For(m_config.m_strDefaultEditor, file);
+    if (!command.CanStart() || !m_services.StartProgram(command.program, command.arguments))
         m_services.ShowMessage(StringTable::kEditorInvalid, IUiServices::Icon::Information);
 }
 

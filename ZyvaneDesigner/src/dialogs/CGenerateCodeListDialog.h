@@ -15,7 +15,7 @@ class ZyApplicationConfig;
 // not write in full with the reason. A clicked file opens in the configured
 // external editor, started with an argument list and never through a shell,
 // so the file's absolute path reaches the editor as one argument whatever
-// characters it holds.
+// characters it holds; a terminal editor is started inside a terminal.
 class CGenerateCodeListDialog : public QDialog
 {
     Q_OBJECT

@@ -9,8 +9,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -56,6 +58,18 @@ QFont SynEditFont(const EditorFont& description)
     return font;
 }
 
+// The height of a row as the editor's document lays it out, which for some
+// fonts and sizes is a pixel more than the font's own height.
+int SynEditRowHeight(const QFont& font)
+{
+    QTextDocument sample;
+    sample.setDocumentLayout(new QPlainTextDocumentLayout(&sample));
+    sample.setDocumentMargin(0);
+    sample.setDefaultFont(font);
+    sample.setPlainText(QStringLiteral("8"));
+    return qRound(sample.documentLayout()->blockBoundingRect(sample.firstBlock()).height());
+}
+
 }  // namespace
 
 CSynEditCtrl::CSynEditCtrl(QWidget* parent) : QPlainTextEdit(parent)
@@ -78,7 +92,7 @@ void CSynEditCtrl::Build()
 {
     m_store.Reload();
     m_settings.LoadSettings(m_store);
-    m_autoWordSelect = m_settings.m_bAutoWordSelect != 0;
+    m_loadedAutoWordSelect = m_settings.m_bAutoWordSelect;
     // The margin widget stands where the document margin would.
     document()->setDocumentMargin(0);
     m_highlighter = new SynEditHighlighter(document(), m_rules, m_keywords, m_settings);
@@ -99,7 +113,7 @@ void CSynEditCtrl::Initialize()
     SetLanguage(m_settings.m_nLanguage);
     ApplyWrapMode();
     QPlainTextEdit::setReadOnly(m_settings.m_bReadOnly != 0);
-    m_autoWordSelect = m_settings.m_bAutoWordSelect != 0;
+    m_settings.m_bAutoWordSelect = m_loadedAutoWordSelect;
     clear();
     setUndoRedoEnabled(m_settings.m_nUndoLimits > 0);
     ApplyFont();
@@ -150,13 +164,12 @@ void CSynEditCtrl::ApplyColors()
 
 void CSynEditCtrl::ApplyFont()
 {
-    const QFont font = SynEditFont(m_settings.m_font);
-    setFont(font);
-    m_margin->setFont(font);
-    const QFontMetrics metrics(font);
+    setFont(SynEditFont(m_settings.m_font));
+    m_margin->setFont(font());
+    const QFontMetrics metrics(font());
     m_digitWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('8')));
     m_spaceWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
-    m_lineHeight = std::max(1, metrics.height());
+    m_lineHeight = std::max(1, SynEditRowHeight(font()));
     ApplyTabStops();
     UpdateMargin();
 }

@@ -60,9 +60,10 @@ public:
     // Qt's undo has no depth limit: 0 turns undo off, any other value keeps it.
     void SetUndoLimit(int limit);
     int GetUndoLimit() const { return m_settings.m_nUndoLimits; }
-    // Kept for the session only, as the stored value is not changed.
-    void SetAutoWordSelect(bool on) { m_autoWordSelect = on; }
-    bool GetAutoWordSelect() const { return m_autoWordSelect; }
+    // Reaches the store with the next save; Initialize brings back the value
+    // the editor was built with.
+    void SetAutoWordSelect(bool on) { m_settings.m_bAutoWordSelect = on ? 1 : 0; }
+    bool GetAutoWordSelect() const { return m_settings.m_bAutoWordSelect != 0; }
 
     // Kinds of SyntaxColorKind and the drawing colours 6 to 17, as 0x00BBGGRR.
     void SetColor(int kind, std::uint32_t color);
@@ -133,7 +134,7 @@ private:
     SyntaxKeywordList m_keywords;
     SynEditHighlighter* m_highlighter = nullptr;
     SynEditLineNumberArea* m_margin = nullptr;
-    bool m_autoWordSelect = false;
+    int m_loadedAutoWordSelect = 0;
     int m_numberDigits = 0;
     int m_marginWidth = 1;
     int m_digitWidth = 1;
