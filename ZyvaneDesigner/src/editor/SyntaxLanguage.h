@@ -21,6 +21,10 @@ enum SyntaxLanguageIndex : int
     kSyntaxHtml = 14,
     kSyntaxJava = 16,
     kSyntaxObjectPascal = 21,
+    kSyntaxPerl = 23,
+    kSyntaxPhp = 24,
+    kSyntaxPython = 27,
+    kSyntaxRuby = 30,
     kSyntaxXml = 34,
 };
 

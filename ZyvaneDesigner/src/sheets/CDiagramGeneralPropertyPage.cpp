@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "CGetGuidDlg.h"
 #include "FrameSwitchboard.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
@@ -114,11 +113,7 @@ void CDiagramGeneralPropertyPage::OnInitPage()
     m_pCode->setText(code);
     m_pComment->setPlainText(QString::fromStdString(m_pElement->GetComment()));
 
-    const ElementPlace place = PlaceOfElement(m_pElement);
-    if (place.inLibrary)
-        m_pModelLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
-    m_pModel->setText(place.owner);
-    m_pPackage->setText(place.packagePath);
+    ShowPlaceOfElement(m_pElement, m_pModelLabel, m_pModel, m_pPackage);
     m_pGuid->setText(QString::fromUtf8(m_pElement->GetGuid().GetStrGuid()));
 
     m_pType->setText(DiagramKindName(m_pElement->GetType()));
@@ -137,15 +132,8 @@ void CDiagramGeneralPropertyPage::OnInitPage()
         return;
     }
 
-    new SameAsNameLink(m_pName, m_pCode, m_pSameAsName);
+    WatchSharedEdits(*this, m_pName, m_pCode, m_pSameAsName, m_pComment);
     const auto modified = [this] { SetModified(true); };
-    connect(m_pName, &QLineEdit::textEdited, this, modified);
-    connect(m_pCode, &QLineEdit::textEdited, this, modified);
-    connect(m_pSameAsName, &QCheckBox::clicked, this, [this](bool checked) {
-        if (checked)
-            SetModified(true);
-    });
-    connect(m_pComment, &QPlainTextEdit::textChanged, this, modified);
     connect(m_pWidth, &QLineEdit::textEdited, this, modified);
     connect(m_pHeight, &QLineEdit::textEdited, this, modified);
     connect(m_pPageSize, &QComboBox::activated, this, &CDiagramGeneralPropertyPage::OnPageSizeChosen);
@@ -169,11 +157,8 @@ void CDiagramGeneralPropertyPage::OnPageSizeChosen(int index)
 
 void CDiagramGeneralPropertyPage::OnSetGuid()
 {
-    QString text = m_pGuid->text();
-    if (!Context().services || !AskForNewGuid(*Context().services, m_pElement->GetGuid(), text))
-        return;
-    m_pGuid->setText(text);
-    SetModified(true);
+    if (Context().services && AskGuidInto(*Context().services, m_pElement->GetGuid(), *m_pGuid))
+        SetModified(true);
 }
 
 bool CDiagramGeneralPropertyPage::ReadPageSide(QLineEdit* field, int& side)
@@ -201,19 +186,13 @@ bool CDiagramGeneralPropertyPage::OnKillActive()
         return true;
     if (!CheckGuidText(*services, m_pElement, m_pGuid->text()))
         return false;
+    // Only a changed name is checked.
     const std::string name = m_pName->text().toStdString();
-    if (name != m_pElement->GetName()) {
-        if (name.empty()) {
-            services->ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
-            return false;
-        }
-        ZyPackage* package = m_pElement->GetParentPkg();
-        if (package && package->SearchDiagram(name, m_pElement->GetType())) {
-            services->ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
-            return false;
-        }
-    }
-    return true;
+    const bool unchanged = name == m_pElement->GetName();
+    ZyPackage* package = m_pElement->GetParentPkg();
+    return CheckNames(*services, name, unchanged, [&] {
+        return !unchanged && package && package->SearchDiagram(name, m_pElement->GetType());
+    });
 }
 
 void CDiagramGeneralPropertyPage::OnPageSave()

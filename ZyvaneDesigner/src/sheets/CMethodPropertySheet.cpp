@@ -41,6 +41,7 @@ CMethodPropertySheet::CMethodPropertySheet(ZyObjectRoot* owner, ZyMethod* method
     connect(m_pOk, &QPushButton::clicked, this, &CMethodPropertySheet::OnOK);
     connect(m_pCancel, &QPushButton::clicked, this, &CMethodPropertySheet::OnCancel);
     connect(m_pApply, &QPushButton::clicked, this, &CMethodPropertySheet::OnApplyNow);
+    m_protocol.SetApplyButton(m_pApply);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -173,20 +174,16 @@ void CMethodPropertySheet::MarkOwnerModified()
 
 void CMethodPropertySheet::OnOK()
 {
-    if (m_bReadOnly || !ValidatePages())
+    if (!m_protocol.Ok(m_bReadOnly))
         return;
-    m_protocol.Save();
     MarkOwnerModified();
     accept();
 }
 
 void CMethodPropertySheet::OnApplyNow()
 {
-    if (m_bReadOnly || !ValidatePages())
-        return;
-    m_protocol.Apply();
-    MarkOwnerModified();
-    m_pApply->setEnabled(false);
+    if (m_protocol.ApplyNow(m_bReadOnly))
+        MarkOwnerModified();
 }
 
 void CMethodPropertySheet::OnCancel()
@@ -202,8 +199,7 @@ void CMethodPropertySheet::reject()
 
 void CMethodPropertySheet::PageModified(bool modified)
 {
-    if (modified && !m_bReadOnly)
-        m_pApply->setEnabled(true);
+    m_protocol.PageModified(modified, m_bReadOnly);
 }
 
 void CMethodPropertySheet::OnTabChanged(int index)

@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "CGetGuidDlg.h"
 #include "CZySelectClassfierDlg.h"
 #include "ElementTypeCode.h"
 #include "GeneralPageSupport.h"
@@ -94,11 +93,7 @@ void CObjectGeneralPropertyPage::OnInitPage()
     m_pCodeEdit->setText(code);
     m_pSameAsName->setChecked(sameAsName);
 
-    const ElementPlace place = PlaceOfElement(m_pObject);
-    if (place.inLibrary)
-        m_pModelLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
-    m_pModelEdit->setText(place.owner);
-    m_pPackageEdit->setText(place.packagePath);
+    ShowPlaceOfElement(m_pObject, m_pModelLabel, m_pModelEdit, m_pPackageEdit);
     m_pStereotypeCombo->setEditText(QString::fromStdString(m_pObject->GetStereoType()));
     m_pGuidEdit->setText(QString::fromStdString(m_pObject->GetGuid().ToString()));
     m_pCommentEdit->setPlainText(QString::fromStdString(m_pObject->GetComment()));
@@ -111,18 +106,11 @@ void CObjectGeneralPropertyPage::OnInitPage()
     m_pCommitted = m_pPending = m_pObject->GetClassifier();
     RebuildClassifierList();
 
-    new SameAsNameLink(m_pNameEdit, m_pCodeEdit, m_pSameAsName);
+    WatchSharedEdits(*this, m_pNameEdit, m_pCodeEdit, m_pSameAsName, m_pCommentEdit);
     auto markModified = [this] { SetModified(true); };
-    connect(m_pNameEdit, &QLineEdit::textEdited, this, markModified);
-    connect(m_pCodeEdit, &QLineEdit::textEdited, this, markModified);
     connect(m_pStereotypeCombo, &QComboBox::editTextChanged, this, markModified);
-    connect(m_pCommentEdit, &QPlainTextEdit::textChanged, this, markModified);
     connect(m_pMultiple, &QCheckBox::clicked, this, markModified);
     connect(m_pStatic, &QCheckBox::clicked, this, markModified);
-    connect(m_pSameAsName, &QCheckBox::clicked, this, [this](bool checked) {
-        if (checked)
-            SetModified(true);
-    });
     connect(m_pClassifierCombo, &QComboBox::currentIndexChanged, this,
             &CObjectGeneralPropertyPage::OnClassifierChosen);
     m_pClassifierCombo->installEventFilter(this);
@@ -132,7 +120,10 @@ void CObjectGeneralPropertyPage::OnInitPage()
 
 bool CObjectGeneralPropertyPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pClassifierCombo && event->type() == QEvent::FocusIn)
+    // The focus that comes back from the closing list is no new visit:
+    // rebuilding then would drop the entry the user just clicked.
+    if (watched == m_pClassifierCombo && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         RebuildClassifierList();
     return CPropertyPageBase::eventFilter(watched, event);
 }
@@ -222,6 +213,10 @@ bool CObjectGeneralPropertyPage::OnKillActive()
         if (services.AskOkCancel(StringTable::kConfirmClassifierChange) == IUiServices::Answer::Ok) {
             m_pObject->SetClassifier(m_pPending);
             m_pCommitted = m_pPending = m_pObject->GetClassifier();
+            // Written at once, so the diagrams show it now, whatever the
+            // sheet's buttons do next.
+            if (Sheet())
+                Sheet()->ElementWrittenAtOnce();
         } else {
             // A refused change is dropped, not kept for the next save.
             m_pPending = m_pCommitted;
@@ -229,20 +224,17 @@ bool CObjectGeneralPropertyPage::OnKillActive()
         ShowOnlyClassifier(m_pCommitted);
     }
 
+    // An object with a classifier may be anonymous; names are unique per
+    // package by the full name "name:Classifier".
     const std::string name = m_pNameEdit->text().toStdString();
-    if (name.empty() && !m_pCommitted) {
-        services.ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
-        return false;
-    }
-    if (ZyPackage* package = m_pObject->GetParentPkg()) {
+    return CheckNames(services, name, m_pCommitted != nullptr, [&] {
+        ZyPackage* package = m_pObject->GetParentPkg();
+        if (!package)
+            return false;
         const std::string key = m_pCommitted ? name + ':' + m_pCommitted->GetName() : name;
         ZyObjectRoot* found = package->SearchTheObject(key, TypeObject);
-        if (found && found != m_pObject) {
-            services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
-            return false;
-        }
-    }
-    return true;
+        return found && found != m_pObject;
+    });
 }
 
 void CObjectGeneralPropertyPage::OnPageSave()
@@ -270,11 +262,6 @@ void CObjectGeneralPropertyPage::OnPageSave()
 
 void CObjectGeneralPropertyPage::OnSetGuid()
 {
-    if (!m_pObject)
-        return;
-    QString text = m_pGuidEdit->text();
-    if (!AskForNewGuid(*Context().services, m_pObject->GetGuid(), text))
-        return;
-    m_pGuidEdit->setText(text);
-    SetModified(true);
+    if (m_pObject && AskGuidInto(*Context().services, m_pObject->GetGuid(), *m_pGuidEdit))
+        SetModified(true);
 }

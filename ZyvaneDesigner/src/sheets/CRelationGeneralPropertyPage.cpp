@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "CGetGuidDlg.h"
 #include "ElementTypeCode.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
@@ -106,11 +105,7 @@ void CRelationGeneralPropertyPage::OnInitPage()
     m_pCodeEdit->setText(code);
     m_pSameAsName->setChecked(sameAsName);
 
-    const ElementPlace place = PlaceOfElement(m_pRelation);
-    if (place.inLibrary)
-        m_pModelLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
-    m_pModelEdit->setText(place.owner);
-    m_pPackageEdit->setText(place.packagePath);
+    ShowPlaceOfElement(m_pRelation, m_pModelLabel, m_pModelEdit, m_pPackageEdit);
     m_pStereotypeCombo->setEditText(QString::fromStdString(m_pRelation->GetStereoType()));
     m_pSourceEdit->setText(RelationPageEndName(m_pRelation->GetSource()));
     m_pDestEdit->setText(RelationPageEndName(m_pRelation->GetDest()));
@@ -121,18 +116,11 @@ void CRelationGeneralPropertyPage::OnInitPage()
     for (QLineEdit* edit : {m_pGuidEdit, m_pModelEdit, m_pPackageEdit, m_pSourceEdit, m_pDestEdit})
         edit->setReadOnly(true);
 
-    new SameAsNameLink(m_pNameEdit, m_pCodeEdit, m_pSameAsName);
+    WatchSharedEdits(*this, m_pNameEdit, m_pCodeEdit, m_pSameAsName, m_pCommentEdit);
     auto markModified = [this] { SetModified(true); };
-    connect(m_pNameEdit, &QLineEdit::textEdited, this, markModified);
-    connect(m_pCodeEdit, &QLineEdit::textEdited, this, markModified);
     connect(m_pStereotypeCombo, &QComboBox::editTextChanged, this, markModified);
-    connect(m_pCommentEdit, &QPlainTextEdit::textChanged, this, markModified);
     if (m_pDescriptionEdit)
         connect(m_pDescriptionEdit, &QLineEdit::textEdited, this, markModified);
-    connect(m_pSameAsName, &QCheckBox::clicked, this, [this](bool checked) {
-        if (checked)
-            SetModified(true);
-    });
     connect(m_pSetGuid, &QPushButton::clicked, this, &CRelationGeneralPropertyPage::OnSetGuid);
 }
 
@@ -144,19 +132,13 @@ bool CRelationGeneralPropertyPage::OnKillActive()
     if (!CheckGuidText(services, m_pRelation, m_pGuidEdit->text()))
         return false;
     const std::string name = m_pNameEdit->text().toStdString();
-    if (name.empty()) {
-        services.ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
-        return false;
-    }
     ZyPackage* package = m_pRelation->GetParentPkg();
-    if (package && name != m_pRelation->GetName()) {
-        ZyRelation* found = package->SearchRelation(name, m_pRelation->GetType());
-        if (found && found != m_pRelation) {
-            services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
+    return CheckNames(services, name, false, [&] {
+        if (!package || name == m_pRelation->GetName())
             return false;
-        }
-    }
-    return true;
+        ZyRelation* found = package->SearchRelation(name, m_pRelation->GetType());
+        return found && found != m_pRelation;
+    });
 }
 
 void CRelationGeneralPropertyPage::OnPageSave()
@@ -176,11 +158,6 @@ void CRelationGeneralPropertyPage::OnPageSave()
 
 void CRelationGeneralPropertyPage::OnSetGuid()
 {
-    if (!m_pRelation)
-        return;
-    QString text = m_pGuidEdit->text();
-    if (!AskForNewGuid(*Context().services, m_pRelation->GetGuid(), text))
-        return;
-    m_pGuidEdit->setText(text);
-    SetModified(true);
+    if (m_pRelation && AskGuidInto(*Context().services, m_pRelation->GetGuid(), *m_pGuidEdit))
+        SetModified(true);
 }

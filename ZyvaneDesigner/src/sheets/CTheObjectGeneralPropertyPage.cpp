@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "CGetGuidDlg.h"
 #include "ElementTypeCode.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
@@ -58,11 +57,7 @@ void CTheObjectGeneralPropertyPage::OnInitPage()
     m_pCodeEdit->setText(code);
     m_pSameAsName->setChecked(sameAsName);
 
-    const ElementPlace place = PlaceOfElement(m_pElement);
-    if (place.inLibrary)
-        m_pModelLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
-    m_pModelEdit->setText(place.owner);
-    m_pPackageEdit->setText(place.packagePath);
+    ShowPlaceOfElement(m_pElement, m_pModelLabel, m_pModelEdit, m_pPackageEdit);
     m_pStereotypeCombo->setEditText(QString::fromStdString(m_pElement->GetStereoType()));
     m_pGuidEdit->setText(QString::fromStdString(m_pElement->GetGuid().ToString()));
     m_pCommentEdit->setPlainText(QString::fromStdString(m_pElement->GetComment()));
@@ -70,17 +65,8 @@ void CTheObjectGeneralPropertyPage::OnInitPage()
     m_pPackageEdit->setReadOnly(true);
     m_pGuidEdit->setReadOnly(true);
 
-    new SameAsNameLink(m_pNameEdit, m_pCodeEdit, m_pSameAsName);
-    auto markModified = [this] { SetModified(true); };
-    connect(m_pNameEdit, &QLineEdit::textEdited, this, markModified);
-    connect(m_pCodeEdit, &QLineEdit::textEdited, this, markModified);
-    connect(m_pStereotypeCombo, &QComboBox::editTextChanged, this, markModified);
-    connect(m_pCommentEdit, &QPlainTextEdit::textChanged, this, markModified);
-    // Unticking leaves name and code as they are, so it is no edit.
-    connect(m_pSameAsName, &QCheckBox::clicked, this, [this](bool checked) {
-        if (checked)
-            SetModified(true);
-    });
+    WatchSharedEdits(*this, m_pNameEdit, m_pCodeEdit, m_pSameAsName, m_pCommentEdit);
+    connect(m_pStereotypeCombo, &QComboBox::editTextChanged, this, [this] { SetModified(true); });
     connect(m_pSetGuid, &QPushButton::clicked, this, &CTheObjectGeneralPropertyPage::OnSetGuid);
 }
 
@@ -93,27 +79,23 @@ bool CTheObjectGeneralPropertyPage::OnKillActive()
         return false;
 
     const std::string name = m_pNameEdit->text().toStdString();
-    if (name.empty()) {
-        services.ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
-        return false;
-    }
-    ZyPackage* package = m_pElement->GetParentPkg();
-    if (package && name != m_pElement->GetName()) {
-        ZyObjectRoot* found = package->SearchTheObject(name, m_pElement->GetType());
-        if (found && found != m_pElement) {
-            services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
-            return false;
-        }
-    }
     const std::string code = m_pCodeEdit->text().toStdString();
-    if (package && m_pElement->GetType() == TypeInterface && !code.empty() && code != EffectiveCodeName(*m_pElement)) {
-        ZyObjectRoot* found = package->SearchClassOrInterfaceByCodeName(code);
-        if (found && found != m_pElement) {
-            services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
+    ZyPackage* package = m_pElement->GetParentPkg();
+    const auto nameTaken = [&] {
+        if (!package || name == m_pElement->GetName())
             return false;
-        }
-    }
-    return true;
+        ZyObjectRoot* found = package->SearchTheObject(name, m_pElement->GetType());
+        return found && found != m_pElement;
+    };
+    // Interfaces share the code names of classes.
+    const auto codeTaken = [&] {
+        if (!package || m_pElement->GetType() != TypeInterface || code.empty() ||
+            code == EffectiveCodeName(*m_pElement))
+            return false;
+        ZyObjectRoot* found = package->SearchClassOrInterfaceByCodeName(code);
+        return found && found != m_pElement;
+    };
+    return CheckNames(services, name, false, nameTaken, codeTaken);
 }
 
 void CTheObjectGeneralPropertyPage::OnPageSave()
@@ -131,11 +113,6 @@ void CTheObjectGeneralPropertyPage::OnPageSave()
 
 void CTheObjectGeneralPropertyPage::OnSetGuid()
 {
-    if (!m_pElement)
-        return;
-    QString text = m_pGuidEdit->text();
-    if (!AskForNewGuid(*Context().services, m_pElement->GetGuid(), text))
-        return;
-    m_pGuidEdit->setText(text);
-    SetModified(true);
+    if (m_pElement && AskGuidInto(*Context().services, m_pElement->GetGuid(), *m_pGuidEdit))
+        SetModified(true);
 }

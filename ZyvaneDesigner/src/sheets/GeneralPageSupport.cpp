@@ -7,8 +7,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "CGetGuidDlg.h"
+#include "CPropertyPageBase.h"
 #include "ElementTypeCode.h"
 #include "IUiServices.h"
 #include "StringTable.h"
@@ -194,3 +197,49 @@ GuidRow AddGuid(QFormLayout& form, QWidget* page)
 }
 
 } // namespace GeneralPageRows
+
+bool CheckNames(IUiServices& services, const std::string& name, bool emptyAllowed,
+                const std::function<bool()>& nameTaken, const std::function<bool()>& codeTaken)
+{
+    if (name.empty() && !emptyAllowed) {
+        services.ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
+        return false;
+    }
+    if ((nameTaken && nameTaken()) || (codeTaken && codeTaken())) {
+        services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+bool AskGuidInto(IUiServices& services, const ZyGuid& current, QLineEdit& guidBox)
+{
+    QString text = guidBox.text();
+    if (!AskForNewGuid(services, current, text))
+        return false;
+    guidBox.setText(text);
+    return true;
+}
+
+void ShowPlaceOfElement(ZyObjectRoot* element, QLabel* ownerLabel, QLineEdit* owner, QLineEdit* package)
+{
+    const ElementPlace place = PlaceOfElement(element);
+    if (place.inLibrary)
+        ownerLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
+    owner->setText(place.owner);
+    package->setText(place.packagePath);
+}
+
+void WatchSharedEdits(CPropertyPageBase& page, QLineEdit* name, QLineEdit* code, QCheckBox* sameAsName,
+                      QPlainTextEdit* comment)
+{
+    new SameAsNameLink(name, code, sameAsName);
+    const auto modified = [&page] { page.SetModified(true); };
+    QObject::connect(name, &QLineEdit::textEdited, &page, modified);
+    QObject::connect(code, &QLineEdit::textEdited, &page, modified);
+    QObject::connect(comment, &QPlainTextEdit::textChanged, &page, modified);
+    QObject::connect(sameAsName, &QCheckBox::clicked, &page, [&page](bool checked) {
+        if (checked)
+            page.SetModified(true);
+    });
+}
