@@ -42,6 +42,7 @@ CMethodPropertySheet::CMethodPropertySheet(ZyObjectRoot* owner, ZyMethod* method
     connect(m_pCancel, &QPushButton::clicked, this, &CMethodPropertySheet::OnCancel);
     connect(m_pApply, &QPushButton::clicked, this, &CMethodPropertySheet::OnApplyNow);
     m_protocol.SetApplyButton(m_pApply);
+    m_protocol.SetAfterWrite([this] { MarkOwnerModified(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -174,16 +175,13 @@ void CMethodPropertySheet::MarkOwnerModified()
 
 void CMethodPropertySheet::OnOK()
 {
-    if (!m_protocol.Ok(m_bReadOnly))
-        return;
-    MarkOwnerModified();
-    accept();
+    if (m_protocol.Ok(m_bReadOnly))
+        accept();
 }
 
 void CMethodPropertySheet::OnApplyNow()
 {
-    if (m_protocol.ApplyNow(m_bReadOnly))
-        MarkOwnerModified();
+    m_protocol.ApplyNow(m_bReadOnly);
 }
 
 void CMethodPropertySheet::OnCancel()

@@ -39,18 +39,14 @@ CObjectGeneralPropertyPage::CObjectGeneralPropertyPage(ZyObject* object, Propert
     setObjectName(QStringLiteral("ObjectGeneralPage"));
     auto* form = new QFormLayout(this);
 
-    m_pNameEdit = GeneralPageRows::AddName(*form, this);
-
-    const GeneralPageRows::CodeRow codeRow = GeneralPageRows::AddCode(*form, this);
-    m_pCodeEdit = codeRow.code;
-    m_pSameAsName = codeRow.sameAsName;
-
-    const GeneralPageRows::PlaceRow placeRow = GeneralPageRows::AddPlace(*form, this);
-    m_pModelLabel = placeRow.label;
-    m_pModelEdit = placeRow.owner;
-    m_pPackageEdit = placeRow.package;
-
-    m_pStereotypeCombo = GeneralPageRows::AddStereotype(*form, this);
+    const GeneralPageRows::ElementRows rows = GeneralPageRows::AddElementRows(*form, this);
+    m_pNameEdit = rows.name;
+    m_pCodeEdit = rows.code.code;
+    m_pSameAsName = rows.code.sameAsName;
+    m_pModelLabel = rows.place.label;
+    m_pModelEdit = rows.place.owner;
+    m_pPackageEdit = rows.place.package;
+    m_pStereotypeCombo = rows.stereotype;
 
     m_pClassifierCombo = new QComboBox(this);
     m_pClassifierCombo->setObjectName(QStringLiteral("ClassifierCombo"));

@@ -118,6 +118,7 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
     m_pApply->setObjectName(QStringLiteral("Apply"));
     m_pApply->setEnabled(false);
     m_protocol.SetApplyButton(m_pApply);
+    m_protocol.SetAfterWrite([this] { RefreshAfterWrite(); });
     m_pOk->setAutoDefault(false);
     m_pCancel->setAutoDefault(false);
     m_pApply->setAutoDefault(false);
@@ -193,16 +194,13 @@ bool CPropertiesSettingPropertySheet::ValidatePages()
 
 void CPropertiesSettingPropertySheet::OnApplyNow()
 {
-    if (m_protocol.ApplyNow(m_bReadOnly))
-        RefreshAfterWrite();
+    m_protocol.ApplyNow(m_bReadOnly);
 }
 
 void CPropertiesSettingPropertySheet::OnOK()
 {
-    if (!m_protocol.Ok(m_bReadOnly))
-        return;
-    RefreshAfterWrite();
-    close();
+    if (m_protocol.Ok(m_bReadOnly))
+        close();
 }
 
 void CPropertiesSettingPropertySheet::OnCancel()

@@ -48,18 +48,14 @@ void CRelationGeneralPropertyPage::Build(const QString& sourceLabel, const QStri
     setObjectName(QStringLiteral("RelationGeneralPage"));
     m_pForm = new QFormLayout(this);
 
-    m_pNameEdit = GeneralPageRows::AddName(*m_pForm, this);
-
-    const GeneralPageRows::CodeRow codeRow = GeneralPageRows::AddCode(*m_pForm, this);
-    m_pCodeEdit = codeRow.code;
-    m_pSameAsName = codeRow.sameAsName;
-
-    const GeneralPageRows::PlaceRow placeRow = GeneralPageRows::AddPlace(*m_pForm, this);
-    m_pModelLabel = placeRow.label;
-    m_pModelEdit = placeRow.owner;
-    m_pPackageEdit = placeRow.package;
-
-    m_pStereotypeCombo = GeneralPageRows::AddStereotype(*m_pForm, this);
+    const GeneralPageRows::ElementRows rows = GeneralPageRows::AddElementRows(*m_pForm, this);
+    m_pNameEdit = rows.name;
+    m_pCodeEdit = rows.code.code;
+    m_pSameAsName = rows.code.sameAsName;
+    m_pModelLabel = rows.place.label;
+    m_pModelEdit = rows.place.owner;
+    m_pPackageEdit = rows.place.package;
+    m_pStereotypeCombo = rows.stereotype;
 
     m_pSourceEdit = new QLineEdit(this);
     m_pSourceEdit->setObjectName(QStringLiteral("SourceEdit"));

@@ -196,6 +196,16 @@ GuidRow AddGuid(QFormLayout& form, QWidget* page)
     return row;
 }
 
+ElementRows AddElementRows(QFormLayout& form, QWidget* page)
+{
+    ElementRows rows{};
+    rows.name = AddName(form, page);
+    rows.code = AddCode(form, page);
+    rows.place = AddPlace(form, page);
+    rows.stereotype = AddStereotype(form, page);
+    return rows;
+}
+
 } // namespace GeneralPageRows
 
 bool CheckNames(IUiServices& services, const std::string& name, bool emptyAllowed,

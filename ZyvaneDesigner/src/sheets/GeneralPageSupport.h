@@ -141,4 +141,15 @@ struct GuidRow
 };
 GuidRow AddGuid(QFormLayout& form, QWidget* page);
 
+// Name, code, place and stereotype, in this order: the rows an element's
+// General page opens with.
+struct ElementRows
+{
+    QLineEdit* name;
+    CodeRow code;
+    PlaceRow place;
+    QComboBox* stereotype;
+};
+ElementRows AddElementRows(QFormLayout& form, QWidget* page);
+
 } // namespace GeneralPageRows

@@ -37,6 +37,8 @@ bool PageProtocol::Ok(bool readOnly)
     if (readOnly || !Validate())
         return false;
     Save();
+    if (m_afterWrite)
+        m_afterWrite();
     return true;
 }
 
@@ -45,6 +47,8 @@ bool PageProtocol::ApplyNow(bool readOnly)
     if (readOnly || !Validate())
         return false;
     Apply();
+    if (m_afterWrite)
+        m_afterWrite();
     if (m_pApply)
         m_pApply->setEnabled(false);
     return true;

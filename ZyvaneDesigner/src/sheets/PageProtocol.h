@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class CPropertyPageBase;
@@ -23,13 +25,17 @@ public:
 
     // The sheet's Apply button, when it has one.
     void SetApplyButton(QPushButton* apply) { m_pApply = apply; }
+    // What the sheet does after its pages wrote (refresh what shows the
+    // object, mark a document modified).
+    void SetAfterWrite(std::function<void()> afterWrite) { m_afterWrite = std::move(afterWrite); }
     // A page's edit state changed: a change offers Apply, except on a sheet
     // whose object must not change.
     void PageModified(bool modified, bool readOnly) const;
     // The sheet's OK and Apply: nothing on a sheet whose object must not
     // change, nothing when a page refuses; otherwise every page writes, and
     // Apply is no longer offered. True when the pages wrote, for the sheet
-    // to refresh what shows its object (and, for OK, to close).
+    // after the sheet's own after-write step (and, for OK, for the sheet
+    // to close).
     bool Ok(bool readOnly);
     bool ApplyNow(bool readOnly);
     // Cancel, or a close without OK: each page hears it once.
@@ -44,6 +50,7 @@ private:
     std::vector<CPropertyPageBase*>& m_pages;
     QTabWidget*& m_pTabs;
     QPushButton* m_pApply = nullptr;
+    std::function<void()> m_afterWrite;
     CPropertyPageBase* m_pCurrentPage = nullptr;
     bool m_bPending = true;
     bool m_bSwitchingBack = false;
