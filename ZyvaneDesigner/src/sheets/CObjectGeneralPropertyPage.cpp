@@ -39,14 +39,7 @@ CObjectGeneralPropertyPage::CObjectGeneralPropertyPage(ZyObject* object, Propert
     setObjectName(QStringLiteral("ObjectGeneralPage"));
     auto* form = new QFormLayout(this);
 
-    const GeneralPageRows::ElementRows rows = GeneralPageRows::AddElementRows(*form, this);
-    m_pNameEdit = rows.name;
-    m_pCodeEdit = rows.code.code;
-    m_pSameAsName = rows.code.sameAsName;
-    m_pModelLabel = rows.place.label;
-    m_pModelEdit = rows.place.owner;
-    m_pPackageEdit = rows.place.package;
-    m_pStereotypeCombo = rows.stereotype;
+    m_rows = GeneralPageRows::AddElementRows(*form, this);
 
     m_pClassifierCombo = new QComboBox(this);
     m_pClassifierCombo->setObjectName(QStringLiteral("ClassifierCombo"));
@@ -85,26 +78,26 @@ void CObjectGeneralPropertyPage::OnInitPage()
     const QString name = QString::fromStdString(objectName);
     QString code = QString::fromStdString(m_pObject->GetStoredCodeName());
     const bool sameAsName = SameAsNameLink::LoadCodeText(name, code);
-    m_pNameEdit->setText(name);
-    m_pCodeEdit->setText(code);
-    m_pSameAsName->setChecked(sameAsName);
+    m_rows.name->setText(name);
+    m_rows.code.code->setText(code);
+    m_rows.code.sameAsName->setChecked(sameAsName);
 
-    ShowPlaceOfElement(m_pObject, m_pModelLabel, m_pModelEdit, m_pPackageEdit);
-    m_pStereotypeCombo->setEditText(QString::fromStdString(m_pObject->GetStereoType()));
+    ShowPlaceOfElement(m_pObject, m_rows.place.label, m_rows.place.owner, m_rows.place.package);
+    m_rows.stereotype->setEditText(QString::fromStdString(m_pObject->GetStereoType()));
     m_pGuidEdit->setText(QString::fromStdString(m_pObject->GetGuid().ToString()));
     m_pCommentEdit->setPlainText(QString::fromStdString(m_pObject->GetComment()));
     m_pMultiple->setChecked(m_pObject->GetMultiple() != 0);
     m_pStatic->setChecked((m_pObject->GetAttr() & kObjectStaticFlag) != 0);
-    m_pModelEdit->setReadOnly(true);
-    m_pPackageEdit->setReadOnly(true);
+    m_rows.place.owner->setReadOnly(true);
+    m_rows.place.package->setReadOnly(true);
     m_pGuidEdit->setReadOnly(true);
 
     m_pCommitted = m_pPending = m_pObject->GetClassifier();
     RebuildClassifierList();
 
-    WatchSharedEdits(*this, m_pNameEdit, m_pCodeEdit, m_pSameAsName, m_pCommentEdit);
+    WatchSharedEdits(*this, m_rows.name, m_rows.code.code, m_rows.code.sameAsName, m_pCommentEdit);
     auto markModified = [this] { SetModified(true); };
-    connect(m_pStereotypeCombo, &QComboBox::editTextChanged, this, markModified);
+    connect(m_rows.stereotype, &QComboBox::editTextChanged, this, markModified);
     connect(m_pMultiple, &QCheckBox::clicked, this, markModified);
     connect(m_pStatic, &QCheckBox::clicked, this, markModified);
     connect(m_pClassifierCombo, &QComboBox::currentIndexChanged, this,
@@ -222,7 +215,7 @@ bool CObjectGeneralPropertyPage::OnKillActive()
 
     // An object with a classifier may be anonymous; names are unique per
     // package by the full name "name:Classifier".
-    const std::string name = m_pNameEdit->text().toStdString();
+    const std::string name = m_rows.name->text().toStdString();
     return CheckNames(services, name, m_pCommitted != nullptr, [&] {
         ZyPackage* package = m_pObject->GetParentPkg();
         if (!package)
@@ -244,11 +237,11 @@ void CObjectGeneralPropertyPage::OnPageSave()
     // name box is left empty.
     std::string shownName;
     m_pObject->GetObjectName(shownName);
-    const std::string name = m_pNameEdit->text().toStdString();
+    const std::string name = m_rows.name->text().toStdString();
     if (name != shownName)
         m_pObject->SetName(name);
-    m_pObject->SetCodeName(m_pCodeEdit->text().toStdString());
-    m_pObject->SetStereoType(m_pStereotypeCombo->currentText().toStdString());
+    m_pObject->SetCodeName(m_rows.code.code->text().toStdString());
+    m_pObject->SetStereoType(m_rows.stereotype->currentText().toStdString());
     m_pObject->SetComment(m_pCommentEdit->toPlainText().toStdString());
     if (m_pMultiple->isChecked() != (m_pObject->GetMultiple() != 0))
         m_pObject->SetMultiple(m_pMultiple->isChecked() ? 1 : 0);

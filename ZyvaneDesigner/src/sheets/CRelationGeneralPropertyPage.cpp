@@ -48,14 +48,7 @@ void CRelationGeneralPropertyPage::Build(const QString& sourceLabel, const QStri
     setObjectName(QStringLiteral("RelationGeneralPage"));
     m_pForm = new QFormLayout(this);
 
-    const GeneralPageRows::ElementRows rows = GeneralPageRows::AddElementRows(*m_pForm, this);
-    m_pNameEdit = rows.name;
-    m_pCodeEdit = rows.code.code;
-    m_pSameAsName = rows.code.sameAsName;
-    m_pModelLabel = rows.place.label;
-    m_pModelEdit = rows.place.owner;
-    m_pPackageEdit = rows.place.package;
-    m_pStereotypeCombo = rows.stereotype;
+    m_rows = GeneralPageRows::AddElementRows(*m_pForm, this);
 
     m_pSourceEdit = new QLineEdit(this);
     m_pSourceEdit->setObjectName(QStringLiteral("SourceEdit"));
@@ -97,24 +90,24 @@ void CRelationGeneralPropertyPage::OnInitPage()
     const QString name = QString::fromStdString(m_pRelation->GetName());
     QString code = QString::fromStdString(m_pRelation->GetStoredCodeName());
     const bool sameAsName = SameAsNameLink::LoadCodeText(name, code);
-    m_pNameEdit->setText(name);
-    m_pCodeEdit->setText(code);
-    m_pSameAsName->setChecked(sameAsName);
+    m_rows.name->setText(name);
+    m_rows.code.code->setText(code);
+    m_rows.code.sameAsName->setChecked(sameAsName);
 
-    ShowPlaceOfElement(m_pRelation, m_pModelLabel, m_pModelEdit, m_pPackageEdit);
-    m_pStereotypeCombo->setEditText(QString::fromStdString(m_pRelation->GetStereoType()));
+    ShowPlaceOfElement(m_pRelation, m_rows.place.label, m_rows.place.owner, m_rows.place.package);
+    m_rows.stereotype->setEditText(QString::fromStdString(m_pRelation->GetStereoType()));
     m_pSourceEdit->setText(RelationPageEndName(m_pRelation->GetSource()));
     m_pDestEdit->setText(RelationPageEndName(m_pRelation->GetDest()));
     m_pGuidEdit->setText(QString::fromStdString(m_pRelation->GetGuid().ToString()));
     if (m_pDescriptionEdit)
         m_pDescriptionEdit->setText(QString::fromStdString(static_cast<ZyTransition*>(m_pRelation)->GetDesc()));
     m_pCommentEdit->setPlainText(QString::fromStdString(m_pRelation->GetComment()));
-    for (QLineEdit* edit : {m_pGuidEdit, m_pModelEdit, m_pPackageEdit, m_pSourceEdit, m_pDestEdit})
+    for (QLineEdit* edit : {m_pGuidEdit, m_rows.place.owner, m_rows.place.package, m_pSourceEdit, m_pDestEdit})
         edit->setReadOnly(true);
 
-    WatchSharedEdits(*this, m_pNameEdit, m_pCodeEdit, m_pSameAsName, m_pCommentEdit);
+    WatchSharedEdits(*this, m_rows.name, m_rows.code.code, m_rows.code.sameAsName, m_pCommentEdit);
     auto markModified = [this] { SetModified(true); };
-    connect(m_pStereotypeCombo, &QComboBox::editTextChanged, this, markModified);
+    connect(m_rows.stereotype, &QComboBox::editTextChanged, this, markModified);
     if (m_pDescriptionEdit)
         connect(m_pDescriptionEdit, &QLineEdit::textEdited, this, markModified);
     connect(m_pSetGuid, &QPushButton::clicked, this, &CRelationGeneralPropertyPage::OnSetGuid);
@@ -127,7 +120,7 @@ bool CRelationGeneralPropertyPage::OnKillActive()
     IUiServices& services = *Context().services;
     if (!CheckGuidText(services, m_pRelation, m_pGuidEdit->text()))
         return false;
-    const std::string name = m_pNameEdit->text().toStdString();
+    const std::string name = m_rows.name->text().toStdString();
     ZyPackage* package = m_pRelation->GetParentPkg();
     return CheckNames(services, name, false, [&] {
         if (!package || name == m_pRelation->GetName())
@@ -144,10 +137,10 @@ void CRelationGeneralPropertyPage::OnPageSave()
     ZyGuid guid;
     if (ReadGuidText(*Context().services, m_pGuidEdit->text(), m_pRelation->GetGuid(), guid))
         m_pRelation->SetGuid(guid);
-    m_pRelation->SetName(m_pNameEdit->text().toStdString());
-    m_pRelation->SetCodeName(m_pCodeEdit->text().toStdString());
+    m_pRelation->SetName(m_rows.name->text().toStdString());
+    m_pRelation->SetCodeName(m_rows.code.code->text().toStdString());
     m_pRelation->SetComment(m_pCommentEdit->toPlainText().toStdString());
-    m_pRelation->SetStereoType(m_pStereotypeCombo->currentText().toStdString());
+    m_pRelation->SetStereoType(m_rows.stereotype->currentText().toStdString());
     if (m_pDescriptionEdit)
         static_cast<ZyTransition*>(m_pRelation)->SetDesc(m_pDescriptionEdit->text().toStdString());
 }

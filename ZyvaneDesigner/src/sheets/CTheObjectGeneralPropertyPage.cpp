@@ -24,14 +24,7 @@ CTheObjectGeneralPropertyPage::CTheObjectGeneralPropertyPage(ZyObjectRoot* eleme
     setObjectName(QStringLiteral("GeneralPage"));
     m_pForm = new QFormLayout(this);
 
-    const GeneralPageRows::ElementRows rows = GeneralPageRows::AddElementRows(*m_pForm, this);
-    m_pNameEdit = rows.name;
-    m_pCodeEdit = rows.code.code;
-    m_pSameAsName = rows.code.sameAsName;
-    m_pModelLabel = rows.place.label;
-    m_pModelEdit = rows.place.owner;
-    m_pPackageEdit = rows.place.package;
-    m_pStereotypeCombo = rows.stereotype;
+    m_rows = GeneralPageRows::AddElementRows(*m_pForm, this);
 
     const GeneralPageRows::GuidRow guidRow = GeneralPageRows::AddGuid(*m_pForm, this);
     m_pGuidEdit = guidRow.guid;
@@ -49,20 +42,20 @@ void CTheObjectGeneralPropertyPage::OnInitPage()
     const QString name = QString::fromStdString(m_pElement->GetName());
     QString code = QString::fromStdString(m_pElement->GetStoredCodeName());
     const bool sameAsName = SameAsNameLink::LoadCodeText(name, code);
-    m_pNameEdit->setText(name);
-    m_pCodeEdit->setText(code);
-    m_pSameAsName->setChecked(sameAsName);
+    m_rows.name->setText(name);
+    m_rows.code.code->setText(code);
+    m_rows.code.sameAsName->setChecked(sameAsName);
 
-    ShowPlaceOfElement(m_pElement, m_pModelLabel, m_pModelEdit, m_pPackageEdit);
-    m_pStereotypeCombo->setEditText(QString::fromStdString(m_pElement->GetStereoType()));
+    ShowPlaceOfElement(m_pElement, m_rows.place.label, m_rows.place.owner, m_rows.place.package);
+    m_rows.stereotype->setEditText(QString::fromStdString(m_pElement->GetStereoType()));
     m_pGuidEdit->setText(QString::fromStdString(m_pElement->GetGuid().ToString()));
     m_pCommentEdit->setPlainText(QString::fromStdString(m_pElement->GetComment()));
-    m_pModelEdit->setReadOnly(true);
-    m_pPackageEdit->setReadOnly(true);
+    m_rows.place.owner->setReadOnly(true);
+    m_rows.place.package->setReadOnly(true);
     m_pGuidEdit->setReadOnly(true);
 
-    WatchSharedEdits(*this, m_pNameEdit, m_pCodeEdit, m_pSameAsName, m_pCommentEdit);
-    connect(m_pStereotypeCombo, &QComboBox::editTextChanged, this, [this] { SetModified(true); });
+    WatchSharedEdits(*this, m_rows.name, m_rows.code.code, m_rows.code.sameAsName, m_pCommentEdit);
+    connect(m_rows.stereotype, &QComboBox::editTextChanged, this, [this] { SetModified(true); });
     connect(m_pSetGuid, &QPushButton::clicked, this, &CTheObjectGeneralPropertyPage::OnSetGuid);
 }
 
@@ -74,8 +67,8 @@ bool CTheObjectGeneralPropertyPage::OnKillActive()
     if (!CheckGuidText(services, m_pElement, m_pGuidEdit->text()))
         return false;
 
-    const std::string name = m_pNameEdit->text().toStdString();
-    const std::string code = m_pCodeEdit->text().toStdString();
+    const std::string name = m_rows.name->text().toStdString();
+    const std::string code = m_rows.code.code->text().toStdString();
     ZyPackage* package = m_pElement->GetParentPkg();
     const auto nameTaken = [&] {
         if (!package || name == m_pElement->GetName())
@@ -101,9 +94,9 @@ void CTheObjectGeneralPropertyPage::OnPageSave()
     ZyGuid guid;
     if (ReadGuidText(*Context().services, m_pGuidEdit->text(), m_pElement->GetGuid(), guid))
         m_pElement->SetGuid(guid);
-    m_pElement->SetName(m_pNameEdit->text().toStdString());
-    m_pElement->SetCodeName(m_pCodeEdit->text().toStdString());
-    m_pElement->SetStereoType(m_pStereotypeCombo->currentText().toStdString());
+    m_pElement->SetName(m_rows.name->text().toStdString());
+    m_pElement->SetCodeName(m_rows.code.code->text().toStdString());
+    m_pElement->SetStereoType(m_rows.stereotype->currentText().toStdString());
     m_pElement->SetComment(m_pCommentEdit->toPlainText().toStdString());
 }
 
