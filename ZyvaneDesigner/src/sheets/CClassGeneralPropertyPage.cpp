@@ -48,12 +48,10 @@ CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertyS
 {
     setObjectName(QStringLiteral("CClassGeneralPropertyPage"));
 
-    m_pName = new QLineEdit(this);
-    m_pName->setObjectName(QStringLiteral("NameEdit"));
-    m_pCode = new QLineEdit(this);
-    m_pCode->setObjectName(QStringLiteral("CodeEdit"));
-    m_pSameAsName = new QCheckBox(tr("Same as name"), this);
-    m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
+    m_pName = GeneralPageRows::MakeName(this);
+    const GeneralPageRows::CodeRow code = GeneralPageRows::MakeCode(this);
+    m_pCode = code.code;
+    m_pSameAsName = code.sameAsName;
     m_pStereotype = new QComboBox(this);
     m_pStereotype->setObjectName(QStringLiteral("StereotypeCombo"));
     m_pStereotype->setEditable(true);
@@ -74,20 +72,14 @@ CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertyS
     m_pFinal = new QCheckBox(tr("Final:"), this);
     m_pFinal->setObjectName(QStringLiteral("FinalCheck"));
     m_pFinal->setLayoutDirection(Qt::RightToLeft);
-    m_pModelLabel = new QLabel(tr("Model:"), this);
-    m_pModelLabel->setObjectName(QStringLiteral("ModelLabel"));
-    m_pModel = new QLineEdit(this);
-    m_pModel->setObjectName(QStringLiteral("ModelEdit"));
-    m_pModel->setReadOnly(true);
-    m_pPackage = new QLineEdit(this);
-    m_pPackage->setObjectName(QStringLiteral("PackageEdit"));
-    m_pPackage->setReadOnly(true);
-    m_pGuid = NewGuidEdit(this);
-    m_pGuid->setReadOnly(true);
-    m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
-    m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
-    m_pComment = new QPlainTextEdit(this);
-    m_pComment->setObjectName(QStringLiteral("CommentEdit"));
+    const GeneralPageRows::PlaceRow place = GeneralPageRows::MakePlace(this);
+    m_pModelLabel = place.label;
+    m_pModel = place.owner;
+    m_pPackage = place.package;
+    const GeneralPageRows::GuidRow guid = GeneralPageRows::MakeGuid(this);
+    m_pGuid = guid.guid;
+    m_pSetGuid = guid.setGuid;
+    m_pComment = GeneralPageRows::MakeComment(this);
 
     auto* grid = new QGridLayout(this);
     int row = 0;
@@ -105,17 +97,8 @@ CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertyS
     flags->addWidget(m_pFinal);
     flags->addStretch();
     grid->addLayout(flags, row++, 1, 1, 2);
-    grid->addWidget(m_pModelLabel, row, 0);
-    grid->addWidget(m_pModel, row++, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Package:"), this), row, 0);
-    grid->addWidget(m_pPackage, row++, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Guid:"), this), row, 0);
-    grid->addWidget(m_pGuid, row, 1);
-    grid->addWidget(m_pSetGuid, row++, 2);
-    grid->addWidget(new QLabel(tr("Comment:"), this), row, 0, Qt::AlignTop);
-    grid->addWidget(m_pComment, row++, 1, 1, 2);
-    grid->setRowStretch(row - 1, 1);
-    grid->setColumnStretch(1, 1);
+    row = GeneralPageRows::PlaceGridRows(*grid, row, place, this);
+    GeneralPageRows::GuidAndCommentGridRows(*grid, row, guid, m_pComment, this);
 }
 
 int CClassGeneralPropertyPage::GetClassKind(const QString& stereotype)

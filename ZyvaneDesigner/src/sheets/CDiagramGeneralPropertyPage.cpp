@@ -37,23 +37,17 @@ CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, Pro
 {
     setObjectName(QStringLiteral("CDiagramGeneralPropertyPage"));
 
-    m_pName = new QLineEdit(this);
-    m_pName->setObjectName(QStringLiteral("NameEdit"));
-    m_pCode = new QLineEdit(this);
-    m_pCode->setObjectName(QStringLiteral("CodeEdit"));
-    m_pSameAsName = new QCheckBox(tr("Same as name"), this);
-    m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
+    m_pName = GeneralPageRows::MakeName(this);
+    const GeneralPageRows::CodeRow code = GeneralPageRows::MakeCode(this);
+    m_pCode = code.code;
+    m_pSameAsName = code.sameAsName;
     m_pType = new QLineEdit(this);
     m_pType->setObjectName(QStringLiteral("TypeEdit"));
     m_pType->setReadOnly(true);
-    m_pModelLabel = new QLabel(tr("Model:"), this);
-    m_pModelLabel->setObjectName(QStringLiteral("ModelLabel"));
-    m_pModel = new QLineEdit(this);
-    m_pModel->setObjectName(QStringLiteral("ModelEdit"));
-    m_pModel->setReadOnly(true);
-    m_pPackage = new QLineEdit(this);
-    m_pPackage->setObjectName(QStringLiteral("PackageEdit"));
-    m_pPackage->setReadOnly(true);
+    const GeneralPageRows::PlaceRow place = GeneralPageRows::MakePlace(this);
+    m_pModelLabel = place.label;
+    m_pModel = place.owner;
+    m_pPackage = place.package;
     m_pPageSize = new QComboBox(this);
     m_pPageSize->setObjectName(QStringLiteral("PageSizeCombo"));
     for (const DiagramPagePreset& preset : kDiagramPagePresets)
@@ -62,12 +56,10 @@ CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, Pro
     m_pWidth->setObjectName(QStringLiteral("WidthEdit"));
     m_pHeight = new QLineEdit(this);
     m_pHeight->setObjectName(QStringLiteral("HeightEdit"));
-    m_pGuid = NewGuidEdit(this);
-    m_pGuid->setReadOnly(true);
-    m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
-    m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
-    m_pComment = new QPlainTextEdit(this);
-    m_pComment->setObjectName(QStringLiteral("CommentEdit"));
+    const GeneralPageRows::GuidRow guid = GeneralPageRows::MakeGuid(this);
+    m_pGuid = guid.guid;
+    m_pSetGuid = guid.setGuid;
+    m_pComment = GeneralPageRows::MakeComment(this);
 
     auto* grid = new QGridLayout(this);
     int row = 0;
@@ -78,23 +70,14 @@ CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, Pro
     grid->addWidget(m_pCode, row++, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Type:"), this), row, 0);
     grid->addWidget(m_pType, row++, 1, 1, 2);
-    grid->addWidget(m_pModelLabel, row, 0);
-    grid->addWidget(m_pModel, row++, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Package:"), this), row, 0);
-    grid->addWidget(m_pPackage, row++, 1, 1, 2);
+    row = GeneralPageRows::PlaceGridRows(*grid, row, place, this);
     grid->addWidget(new QLabel(tr("Pagesize"), this), row, 0);
     grid->addWidget(m_pPageSize, row++, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Width(mm):"), this), row, 0);
     grid->addWidget(m_pWidth, row++, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Height(mm):"), this), row, 0);
     grid->addWidget(m_pHeight, row++, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Guid:"), this), row, 0);
-    grid->addWidget(m_pGuid, row, 1);
-    grid->addWidget(m_pSetGuid, row++, 2);
-    grid->addWidget(new QLabel(tr("Comment:"), this), row, 0, Qt::AlignTop);
-    grid->addWidget(m_pComment, row++, 1, 1, 2);
-    grid->setRowStretch(row - 1, 1);
-    grid->setColumnStretch(1, 1);
+    GeneralPageRows::GuidAndCommentGridRows(*grid, row, guid, m_pComment, this);
 }
 
 QString CDiagramGeneralPropertyPage::DiagramKindName(int diagramTypeCode)

@@ -13,6 +13,7 @@ class IUiServices;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -140,6 +141,19 @@ struct GuidRow
     QPushButton* setGuid;
 };
 GuidRow AddGuid(QFormLayout& form, QWidget* page);
+
+// The same controls made without a layout, for the pages laid out in a
+// grid; the place and identifier boxes are read-only.
+QLineEdit* MakeName(QWidget* page);
+CodeRow MakeCode(QWidget* page);
+PlaceRow MakePlace(QWidget* page);
+GuidRow MakeGuid(QWidget* page);
+QPlainTextEdit* MakeComment(QWidget* page);
+
+// Rows of a three-column grid (caption, field, side control) from `row` on;
+// each gives the next free row. The comment takes the free height.
+int PlaceGridRows(QGridLayout& grid, int row, const PlaceRow& place, QWidget* page);
+int GuidAndCommentGridRows(QGridLayout& grid, int row, const GuidRow& guid, QPlainTextEdit* comment, QWidget* page);
 
 // Name, code, place and stereotype, in this order: the rows an element's
 // General page opens with.
