@@ -1,5 +1,5 @@
-// The "Action" page of an activity: the stored action type shown as the
-// list entry it begins, any typed type kept, digits only for the times.
+// The "Action" page of an activity: the stored action type shown as it is
+// stored, any typed type kept, digits only for the times.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,15 +47,18 @@ protected:
     ZyActivity* activity = nullptr;
 };
 
-TEST_F(ActivityActionPageTest, StoredTypeShowsAsTheEntryItBeginsAndApplyStoresWhatIsShown)
+TEST_F(ActivityActionPageTest, StoredTypeShowsAsStoredAndApplyWithoutAnEditKeepsIt)
 {
     struct Case
     {
         const char* stored;
         const char* shown;
+        int entry;
     };
+    // Only the exact text selects an entry: "man" is not "manual".
     const Case cases[] = {
-        {"man", "manual"}, {"", "undefined"}, {"AUTO", "automated"}, {"automated", "automated"}, {"foo", "foo"},
+        {"man", "man", -1},         {"", "", -1},   {"AUTO", "AUTO", -1},
+        {"automated", "automated", 2}, {"foo", "foo", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -63,6 +66,7 @@ TEST_F(ActivityActionPageTest, StoredTypeShowsAsTheEntryItBeginsAndApplyStoresWh
         CActionOfActivityPropertyPage page(activity, context);
         page.OnInitPage();
         EXPECT_EQ(Find<QComboBox>(page, "ActionTypeCombo")->currentText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(Find<QComboBox>(page, "ActionTypeCombo")->currentIndex(), c.entry);
         EXPECT_FALSE(page.IsModified());
         page.OnPageApply();
         EXPECT_EQ(activity->GetAction().m_strActionType, c.shown);

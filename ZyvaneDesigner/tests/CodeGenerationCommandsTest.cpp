@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFont>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,6 +83,34 @@ TEST_F(CodeFolderSheetTest, ShowsTheFolderReadOnlyUnderTheStringTablesCaption)
     EXPECT_TRUE(edit->isReadOnly());
     EXPECT_FALSE(Button(*sheet, "ApplyButton")->isEnabled());
     ASSERT_TRUE(sheet->findChild<QCheckBox*>("CheckModel"));
+}
+
+// The folder box looks read-only, ignores typing, and is wide enough for a
+// path of usual length; a longer one scrolls in it and stands whole in its
+// tool tip.
+TEST_F(CodeFolderSheetTest, TheFolderBoxLooksReadOnlyAndFitsThePath)
+{
+    const QFont previous = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const QString deep = QDir(writable.path()).filePath(QStringLiteral("generated/sources/for/the/shop/model"));
+    QDir().mkpath(deep);
+    auto sheet = Open(deep);
+    sheet->show();
+    auto* edit = sheet->findChild<QLineEdit*>("DirectoryEdit");
+    EXPECT_EQ(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Window));
+    QTest::keyClicks(edit, QStringLiteral("typed"));
+    EXPECT_EQ(edit->text(), deep);
+    EXPECT_GE(edit->contentsRect().width(), edit->fontMetrics().horizontalAdvance(deep));
+    EXPECT_EQ(edit->toolTip(), deep);
+
+    const QString endless = QStringLiteral("/") + QString(300, u'x');
+    ui.paths.push_back(endless);
+    Button(*sheet, "Browse")->click();
+    EXPECT_EQ(edit->text(), endless);
+    EXPECT_EQ(edit->toolTip(), endless);
+    EXPECT_LE(sheet->width(), 800) << "a long path scrolls instead of widening the sheet past the screen";
+    sheet->reject();
+    QApplication::setFont(previous);
 }
 
 struct FolderCase

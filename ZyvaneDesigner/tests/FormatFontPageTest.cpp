@@ -3,13 +3,16 @@
 
 #include <cstring>
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "CZyFontPropertyPage.h"
 #include "FormatSheetFixture.h"
 #include "ZyDrawContext.h"
+#include "ZyPainterDrawContext.h"
 #include "ZyTextGraph.h"
 
 namespace {
@@ -45,20 +48,24 @@ ZyLogFont FontPageFont(const char* face, int height, int weight, int italic)
 
 TEST(FontPage, OfferedSizesMapToHeightsAt96PixelsPerInch)
 {
-    const int heights[] = {11, 12, 13, 15, 16, 19, 21, 24, 27, 29, 32, 35, 37, 48, 64};
+    // A size in points becomes a character height, as a font dialog writes it.
+    const int heights[] = {-11, -12, -13, -15, -16, -19, -21, -24, -27, -29, -32, -35, -37, -48, -64};
     ASSERT_EQ(CZyFontPropertyPage::FontSizes().size(), 15);
     for (int i = 0; i < 15; ++i) {
         std::int32_t height = 0;
         EXPECT_TRUE(CZyFontPropertyPage::HeightOfSize(CZyFontPropertyPage::FontSizes()[i], height));
         EXPECT_EQ(height, heights[i]) << CZyFontPropertyPage::FontSizes()[i].toStdString();
     }
-    EXPECT_EQ(CZyFontPropertyPage::SizeText(-16), QStringLiteral("-12"));
+    // Points, whether a character (negative) or a cell height is stored.
+    EXPECT_EQ(CZyFontPropertyPage::SizeText(-16), QStringLiteral("12"));
     EXPECT_EQ(CZyFontPropertyPage::SizeText(16), QStringLiteral("12"));
     std::int32_t height = 5;
     for (const char* text : {"abc", "", " -", "+x"})
         EXPECT_FALSE(CZyFontPropertyPage::HeightOfSize(QString::fromLatin1(text), height)) << text;
     EXPECT_TRUE(CZyFontPropertyPage::HeightOfSize(QStringLiteral(" 12pt"), height));
-    EXPECT_EQ(height, 16);
+    EXPECT_EQ(height, -16);
+    EXPECT_TRUE(CZyFontPropertyPage::HeightOfSize(QStringLiteral("-12"), height));
+    EXPECT_EQ(height, -16) << "a size is a magnitude";
     EXPECT_EQ(CZyFontPropertyPage::MulDiv(-3, 1, 2), -2) << "halves away from zero";
 }
 
@@ -69,12 +76,12 @@ TEST(FontPage, OpensTheStoredFontAndOpenPlusOkChangesNothing)
     const QString family = QFontDatabase::families().value(0, QStringLiteral("Sans"));
     const QByteArray prefix = family.left(2).toUtf8();
     FontPageFixture f(FontPageFont(prefix.constData(), -14, 600, 0));
-    EXPECT_EQ(f.Combo("SizeCombo")->currentText(), QStringLiteral("-11"));
-    EXPECT_EQ(f.Combo("SizeCombo")->currentIndex(), -1);
+    EXPECT_EQ(f.Combo("SizeCombo")->currentText(), QStringLiteral("11"));
+    EXPECT_EQ(f.Combo("SizeCombo")->currentIndex(), 3);
     EXPECT_EQ(f.Combo("SizeCombo")->count(), 15);
     EXPECT_EQ(f.Combo("StyleCombo")->currentText(), QStringLiteral("Regular"));
     EXPECT_EQ(f.Combo("StyleCombo")->count(), 4);
-    EXPECT_EQ(f.Combo("FaceCombo")->currentText(), QString::fromUtf8(prefix));
+    EXPECT_EQ(f.Combo("FaceCombo")->currentText(), QFontInfo(ZyPainterDrawContext::MakeFont(f.Stored())).family());
     const ZyLogFont before = f.Stored();
     f.sheet->OnOK();
     EXPECT_TRUE(ZyDrawContext::SameFont(f.Stored(), before));
@@ -94,7 +101,7 @@ TEST(FontPage, FieldsRebuildTheFontAsTheUserSetsThem)
         int height, weight, italic;
     };
     const Case cases[] = {
-        {"a listed size", nullptr, "12", nullptr, "MS Sans Serif", 16, 400, 0},
+        {"a listed size", nullptr, "14", nullptr, "MS Sans Serif", -19, 400, 0},
         {"bold italic", nullptr, nullptr, "Bold Italic", "MS Sans Serif", -16, 700, 1},
         {"lower-case bold is regular", nullptr, nullptr, "bold", "MS Sans Serif", -16, 400, 0},
         {"italic", nullptr, nullptr, "Italic", "MS Sans Serif", -16, 400, 1},
@@ -137,7 +144,7 @@ TEST(FontPage, EffectsAndColourReachTheGraphAndASizeWithoutDigitsIsRefused)
     f.sheet->OnApplyNow();
     EXPECT_EQ(f.Stored().lfStrikeOut, 1);
     EXPECT_EQ(f.Stored().lfUnderline, 1);
-    EXPECT_EQ(f.Stored().lfHeight, 27);
+    EXPECT_EQ(f.Stored().lfHeight, -27);
     EXPECT_EQ(f.classGraph->GetColorFont(), CColorPalette::CellColor(19 * 2 + 9));
     EXPECT_GE(f.Redraws(), 1);
 
@@ -157,11 +164,11 @@ TEST(FontPage, EditsATextShapesFontOrADefaultFont)
         auto sheet = f.Sheet(text);
         sheet->Tabs()->setCurrentIndex(1);
         auto* size = FormatSheetFixture::Find<QComboBox>(*sheet, "SizeCombo", 1);
-        EXPECT_EQ(size->currentText(), QStringLiteral("-12"));
+        EXPECT_EQ(size->currentText(), QStringLiteral("12"));
         size->setCurrentIndex(size->findText(QStringLiteral("36")));
         sheet->OnOK();
     }
-    EXPECT_EQ(text->GetPLogFont()->lfHeight, 48);
+    EXPECT_EQ(text->GetPLogFont()->lfHeight, -48);
 
     FormatConfigGuard guard;
     ZyFontFormat& font = ZyApplicationConfig::GetCurrConfig()->m_NoteDefFormat.m_FontFormat;
@@ -172,4 +179,39 @@ TEST(FontPage, EditsATextShapesFontOrADefaultFont)
     sheet->OnOK();
     EXPECT_EQ(font.m_LogFont.lfUnderline, 1);
     EXPECT_EQ(f.target.changes, 2) << "Line Style and Font were shown, Fill was not";
+}
+
+// What a user meets on opening a font this system lacks: the size in points,
+// the face the text is drawn with, a colour box that looks as read-only as
+// it is, and a sheet that keeps its size while values change. The stored
+// values stay as they were unless changed.
+TEST(FontPage, ShowsPointsTheFaceDrawnAndAReadOnlyColourBoxInASheetOfSteadySize)
+{
+    FontPageFixture f(FontPageFont("MS Sans Serif", -16, 400, 0));
+    f.sheet->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    f.sheet->show();
+    EXPECT_EQ(f.Combo("SizeCombo")->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(f.Combo("SizeCombo")->currentIndex(), 4);
+    const QString drawn = QFontInfo(ZyPainterDrawContext::MakeFont(f.Stored())).family();
+    EXPECT_NE(drawn, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(f.Combo("FaceCombo")->currentText(), drawn);
+    EXPECT_GE(f.Combo("FaceCombo")->currentIndex(), 0);
+
+    auto* colour = FormatSheetFixture::Find<QLineEdit>(*f.sheet, "ColorText", 3);
+    const QString shownColour = colour->text();
+    EXPECT_TRUE(colour->isReadOnly());
+    EXPECT_EQ(colour->palette().color(QPalette::Base), colour->palette().color(QPalette::Window));
+    QTest::keyClicks(colour, QStringLiteral("#00FF00"));
+    EXPECT_EQ(colour->text(), shownColour);
+
+    const QSize size = f.sheet->size();
+    for (const char* points : {"48", "8", "36"}) {
+        f.Combo("SizeCombo")->setCurrentIndex(f.Combo("SizeCombo")->findText(QString::fromLatin1(points)));
+        emit f.Combo("SizeCombo")->activated(f.Combo("SizeCombo")->currentIndex());
+        QApplication::processEvents();
+        EXPECT_EQ(f.sheet->size(), size) << points;
+    }
+    f.sheet->reject();
+    EXPECT_STREQ(f.Stored().lfFaceName, "MS Sans Serif");
+    EXPECT_EQ(f.Stored().lfHeight, -16);
 }

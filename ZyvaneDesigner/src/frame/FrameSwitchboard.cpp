@@ -310,10 +310,15 @@ int FrameSwitchboard::ShowProperties(ZyRoot* object, std::uint32_t value)
         return -1;
     IPropertySheet* sheet = FindPropertySheet(object);
     if (!sheet) {
+        // A sheet asked for from another one (its Goto buttons) opens beside it.
+        const auto front = std::find_if(m_listPropertySheet.begin(), m_listPropertySheet.end(),
+                                        [](const IPropertySheet* open) { return open->IsActiveSheet(); });
         // A sheet that cannot be made is not listed.
         sheet = m_host.CreatePropertySheet(object, value);
         if (!sheet)
             return 0;
+        if (front != m_listPropertySheet.end())
+            sheet->CascadeFrom(**front);
         m_listPropertySheet.push_back(sheet);
         sheet->ShowSheet();
     }

@@ -20,4 +20,9 @@ public:
     virtual void RefreshContent() = 0;
     virtual void ShowSheet() = 0;
     virtual void ActivateSheet() = 0;
+    // Whether the user works in this sheet now.
+    virtual bool IsActiveSheet() const { return false; }
+    // Before it is first shown: placed down and right of the sheet in front,
+    // so that it does not hide it.
+    virtual void CascadeFrom(const IPropertySheet& /*front*/) {}
 };

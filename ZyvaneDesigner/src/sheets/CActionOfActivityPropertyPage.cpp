@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 
+#include "StoredComboText.h"
 #include "ZyActivity.h"
 
 namespace {
@@ -53,24 +54,11 @@ CActionOfActivityPropertyPage::CActionOfActivityPropertyPage(ZyActivity* activit
     layout->addRow(tr("Duration:"), m_pDuration);
 }
 
-int CActionOfActivityPropertyPage::EntryForActionType(const QString& actionType)
-{
-    for (int i = 0; i < static_cast<int>(std::size(kActionTypes)); ++i)
-        if (QString::fromLatin1(kActionTypes[i]).startsWith(actionType, Qt::CaseInsensitive))
-            return i;
-    return -1;
-}
-
 void CActionOfActivityPropertyPage::OnInitPage()
 {
     if (m_pActivity) {
         const ZyActionOfActivity& action = m_pActivity->GetAction();
-        const QString type = QString::fromStdString(action.m_strActionType);
-        const int entry = EntryForActionType(type);
-        if (entry >= 0)
-            m_pActionType->setCurrentIndex(entry);
-        else
-            m_pActionType->setEditText(type);
+        StoredComboText::Show(m_pActionType, QString::fromStdString(action.m_strActionType));
         m_pContent->setPlainText(QString::fromStdString(action.m_strComment));
         m_iTimeOut = action.m_iTimeOut;
         m_iDuration = action.m_iDuration;

@@ -19,10 +19,6 @@ public:
     void OnInitPage() override;
     void OnPageSave() override;
 
-    // The list entry a stored action type shows as: the first that begins
-    // with it, ignoring case; -1 when none does.
-    static int EntryForActionType(const QString& actionType);
-
 private:
     ZyActivity* m_pActivity;
     int m_iTimeOut = 0;

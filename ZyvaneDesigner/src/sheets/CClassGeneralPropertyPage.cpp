@@ -9,26 +9,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "CGetGuidDlg.h"
 #include "ElementTypeCode.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
 #include "PropertySheetContext.h"
 #include "StringTable.h"
+#include "SyntaxLanguage.h"
 #include "ZyClass.h"
 #include "ZyPackage.h"
 #include "ZyvaneModel.h"
 
 namespace {
-
-constexpr int kCppLanguage = 8;
-constexpr int kCSharpLanguage = 9;
-constexpr int kJavaLanguage = 16;
-constexpr int kPerlLanguage = 23;
-constexpr int kPhpLanguage = 24;
-constexpr int kPythonLanguage = 27;
-constexpr int kRubyLanguage = 30;
-constexpr int kPlainTextLanguage = 35;
 
 QString ClassPageVisibilityText(int flags)
 {
@@ -57,12 +48,10 @@ CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertyS
 {
     setObjectName(QStringLiteral("CClassGeneralPropertyPage"));
 
-    m_pName = new QLineEdit(this);
-    m_pName->setObjectName(QStringLiteral("NameEdit"));
-    m_pCode = new QLineEdit(this);
-    m_pCode->setObjectName(QStringLiteral("CodeEdit"));
-    m_pSameAsName = new QCheckBox(tr("Same as name"), this);
-    m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
+    m_pName = GeneralPageRows::MakeName(this);
+    const GeneralPageRows::CodeRow code = GeneralPageRows::MakeCode(this);
+    m_pCode = code.code;
+    m_pSameAsName = code.sameAsName;
     m_pStereotype = new QComboBox(this);
     m_pStereotype->setObjectName(QStringLiteral("StereotypeCombo"));
     m_pStereotype->setEditable(true);
@@ -83,20 +72,14 @@ CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertyS
     m_pFinal = new QCheckBox(tr("Final:"), this);
     m_pFinal->setObjectName(QStringLiteral("FinalCheck"));
     m_pFinal->setLayoutDirection(Qt::RightToLeft);
-    m_pModelLabel = new QLabel(tr("Model:"), this);
-    m_pModelLabel->setObjectName(QStringLiteral("ModelLabel"));
-    m_pModel = new QLineEdit(this);
-    m_pModel->setObjectName(QStringLiteral("ModelEdit"));
-    m_pModel->setReadOnly(true);
-    m_pPackage = new QLineEdit(this);
-    m_pPackage->setObjectName(QStringLiteral("PackageEdit"));
-    m_pPackage->setReadOnly(true);
-    m_pGuid = NewGuidEdit(this);
-    m_pGuid->setReadOnly(true);
-    m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
-    m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
-    m_pComment = new QPlainTextEdit(this);
-    m_pComment->setObjectName(QStringLiteral("CommentEdit"));
+    const GeneralPageRows::PlaceRow place = GeneralPageRows::MakePlace(this);
+    m_pModelLabel = place.label;
+    m_pModel = place.owner;
+    m_pPackage = place.package;
+    const GeneralPageRows::GuidRow guid = GeneralPageRows::MakeGuid(this);
+    m_pGuid = guid.guid;
+    m_pSetGuid = guid.setGuid;
+    m_pComment = GeneralPageRows::MakeComment(this);
 
     auto* grid = new QGridLayout(this);
     int row = 0;
@@ -114,17 +97,8 @@ CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertyS
     flags->addWidget(m_pFinal);
     flags->addStretch();
     grid->addLayout(flags, row++, 1, 1, 2);
-    grid->addWidget(m_pModelLabel, row, 0);
-    grid->addWidget(m_pModel, row++, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Package:"), this), row, 0);
-    grid->addWidget(m_pPackage, row++, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Guid:"), this), row, 0);
-    grid->addWidget(m_pGuid, row, 1);
-    grid->addWidget(m_pSetGuid, row++, 2);
-    grid->addWidget(new QLabel(tr("Comment:"), this), row, 0, Qt::AlignTop);
-    grid->addWidget(m_pComment, row++, 1, 1, 2);
-    grid->setRowStretch(row - 1, 1);
-    grid->setColumnStretch(1, 1);
+    row = GeneralPageRows::PlaceGridRows(*grid, row, place, this);
+    GeneralPageRows::GuidAndCommentGridRows(*grid, row, guid, m_pComment, this);
 }
 
 int CClassGeneralPropertyPage::GetClassKind(const QString& stereotype)
@@ -147,30 +121,30 @@ int CClassGeneralPropertyPage::SyntaxLanguageIndex(const QString& upperCasedLang
     // Only the languages that offer class kinds; every other name is plain
     // text as far as this page is concerned.
     static const Accepted accepted[] = {
-        {"C++", kCppLanguage},   {"CPP", kCppLanguage},       {"CPLUSPLUS", kCppLanguage},
-        {"C#", kCSharpLanguage}, {"CSHARP", kCSharpLanguage}, {"JAVA", kJavaLanguage},
-        {"PERL", kPerlLanguage}, {"PHP", kPhpLanguage},       {"PHP5", kPhpLanguage},
-        {"PYTHON", kPythonLanguage}, {"RUBY", kRubyLanguage},
+        {"C++", kSyntaxCpp},   {"CPP", kSyntaxCpp},       {"CPLUSPLUS", kSyntaxCpp},
+        {"C#", kSyntaxCSharp}, {"CSHARP", kSyntaxCSharp}, {"JAVA", kSyntaxJava},
+        {"PERL", kSyntaxPerl}, {"PHP", kSyntaxPhp},       {"PHP5", kSyntaxPhp},
+        {"PYTHON", kSyntaxPython}, {"RUBY", kSyntaxRuby},
     };
     for (const Accepted& entry : accepted)
         if (upperCasedLanguage == QLatin1String(entry.name))
             return entry.index;
-    return kPlainTextLanguage;
+    return kSyntaxPlainText;
 }
 
 QStringList CClassGeneralPropertyPage::StereotypesOfLanguageIndex(int languageIndex)
 {
     switch (languageIndex) {
-    case kCppLanguage:
+    case kSyntaxCpp:
         return {QStringLiteral("class_template"), QStringLiteral("func_template"), QStringLiteral("enum"),
                 QStringLiteral("macro"),          QStringLiteral("union"),         QStringLiteral("function"),
                 QStringLiteral("typedef"),        QStringLiteral("struct")};
-    case kCSharpLanguage: return {QStringLiteral("enum"), QStringLiteral("struct")};
-    case kJavaLanguage: return {QStringLiteral("enum")};
-    case kPerlLanguage:
-    case kPhpLanguage:
-    case kPythonLanguage:
-    case kRubyLanguage: return {QStringLiteral("function")};
+    case kSyntaxCSharp: return {QStringLiteral("enum"), QStringLiteral("struct")};
+    case kSyntaxJava: return {QStringLiteral("enum")};
+    case kSyntaxPerl:
+    case kSyntaxPhp:
+    case kSyntaxPython:
+    case kSyntaxRuby: return {QStringLiteral("function")};
     default: return {};
     }
 }
@@ -179,7 +153,7 @@ int CClassGeneralPropertyPage::LanguageIndexOfClass() const
 {
     ZyPackage* package = m_pElement->GetParentPkg();
     if (!package)
-        return kPlainTextLanguage;
+        return kSyntaxPlainText;
     ZyPackage* top = package->GetTopPackage();
     std::string language;
     if (m_pElement->IsInModel() && top->GetModel())
@@ -187,11 +161,11 @@ int CClassGeneralPropertyPage::LanguageIndexOfClass() const
     else
         language = top->GetLanguage();
     if (!Context().languages)
-        return kPlainTextLanguage;
+        return kSyntaxPlainText;
     for (const CodeLanguageEntry& entry : *Context().languages)
         if (entry.m_strKey == language)
             return SyntaxLanguageIndex(QString::fromStdString(entry.m_strLanguage).toUpper());
-    return kPlainTextLanguage;
+    return kSyntaxPlainText;
 }
 
 void CClassGeneralPropertyPage::OnInitPage()
@@ -203,11 +177,7 @@ void CClassGeneralPropertyPage::OnInitPage()
     m_pCode->setText(code);
     m_pComment->setPlainText(QString::fromStdString(m_pElement->GetComment()));
 
-    const ElementPlace place = PlaceOfElement(m_pElement);
-    if (place.inLibrary)
-        m_pModelLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
-    m_pModel->setText(place.owner);
-    m_pPackage->setText(place.packagePath);
+    ShowPlaceOfElement(m_pElement, m_pModelLabel, m_pModel, m_pPackage);
     m_pGuid->setText(QString::fromUtf8(m_pElement->GetGuid().GetStrGuid()));
 
     m_pStereotype->clear();
@@ -229,15 +199,8 @@ void CClassGeneralPropertyPage::OnInitPage()
         return;
     }
 
-    new SameAsNameLink(m_pName, m_pCode, m_pSameAsName);
+    WatchSharedEdits(*this, m_pName, m_pCode, m_pSameAsName, m_pComment);
     const auto modified = [this] { SetModified(true); };
-    connect(m_pName, &QLineEdit::textEdited, this, modified);
-    connect(m_pCode, &QLineEdit::textEdited, this, modified);
-    connect(m_pSameAsName, &QCheckBox::clicked, this, [this](bool checked) {
-        if (checked)
-            SetModified(true);
-    });
-    connect(m_pComment, &QPlainTextEdit::textChanged, this, modified);
     connect(m_pStereotype->lineEdit(), &QLineEdit::textEdited, this, modified);
     connect(m_pStereotype, &QComboBox::activated, this, [this] {
         SetModified(true);
@@ -342,11 +305,8 @@ void CClassGeneralPropertyPage::OnFinalClicked(bool checked)
 
 void CClassGeneralPropertyPage::OnSetGuid()
 {
-    QString text = m_pGuid->text();
-    if (!Context().services || !AskForNewGuid(*Context().services, m_pElement->GetGuid(), text))
-        return;
-    m_pGuid->setText(text);
-    SetModified(true);
+    if (Context().services && AskGuidInto(*Context().services, m_pElement->GetGuid(), *m_pGuid))
+        SetModified(true);
 }
 
 bool CClassGeneralPropertyPage::OnKillActive()
@@ -357,22 +317,15 @@ bool CClassGeneralPropertyPage::OnKillActive()
     if (!CheckGuidText(*services, m_pElement, m_pGuid->text()))
         return false;
     const std::string name = m_pName->text().toStdString();
-    if (name.empty()) {
-        services->ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
-        return false;
-    }
-    ZyPackage* package = m_pElement->GetParentPkg();
-    if (package && name != m_pElement->GetName() && package->SearchClassOrInterface(name)) {
-        services->ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
-        return false;
-    }
     const std::string code = m_pCode->text().toStdString();
-    if (package && !code.empty() && code != EffectiveCodeName(*m_pElement) &&
-        package->SearchClassOrInterfaceByCodeName(code)) {
-        services->ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
-        return false;
-    }
-    return true;
+    ZyPackage* package = m_pElement->GetParentPkg();
+    return CheckNames(
+        *services, name, false,
+        [&] { return package && name != m_pElement->GetName() && package->SearchClassOrInterface(name); },
+        [&] {
+            return package && !code.empty() && code != EffectiveCodeName(*m_pElement) &&
+                   package->SearchClassOrInterfaceByCodeName(code);
+        });
 }
 
 void CClassGeneralPropertyPage::OnPageSave()

@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QStyleOptionFocusRect>
 
-#include "CColorPicker.h"
 #include "ColorPickerPens.h"
 #include "FormatColors.h"
 
@@ -243,5 +242,5 @@ void CColorPalette::paintEvent(QPaintEvent*)
     }
     painter.fillRect(QRect(QPoint(5, 125), QPoint(39, 142)), FormatColorToQt(m_current));
     painter.setPen(Qt::black);
-    painter.drawText(QRect(80, 127, 100, 18), Qt::AlignLeft | Qt::AlignTop, CColorPicker::ColorText(m_current));
+    painter.drawText(QRect(80, 127, 100, 18), Qt::AlignLeft | Qt::AlignTop, FormatColorText(m_current));
 }

@@ -12,6 +12,7 @@
 #include "ColorPickerPens.h"
 #include "FormatColors.h"
 #include "IUiServices.h"
+#include "ReadOnlyField.h"
 
 namespace {
 
@@ -53,18 +54,14 @@ CColorPicker::~CColorPicker()
 
 QString CColorPicker::ColorText(std::uint32_t color)
 {
-    return QStringLiteral("#%1%2%3")
-        .arg(color & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((color >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((color >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-        .toUpper();
+    return FormatColorText(color);
 }
 
 void CColorPicker::SetBuddy(QLineEdit* buddy)
 {
     m_pBuddy = buddy;
     if (m_pBuddy)
-        m_pBuddy->setReadOnly(true);
+        ReadOnlyField::Show(m_pBuddy);
 }
 
 void CColorPicker::SetColor(std::uint32_t color)

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "CGetGuidDlg.h"
 #include "FrameSwitchboard.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
@@ -38,23 +37,17 @@ CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, Pro
 {
     setObjectName(QStringLiteral("CDiagramGeneralPropertyPage"));
 
-    m_pName = new QLineEdit(this);
-    m_pName->setObjectName(QStringLiteral("NameEdit"));
-    m_pCode = new QLineEdit(this);
-    m_pCode->setObjectName(QStringLiteral("CodeEdit"));
-    m_pSameAsName = new QCheckBox(tr("Same as name"), this);
-    m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
+    m_pName = GeneralPageRows::MakeName(this);
+    const GeneralPageRows::CodeRow code = GeneralPageRows::MakeCode(this);
+    m_pCode = code.code;
+    m_pSameAsName = code.sameAsName;
     m_pType = new QLineEdit(this);
     m_pType->setObjectName(QStringLiteral("TypeEdit"));
     m_pType->setReadOnly(true);
-    m_pModelLabel = new QLabel(tr("Model:"), this);
-    m_pModelLabel->setObjectName(QStringLiteral("ModelLabel"));
-    m_pModel = new QLineEdit(this);
-    m_pModel->setObjectName(QStringLiteral("ModelEdit"));
-    m_pModel->setReadOnly(true);
-    m_pPackage = new QLineEdit(this);
-    m_pPackage->setObjectName(QStringLiteral("PackageEdit"));
-    m_pPackage->setReadOnly(true);
+    const GeneralPageRows::PlaceRow place = GeneralPageRows::MakePlace(this);
+    m_pModelLabel = place.label;
+    m_pModel = place.owner;
+    m_pPackage = place.package;
     m_pPageSize = new QComboBox(this);
     m_pPageSize->setObjectName(QStringLiteral("PageSizeCombo"));
     for (const DiagramPagePreset& preset : kDiagramPagePresets)
@@ -63,12 +56,10 @@ CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, Pro
     m_pWidth->setObjectName(QStringLiteral("WidthEdit"));
     m_pHeight = new QLineEdit(this);
     m_pHeight->setObjectName(QStringLiteral("HeightEdit"));
-    m_pGuid = NewGuidEdit(this);
-    m_pGuid->setReadOnly(true);
-    m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
-    m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
-    m_pComment = new QPlainTextEdit(this);
-    m_pComment->setObjectName(QStringLiteral("CommentEdit"));
+    const GeneralPageRows::GuidRow guid = GeneralPageRows::MakeGuid(this);
+    m_pGuid = guid.guid;
+    m_pSetGuid = guid.setGuid;
+    m_pComment = GeneralPageRows::MakeComment(this);
 
     auto* grid = new QGridLayout(this);
     int row = 0;
@@ -79,23 +70,14 @@ CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, Pro
     grid->addWidget(m_pCode, row++, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Type:"), this), row, 0);
     grid->addWidget(m_pType, row++, 1, 1, 2);
-    grid->addWidget(m_pModelLabel, row, 0);
-    grid->addWidget(m_pModel, row++, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Package:"), this), row, 0);
-    grid->addWidget(m_pPackage, row++, 1, 1, 2);
+    row = GeneralPageRows::PlaceGridRows(*grid, row, place, this);
     grid->addWidget(new QLabel(tr("Pagesize"), this), row, 0);
     grid->addWidget(m_pPageSize, row++, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Width(mm):"), this), row, 0);
     grid->addWidget(m_pWidth, row++, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Height(mm):"), this), row, 0);
     grid->addWidget(m_pHeight, row++, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Guid:"), this), row, 0);
-    grid->addWidget(m_pGuid, row, 1);
-    grid->addWidget(m_pSetGuid, row++, 2);
-    grid->addWidget(new QLabel(tr("Comment:"), this), row, 0, Qt::AlignTop);
-    grid->addWidget(m_pComment, row++, 1, 1, 2);
-    grid->setRowStretch(row - 1, 1);
-    grid->setColumnStretch(1, 1);
+    GeneralPageRows::GuidAndCommentGridRows(*grid, row, guid, m_pComment, this);
 }
 
 QString CDiagramGeneralPropertyPage::DiagramKindName(int diagramTypeCode)
@@ -114,11 +96,7 @@ void CDiagramGeneralPropertyPage::OnInitPage()
     m_pCode->setText(code);
     m_pComment->setPlainText(QString::fromStdString(m_pElement->GetComment()));
 
-    const ElementPlace place = PlaceOfElement(m_pElement);
-    if (place.inLibrary)
-        m_pModelLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
-    m_pModel->setText(place.owner);
-    m_pPackage->setText(place.packagePath);
+    ShowPlaceOfElement(m_pElement, m_pModelLabel, m_pModel, m_pPackage);
     m_pGuid->setText(QString::fromUtf8(m_pElement->GetGuid().GetStrGuid()));
 
     m_pType->setText(DiagramKindName(m_pElement->GetType()));
@@ -137,15 +115,8 @@ void CDiagramGeneralPropertyPage::OnInitPage()
         return;
     }
 
-    new SameAsNameLink(m_pName, m_pCode, m_pSameAsName);
+    WatchSharedEdits(*this, m_pName, m_pCode, m_pSameAsName, m_pComment);
     const auto modified = [this] { SetModified(true); };
-    connect(m_pName, &QLineEdit::textEdited, this, modified);
-    connect(m_pCode, &QLineEdit::textEdited, this, modified);
-    connect(m_pSameAsName, &QCheckBox::clicked, this, [this](bool checked) {
-        if (checked)
-            SetModified(true);
-    });
-    connect(m_pComment, &QPlainTextEdit::textChanged, this, modified);
     connect(m_pWidth, &QLineEdit::textEdited, this, modified);
     connect(m_pHeight, &QLineEdit::textEdited, this, modified);
     connect(m_pPageSize, &QComboBox::activated, this, &CDiagramGeneralPropertyPage::OnPageSizeChosen);
@@ -169,11 +140,8 @@ void CDiagramGeneralPropertyPage::OnPageSizeChosen(int index)
 
 void CDiagramGeneralPropertyPage::OnSetGuid()
 {
-    QString text = m_pGuid->text();
-    if (!Context().services || !AskForNewGuid(*Context().services, m_pElement->GetGuid(), text))
-        return;
-    m_pGuid->setText(text);
-    SetModified(true);
+    if (Context().services && AskGuidInto(*Context().services, m_pElement->GetGuid(), *m_pGuid))
+        SetModified(true);
 }
 
 bool CDiagramGeneralPropertyPage::ReadPageSide(QLineEdit* field, int& side)
@@ -201,19 +169,13 @@ bool CDiagramGeneralPropertyPage::OnKillActive()
         return true;
     if (!CheckGuidText(*services, m_pElement, m_pGuid->text()))
         return false;
+    // Only a changed name is checked.
     const std::string name = m_pName->text().toStdString();
-    if (name != m_pElement->GetName()) {
-        if (name.empty()) {
-            services->ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
-            return false;
-        }
-        ZyPackage* package = m_pElement->GetParentPkg();
-        if (package && package->SearchDiagram(name, m_pElement->GetType())) {
-            services->ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
-            return false;
-        }
-    }
-    return true;
+    const bool unchanged = name == m_pElement->GetName();
+    ZyPackage* package = m_pElement->GetParentPkg();
+    return CheckNames(*services, name, unchanged, [&] {
+        return !unchanged && package && package->SearchDiagram(name, m_pElement->GetType());
+    });
 }
 
 void CDiagramGeneralPropertyPage::OnPageSave()

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "CGetGuidDlg.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
 #include "PropertySheetContext.h"
@@ -127,9 +126,6 @@ void CDocumentGeneralPropertyPage::OnBrowseLanguage()
 
 void CDocumentGeneralPropertyPage::OnSetGuid()
 {
-    QString text = m_pGuid->text();
-    if (!AskForNewGuid(*Context().services, m_object.GetGuid(), text))
-        return;
-    m_pGuid->setText(text);
-    SetModified(true);
+    if (AskGuidInto(*Context().services, m_object.GetGuid(), *m_pGuid))
+        SetModified(true);
 }

@@ -42,11 +42,8 @@ CFormatSettingPropertySheet::CFormatSettingPropertySheet(const QString& caption,
     m_pSizePage = new CZySizePropertyPage(m_context, this);
     m_pLineStylePage = new CZyLineStylePropertyPage(m_context, this);
     m_pTextPage = new CZyTextPropertyPage(m_context, this);
-    for (CZyFormatPageBase* page : std::initializer_list<CZyFormatPageBase*>{m_pFontPage, m_pFillPage, m_pSizePage,
-                                                                             m_pLineStylePage, m_pTextPage}) {
+    for (CZyFormatPageBase* page : AllPages())
         page->setVisible(false);
-        page->SetFormatSheet(this);
-    }
 
     auto* layout = new QVBoxLayout(this);
     m_pTabs = new QTabWidget(this);
@@ -89,6 +86,18 @@ CFormatSettingPropertySheet::CFormatSettingPropertySheet(const QString& caption,
 }
 
 CFormatSettingPropertySheet::~CFormatSettingPropertySheet() = default;
+
+void CFormatSettingPropertySheet::SetOptionsFormatPage(IDefaultFormatTarget* page)
+{
+    m_pOptionsFormatPage = page;
+    for (CZyFormatPageBase* each : AllPages())
+        each->SetDefaultFormatTarget(page);
+}
+
+std::array<CZyFormatPageBase*, 5> CFormatSettingPropertySheet::AllPages() const
+{
+    return {m_pFontPage, m_pFillPage, m_pSizePage, m_pLineStylePage, m_pTextPage};
+}
 
 void CFormatSettingPropertySheet::ChoosePages(ZyDrawRoot* graph, FormatKindRow formatKind)
 {

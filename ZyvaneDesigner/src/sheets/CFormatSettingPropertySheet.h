@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <set>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
                                 PropertySheetContext context, QWidget* parent = nullptr, int firstPage = 0);
     ~CFormatSettingPropertySheet() override;
 
-    void SetOptionsFormatPage(IDefaultFormatTarget* page) { m_pOptionsFormatPage = page; }
+    void SetOptionsFormatPage(IDefaultFormatTarget* page);
     IDefaultFormatTarget* GetOptionsFormatPage() const { return m_pOptionsFormatPage; }
 
     // The pages shown, in tab order.
@@ -47,15 +48,13 @@ public:
 
     // IPropertyPageSheet
     void PageModified(bool modified) override;
-    int ShowClassTab(int, const QString&) override { return 0; }
-    int HideClassTab(int) override { return 0; }
-    int SetClassTabText(int, const QString&) override { return 0; }
-    void ClassKindChanged(int) override {}
 
 public slots:
     void reject() override;
 
 private:
+    // Every page the sheet makes, shown or not.
+    std::array<CZyFormatPageBase*, 5> AllPages() const;
     void ChoosePages(ZyDrawRoot* graph, FormatKindRow formatKind);
     void AddPage(CZyFormatPageBase* page);
     // A page is loaded the first time it is shown; a page never shown writes nothing.

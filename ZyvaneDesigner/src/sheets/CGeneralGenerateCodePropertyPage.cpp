@@ -1,6 +1,9 @@
 #include "CGeneralGenerateCodePropertyPage.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +11,7 @@
 
 #include "FileFolderHelpers.h"
 #include "IUiServices.h"
+#include "ReadOnlyField.h"
 #include "StringTable.h"
 #include "ZyDoc.h"
 
@@ -20,9 +24,10 @@ CGeneralGenerateCodePropertyPage::CGeneralGenerateCodePropertyPage(ZyDoc* docume
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(tr("Directory:"), this), 0, 0);
-    m_pDirectory = new QLineEdit(m_strDirectory, this);
+    m_pDirectory = new QLineEdit(this);
     m_pDirectory->setObjectName(QStringLiteral("DirectoryEdit"));
-    m_pDirectory->setReadOnly(true);
+    ReadOnlyField::Show(m_pDirectory);
+    ShowDirectory();
     layout->addWidget(m_pDirectory, 0, 1);
     auto* browse = new QPushButton(tr("Browse..."), this);
     browse->setObjectName(QStringLiteral("Browse"));
@@ -41,8 +46,21 @@ void CGeneralGenerateCodePropertyPage::OnBrowse()
     if (chosen.isEmpty())
         return;
     m_strDirectory = chosen;
-    m_pDirectory->setText(m_strDirectory);
+    ShowDirectory();
     emit Modified();
+}
+
+void CGeneralGenerateCodePropertyPage::ShowDirectory()
+{
+    // The box grows to the whole path up to a bound; a longer path scrolls
+    // in it and stands whole in its tool tip.
+    constexpr int kWidestBox = 560;
+    m_pDirectory->setText(m_strDirectory);
+    m_pDirectory->setToolTip(m_strDirectory);
+    const QFontMetrics metrics = m_pDirectory->fontMetrics();
+    const int wanted = metrics.horizontalAdvance(m_strDirectory) + 4 * metrics.averageCharWidth();
+    m_pDirectory->setMinimumWidth(std::min(wanted, kWidestBox));
+    m_pDirectory->setCursorPosition(0);
 }
 
 bool CGeneralGenerateCodePropertyPage::OnApply()

@@ -31,6 +31,8 @@ signals:
     void Modified();
 
 private:
+    void ShowDirectory();
+
     ZyDoc* m_pDocument;
     IUiServices& m_services;
     QString m_strDirectory;

@@ -41,6 +41,8 @@ CMethodPropertySheet::CMethodPropertySheet(ZyObjectRoot* owner, ZyMethod* method
     connect(m_pOk, &QPushButton::clicked, this, &CMethodPropertySheet::OnOK);
     connect(m_pCancel, &QPushButton::clicked, this, &CMethodPropertySheet::OnCancel);
     connect(m_pApply, &QPushButton::clicked, this, &CMethodPropertySheet::OnApplyNow);
+    m_protocol.SetApplyButton(m_pApply);
+    m_protocol.SetAfterWrite([this] { MarkOwnerModified(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -180,20 +182,13 @@ void CMethodPropertySheet::MarkOwnerModified()
 
 void CMethodPropertySheet::OnOK()
 {
-    if (m_bReadOnly || !ValidatePages())
-        return;
-    m_protocol.Save();
-    MarkOwnerModified();
-    accept();
+    if (m_protocol.Ok(m_bReadOnly))
+        accept();
 }
 
 void CMethodPropertySheet::OnApplyNow()
 {
-    if (m_bReadOnly || !ValidatePages())
-        return;
-    m_protocol.Apply();
-    MarkOwnerModified();
-    m_pApply->setEnabled(false);
+    m_protocol.ApplyNow(m_bReadOnly);
 }
 
 void CMethodPropertySheet::OnCancel()
@@ -209,8 +204,7 @@ void CMethodPropertySheet::reject()
 
 void CMethodPropertySheet::PageModified(bool modified)
 {
-    if (modified && !m_bReadOnly)
-        m_pApply->setEnabled(true);
+    m_protocol.PageModified(modified, m_bReadOnly);
 }
 
 void CMethodPropertySheet::OnTabChanged(int index)

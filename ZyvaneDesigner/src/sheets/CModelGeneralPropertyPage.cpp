@@ -49,19 +49,13 @@ bool CModelGeneralPropertyPage::OnKillActive()
         services.ShowMessage(StringTable::kGuidConflict, IUiServices::Icon::Information);
         return false;
     }
+    // Only a changed name is checked, against the other open models.
     const std::string name = m_pName->text().toStdString();
-    if (name != m_pModel->GetModelName()) {
-        if (name.empty()) {
-            services.ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
-            return false;
-        }
+    const bool unchanged = name == m_pModel->GetModelName();
+    return CheckNames(services, name, unchanged, [&] {
         ZyWorkspace* workspace = Context().workspace ? Context().workspace() : nullptr;
-        if (workspace && workspace->SearchUMLModel(name)) {
-            services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
-            return false;
-        }
-    }
-    return true;
+        return !unchanged && workspace && workspace->SearchUMLModel(name);
+    });
 }
 
 void CModelGeneralPropertyPage::OnPageSave()

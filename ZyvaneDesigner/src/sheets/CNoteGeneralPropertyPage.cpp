@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "CGetGuidDlg.h"
 #include "GeneralPageSupport.h"
 #include "PropertySheetContext.h"
 #include "StringTable.h"
@@ -40,11 +39,7 @@ void CNoteGeneralPropertyPage::OnInitPage()
 {
     if (!m_pNote)
         return;
-    const ElementPlace place = PlaceOfElement(m_pNote);
-    if (place.inLibrary)
-        m_pModelLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
-    m_pModelEdit->setText(place.owner);
-    m_pPackageEdit->setText(place.packagePath);
+    ShowPlaceOfElement(m_pNote, m_pModelLabel, m_pModelEdit, m_pPackageEdit);
     m_pStereotypeCombo->setEditText(QString::fromStdString(m_pNote->GetStereoType()));
     m_pGuidEdit->setText(QString::fromStdString(m_pNote->GetGuid().ToString()));
     m_pContentEdit->setPlainText(QString::fromStdString(m_pNote->GetContent()));
@@ -78,11 +73,6 @@ void CNoteGeneralPropertyPage::OnPageSave()
 
 void CNoteGeneralPropertyPage::OnSetGuid()
 {
-    if (!m_pNote)
-        return;
-    QString text = m_pGuidEdit->text();
-    if (!AskForNewGuid(*Context().services, m_pNote->GetGuid(), text))
-        return;
-    m_pGuidEdit->setText(text);
-    SetModified(true);
+    if (m_pNote && AskGuidInto(*Context().services, m_pNote->GetGuid(), *m_pGuidEdit))
+        SetModified(true);
 }

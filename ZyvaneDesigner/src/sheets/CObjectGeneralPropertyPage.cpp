@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "CGetGuidDlg.h"
 #include "CZySelectClassfierDlg.h"
 #include "ElementTypeCode.h"
 #include "GeneralPageSupport.h"
@@ -40,18 +39,7 @@ CObjectGeneralPropertyPage::CObjectGeneralPropertyPage(ZyObject* object, Propert
     setObjectName(QStringLiteral("ObjectGeneralPage"));
     auto* form = new QFormLayout(this);
 
-    m_pNameEdit = GeneralPageRows::AddName(*form, this);
-
-    const GeneralPageRows::CodeRow codeRow = GeneralPageRows::AddCode(*form, this);
-    m_pCodeEdit = codeRow.code;
-    m_pSameAsName = codeRow.sameAsName;
-
-    const GeneralPageRows::PlaceRow placeRow = GeneralPageRows::AddPlace(*form, this);
-    m_pModelLabel = placeRow.label;
-    m_pModelEdit = placeRow.owner;
-    m_pPackageEdit = placeRow.package;
-
-    m_pStereotypeCombo = GeneralPageRows::AddStereotype(*form, this);
+    m_rows = GeneralPageRows::AddElementRows(*form, this);
 
     m_pClassifierCombo = new QComboBox(this);
     m_pClassifierCombo->setObjectName(QStringLiteral("ClassifierCombo"));
@@ -90,39 +78,28 @@ void CObjectGeneralPropertyPage::OnInitPage()
     const QString name = QString::fromStdString(objectName);
     QString code = QString::fromStdString(m_pObject->GetStoredCodeName());
     const bool sameAsName = SameAsNameLink::LoadCodeText(name, code);
-    m_pNameEdit->setText(name);
-    m_pCodeEdit->setText(code);
-    m_pSameAsName->setChecked(sameAsName);
+    m_rows.name->setText(name);
+    m_rows.code.code->setText(code);
+    m_rows.code.sameAsName->setChecked(sameAsName);
 
-    const ElementPlace place = PlaceOfElement(m_pObject);
-    if (place.inLibrary)
-        m_pModelLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
-    m_pModelEdit->setText(place.owner);
-    m_pPackageEdit->setText(place.packagePath);
-    m_pStereotypeCombo->setEditText(QString::fromStdString(m_pObject->GetStereoType()));
+    ShowPlaceOfElement(m_pObject, m_rows.place.label, m_rows.place.owner, m_rows.place.package);
+    m_rows.stereotype->setEditText(QString::fromStdString(m_pObject->GetStereoType()));
     m_pGuidEdit->setText(QString::fromStdString(m_pObject->GetGuid().ToString()));
     m_pCommentEdit->setPlainText(QString::fromStdString(m_pObject->GetComment()));
     m_pMultiple->setChecked(m_pObject->GetMultiple() != 0);
     m_pStatic->setChecked((m_pObject->GetAttr() & kObjectStaticFlag) != 0);
-    m_pModelEdit->setReadOnly(true);
-    m_pPackageEdit->setReadOnly(true);
+    m_rows.place.owner->setReadOnly(true);
+    m_rows.place.package->setReadOnly(true);
     m_pGuidEdit->setReadOnly(true);
 
     m_pCommitted = m_pPending = m_pObject->GetClassifier();
     RebuildClassifierList();
 
-    new SameAsNameLink(m_pNameEdit, m_pCodeEdit, m_pSameAsName);
+    WatchSharedEdits(*this, m_rows.name, m_rows.code.code, m_rows.code.sameAsName, m_pCommentEdit);
     auto markModified = [this] { SetModified(true); };
-    connect(m_pNameEdit, &QLineEdit::textEdited, this, markModified);
-    connect(m_pCodeEdit, &QLineEdit::textEdited, this, markModified);
-    connect(m_pStereotypeCombo, &QComboBox::editTextChanged, this, markModified);
-    connect(m_pCommentEdit, &QPlainTextEdit::textChanged, this, markModified);
+    connect(m_rows.stereotype, &QComboBox::editTextChanged, this, markModified);
     connect(m_pMultiple, &QCheckBox::clicked, this, markModified);
     connect(m_pStatic, &QCheckBox::clicked, this, markModified);
-    connect(m_pSameAsName, &QCheckBox::clicked, this, [this](bool checked) {
-        if (checked)
-            SetModified(true);
-    });
     connect(m_pClassifierCombo, &QComboBox::currentIndexChanged, this,
             &CObjectGeneralPropertyPage::OnClassifierChosen);
     m_pClassifierCombo->installEventFilter(this);
@@ -132,7 +109,10 @@ void CObjectGeneralPropertyPage::OnInitPage()
 
 bool CObjectGeneralPropertyPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pClassifierCombo && event->type() == QEvent::FocusIn)
+    // The focus that comes back from the closing list is no new visit:
+    // rebuilding then would drop the entry the user just clicked.
+    if (watched == m_pClassifierCombo && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         RebuildClassifierList();
     return CPropertyPageBase::eventFilter(watched, event);
 }
@@ -222,6 +202,10 @@ bool CObjectGeneralPropertyPage::OnKillActive()
         if (services.AskOkCancel(StringTable::kConfirmClassifierChange) == IUiServices::Answer::Ok) {
             m_pObject->SetClassifier(m_pPending);
             m_pCommitted = m_pPending = m_pObject->GetClassifier();
+            // Written at once, so the diagrams show it now, whatever the
+            // sheet's buttons do next.
+            if (Sheet())
+                Sheet()->ElementWrittenAtOnce();
         } else {
             // A refused change is dropped, not kept for the next save.
             m_pPending = m_pCommitted;
@@ -229,20 +213,17 @@ bool CObjectGeneralPropertyPage::OnKillActive()
         ShowOnlyClassifier(m_pCommitted);
     }
 
-    const std::string name = m_pNameEdit->text().toStdString();
-    if (name.empty() && !m_pCommitted) {
-        services.ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
-        return false;
-    }
-    if (ZyPackage* package = m_pObject->GetParentPkg()) {
+    // An object with a classifier may be anonymous; names are unique per
+    // package by the full name "name:Classifier".
+    const std::string name = m_rows.name->text().toStdString();
+    return CheckNames(services, name, m_pCommitted != nullptr, [&] {
+        ZyPackage* package = m_pObject->GetParentPkg();
+        if (!package)
+            return false;
         const std::string key = m_pCommitted ? name + ':' + m_pCommitted->GetName() : name;
         ZyObjectRoot* found = package->SearchTheObject(key, TypeObject);
-        if (found && found != m_pObject) {
-            services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
-            return false;
-        }
-    }
-    return true;
+        return found && found != m_pObject;
+    });
 }
 
 void CObjectGeneralPropertyPage::OnPageSave()
@@ -256,11 +237,11 @@ void CObjectGeneralPropertyPage::OnPageSave()
     // name box is left empty.
     std::string shownName;
     m_pObject->GetObjectName(shownName);
-    const std::string name = m_pNameEdit->text().toStdString();
+    const std::string name = m_rows.name->text().toStdString();
     if (name != shownName)
         m_pObject->SetName(name);
-    m_pObject->SetCodeName(m_pCodeEdit->text().toStdString());
-    m_pObject->SetStereoType(m_pStereotypeCombo->currentText().toStdString());
+    m_pObject->SetCodeName(m_rows.code.code->text().toStdString());
+    m_pObject->SetStereoType(m_rows.stereotype->currentText().toStdString());
     m_pObject->SetComment(m_pCommentEdit->toPlainText().toStdString());
     if (m_pMultiple->isChecked() != (m_pObject->GetMultiple() != 0))
         m_pObject->SetMultiple(m_pMultiple->isChecked() ? 1 : 0);
@@ -270,11 +251,6 @@ void CObjectGeneralPropertyPage::OnPageSave()
 
 void CObjectGeneralPropertyPage::OnSetGuid()
 {
-    if (!m_pObject)
-        return;
-    QString text = m_pGuidEdit->text();
-    if (!AskForNewGuid(*Context().services, m_pObject->GetGuid(), text))
-        return;
-    m_pGuidEdit->setText(text);
-    SetModified(true);
+    if (m_pObject && AskGuidInto(*Context().services, m_pObject->GetGuid(), *m_pGuidEdit))
+        SetModified(true);
 }

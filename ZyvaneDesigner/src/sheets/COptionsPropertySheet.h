@@ -33,10 +33,6 @@ public:
 
     // IPropertyPageSheet
     void PageModified(bool modified) override;
-    int ShowClassTab(int, const QString&) override { return 0; }
-    int HideClassTab(int) override { return 0; }
-    int SetClassTabText(int, const QString&) override { return 0; }
-    void ClassKindChanged(int) override {}
 
 public slots:
     void reject() override;

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "CGetGuidDlg.h"
 #include "FrameSwitchboard.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
@@ -123,20 +122,10 @@ bool CPackageGeneralPropertyPage::OnKillActive()
     if (!CheckGuidText(services, m_pPackage, m_pGuid->text()))
         return false;
     const std::string name = m_pName->text().toStdString();
-    if (name.empty()) {
-        services.ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
-        return false;
-    }
-    if (name != m_pPackage->GetName() && SiblingHas(name, false)) {
-        services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
-        return false;
-    }
     const std::string code = m_pCode->text().toStdString();
-    if (!code.empty() && code != EffectiveCodeName(*m_pPackage) && SiblingHas(code, true)) {
-        services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
-        return false;
-    }
-    return true;
+    return CheckNames(
+        services, name, false, [&] { return name != m_pPackage->GetName() && SiblingHas(name, false); },
+        [&] { return !code.empty() && code != EffectiveCodeName(*m_pPackage) && SiblingHas(code, true); });
 }
 
 void CPackageGeneralPropertyPage::OnPageSave()
@@ -158,9 +147,6 @@ void CPackageGeneralPropertyPage::OnPageSave()
 
 void CPackageGeneralPropertyPage::OnSetGuid()
 {
-    QString text = m_pGuid->text();
-    if (!AskForNewGuid(*Context().services, m_pPackage->GetGuid(), text))
-        return;
-    m_pGuid->setText(text);
-    SetModified(true);
+    if (AskGuidInto(*Context().services, m_pPackage->GetGuid(), *m_pGuid))
+        SetModified(true);
 }

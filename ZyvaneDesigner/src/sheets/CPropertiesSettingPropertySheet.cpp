@@ -117,6 +117,8 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
     m_pApply = new QPushButton(tr("&Apply"), this);
     m_pApply->setObjectName(QStringLiteral("Apply"));
     m_pApply->setEnabled(false);
+    m_protocol.SetApplyButton(m_pApply);
+    m_protocol.SetAfterWrite([this] { RefreshAfterWrite(); });
     m_pOk->setAutoDefault(false);
     m_pCancel->setAutoDefault(false);
     m_pApply->setAutoDefault(false);
@@ -177,6 +179,14 @@ void CPropertiesSettingPropertySheet::ActivateSheet()
     activateWindow();
 }
 
+void CPropertiesSettingPropertySheet::CascadeFrom(const IPropertySheet& front)
+{
+    // The offset a sheet opened from another sheet has everywhere.
+    constexpr int kCascadeOffset = 30;
+    if (const auto* widget = dynamic_cast<const QWidget*>(&front))
+        move(widget->pos() + QPoint(kCascadeOffset, kCascadeOffset));
+}
+
 bool CPropertiesSettingPropertySheet::ValidatePages()
 {
     return m_protocol.Validate();
@@ -184,20 +194,13 @@ bool CPropertiesSettingPropertySheet::ValidatePages()
 
 void CPropertiesSettingPropertySheet::OnApplyNow()
 {
-    if (m_bReadOnly || !ValidatePages())
-        return;
-    m_protocol.Apply();
-    RefreshAfterWrite();
-    m_pApply->setEnabled(false);
+    m_protocol.ApplyNow(m_bReadOnly);
 }
 
 void CPropertiesSettingPropertySheet::OnOK()
 {
-    if (m_bReadOnly || !ValidatePages())
-        return;
-    m_protocol.Save();
-    RefreshAfterWrite();
-    close();
+    if (m_protocol.Ok(m_bReadOnly))
+        close();
 }
 
 void CPropertiesSettingPropertySheet::OnCancel()
@@ -241,8 +244,7 @@ QString CPropertiesSettingPropertySheet::TypedCodeName() const
 
 void CPropertiesSettingPropertySheet::PageModified(bool modified)
 {
-    if (modified && !m_bReadOnly)
-        m_pApply->setEnabled(true);
+    m_protocol.PageModified(modified, m_bReadOnly);
 }
 
 void CPropertiesSettingPropertySheet::OnTabChanged(int index)

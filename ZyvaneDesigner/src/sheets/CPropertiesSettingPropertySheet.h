@@ -39,6 +39,8 @@ public:
     void RefreshContent() override;
     void ShowSheet() override { show(); }
     void ActivateSheet() override;
+    bool IsActiveSheet() const override { return isActiveWindow(); }
+    void CascadeFrom(const IPropertySheet& front) override;
 
     const std::vector<CPropertyPageBase*>& Pages() const { return m_listPages; }
     QTabWidget* Tabs() const { return m_pTabs; }
@@ -59,6 +61,7 @@ public:
     int SetClassTabText(int tab, const QString& caption) override;
     void ClassKindChanged(int classKind) override;
     QString TypedCodeName() const override;
+    void ElementWrittenAtOnce() override { RefreshAfterWrite(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

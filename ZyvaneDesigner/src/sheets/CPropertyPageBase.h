@@ -15,11 +15,15 @@ public:
     virtual void PageModified(bool modified) = 0;
     // The class tabs (1 attributes, 2 operations, 3 template parameters) of
     // a class sheet; 0 on any other sheet or for another tab number.
-    virtual int ShowClassTab(int tab, const QString& caption) = 0;
-    virtual int HideClassTab(int tab) = 0;
-    virtual int SetClassTabText(int tab, const QString& caption) = 0;
-    // A class's kind (1..9) changed on its General page.
-    virtual void ClassKindChanged(int classKind) = 0;
+    virtual int ShowClassTab(int /*tab*/, const QString& /*caption*/) { return 0; }
+    virtual int HideClassTab(int /*tab*/) { return 0; }
+    virtual int SetClassTabText(int /*tab*/, const QString& /*caption*/) { return 0; }
+    // A class's kind (1..9) changed on its General page; only a class sheet
+    // heeds it.
+    virtual void ClassKindChanged(int /*classKind*/) {}
+    // A page wrote to the sheet's object outside Apply and OK (a confirmed
+    // classifier change): what shows the object is refreshed as after a write.
+    virtual void ElementWrittenAtOnce() {}
     // The code name the sheet's element has on its pages right now, typed
     // and not yet applied; empty when no page holds one.
     virtual QString TypedCodeName() const { return {}; }

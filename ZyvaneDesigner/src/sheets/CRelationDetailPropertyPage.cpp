@@ -6,19 +6,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
+#include "StoredComboText.h"
 #include "ZyRelation.h"
 #include "ZyStaticObject.h"
-
-namespace {
-
-void LoadRelationMultiplicity(QComboBox* combo, const std::string& stored)
-{
-    const QString text = QString::fromStdString(stored);
-    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    combo->setEditText(text);
-}
-
-} // namespace
 
 CRelationDetailPropertyPage::CRelationDetailPropertyPage(ZyRelation* relation, PropertySheetContext& context,
                                                          QWidget* parent)
@@ -67,8 +57,8 @@ void CRelationDetailPropertyPage::OnInitPage()
         m_pSourceGroup->setTitle(QString::fromStdString(source->GetName()));
     if (ZyStaticObject* dest = m_pRelation->GetDest())
         m_pDestGroup->setTitle(QString::fromStdString(dest->GetName()));
-    LoadRelationMultiplicity(m_pSourceMultiplicity, m_pRelation->GetSourceMultiplicity());
-    LoadRelationMultiplicity(m_pDestMultiplicity, m_pRelation->GetDestMultiplicity());
+    StoredComboText::Show(m_pSourceMultiplicity, QString::fromStdString(m_pRelation->GetSourceMultiplicity()));
+    StoredComboText::Show(m_pDestMultiplicity, QString::fromStdString(m_pRelation->GetDestMultiplicity()));
     m_pSourceRoleEdit->setText(QString::fromStdString(m_pRelation->GetSourceRole()));
     m_pDestRoleEdit->setText(QString::fromStdString(m_pRelation->GetDestRole()));
 

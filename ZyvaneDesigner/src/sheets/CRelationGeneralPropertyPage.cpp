@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "CGetGuidDlg.h"
 #include "ElementTypeCode.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
@@ -49,18 +48,7 @@ void CRelationGeneralPropertyPage::Build(const QString& sourceLabel, const QStri
     setObjectName(QStringLiteral("RelationGeneralPage"));
     m_pForm = new QFormLayout(this);
 
-    m_pNameEdit = GeneralPageRows::AddName(*m_pForm, this);
-
-    const GeneralPageRows::CodeRow codeRow = GeneralPageRows::AddCode(*m_pForm, this);
-    m_pCodeEdit = codeRow.code;
-    m_pSameAsName = codeRow.sameAsName;
-
-    const GeneralPageRows::PlaceRow placeRow = GeneralPageRows::AddPlace(*m_pForm, this);
-    m_pModelLabel = placeRow.label;
-    m_pModelEdit = placeRow.owner;
-    m_pPackageEdit = placeRow.package;
-
-    m_pStereotypeCombo = GeneralPageRows::AddStereotype(*m_pForm, this);
+    m_rows = GeneralPageRows::AddElementRows(*m_pForm, this);
 
     m_pSourceEdit = new QLineEdit(this);
     m_pSourceEdit->setObjectName(QStringLiteral("SourceEdit"));
@@ -102,37 +90,26 @@ void CRelationGeneralPropertyPage::OnInitPage()
     const QString name = QString::fromStdString(m_pRelation->GetName());
     QString code = QString::fromStdString(m_pRelation->GetStoredCodeName());
     const bool sameAsName = SameAsNameLink::LoadCodeText(name, code);
-    m_pNameEdit->setText(name);
-    m_pCodeEdit->setText(code);
-    m_pSameAsName->setChecked(sameAsName);
+    m_rows.name->setText(name);
+    m_rows.code.code->setText(code);
+    m_rows.code.sameAsName->setChecked(sameAsName);
 
-    const ElementPlace place = PlaceOfElement(m_pRelation);
-    if (place.inLibrary)
-        m_pModelLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
-    m_pModelEdit->setText(place.owner);
-    m_pPackageEdit->setText(place.packagePath);
-    m_pStereotypeCombo->setEditText(QString::fromStdString(m_pRelation->GetStereoType()));
+    ShowPlaceOfElement(m_pRelation, m_rows.place.label, m_rows.place.owner, m_rows.place.package);
+    m_rows.stereotype->setEditText(QString::fromStdString(m_pRelation->GetStereoType()));
     m_pSourceEdit->setText(RelationPageEndName(m_pRelation->GetSource()));
     m_pDestEdit->setText(RelationPageEndName(m_pRelation->GetDest()));
     m_pGuidEdit->setText(QString::fromStdString(m_pRelation->GetGuid().ToString()));
     if (m_pDescriptionEdit)
         m_pDescriptionEdit->setText(QString::fromStdString(static_cast<ZyTransition*>(m_pRelation)->GetDesc()));
     m_pCommentEdit->setPlainText(QString::fromStdString(m_pRelation->GetComment()));
-    for (QLineEdit* edit : {m_pGuidEdit, m_pModelEdit, m_pPackageEdit, m_pSourceEdit, m_pDestEdit})
+    for (QLineEdit* edit : {m_pGuidEdit, m_rows.place.owner, m_rows.place.package, m_pSourceEdit, m_pDestEdit})
         edit->setReadOnly(true);
 
-    new SameAsNameLink(m_pNameEdit, m_pCodeEdit, m_pSameAsName);
+    WatchSharedEdits(*this, m_rows.name, m_rows.code.code, m_rows.code.sameAsName, m_pCommentEdit);
     auto markModified = [this] { SetModified(true); };
-    connect(m_pNameEdit, &QLineEdit::textEdited, this, markModified);
-    connect(m_pCodeEdit, &QLineEdit::textEdited, this, markModified);
-    connect(m_pStereotypeCombo, &QComboBox::editTextChanged, this, markModified);
-    connect(m_pCommentEdit, &QPlainTextEdit::textChanged, this, markModified);
+    connect(m_rows.stereotype, &QComboBox::editTextChanged, this, markModified);
     if (m_pDescriptionEdit)
         connect(m_pDescriptionEdit, &QLineEdit::textEdited, this, markModified);
-    connect(m_pSameAsName, &QCheckBox::clicked, this, [this](bool checked) {
-        if (checked)
-            SetModified(true);
-    });
     connect(m_pSetGuid, &QPushButton::clicked, this, &CRelationGeneralPropertyPage::OnSetGuid);
 }
 
@@ -143,20 +120,14 @@ bool CRelationGeneralPropertyPage::OnKillActive()
     IUiServices& services = *Context().services;
     if (!CheckGuidText(services, m_pRelation, m_pGuidEdit->text()))
         return false;
-    const std::string name = m_pNameEdit->text().toStdString();
-    if (name.empty()) {
-        services.ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
-        return false;
-    }
+    const std::string name = m_rows.name->text().toStdString();
     ZyPackage* package = m_pRelation->GetParentPkg();
-    if (package && name != m_pRelation->GetName()) {
-        ZyRelation* found = package->SearchRelation(name, m_pRelation->GetType());
-        if (found && found != m_pRelation) {
-            services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
+    return CheckNames(services, name, false, [&] {
+        if (!package || name == m_pRelation->GetName())
             return false;
-        }
-    }
-    return true;
+        ZyRelation* found = package->SearchRelation(name, m_pRelation->GetType());
+        return found && found != m_pRelation;
+    });
 }
 
 void CRelationGeneralPropertyPage::OnPageSave()
@@ -166,21 +137,16 @@ void CRelationGeneralPropertyPage::OnPageSave()
     ZyGuid guid;
     if (ReadGuidText(*Context().services, m_pGuidEdit->text(), m_pRelation->GetGuid(), guid))
         m_pRelation->SetGuid(guid);
-    m_pRelation->SetName(m_pNameEdit->text().toStdString());
-    m_pRelation->SetCodeName(m_pCodeEdit->text().toStdString());
+    m_pRelation->SetName(m_rows.name->text().toStdString());
+    m_pRelation->SetCodeName(m_rows.code.code->text().toStdString());
     m_pRelation->SetComment(m_pCommentEdit->toPlainText().toStdString());
-    m_pRelation->SetStereoType(m_pStereotypeCombo->currentText().toStdString());
+    m_pRelation->SetStereoType(m_rows.stereotype->currentText().toStdString());
     if (m_pDescriptionEdit)
         static_cast<ZyTransition*>(m_pRelation)->SetDesc(m_pDescriptionEdit->text().toStdString());
 }
 
 void CRelationGeneralPropertyPage::OnSetGuid()
 {
-    if (!m_pRelation)
-        return;
-    QString text = m_pGuidEdit->text();
-    if (!AskForNewGuid(*Context().services, m_pRelation->GetGuid(), text))
-        return;
-    m_pGuidEdit->setText(text);
-    SetModified(true);
+    if (m_pRelation && AskGuidInto(*Context().services, m_pRelation->GetGuid(), *m_pGuidEdit))
+        SetModified(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPropertyPageBase.h"
+#include "GeneralPageSupport.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,13 +44,7 @@ private:
 
     ZyRelation* m_pRelation;
     QFormLayout* m_pForm = nullptr;
-    QLineEdit* m_pNameEdit = nullptr;
-    QLineEdit* m_pCodeEdit = nullptr;
-    QCheckBox* m_pSameAsName = nullptr;
-    QLabel* m_pModelLabel = nullptr;
-    QLineEdit* m_pModelEdit = nullptr;
-    QLineEdit* m_pPackageEdit = nullptr;
-    QComboBox* m_pStereotypeCombo = nullptr;
+    GeneralPageRows::ElementRows m_rows{};
     QLineEdit* m_pSourceEdit = nullptr;
     QLineEdit* m_pDestEdit = nullptr;
     QLineEdit* m_pGuidEdit = nullptr;

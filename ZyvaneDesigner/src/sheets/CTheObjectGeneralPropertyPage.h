@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPropertyPageBase.h"
+#include "GeneralPageSupport.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,13 +38,7 @@ protected:
 private:
     ZyObjectRoot* m_pElement;
     QFormLayout* m_pForm = nullptr;
-    QLineEdit* m_pNameEdit = nullptr;
-    QLineEdit* m_pCodeEdit = nullptr;
-    QCheckBox* m_pSameAsName = nullptr;
-    QLabel* m_pModelLabel = nullptr;
-    QLineEdit* m_pModelEdit = nullptr;
-    QLineEdit* m_pPackageEdit = nullptr;
-    QComboBox* m_pStereotypeCombo = nullptr;
+    GeneralPageRows::ElementRows m_rows{};
     QLineEdit* m_pGuidEdit = nullptr;
     QPushButton* m_pSetGuid = nullptr;
     QPlainTextEdit* m_pCommentEdit = nullptr;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include "FormatColors.h"
 #include "IUiServices.h"
 #include "PropertySheetContext.h"
+#include "StoredComboText.h"
 #include "StringTable.h"
 #include "ZyFormat.h"
 #include "ZyGraphRoot.h"
@@ -24,6 +26,8 @@
 #include "ZyTextGraph.h"
 
 namespace {
+
+constexpr QSize kPreviewMinimum(240, 90);
 
 const char* const kFontPageSample = "AaBbYyZz                          ZyvaneDesigner\n\nModeling Tool";
 
@@ -91,6 +95,9 @@ CZyFontPropertyPage::CZyFontPropertyPage(PropertySheetContext& context, QWidget*
     m_wndPreview->setObjectName(QStringLiteral("FontPreview"));
     m_wndPreview->setAlignment(Qt::AlignCenter);
     m_wndPreview->setTextFormat(Qt::PlainText);
+    // The sample is clipped to its box: a large font must not widen the sheet.
+    m_wndPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_wndPreview->setMinimumSize(kPreviewMinimum);
     previewLayout->addWidget(m_wndPreview);
     auto* lower = new QHBoxLayout;
     lower->addWidget(effects);
@@ -119,7 +126,8 @@ int CZyFontPropertyPage::MulDiv(int a, int b, int c)
 
 QString CZyFontPropertyPage::SizeText(std::int32_t lfHeight)
 {
-    return QString::number(MulDiv(lfHeight, 72, kLogPixelsY));
+    // Points, as a font dialog shows them, whichever height is stored.
+    return QString::number(MulDiv(lfHeight < 0 ? -lfHeight : lfHeight, 72, kLogPixelsY));
 }
 
 bool CZyFontPropertyPage::HeightOfSize(const QString& size, std::int32_t& lfHeight)
@@ -127,16 +135,16 @@ bool CZyFontPropertyPage::HeightOfSize(const QString& size, std::int32_t& lfHeig
     // Leading blanks, a sign and the digits up to the first other character.
     const QString text = size.trimmed();
     int at = 0;
-    bool negative = false;
     if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
-        negative = text[at++] == u'-';
+        ++at;
     long long points = 0;
     int digits = 0;
     for (; at < text.size() && text[at].isDigit() && digits < 9; ++at, ++digits)
         points = points * 10 + text[at].digitValue();
     if (digits == 0)
         return false;
-    lfHeight = MulDiv(static_cast<int>(negative ? -points : points), kLogPixelsY, 72);
+    // A size in points is a character height, as a font dialog writes it.
+    lfHeight = -MulDiv(static_cast<int>(points), kLogPixelsY, 72);
     return true;
 }
 
@@ -148,14 +156,6 @@ QString CZyFontPropertyPage::StyleText(const ZyLogFont& font)
     if (font.lfItalic)
         return QStringLiteral("Italic");
     return bold ? QStringLiteral("Bold") : QStringLiteral("Regular");
-}
-
-void CZyFontPropertyPage::ShowComboText(QComboBox* combo, const QString& text)
-{
-    const int index = combo->findText(text, Qt::MatchFixedString);
-    combo->setCurrentIndex(index);
-    if (index < 0)
-        combo->setEditText(text);
 }
 
 void CZyFontPropertyPage::OnInitPage()
@@ -186,9 +186,12 @@ void CZyFontPropertyPage::OnInitPage()
                           QStringLiteral("Bold Italic")});
     m_pStrikeOut->setChecked(m_font.lfStrikeOut != 0);
     m_pUnderline->setChecked(m_font.lfUnderline != 0);
-    ShowComboText(m_wndFace, QString::fromUtf8(m_font.lfFaceName));
-    ShowComboText(m_wndSize, SizeText(m_font.lfHeight));
-    ShowComboText(m_wndStyle, StyleText(m_font));
+    // The face the font is drawn with: a stored face this system lacks is
+    // drawn with another, and the page shows that one. The stored face is
+    // written only when the user changes the shown one.
+    StoredComboText::Show(m_wndFace, QFontInfo(ZyPainterDrawContext::MakeFont(m_font)).family());
+    StoredComboText::Show(m_wndSize, SizeText(m_font.lfHeight));
+    StoredComboText::Show(m_wndStyle, StyleText(m_font));
     m_strAppliedFace = m_wndFace->currentText();
     m_strAppliedSize = m_wndSize->currentText();
     m_strAppliedStyle = m_wndStyle->currentText();

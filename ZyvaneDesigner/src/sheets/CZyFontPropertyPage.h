@@ -37,9 +37,10 @@ public:
     static const QStringList& FontSizes();
     // a * b / c rounded to the nearest, halves away from zero.
     static int MulDiv(int a, int b, int c);
-    // The size text of a stored height: negative for a character height.
+    // The size in points of a stored height, a character or a cell height.
     static QString SizeText(std::int32_t lfHeight);
-    // The height of a size text; false for a text without digits.
+    // The character height of a size text (its sign is passed over); false
+    // for a text without digits.
     static bool HeightOfSize(const QString& size, std::int32_t& lfHeight);
 
     const ZyLogFont& CurrentFont() const { return m_font; }
@@ -49,9 +50,6 @@ private:
     // replaces the stored value, so that opening and OK change nothing.
     void RebuildFont();
     void OnFontChanged();
-    // Picks the list entry equal to the text (case-insensitive); otherwise
-    // shows the text as it is.
-    static void ShowComboText(QComboBox* combo, const QString& text);
     static QString StyleText(const ZyLogFont& font);
 
     std::uint32_t m_crColor = 0;

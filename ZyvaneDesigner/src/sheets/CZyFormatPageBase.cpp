@@ -1,6 +1,5 @@
 #include "CZyFormatPageBase.h"
 
-#include "CFormatSettingPropertySheet.h"
 #include "FrameSwitchboard.h"
 #include "IDefaultFormatTarget.h"
 #include "PropertySheetContext.h"
@@ -37,7 +36,6 @@ ZyFormat* CZyFormatPageBase::EditedDefaultFormat() const
 
 void CZyFormatPageBase::NotifyDefaultFormatChanged()
 {
-    if (m_pFormatSheet)
-        if (IDefaultFormatTarget* target = m_pFormatSheet->GetOptionsFormatPage())
-            target->DefaultFormatChanged();
+    if (m_pDefaultFormatTarget)
+        m_pDefaultFormatTarget->DefaultFormatChanged();
 }

@@ -3,7 +3,7 @@
 #include "CPropertyPageBase.h"
 #include "FormatKindRow.h"
 
-class CFormatSettingPropertySheet;
+class IDefaultFormatTarget;
 class ZyDiagram;
 class ZyDrawRoot;
 class ZyFormat;
@@ -23,7 +23,9 @@ public:
     ZyDrawRoot* GetGraph() const { return m_pGraph; }
     void SetFormatKind(FormatKindRow row) { m_iKindRow = row; }
     void SetKindRow(FormatKindRow row) { m_iKindRow = row; }
-    void SetFormatSheet(CFormatSettingPropertySheet* sheet) { m_pFormatSheet = sheet; }
+    // Who hears of a changed default format (the Options page that opened
+    // the sheet); may be null.
+    void SetDefaultFormatTarget(IDefaultFormatTarget* target) { m_pDefaultFormatTarget = target; }
 
     // The diagram that shows a graph: through its element's graphic record,
     // else its own record (free shapes and sequence marks); null when unbound.
@@ -41,5 +43,5 @@ protected:
     FormatKindRow m_iKindRow = -1;
 
 private:
-    CFormatSettingPropertySheet* m_pFormatSheet = nullptr;
+    IDefaultFormatTarget* m_pDefaultFormatTarget = nullptr;
 };

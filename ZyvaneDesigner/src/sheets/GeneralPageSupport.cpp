@@ -4,11 +4,15 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "CGetGuidDlg.h"
+#include "CPropertyPageBase.h"
 #include "ElementTypeCode.h"
 #include "IUiServices.h"
 #include "StringTable.h"
@@ -143,17 +147,68 @@ Widget* Named(Widget* widget, const char* name)
 
 } // namespace
 
+QLineEdit* MakeName(QWidget* page)
+{
+    return Named(new QLineEdit(page), "NameEdit");
+}
+
+CodeRow MakeCode(QWidget* page)
+{
+    return {Named(new QLineEdit(page), "CodeEdit"), Named(new QCheckBox(RowText("Same as name"), page), "SameAsName")};
+}
+
+PlaceRow MakePlace(QWidget* page)
+{
+    const PlaceRow row{Named(new QLabel(RowText("Model:"), page), "ModelLabel"),
+                       Named(new QLineEdit(page), "ModelEdit"), Named(new QLineEdit(page), "PackageEdit")};
+    row.owner->setReadOnly(true);
+    row.package->setReadOnly(true);
+    return row;
+}
+
+GuidRow MakeGuid(QWidget* page)
+{
+    const GuidRow row{NewGuidEdit(page), Named(new QPushButton(RowText("Set GUID..."), page), "SetGuid")};
+    row.guid->setReadOnly(true);
+    return row;
+}
+
+QPlainTextEdit* MakeComment(QWidget* page)
+{
+    return Named(new QPlainTextEdit(page), "CommentEdit");
+}
+
+int PlaceGridRows(QGridLayout& grid, int row, const PlaceRow& place, QWidget* page)
+{
+    grid.addWidget(place.label, row, 0);
+    grid.addWidget(place.owner, row++, 1, 1, 2);
+    grid.addWidget(new QLabel(RowText("Package:"), page), row, 0);
+    grid.addWidget(place.package, row++, 1, 1, 2);
+    return row;
+}
+
+int GuidAndCommentGridRows(QGridLayout& grid, int row, const GuidRow& guid, QPlainTextEdit* comment, QWidget* page)
+{
+    grid.addWidget(new QLabel(RowText("Guid:"), page), row, 0);
+    grid.addWidget(guid.guid, row, 1);
+    grid.addWidget(guid.setGuid, row++, 2);
+    grid.addWidget(new QLabel(RowText("Comment:"), page), row, 0, Qt::AlignTop);
+    grid.addWidget(comment, row++, 1, 1, 2);
+    grid.setRowStretch(row - 1, 1);
+    grid.setColumnStretch(1, 1);
+    return row;
+}
+
 QLineEdit* AddName(QFormLayout& form, QWidget* page)
 {
-    auto* name = Named(new QLineEdit(page), "NameEdit");
+    auto* name = MakeName(page);
     form.addRow(RowText("Name:"), name);
     return name;
 }
 
 CodeRow AddCode(QFormLayout& form, QWidget* page)
 {
-    const CodeRow row{Named(new QLineEdit(page), "CodeEdit"),
-                      Named(new QCheckBox(RowText("Same as name"), page), "SameAsName")};
+    const CodeRow row = MakeCode(page);
     auto* line = new QHBoxLayout;
     line->addWidget(row.code, 1);
     line->addWidget(row.sameAsName);
@@ -163,8 +218,7 @@ CodeRow AddCode(QFormLayout& form, QWidget* page)
 
 PlaceRow AddPlace(QFormLayout& form, QWidget* page)
 {
-    const PlaceRow row{Named(new QLabel(RowText("Model:"), page), "ModelLabel"),
-                       Named(new QLineEdit(page), "ModelEdit"), Named(new QLineEdit(page), "PackageEdit")};
+    const PlaceRow row = MakePlace(page);
     auto* line = new QHBoxLayout;
     line->addWidget(row.owner, 1);
     line->addWidget(new QLabel(RowText("Package:"), page));
@@ -184,8 +238,7 @@ QComboBox* AddStereotype(QFormLayout& form, QWidget* page)
 
 GuidRow AddGuid(QFormLayout& form, QWidget* page)
 {
-    const GuidRow row{NewGuidEdit(page),
-                      Named(new QPushButton(RowText("Set GUID..."), page), "SetGuid")};
+    const GuidRow row = MakeGuid(page);
     auto* line = new QHBoxLayout;
     line->addWidget(row.guid, 1);
     line->addWidget(row.setGuid);
@@ -193,4 +246,60 @@ GuidRow AddGuid(QFormLayout& form, QWidget* page)
     return row;
 }
 
+ElementRows AddElementRows(QFormLayout& form, QWidget* page)
+{
+    ElementRows rows{};
+    rows.name = AddName(form, page);
+    rows.code = AddCode(form, page);
+    rows.place = AddPlace(form, page);
+    rows.stereotype = AddStereotype(form, page);
+    return rows;
+}
+
 } // namespace GeneralPageRows
+
+bool CheckNames(IUiServices& services, const std::string& name, bool emptyAllowed,
+                const std::function<bool()>& nameTaken, const std::function<bool()>& codeTaken)
+{
+    if (name.empty() && !emptyAllowed) {
+        services.ShowMessage(StringTable::kNameEmpty, IUiServices::Icon::Information);
+        return false;
+    }
+    if ((nameTaken && nameTaken()) || (codeTaken && codeTaken())) {
+        services.ShowMessage(StringTable::kNameExists, IUiServices::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+bool AskGuidInto(IUiServices& services, const ZyGuid& current, QLineEdit& guidBox)
+{
+    QString text = guidBox.text();
+    if (!AskForNewGuid(services, current, text))
+        return false;
+    guidBox.setText(text);
+    return true;
+}
+
+void ShowPlaceOfElement(ZyObjectRoot* element, QLabel* ownerLabel, QLineEdit* owner, QLineEdit* package)
+{
+    const ElementPlace place = PlaceOfElement(element);
+    if (place.inLibrary)
+        ownerLabel->setText(StringTable::Text(StringTable::kLibraryLabel));
+    owner->setText(place.owner);
+    package->setText(place.packagePath);
+}
+
+void WatchSharedEdits(CPropertyPageBase& page, QLineEdit* name, QLineEdit* code, QCheckBox* sameAsName,
+                      QPlainTextEdit* comment)
+{
+    new SameAsNameLink(name, code, sameAsName);
+    const auto modified = [&page] { page.SetModified(true); };
+    QObject::connect(name, &QLineEdit::textEdited, &page, modified);
+    QObject::connect(code, &QLineEdit::textEdited, &page, modified);
+    QObject::connect(comment, &QPlainTextEdit::textChanged, &page, modified);
+    QObject::connect(sameAsName, &QCheckBox::clicked, &page, [&page](bool checked) {
+        if (checked)
+            page.SetModified(true);
+    });
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QObject>
@@ -7,12 +8,15 @@
 
 #include "ZyGuid.h"
 
+class CPropertyPageBase;
 class IUiServices;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 class ZyObjectRoot;
@@ -29,6 +33,9 @@ struct ElementPlace
     QString packagePath;
 };
 ElementPlace PlaceOfElement(ZyObjectRoot* element);
+// The place in a page's place rows; the owner's caption becomes "Library:"
+// inside a library.
+void ShowPlaceOfElement(ZyObjectRoot* element, QLabel* ownerLabel, QLineEdit* owner, QLineEdit* package);
 
 // The code name an object answers to, without storing its name as code
 // name the way asking the object does: a sheet that is only looked at
@@ -48,6 +55,18 @@ bool GuidUsedElsewhere(ZyObjectRoot* element, const ZyGuid& guid);
 // as an identifier and, when it changed, be free in the element's model or
 // library. Shows the message of the first failure.
 bool CheckGuidText(IUiServices& services, ZyObjectRoot* element, const QString& text);
+
+// The name checks a General page runs on leaving it, after the identifier
+// check: an empty name is refused ("Name can not be null") unless
+// `emptyAllowed`; then a name, or a code, that `nameTaken` or `codeTaken`
+// finds on another object is refused ("That name already exists"). The
+// first refusal shows its message.
+bool CheckNames(IUiServices& services, const std::string& name, bool emptyAllowed,
+                const std::function<bool()>& nameTaken, const std::function<bool()>& codeTaken = nullptr);
+
+// "Set GUID...": the dialog over the identifier box; true when the box got
+// a new text.
+bool AskGuidInto(IUiServices& services, const ZyGuid& current, QLineEdit& guidBox);
 
 // "Same as name": while the box is ticked, what the user types into the name
 // is copied into the code (unless only the code leads) and what the user
@@ -72,6 +91,13 @@ private:
     QLineEdit* m_pCode;
     QCheckBox* m_pSameAsName;
 };
+
+// What the user changes in the shared rows of an element's General page:
+// typing into the name, the code or the comment, and ticking "Same as name"
+// (unticking leaves name and code as they are, so it is no edit). Each marks
+// the page modified; name and code are linked while the box is ticked.
+void WatchSharedEdits(CPropertyPageBase& page, QLineEdit* name, QLineEdit* code, QCheckBox* sameAsName,
+                      QPlainTextEdit* comment);
 
 // A control of a page under the name the tests find it by.
 template <typename Widget>
@@ -115,5 +141,29 @@ struct GuidRow
     QPushButton* setGuid;
 };
 GuidRow AddGuid(QFormLayout& form, QWidget* page);
+
+// The same controls made without a layout, for the pages laid out in a
+// grid; the place and identifier boxes are read-only.
+QLineEdit* MakeName(QWidget* page);
+CodeRow MakeCode(QWidget* page);
+PlaceRow MakePlace(QWidget* page);
+GuidRow MakeGuid(QWidget* page);
+QPlainTextEdit* MakeComment(QWidget* page);
+
+// Rows of a three-column grid (caption, field, side control) from `row` on;
+// each gives the next free row. The comment takes the free height.
+int PlaceGridRows(QGridLayout& grid, int row, const PlaceRow& place, QWidget* page);
+int GuidAndCommentGridRows(QGridLayout& grid, int row, const GuidRow& guid, QPlainTextEdit* comment, QWidget* page);
+
+// Name, code, place and stereotype, in this order: the rows an element's
+// General page opens with.
+struct ElementRows
+{
+    QLineEdit* name;
+    CodeRow code;
+    PlaceRow place;
+    QComboBox* stereotype;
+};
+ElementRows AddElementRows(QFormLayout& form, QWidget* page);
 
 } // namespace GeneralPageRows

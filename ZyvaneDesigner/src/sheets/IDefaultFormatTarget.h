@@ -7,5 +7,6 @@ class IDefaultFormatTarget
 {
 public:
     virtual ~IDefaultFormatTarget() = default;
-    virtual void DefaultFormatChanged() = 0;
+    // A target that shows no default format has nothing to repaint.
+    virtual void DefaultFormatChanged() {}
 };

@@ -1,5 +1,6 @@
 #include "PageProtocol.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "CPropertyPageBase.h"
@@ -23,6 +24,34 @@ void PageProtocol::Save()
     for (CPropertyPageBase* page : m_pages)
         page->OnPageSave();
     m_bPending = false;
+}
+
+void PageProtocol::PageModified(bool modified, bool readOnly) const
+{
+    if (modified && !readOnly && m_pApply)
+        m_pApply->setEnabled(true);
+}
+
+bool PageProtocol::Ok(bool readOnly)
+{
+    if (readOnly || !Validate())
+        return false;
+    Save();
+    if (m_afterWrite)
+        m_afterWrite();
+    return true;
+}
+
+bool PageProtocol::ApplyNow(bool readOnly)
+{
+    if (readOnly || !Validate())
+        return false;
+    Apply();
+    if (m_afterWrite)
+        m_afterWrite();
+    if (m_pApply)
+        m_pApply->setEnabled(false);
+    return true;
 }
 
 void PageProtocol::CancelPending()

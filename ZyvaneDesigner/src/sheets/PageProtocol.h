@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class CPropertyPageBase;
+class QPushButton;
 class QTabWidget;
 
 // The page protocol a sheet runs over its pages, in tab order: every check
@@ -19,6 +22,22 @@ public:
     void Apply() const;
     // OK: each page writes, and no cancel is owed any more.
     void Save();
+
+    // The sheet's Apply button, when it has one.
+    void SetApplyButton(QPushButton* apply) { m_pApply = apply; }
+    // What the sheet does after its pages wrote (refresh what shows the
+    // object, mark a document modified).
+    void SetAfterWrite(std::function<void()> afterWrite) { m_afterWrite = std::move(afterWrite); }
+    // A page's edit state changed: a change offers Apply, except on a sheet
+    // whose object must not change.
+    void PageModified(bool modified, bool readOnly) const;
+    // The sheet's OK and Apply: nothing on a sheet whose object must not
+    // change, nothing when a page refuses; otherwise every page writes, and
+    // Apply is no longer offered. True when the pages wrote, for the sheet
+    // after the sheet's own after-write step (and, for OK, for the sheet
+    // to close).
+    bool Ok(bool readOnly);
+    bool ApplyNow(bool readOnly);
     // Cancel, or a close without OK: each page hears it once.
     void CancelPending();
 
@@ -30,6 +49,8 @@ public:
 private:
     std::vector<CPropertyPageBase*>& m_pages;
     QTabWidget*& m_pTabs;
+    QPushButton* m_pApply = nullptr;
+    std::function<void()> m_afterWrite;
     CPropertyPageBase* m_pCurrentPage = nullptr;
     bool m_bPending = true;
     bool m_bSwitchingBack = false;
