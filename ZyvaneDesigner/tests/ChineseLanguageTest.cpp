@@ -23,6 +23,7 @@
 #include "DesignerTestEnvironment.h"
 #include "InterfaceLanguages.h"
 #include "MenuIds.h"
+#include "FormatKindRow.h"
 #include "ModelTreeMenus.h"
 #include "PaletteModeTable.h"
 #include "StringTable.h"
@@ -100,12 +101,13 @@ void CollectMenuTexts(const QList<QAction*>& actions, QStringList& texts)
     }
 }
 
-// Every text the program's sources hand to tr() or mark as a bar title, unescaped, with the file that first uses it; and the
-// tips of every button and the prompts of every palette tool.
+// Every text the program's sources hand to tr() or mark as an interface text, unescaped, with the file that first uses it; and the
+// tips of every button, the prompts of every palette tool and the rows of
+// the default formats.
 QMap<QString, QString> TranslatableSourceTexts()
 {
     QMap<QString, QString> texts;
-    const QRegularExpression call(QStringLiteral(R"re(\b(?:tr|BarTitle)\(\s*"((?:[^"\\]|\\.)*)")re"));
+    const QRegularExpression call(QStringLiteral(R"re(\b(?:tr|ZY_INTERFACE_TEXT)\(\s*"((?:[^"\\]|\\.)*)")re"));
     QDirIterator files(QStringLiteral(ZY_DESIGNER_SOURCES), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -132,6 +134,9 @@ QMap<QString, QString> TranslatableSourceTexts()
     for (const CommandTable::Button& button : buttons)
         if (button.id != 0 && button.tip)
             texts.insert(QString::fromUtf8(button.tip), QStringLiteral("a button's tip"));
+    // No translator is installed here, so the rows read in English.
+    for (FormatKindRow row = 0; row < FormatKindRows::kCount; ++row)
+        texts.insert(FormatKindRows::Text(row), QStringLiteral("a default-format row"));
     for (const PaletteModeTable::Row& row : PaletteModeTable::Rows())
         if (row.prompt && *row.prompt)
             texts.insert(QString::fromUtf8(row.prompt), QStringLiteral("a palette tool's prompt"));

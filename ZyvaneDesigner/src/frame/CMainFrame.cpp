@@ -32,10 +32,6 @@
 #include "ToolBarShowBits.h"
 #include "ZyApplicationConfig.h"
 
-// Marks a bar or pane title for the catalog's interface texts; the bar is
-// given the English text and looks it up itself.
-#define BarTitle(text) QT_TRANSLATE_NOOP(ZY_LANGUAGE_INTERFACE_CONTEXT, text)
-
 namespace {
 
 // Where each Edit command goes on the two kinds of edit window.
@@ -149,7 +145,7 @@ bool CMainFrame::Create()
     setCentralWidget(m_pMdiArea);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this]() { m_pRegistry->UpdateAll(); });
 
-    m_wndToolBar = MakeToolBar(QStringLiteral("ToolBar128"), BarTitle("Standard"), Qt::TopToolBarArea);
+    m_wndToolBar = MakeToolBar(QStringLiteral("ToolBar128"), ZY_INTERFACE_TEXT("Standard"), Qt::TopToolBarArea);
     FillBar(m_wndToolBar, CommandTable::Toolbar(TOOLBAR_STANDARD));
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
@@ -170,16 +166,17 @@ bool CMainFrame::Create()
         }
     }
 
-    m_wndNewDiagramBar = MakeToolBar(QStringLiteral("ToolBar145"), BarTitle("New Diagram"), Qt::TopToolBarArea);
+    m_wndNewDiagramBar =
+        MakeToolBar(QStringLiteral("ToolBar145"), ZY_INTERFACE_TEXT("New Diagram"), Qt::TopToolBarArea);
     FillBar(m_wndNewDiagramBar, CommandTable::Toolbar(TOOLBAR_NEW_DIAGRAM));
-    m_wndShapeBar = MakeToolBar(QStringLiteral("ToolBar179"), BarTitle("Shape"), Qt::TopToolBarArea);
+    m_wndShapeBar = MakeToolBar(QStringLiteral("ToolBar179"), ZY_INTERFACE_TEXT("Shape"), Qt::TopToolBarArea);
     FillBar(m_wndShapeBar, CommandTable::Toolbar(TOOLBAR_SHAPE));
-    m_wndOrderBar = MakeToolBar(QStringLiteral("ToolBar180"), BarTitle("Order"), Qt::TopToolBarArea);
+    m_wndOrderBar = MakeToolBar(QStringLiteral("ToolBar180"), ZY_INTERFACE_TEXT("Order"), Qt::TopToolBarArea);
     FillBar(m_wndOrderBar, CommandTable::Toolbar(TOOLBAR_ORDER));
-    m_wndLayoutBar = MakeToolBar(QStringLiteral("ToolBar181"), BarTitle("Layout"), Qt::TopToolBarArea);
+    m_wndLayoutBar = MakeToolBar(QStringLiteral("ToolBar181"), ZY_INTERFACE_TEXT("Layout"), Qt::TopToolBarArea);
     FillBar(m_wndLayoutBar, CommandTable::Toolbar(TOOLBAR_LAYOUT));
 
-    m_wndWorkspace = new QDockWidget(CommandTable::InterfaceText(BarTitle("Workspace")), this);
+    m_wndWorkspace = new QDockWidget(CommandTable::InterfaceText(ZY_INTERFACE_TEXT("Workspace")), this);
     m_barTitles.emplace_back(m_wndWorkspace, "Workspace");
     m_wndWorkspace->setObjectName(QStringLiteral("WorkspaceBar"));
     auto* tabs = new QTabWidget(m_wndWorkspace);
@@ -187,7 +184,7 @@ bool CMainFrame::Create()
     m_wndWorkspace->setWidget(tabs);
     addDockWidget(Qt::LeftDockWidgetArea, m_wndWorkspace);
 
-    m_wndOutput = new QDockWidget(CommandTable::InterfaceText(BarTitle("Output")), this);
+    m_wndOutput = new QDockWidget(CommandTable::InterfaceText(ZY_INTERFACE_TEXT("Output")), this);
     m_barTitles.emplace_back(m_wndOutput, "Output");
     m_wndOutput->setObjectName(QStringLiteral("OutputBar"));
     m_pOutputEdit = new QPlainTextEdit(m_wndOutput);
@@ -200,7 +197,7 @@ bool CMainFrame::Create()
     connect(m_wndOutput, &QWidget::customContextMenuRequested, this, &CMainFrame::ShowOutputMenu);
     addDockWidget(Qt::BottomDockWidgetArea, m_wndOutput);
 
-    m_wndUMLBar = MakeToolBar(QStringLiteral("UMLBar"), BarTitle("UML Bar"), Qt::LeftToolBarArea);
+    m_wndUMLBar = MakeToolBar(QStringLiteral("UMLBar"), ZY_INTERFACE_TEXT("UML Bar"), Qt::LeftToolBarArea);
     LoadUmlPalette(PALETTE_CLASS);
 
     // Keys whose commands no menu or toolbar shows work all the same.

@@ -21,6 +21,9 @@ struct ZyLanguageCatalogEntry
 #define ZY_LANGUAGE_VERSION_EXPORT "GetZyvaneLanguageVersion"
 #define ZY_LANGUAGE_CATALOG_EXPORT "GetZyvaneLanguageCatalog"
 #define ZY_LANGUAGE_INTERFACE_CONTEXT "Interface"
+// Marks an English text of a table that the windows show looked up in the
+// interface context, so that the catalog's completeness check finds it.
+#define ZY_INTERFACE_TEXT(text) text
 
 // The interface version a library must report to be listed.
 #define ZY_LANGUAGE_VERSION 0x20091116

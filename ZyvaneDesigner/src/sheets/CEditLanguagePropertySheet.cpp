@@ -22,6 +22,8 @@ CEditLanguagePropertySheet::CEditLanguagePropertySheet(const QString& caption, Q
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkButton"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
     buttons->button(QDialogButtonBox::Apply)->setObjectName(QStringLiteral("ApplyButton"));
+    // Qt's own text for the button is not in the interface language's catalog.
+    buttons->button(QDialogButtonBox::Apply)->setText(tr("&Apply"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -40,6 +40,8 @@ void CGenerateCodeSettingsPropertySheet::Build(const QString& caption, int selec
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkButton"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
     m_pApply = buttons->button(QDialogButtonBox::Apply);
+    // Qt's own text for the button is not in the interface language's catalog.
+    m_pApply->setText(tr("&Apply"));
     m_pApply->setObjectName(QStringLiteral("ApplyButton"));
     m_pApply->setEnabled(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &CGenerateCodeSettingsPropertySheet::OnOK);

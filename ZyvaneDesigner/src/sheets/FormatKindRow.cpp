@@ -1,5 +1,7 @@
 #include "FormatKindRow.h"
 
+#include <QCoreApplication>
+
 #include "ZyActivationGraph.h"
 #include "ZyActivityGraph.h"
 #include "ZyActorGraph.h"
@@ -20,6 +22,7 @@
 #include "ZySwimlaneGraph.h"
 #include "ZySynchronizationGraph.h"
 #include "ZyUseCaseGraph.h"
+#include "ZyLanguageExports.h"
 
 namespace {
 
@@ -61,7 +64,8 @@ constexpr FormatKindRowEntry kFormatKindRowTable[FormatKindRows::kCount] = {
 
 QString FormatKindRows::Text(FormatKindRow row)
 {
-    return IsRow(row) ? QString::fromLatin1(kFormatKindRowTable[row].text) : QString();
+    return IsRow(row) ? QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, kFormatKindRowTable[row].text)
+                      : QString();
 }
 
 ZyFormat* FormatKindRows::DefaultFormat(FormatKindRow row)

@@ -17,7 +17,8 @@ public:
     static constexpr int kCount = 19;
 
     static bool IsRow(FormatKindRow row) { return row >= 0 && row < kCount; }
-    // The list text ("General", "Package", ...); empty outside the rows.
+    // The list text ("General", "Package", ...) in the interface language;
+    // empty outside the rows.
     static QString Text(FormatKindRow row);
     // The row's default format in the configuration; null outside the rows.
     static ZyFormat* DefaultFormat(FormatKindRow row);
