@@ -152,7 +152,7 @@ int main(int argc, char** argv)
                                   {MakeMethod({"placeOrder", "Order*"})});
     ZyClass* premium = MakeClass(shop, "PremiumCustomer", {{"discount", "double"}}, {});
     ZyClass* order = MakeClass(shop, "Order", {{"number", "int"}, {"total", "double"}},
-                               {MakeMethod({"addLine", "void"}, {{"product", "Product*"}, {"quantity", "int"}}),
+                               {MakeMethod({"addLine", "void"}, {{"product", "Product*"}}),
                                 MakeMethod({"close", "bool"})});
     ZyClass* line = MakeClass(shop, "OrderLine", {{"quantity", "int"}}, {});
     ZyClass* product = MakeClass(shop, "Product", {{"title", "std::string"}, {"price", "double"}}, {});
@@ -160,15 +160,15 @@ int main(int argc, char** argv)
     payable->AddMethod(MakeMethod({"pay", "bool"}, {{"amount", "double"}}));
 
     auto* classes = AddDiagram(shop, new ClassDiagram("Classes", &shop));
-    Show(classes, customer, 40, 40, 60, 60);
-    Show(classes, order, 380, 40, 60, 60);
-    Show(classes, payable, 720, 40, 120, 80);
-    Show(classes, premium, 40, 300, 60, 60);
-    Show(classes, line, 380, 300, 60, 60);
-    Show(classes, product, 720, 300, 60, 60);
+    Show(classes, customer, 20, 40, 60, 60);
+    Show(classes, order, 330, 40, 60, 60);
+    Show(classes, premium, 20, 260, 60, 60);
+    Show(classes, payable, 230, 260, 120, 80);
+    Show(classes, line, 520, 260, 60, 60);
+    Show(classes, product, 500, 470, 60, 60);
     Connect(classes, Relate(shop.CreateAssociationRelation("places"), customer, order));
-    Connect(classes, Relate(shop.CreateRealizeRelation(""), order, payable));
-    Connect(classes, Relate(shop.CreateGeneralizationRelation(""), premium, customer));
+    Connect(classes, Relate(shop.CreateRealizeRelation("implements"), order, payable));
+    Connect(classes, Relate(shop.CreateGeneralizationRelation("extends"), premium, customer));
     Connect(classes, Relate(shop.CreateCompositionRelation("holds"), order, line));
     Connect(classes, Relate(shop.CreateAssociationRelation("refers to"), line, product));
 
@@ -180,8 +180,8 @@ int main(int argc, char** argv)
     auto* uses = AddDiagram(shop, new UseCaseDiagram("Use cases", &shop));
     Show(uses, buyer, 60, 40, 48, 64);
     Show(uses, clerk, 60, 240, 48, 64);
-    Show(uses, ordering, 320, 50, 100, 50);
-    Show(uses, shipping, 320, 250, 100, 50);
+    Show(uses, ordering, 300, 45, 160, 60);
+    Show(uses, shipping, 300, 245, 160, 60);
     Connect(uses, Relate(shop.CreateRelationshipOfUseCaseWithActor("orders"), buyer, ordering));
     Connect(uses, Relate(shop.CreateRelationshipOfUseCaseWithActor("ships"), clerk, shipping));
     Connect(uses, Relate(shop.CreateDependencyRelation("follows"), shipping, ordering));
@@ -200,8 +200,14 @@ int main(int argc, char** argv)
     total->SetInitialValue("99.5");
     order42->AddAttribute(total);
     auto* objects = AddDiagram(shop, new ObjectDiagram("Objects", &shop));
-    Show(objects, alice, 40, 40, 200, 80)->m_bAutoAdjust = 0;
-    Show(objects, order42, 400, 40, 200, 80)->m_bAutoAdjust = 0;
+    for (auto [object, x] : {std::pair<ZyObject*, int>{alice, 40}, {order42, 400}})
+    {
+        // A name line of 30 above the attribute values.
+        ZyGraphObject* box = Show(objects, object, x, 40, 220, 90);
+        box->m_bAutoAdjust = 0;
+        box->m_iHeightLayer[0] = 300;
+        box->m_iHeightLayer[1] = 30;
+    }
     Connect(objects, Relate(shop.CreateAssociationRelation("placed"), alice, order42));
 
     // The life of an order.
@@ -211,11 +217,11 @@ int main(int argc, char** argv)
     ZyState* shipped = shop.CreateState("Shipped");
     ZyEnd* closed = shop.CreateEnd("Closed");
     auto* states = AddDiagram(shop, new StatechartDiagram("Order states", &shop));
-    Show(states, created, 40, 80, 20, 20);
-    Show(states, open, 140, 60, 100, 60);
-    Show(states, paid, 340, 60, 100, 60);
-    Show(states, shipped, 540, 60, 100, 60);
-    Show(states, closed, 740, 78, 24, 24);
+    Show(states, created, 20, 80, 20, 20);
+    Show(states, open, 120, 60, 100, 60);
+    Show(states, paid, 280, 60, 100, 60);
+    Show(states, shipped, 440, 60, 100, 60);
+    Show(states, closed, 620, 78, 24, 24);
     Connect(states, Relate(shop.CreateTransition("open"), created, open));
     Connect(states, Relate(shop.CreateTransition("pay"), open, paid));
     Connect(states, Relate(shop.CreateTransition("ship"), paid, shipped));
@@ -230,9 +236,10 @@ int main(int argc, char** argv)
     ZyEnd* done = shop.CreateEnd("Done");
     auto* flow = AddDiagram(shop, new ActivityDiagram("Handling an order", &shop));
     Show(flow, begin, 110, 30, 20, 20);
-    Show(flow, choose, 60, 100, 120, 40);
+    // Centred under the start: activities fit their names from the left.
+    Show(flow, choose, 47, 100, 146, 40);
     Show(flow, inStock, 60, 200, 120, 60);
-    Show(flow, pay, 60, 330, 120, 40);
+    Show(flow, pay, 100, 330, 40, 40);
     Show(flow, wait, 300, 210, 120, 40);
     Show(flow, done, 108, 430, 24, 24);
     Connect(flow, Relate(shop.CreateTransition("start"), begin, choose));
@@ -267,6 +274,8 @@ int main(int argc, char** argv)
     talker->m_iHeightLayer[1] = 30;
     auto* link = new ZyObjectLink();
     link->SetObject(buyer, order42);
+    link->m_vecCtrlPoint = {ZyPoint(108, 90), ZyPoint(400, 90)};
+    link->m_iCtrlPointCount = 2;
     collaboration->AddOtherGraphObject(link);
     ZyGraphObject* said = ShowMessage(collaboration, request, 1, 0);
     said->m_iWidth = 100;
@@ -286,11 +295,11 @@ int main(int argc, char** argv)
     // Where it runs.
     ZyNode* web = shop.CreateNode("WebHost");
     ZyNode* data = shop.CreateNode("DataHost");
-    ZyDevice* printer = shop.CreateDevice("ReceiptPrinter");
+    ZyDevice* printer = shop.CreateDevice("Printer");
     auto* deployment = AddDiagram(shop, new DeploymentDiagram("Deployment", &shop));
-    Show(deployment, web, 40, 40, 100, 100);
-    Show(deployment, data, 400, 40, 100, 100);
-    Show(deployment, printer, 40, 260, 100, 100);
+    Show(deployment, web, 40, 40, 120, 100);
+    Show(deployment, data, 400, 40, 120, 100);
+    Show(deployment, printer, 40, 260, 120, 100);
     Connect(deployment, Relate(shop.CreateRelationshipOfNode("LAN"), web, data));
     Connect(deployment, Relate(shop.CreateRelationshipOfNode("USB"), web, printer));
 
