@@ -286,9 +286,10 @@ int main(int argc, char** argv)
     ZyComponent* database = shop.CreateComponent("OrderDatabase");
     ZyComponent* payments = shop.CreateComponent("PaymentService");
     auto* components = AddDiagram(shop, new ComponentDiagram("Components", &shop));
-    Show(components, server, 40, 40, 150, 80);
-    Show(components, database, 400, 40, 150, 80);
-    Show(components, payments, 400, 220, 150, 80);
+    // Component boxes keep their size: wide enough for the longest name.
+    Show(components, server, 40, 40, 190, 80);
+    Show(components, database, 400, 40, 190, 80);
+    Show(components, payments, 400, 220, 190, 80);
     Connect(components, Relate(shop.CreateDependencyRelation("stores in"), server, database));
     Connect(components, Relate(shop.CreateDependencyRelation("charges through"), server, payments));
 
