@@ -29,7 +29,9 @@ public:
 
     // Parses a document held in memory. No external DTD or entity is ever
     // loaded and entity expansion is limited, so a hostile file cannot reach
-    // other files or the network. Returns null when the parse failed, with
+    // other files or the network. Blank text between elements (indentation)
+    // is dropped, so a formatted file reads as its one-line form; comments
+    // and any other text stay. Returns null when the parse failed, with
     // the reason ("empty file", or the parser's line, column and message) in
     // `error` when it is given. Nothing is printed: the caller decides who is
     // told, and a caller trying a file as one kind before another tells no one.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 #include <mutex>
+#include <vector>
 
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -61,6 +62,47 @@ bool ParseDigits(std::string_view text, bool& negative, std::uint64_t& magnitude
             magnitude = magnitude * 10 + static_cast<unsigned>(text[i] - '0');
     }
     return any;
+}
+
+bool IsBlank(const XMLCh* text)
+{
+    for (; *text; ++text)
+        if (*text != u' ' && *text != u'\t' && *text != u'\r' && *text != u'\n')
+            return false;
+    return true;
+}
+
+bool HoldsElements(const DOMNode* node)
+{
+    for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+        if (child->getNodeType() == DOMNode::ELEMENT_NODE)
+            return true;
+    return false;
+}
+
+// Indentation between elements is layout, not content: readers take a
+// wrapper's first child as its value, so a file formatted by hand must reach
+// them exactly as its one-line form does. Blank text that stands alone in an
+// element is that element's value and stays. Walked without recursion, so
+// nesting depth cannot exhaust the stack.
+void DropLayout(DOMNode* top)
+{
+    std::vector<DOMNode*> pending{top};
+    while (!pending.empty())
+    {
+        DOMNode* node = pending.back();
+        pending.pop_back();
+        const bool holdsElements = HoldsElements(node);
+        for (DOMNode* child = node->getFirstChild(); child;)
+        {
+            DOMNode* next = child->getNextSibling();
+            if (child->getNodeType() == DOMNode::ELEMENT_NODE)
+                pending.push_back(child);
+            else if (holdsElements && child->getNodeType() == DOMNode::TEXT_NODE && IsBlank(child->getNodeValue()))
+                node->removeChild(child)->release();
+            child = next;
+        }
+    }
 }
 
 } // namespace
@@ -122,7 +164,10 @@ ZyXml::DocumentPtr ZyXml::Parse(std::string_view bytes, const std::string& sourc
             why = reporter.getFirstError();
             return nullptr;
         }
-        return DocumentPtr(parser.adoptDocument());
+        DocumentPtr doc(parser.adoptDocument());
+        if (DOMElement* root = doc ? doc->getDocumentElement() : nullptr)
+            DropLayout(root);
+        return doc;
     }
     catch (const XMLException& e)
     {

@@ -151,3 +151,33 @@ TEST(XmlText, ParseWord32TakesSignedAndUnsignedForms)
     for (const WordCase& c : cases)
         EXPECT_EQ(ZyXml::ParseWord32(c.text), c.value) << c.text;
 }
+
+TEST(XmlText, IndentationBetweenElementsIsDroppedAndEverythingElseKept)
+{
+    struct Case
+    {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"<R>\n  <A/>\n  <B>\n\t<C/>\r\n  </B>\n</R>", "<R><A/><B><C/></B></R>"},
+        // Blank text alone in an element is its value.
+        {"<R>  </R>", "<R>  </R>"},
+        {"<R>\n  <A>\t</A>\n</R>", "<R><A>\t</A></R>"},
+        // Text that is not blank, and comments, are for the readers to judge.
+        {"<R><A/> x <B/></R>", "<R><A/> x <B/></R>"},
+        {"<R>\n  <!-- c -->\n  <A/>\n</R>", "<R><!-- c --><A/></R>"},
+        {"<R><A>\n  <!-- c -->\n</A></R>", "<R><A>\n  <!-- c -->\n</A></R>"},
+    };
+    for (const Case& c : cases)
+    {
+        ZyXml::DocumentPtr doc = ZyXml::ParseMemory(c.in, "layout");
+        ASSERT_TRUE(doc) << c.in;
+        std::string xml;
+        ASSERT_TRUE(ZyXml::Serialize(doc->getDocumentElement(), xml));
+        const std::size_t end = xml.find("?>");
+        if (xml.rfind("<?xml", 0) == 0 && end != std::string::npos)
+            xml.erase(0, end + 2);
+        EXPECT_EQ(xml, c.out) << c.in;
+    }
+}

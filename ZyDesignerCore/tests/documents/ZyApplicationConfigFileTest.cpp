@@ -242,6 +242,29 @@ TEST_F(ConfigFileTest, EveryPersistedMemberRoundTrips)
     EXPECT_NE(FileText().find("DefaultFontColor=\"-2147483648\""), std::string::npos);
 }
 
+// A file formatted by hand, every element on a line of its own, reads as
+// the one-line file the program writes.
+TEST_F(ConfigFileTest, AnIndentedFileReadsAsItsOneLineForm)
+{
+    FillEveryMember(Config());
+    const ZyApplicationConfig written = Config();
+    ASSERT_EQ(Config().SaveApplicationConfig(), 1);
+    std::string text = FileText();
+    for (std::size_t at = text.find("><"); at != std::string::npos; at = text.find("><", at + 6))
+        text.replace(at, 2, ">\n    <");
+    WriteConfigFile(text);
+
+    Config() = Saved();
+    Config().SetPath(Wide(m_folder.Path() + "/").c_str());
+    ASSERT_EQ(Config().ReadApplicationConfig(), 1);
+    const ZyApplicationConfig& c = Config();
+    EXPECT_EQ(zytest::LogFontXml(c.m_LOGFONT), zytest::LogFontXml(written.m_LOGFONT));
+    EXPECT_EQ(c.m_queRecentWorkspace, written.m_queRecentWorkspace);
+    EXPECT_EQ(c.m_queRecentModel, written.m_queRecentModel);
+    for (std::size_t i = 0; i < std::size(kFormatMembers); ++i)
+        EXPECT_EQ(FormatXml(c.*kFormatMembers[i]), FormatXml(written.*kFormatMembers[i])) << kFormatElements[i];
+}
+
 TEST_F(ConfigFileTest, SavingTwiceKeepsTheRecentLists)
 {
     Config().m_queRecentWorkspace = {{"W", L"/w.zvx"}};

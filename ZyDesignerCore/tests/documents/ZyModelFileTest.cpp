@@ -411,3 +411,65 @@ TEST_F(ModelFileTest, ObjectsWithTheSameFinalKeyKeepTheFirst)
     EXPECT_NE(report.GetEntries().front().text.find("In package 'P'"), std::string::npos)
         << report.GetEntries().front().text;
 }
+
+// Indentation is layout: an indented file reads whole, with nothing in the
+// load report, and exactly as its one-line form reads.
+TEST_F(ModelFileTest, AnIndentedFileReadsAsItsOneLineForm)
+{
+    const std::string indented = zytest::BytesOf(ZY_TEST_FIXTURES "/indented.xml");
+    ASSERT_FALSE(indented.empty());
+    std::string oneLine;
+    for (std::size_t i = 0; i < indented.size(); ++i)
+    {
+        oneLine += indented[i];
+        if (indented[i] != '>')
+            continue;
+        std::size_t next = indented.find_first_not_of(" \t\r\n", i + 1);
+        if (next != std::string::npos && indented[next] == '<')
+            i = next - 1;
+    }
+    ASSERT_EQ(oneLine.find(">\n"), oneLine.size() - 2);
+
+    std::string saved[2];
+    const std::string forms[2] = {indented, oneLine};
+    for (int form = 0; form < 2; ++form)
+    {
+        SCOPED_TRACE(form == 0 ? "indented" : "one line");
+        ZyLoadReport report;
+        auto model = Read(WriteScrambled("read.zvo", forms[form]), &report);
+        ASSERT_TRUE(model);
+        for (const ZyLoadReport::Entry& entry : report.GetEntries())
+            ADD_FAILURE() << entry.text;
+
+        ZyPackage* package = model->GetDefaultPkg();
+        ZyClass* customer = package->SearchClass("Customer");
+        ZyClass* order = package->SearchClass("Order");
+        ASSERT_NE(customer, nullptr);
+        ASSERT_NE(order, nullptr);
+        ASSERT_EQ(customer->m_vecMethods.size(), 1u);
+        EXPECT_EQ(customer->m_vecMethods[0]->m_vecParas.size(), 1u);
+        ASSERT_EQ(package->m_listAssociationRelation.size(), 1u);
+        EXPECT_EQ(package->m_listAssociationRelation.front()->GetSource(), customer);
+        EXPECT_EQ(package->m_listAssociationRelation.front()->GetDest(), order);
+        ASSERT_EQ(package->m_listDependencyRelation.size(), 1u);
+        EXPECT_EQ(package->m_listDependencyRelation.front()->GetSource(), order);
+        EXPECT_EQ(package->m_listDependencyRelation.front()->GetDest(), customer);
+
+        ASSERT_EQ(package->m_listClassDiagram.size(), 1u);
+        const auto& records = package->m_listClassDiagram.front()->m_listGraphObject;
+        ASSERT_EQ(records.size(), 4u);
+        std::vector<ZyObjectRoot*> shown;
+        for (ZyGraphObject* record : records)
+            shown.push_back(record->GetObject());
+        EXPECT_EQ(shown, (std::vector<ZyObjectRoot*>{customer, order, package->m_listAssociationRelation.front(),
+                                                     package->m_listDependencyRelation.front()}));
+        EXPECT_EQ(records.front()->m_CenterPoint, ZyPoint(90, 85));
+        EXPECT_EQ(records.front()->m_StartPoint, ZyPoint(10, 40));
+        EXPECT_EQ(records.back()->m_vecCtrlPoint, (std::vector<ZyPoint>{ZyPoint(300, 110), ZyPoint(170, 110)}));
+
+        const std::string path = File(form == 0 ? "indented.zvo" : "one-line.zvo");
+        ASSERT_EQ(model->SaveModelAs(path), 1);
+        saved[form] = WithoutCounters(zytest::PlainOf(path));
+    }
+    EXPECT_EQ(saved[0], saved[1]);
+}

@@ -206,7 +206,9 @@ TEST_F(ZyDiagramTest, BodyReaderSkipsWhatItDoesNotKnow)
         {"size without attributes", "<Size CX=\"100\" CY=\"100\"/><Size/>", ZySize(210, 297), 0, 0},
         {"unknown child between graphic objects",
          GraphObjectXml(m_class->GetGuid()) + "<Note/>" + GraphObjectXml(actor.GetGuid()), ZySize(210, 297), 2, 1},
-        {"white space and a second Guid", " <Guid ID1=\"1\"/>", ZySize(210, 297), 0, 2},
+        {"text and a second Guid", " x <Guid ID1=\"1\"/>", ZySize(210, 297), 0, 2},
+        // Indentation is layout: it is no child of the diagram.
+        {"indentation and a second Guid", "\n  <Guid ID1=\"1\"/>\n", ZySize(210, 297), 0, 1},
         {"graphic object naming no element", "<GraphObject/>", ZySize(210, 297), 0, 1},
     };
     for (const BodyCase& c : cases)

@@ -10,7 +10,28 @@
 namespace
 {
 constexpr int kSampleBoxSize = 100;
+
+bool SameLine(const ZyLineFormat& a, const ZyLineFormat& b)
+{
+    return a.m_ulColor == b.m_ulColor && a.m_uiStyle == b.m_uiStyle && a.m_iWidth == b.m_iWidth;
 }
+
+bool SameFill(const ZyFillFormat& a, const ZyFillFormat& b)
+{
+    return a.m_ulColor == b.m_ulColor && a.m_uiStyle == b.m_uiStyle && a.m_iHollow == b.m_iHollow;
+}
+
+// A record that no graph has written yet (made by the model core alone, as
+// the example model and generated models are) has no kind and still the
+// formats every new record starts with, a red fill among them: it has no
+// format of its own, and its graph shows the default formats of its kind.
+bool HasNoFormatOfItsOwn(const ZyGraphObject& record)
+{
+    const ZyGraphObjectRoot fresh;
+    return record.GetType() == 0 && SameLine(record.m_LineFormat, fresh.m_LineFormat) &&
+           SameFill(record.m_FillFormat, fresh.m_FillFormat);
+}
+} // namespace
 
 ZyGraphRoot::ZyGraphRoot()
 {
@@ -96,8 +117,21 @@ int ZyGraphRoot::ReadFromUMLGraphObj()
     const ZyGraphObject* g = m_pGraphObj;
     if (g == nullptr)
         return 0;
-    ReadCommonFrom(*g);
-    m_fmtFont = g->m_FontFormat;
+    if (HasNoFormatOfItsOwn(*g))
+    {
+        const std::int32_t kind = m_iType;
+        const ZyLineFormat line = m_fmtLine;
+        const ZyFillFormat fill = m_fmtFill;
+        ReadCommonFrom(*g);
+        m_iType = kind;
+        m_fmtLine = line;
+        m_fmtFill = fill;
+    }
+    else
+    {
+        ReadCommonFrom(*g);
+        m_fmtFont = g->m_FontFormat;
+    }
     m_tmFont = g->m_TextMetric;
     m_iAutoAdjust = g->m_bAutoAdjust;
     m_iShortcut = g->GetShortcut();

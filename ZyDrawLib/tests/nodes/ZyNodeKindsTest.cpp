@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <functional>
 #include <utility>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "ZyActivityGraph.h"
 #include "ZyActor.h"
 #include "ZyActorGraph.h"
+#include "ZyApplicationConfig.h"
 #include "ZyAssociationRelationGraph.h"
 #include "ZyClass.h"
 #include "ZyClassGraph.h"
@@ -476,4 +479,88 @@ TEST(ZyNodeKinds, ConnectorEndsStayOnTheOutlineAfterAResize)
         association.SetBaseObj(nullptr);
         association.SetDesObj(nullptr);
     }
+}
+
+// A record made by the model core alone has no kind and no format of its
+// own (it starts with a red fill): its graph draws in the kind's defaults.
+// A record with formats of its own keeps them, red or not.
+TEST(ZyNodeKinds, ARecordWithoutAFormatOfItsOwnTakesTheKindsDefault)
+{
+    constexpr std::uint32_t kRed = 0x000000FF;
+    for (const Kind& k : Kinds())
+    {
+        SCOPED_TRACE(k.name);
+        const std::unique_ptr<ZyObjectRoot> element = k.element("Shown");
+        GraphPtr fresh(k.make());
+        ASSERT_NE(fresh->GetColorFill(), kRed);
+
+        ZyGraphObject bare(nullptr, element.get());
+        ASSERT_EQ(bare.m_iType, 0);
+        ASSERT_EQ(bare.m_FillFormat.m_ulColor, kRed);
+        ZyGraphObject chosen(nullptr, element.get());
+        chosen.m_FillFormat.m_ulColor = 0x00123456;
+        ZyGraphObject written(nullptr, element.get());
+        written.m_iType = k.graphType;
+        const struct
+        {
+            const char* what;
+            ZyGraphObject* record;
+            std::uint32_t fill;
+            std::uint32_t line;
+            int type;
+        } cases[] = {
+            // A bare record leaves the graph its kind; any other gives it the kind it holds.
+            {"no format of its own", &bare, fresh->GetColorFill(), fresh->GetColor(), k.graphType},
+            {"a fill set through the core", &chosen, 0x00123456, 0, 0},
+            {"a red fill written by a graph", &written, kRed, 0, k.graphType},
+        };
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.what);
+            GraphPtr graph(k.make());
+            graph->SetUMLGraphObj(c.record);
+            ASSERT_EQ(graph->ReadFromUMLGraphObj(), 1);
+            EXPECT_EQ(graph->GetType(), c.type);
+            EXPECT_EQ(graph->GetColorFill(), c.fill);
+            EXPECT_EQ(graph->GetColor(), c.line);
+            ZyRecordingDrawContext dc;
+            graph->Draw(&dc, DrawModeNormal, 0);
+            char fill[16];
+            std::snprintf(fill, sizeof fill, "0x%08X", c.fill);
+            const std::vector<std::string> brushes = dc.CallsNamed({"SelectBrush"});
+            EXPECT_TRUE(std::any_of(brushes.begin(), brushes.end(),
+                                    [&](const std::string& call) { return call.find(fill) != std::string::npos; }))
+                << (brushes.empty() ? std::string("no brush") : brushes.front());
+        }
+    }
+}
+
+// What a user sees: a class from a record without formats is filled with the
+// configured class fill, not red.
+TEST(ZyNodeKinds, AClassWithoutAFormatOfItsOwnIsFilledWithTheConfiguredClassFill)
+{
+    struct ConfiguredFill
+    {
+        ConfiguredFill() { format.m_FillFormat.m_ulColor = 0x00CCEEFF; } // RGB FF EE CC
+        ~ConfiguredFill() { format = saved; }
+        ZyFormat& format = ZyApplicationConfig::GetCurrConfig()->m_ClassDefFormat;
+        const ZyFormat saved = format;
+    };
+    std::optional<ConfiguredFill> configured(std::in_place);
+    nodetest::Shown<ZyClass> shown("Order");
+    shown.object.m_StartPoint = ZyPoint(20, 20);
+    shown.object.m_iWidth = 120;
+    shown.object.m_iHeight = 80;
+    shown.object.m_bAutoAdjust = 0;
+    ZyClassGraph graph;
+    graph.SetUMLGraphObj(&shown.object);
+    ASSERT_EQ(graph.ReadFromUMLGraphObj(), 1);
+    configured.reset();
+    QImage image = nodetest::WhiteImage(200, 150);
+    {
+        ZyPainterDrawContext dc(&image);
+        graph.Draw(&dc, DrawModeNormal, 0);
+    }
+    // Inside the empty operation compartment, clear of the frame.
+    EXPECT_EQ(QColor(image.pixel(130, 90)), QColor(0xFF, 0xEE, 0xCC));
 }

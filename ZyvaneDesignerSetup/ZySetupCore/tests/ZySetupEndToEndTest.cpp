@@ -1,12 +1,17 @@
 #include "SetupTestSupport.h"
 
+#include "ZyDiagram.h"
+#include "ZyGraphObject.h"
 #include "ZyLoadReport.h"
 #include "ZyPackage.h"
+#include "ZyRelation.h"
 #include "ZySettingsStore.h"
 #include "ZySetupEngine.h"
 #include "ZyvaneModel.h"
 
 #include <memory>
+#include <set>
+#include <vector>
 
 using namespace ZySetupTest;
 
@@ -63,8 +68,29 @@ TEST(ZySetupEndToEnd, TheInstalledProgramRunsOnItsOwnLibrariesAndTheUninstallerL
     ASSERT_NE(example, nullptr);
     EXPECT_TRUE(report.IsEmpty());
     EXPECT_EQ(example->GetLanguage(), "C++");
-    EXPECT_EQ(example->GetDefaultPkg()->m_listClassDiagram.size(), 1u);
-    EXPECT_EQ(example->GetDefaultPkg()->m_listDeploymentDiagram.size(), 1u);
+    // One diagram of each kind, each showing elements and what joins them
+    // (the drawn view of it is checked in the main program's tests).
+    std::vector<ZyDiagram*> diagrams;
+    example->GetDefaultPkg()->TraverseDiagram(
+        [](ZyDiagram* diagram, void* list) { static_cast<std::vector<ZyDiagram*>*>(list)->push_back(diagram); },
+        &diagrams);
+    std::set<int> kinds;
+    for (const ZyDiagram* diagram : diagrams)
+    {
+        kinds.insert(diagram->GetType());
+        int elements = 0;
+        int relations = static_cast<int>(diagram->m_listOtherGraphObject.size());
+        for (const ZyGraphObject* record : diagram->m_listGraphObject)
+        {
+            if (dynamic_cast<const ZyRelation*>(record->GetObject()) != nullptr)
+                ++relations;
+            else
+                ++elements;
+        }
+        EXPECT_GE(elements, 2) << diagram->GetName();
+        EXPECT_GE(relations, 1) << diagram->GetName();
+    }
+    EXPECT_EQ(kinds.size(), 9u);
     example.reset();
 
     WriteAll(I + "/Examples/saved by the user.zvo", "the user's model in the examples");

@@ -1,0 +1,129 @@
+// The example model the install carries, as a new user first sees it: one
+// diagram of each kind, each opened in a diagram view and drawn with every
+// element and relation it holds, no box over another, and every box in the
+// default format of its kind.
+
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "DiagramViewFixture.h"
+#include "StoredDiagramFixtures.h"
+#include "ZyApplicationConfig.h"
+#include "ZyClassGraph.h"
+#include "ZyDrawRect.h"
+#include "ZyGraphObject.h"
+#include "ZyLoadReport.h"
+#include "ZyObjectLinkGraph.h"
+#include "ZyRelationGraph.h"
+#include "ZyStaticObjectGraph.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+// Every default format draws its text in a face the README installs, so the
+// boxes that fit their texts measure the same on every machine; the
+// configuration is put back afterwards.
+class NamedFontConfiguration
+{
+public:
+    explicit NamedFontConfiguration(const char* face) : m_saved(*ZyApplicationConfig::GetCurrConfig())
+    {
+        ZyApplicationConfig& config = *ZyApplicationConfig::GetCurrConfig();
+        for (ZyFormat* format : {&config.m_ClassDefFormat, &config.m_GeneralDefFormat, &config.m_ActorDefFormat,
+                                 &config.m_UseCaseDefFormat, &config.m_InterfaceDefFormat, &config.m_ObjectDefFormat,
+                                 &config.m_StateDefFormat, &config.m_StartDefFormat, &config.m_EndDefFormat,
+                                 &config.m_ActivityDefFormat, &config.m_DecisionDefFormat,
+                                 &config.m_SynchronizationDefFormat, &config.m_SwimlaneDefFormat,
+                                 &config.m_ObjectInSeqDefFormat, &config.m_ActivationDefFormat,
+                                 &config.m_ComponentDefFormat, &config.m_NodeDefFormat, &config.m_DeviceDefFormat,
+                                 &config.m_PackageDefFormat, &config.m_NoteDefFormat})
+            std::strncpy(format->m_FontFormat.m_LogFont.lfFaceName, face,
+                         sizeof format->m_FontFormat.m_LogFont.lfFaceName - 1);
+    }
+    ~NamedFontConfiguration() { *ZyApplicationConfig::GetCurrConfig() = m_saved; }
+    NamedFontConfiguration(const NamedFontConfiguration&) = delete;
+    NamedFontConfiguration& operator=(const NamedFontConfiguration&) = delete;
+
+private:
+    ZyApplicationConfig m_saved;
+};
+
+std::vector<ZyDiagram*> DiagramsOf(ZyPackage& package)
+{
+    std::vector<ZyDiagram*> diagrams;
+    package.TraverseDiagram([](ZyDiagram* diagram, void* list) { static_cast<std::vector<ZyDiagram*>*>(list)->push_back(diagram); },
+                            &diagrams);
+    return diagrams;
+}
+
+bool Overlap(const ZyDrawRect& a, const ZyDrawRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+} // namespace
+
+TEST(ExampleModelTest, EveryDiagramKindShowsItsElementsAndRelationsWithoutOverlaps)
+{
+    const NamedFontConfiguration fonts("DejaVu Sans");
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> model(ZyvaneModel::ReadModel(ZY_EXAMPLE_MODEL, &report));
+    ASSERT_TRUE(model);
+    for (const ZyLoadReport::Entry& entry : report.GetEntries())
+        ADD_FAILURE() << entry.text;
+    EXPECT_EQ(model->GetLanguage(), "C++");
+
+    std::set<int> kinds;
+    for (ZyDiagram* diagram : DiagramsOf(*model->GetDefaultPkg()))
+    {
+        SCOPED_TRACE(diagram->GetName());
+        kinds.insert(diagram->GetType());
+        viewtest::ViewHarness h;
+        h.window.show();
+        h.view->SetDiagram(diagram);
+        QApplication::processEvents();
+        EXPECT_TRUE(h.view->SkippedRecords().empty());
+        EXPECT_EQ(h.view->Graphs().size(), fixtures::RecordCount(*diagram));
+
+        std::vector<std::pair<std::string, ZyDrawRect>> boxes;
+        int connectors = 0;
+        for (const DiagramGraphPair& pair : h.view->Graphs())
+        {
+            if (auto* record = dynamic_cast<ZyGraphObject*>(pair.object))
+            {
+                EXPECT_FALSE(record->GetObject()->GetName().empty());
+            }
+            if (dynamic_cast<ZyRelationGraph*>(pair.graph) != nullptr ||
+                dynamic_cast<ZyObjectLinkGraph*>(pair.graph) != nullptr)
+                ++connectors;
+            auto* node = dynamic_cast<ZyStaticObjectGraph*>(pair.graph);
+            if (node == nullptr)
+                continue;
+            ZyDrawRect box;
+            node->GetBox(&box);
+            EXPECT_GT(box.Width(), 0);
+            EXPECT_GT(box.Height(), 0);
+            boxes.emplace_back(static_cast<ZyGraphObject*>(pair.object)->GetObject()->GetName(), box);
+            // Drawn in its kind's default, never the red fill a bare record starts with.
+            EXPECT_NE(node->GetColorFill(), 0x000000FFu) << boxes.back().first;
+            if (auto* cls = dynamic_cast<ZyClassGraph*>(node))
+            {
+                EXPECT_EQ(cls->GetColorFill(),
+                          ZyApplicationConfig::GetCurrConfig()->m_ClassDefFormat.m_FillFormat.m_ulColor);
+            }
+        }
+        EXPECT_GE(boxes.size(), 2u);
+        EXPECT_GE(connectors, 1);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(Overlap(boxes[i].second, boxes[j].second)) << boxes[i].first << " and " << boxes[j].first;
+    }
+    EXPECT_EQ(kinds.size(), 9u);
+}
