@@ -22,6 +22,7 @@
 
 #include "CommandIds.h"
 #include "CommandRegistry.h"
+#include "CommandTable.h"
 #include "FrameSwitchboard.h"
 #include "IDiagramView.h"
 #include "IDiagramWindow.h"
@@ -31,6 +32,7 @@
 #include "StringTable.h"
 #include "ToolBarShowBits.h"
 #include "ZyApplicationConfig.h"
+#include "ZyLanguageExports.h"
 
 namespace {
 
