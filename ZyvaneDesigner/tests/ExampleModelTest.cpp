@@ -3,6 +3,7 @@
 // element and relation it holds, no box over another, and every box in the
 // default format of its kind.
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -11,8 +12,14 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneDesignerApp.h"
+#include "CodeLanguageEntry.h"
+#include "DesignerTestEnvironment.h"
 #include "DiagramViewFixture.h"
 #include "StoredDiagramFixtures.h"
 #include "ZyApplicationConfig.h"
@@ -23,6 +30,7 @@
 #include "ZyObjectLinkGraph.h"
 #include "ZyRelationGraph.h"
 #include "ZyStaticObjectGraph.h"
+#include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
 namespace {
@@ -126,4 +134,25 @@ TEST(ExampleModelTest, EveryDiagramKindShowsItsElementsAndRelationsWithoutOverla
                 EXPECT_FALSE(Overlap(boxes[i].second, boxes[j].second)) << boxes[i].first << " and " << boxes[j].first;
     }
     EXPECT_EQ(kinds.size(), 9u);
+}
+
+TEST(ExampleModelTest, OpensUnchangedWithTheShippedTemplates)
+{
+    DesignerTestEnvironment env;
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    const QString templates = QDir(env.ProgramDir()).filePath(QStringLiteral("FgcConfigFiles"));
+    ASSERT_TRUE(QDir().mkpath(templates));
+    for (const QString& name : QDir(QStringLiteral(ZY_SHIPPED_TEMPLATES)).entryList({QStringLiteral("*.fgc")}))
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZY_SHIPPED_TEMPLATES "/") + name, templates + u'/' + name));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo"), QString::fromUtf8(ZY_EXAMPLE_MODEL)});
+    ZyvaneModel* example = app.m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Zyvane Example1");
+    ASSERT_TRUE(example);
+    // Its language is already the key of the C++ template offered here.
+    const auto& languages = app.CodeLanguages();
+    const auto offered = std::find_if(languages.begin(), languages.end(), [&](const CodeLanguageEntry& entry) {
+        return entry.m_strKey == example->GetLanguage();
+    });
+    ASSERT_NE(offered, languages.end()) << example->GetLanguage();
+    EXPECT_EQ(offered->m_strLanguage, "C++");
+    EXPECT_FALSE(example->GetModifyFlag());
 }

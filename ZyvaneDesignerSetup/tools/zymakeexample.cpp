@@ -1,7 +1,8 @@
-// zymakeexample FILE
+// zymakeexample FILE CPP-TEMPLATE
 // Writes the example model the install carries: a small shop with one
 // diagram of every kind, each showing its elements and the relations between
-// them, laid out side by side, and C++ as its code-generation language. It is
+// them, laid out side by side, and the shipped C++ template as its
+// code-generation language. It is
 // built and saved by the model core as the program saves a model (compact
 // and scrambled). The placements carry no formats of their own: the program
 // draws them in the default formats of their kinds, and boxes with text grow
@@ -26,6 +27,8 @@
 #include "ZyAssociationRelation.h"
 #include "ZyAttribute.h"
 #include "ZyClass.h"
+#include "ZyEnCrypt.h"
+#include "ZyFgcTree.h"
 #include "ZyComponent.h"
 #include "ZyCompositionRelation.h"
 #include "ZyDecision.h"
@@ -136,13 +139,23 @@ ZyGraphObject* ShowMessage(ZyDiagram* diagram, ZyMessage* message, int number, i
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 3)
     {
-        std::fprintf(stderr, "usage: zymakeexample FILE\n");
+        std::fprintf(stderr, "usage: zymakeexample FILE CPP-TEMPLATE\n");
         return 2;
     }
+    // The model names its language by the key the program offers for the
+    // shipped template (name, language, author and version): a bare "C++"
+    // would be resolved to that key on opening, and the model would open
+    // changed.
+    const std::unique_ptr<ZyFgcTree> cpp(ZyFgcTree::Read(ZyEnCrypt::ToWide(argv[2]).c_str()));
+    if (!cpp || cpp->GetLanguage() != "C++")
+    {
+        std::fprintf(stderr, "zymakeexample: %s is no C++ template\n", argv[2]);
+        return 1;
+    }
     auto model = std::make_unique<ZyvaneModel>("Zyvane Example1");
-    model->SetLanguage("C++");
+    model->SetLanguage(cpp->GetName() + "-" + cpp->GetLanguage() + "-" + cpp->GetAuthor() + "-" + cpp->GetVersion());
     model->SetAuthor("The Zyvane project");
     model->SetComment("A small shop: what it keeps, who uses it, how an order goes and where it runs.");
     ZyPackage& shop = *model->GetDefaultPkg();
