@@ -5,11 +5,13 @@
 #include <QPushButton>
 
 #include "CClassOperationGridPage.h"
+#include "CZyComboGridCtrl.h"
 #include "ElementTypeCode.h"
 #include "MemberGeneration.h"
 #include "SharedTextTables.h"
 #include "StringTable.h"
 #include "ZyClass.h"
+#include "ZyFactory.h"
 
 CAttributeGridPage::CAttributeGridPage(ZyClass* owner, PropertySheetContext& context, QWidget* parent)
     : CMemberListPage(StringTable::Text(StringTable::kAttributeGridTab), owner, context, parent), m_pClass(owner)

@@ -11,6 +11,7 @@
 #include "PropertySheetContext.h"
 #include "StringTable.h"
 #include "ZyClass.h"
+#include "ZyFactory.h"
 
 CClassOperationGridPage::CClassOperationGridPage(ZyClass* owner, PropertySheetContext& context, QWidget* parent)
     : COperationGridPage(owner, context, parent)

@@ -2,7 +2,9 @@
 
 #include <QPushButton>
 
+#include "CZyComboGridCtrl.h"
 #include "ElementTypeCode.h"
+#include "ZyFactory.h"
 
 CInterfaceOperationGridPage::CInterfaceOperationGridPage(ZyClassifier* owner, PropertySheetContext& context,
                                                          QWidget* parent)

@@ -3,9 +3,11 @@
 #include <QAction>
 
 #include "CMethodPropertySheet.h"
+#include "CZyComboGridCtrl.h"
 #include "ElementTypeCode.h"
 #include "SharedTextTables.h"
 #include "StringTable.h"
+#include "ZyClassifier.h"
 
 namespace {
 
