@@ -93,11 +93,10 @@ std::string CClassOperationGridPage::TypedClassName() const
     return Classifier() ? Classifier()->GetCodeName() : std::string();
 }
 
-void CClassOperationGridPage::AddSpecialMember(int kindNumber)
+void CClassOperationGridPage::AddSpecialMember(MemberGeneration::Kind kind)
 {
     if (!Classifier())
         return;
-    const auto kind = static_cast<MemberGeneration::Kind>(kindNumber);
     const std::string className = TypedClassName();
     ZyMethod* made = WithRowOperations([&](const std::vector<ZyMethod*>& operations) {
         return MemberGeneration::GenerateSpecialMember(kind, className, operations);
@@ -110,22 +109,22 @@ void CClassOperationGridPage::AddSpecialMember(int kindNumber)
 
 void CClassOperationGridPage::AddDefaultConstructor()
 {
-    AddSpecialMember(static_cast<int>(MemberGeneration::Kind::DefaultConstructor));
+    AddSpecialMember(MemberGeneration::Kind::DefaultConstructor);
 }
 
 void CClassOperationGridPage::AddDestructor()
 {
-    AddSpecialMember(static_cast<int>(MemberGeneration::Kind::Destructor));
+    AddSpecialMember(MemberGeneration::Kind::Destructor);
 }
 
 void CClassOperationGridPage::AddCopyConstructor()
 {
-    AddSpecialMember(static_cast<int>(MemberGeneration::Kind::CopyConstructor));
+    AddSpecialMember(MemberGeneration::Kind::CopyConstructor);
 }
 
 void CClassOperationGridPage::AddDuplicateOperation()
 {
-    AddSpecialMember(static_cast<int>(MemberGeneration::Kind::Assignment));
+    AddSpecialMember(MemberGeneration::Kind::Assignment);
 }
 
 void CClassOperationGridPage::AddOverrideMethods()

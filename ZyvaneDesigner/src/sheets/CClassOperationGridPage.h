@@ -7,6 +7,10 @@
 class QMenu;
 class ZyClass;
 
+namespace MemberGeneration {
+enum class Kind;
+}
+
 // A class's operations, with the "Add ..." menu of special members and the
 // dialog of inherited operations to override.
 class CClassOperationGridPage : public COperationGridPage
@@ -36,7 +40,7 @@ protected:
 
 private:
     // Adds the special member unless the page's rows hold it.
-    void AddSpecialMember(int kind);
+    void AddSpecialMember(MemberGeneration::Kind kind);
     std::string TypedClassName() const;
 
     QMenu* m_pAddMemberMenu = nullptr;
