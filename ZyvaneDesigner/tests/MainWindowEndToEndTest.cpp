@@ -33,7 +33,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "CAttributeSettingPropertyPage.h"
+#include "CAttributeGridPage.h"
+#include "CClassOperationGridPage.h"
 #include "CMainFrame.h"
 #include "CPropertiesSettingPropertySheet.h"
 #include "CRelationLinkPropertyPage.h"
@@ -845,10 +846,10 @@ TEST_F(MainWindowEndToEndTest, ChangeToLibraryAndBackRetitlesTheOpenDiagramAndKe
 
 namespace {
 
-CAttributeSettingPropertyPage* GridPageOf(CPropertiesSettingPropertySheet* sheet, int mode)
+template <class Page> Page* GridPageOf(CPropertiesSettingPropertySheet* sheet)
 {
     for (CPropertyPageBase* page : sheet->Pages())
-        if (auto* grid = dynamic_cast<CAttributeSettingPropertyPage*>(page); grid && grid->Mode() == mode)
+        if (auto* grid = dynamic_cast<Page*>(page))
             return grid;
     return nullptr;
 }
@@ -876,7 +877,7 @@ TEST_F(MainWindowEndToEndTest, AttributeAndAccessorsAddedInTheClassSheetReachDia
         tabs << sheet->Tabs()->tabText(tab);
     EXPECT_TRUE(tabs.contains(QStringLiteral("Attribute")));
     EXPECT_TRUE(tabs.contains(QStringLiteral("Method")));
-    CAttributeSettingPropertyPage* attributes = GridPageOf(sheet, 1);
+    auto* attributes = GridPageOf<CAttributeGridPage>(sheet);
     ASSERT_TRUE(attributes);
     sheet->Tabs()->setCurrentWidget(attributes);
     QApplication::processEvents();
@@ -928,7 +929,7 @@ TEST_F(MainWindowEndToEndTest, OperationBodyTypedInItsSheetIsSavedWithTheClass)
     ClickItem(tree->FindElementItem(base), true);
     CPropertiesSettingPropertySheet* sheet = SheetOf(frame, base);
     ASSERT_TRUE(sheet);
-    CAttributeSettingPropertyPage* operations = GridPageOf(sheet, 2);
+    auto* operations = GridPageOf<CClassOperationGridPage>(sheet);
     ASSERT_TRUE(operations);
     sheet->Tabs()->setCurrentWidget(operations);
     QApplication::processEvents();

@@ -121,3 +121,37 @@ TEST(MemberGenerationTest, MenuGreysByNameAndParametersOnly)
     // ... while the command's own test sees it is no constructor.
     EXPECT_FALSE(IsSpecialMemberPresent(Kind::DefaultConstructor, "Foo", foo));
 }
+
+// A command generates an operation only where none of the page's
+// operations already is it; the first one found is enough.
+TEST(MemberGenerationTest, GeneratesNothingThatTheOperationsHold)
+{
+    const auto field = Field("m_count", "int");
+    std::unique_ptr<ZyMethod> getter(MakeAccessor(Kind::Getter, *field));
+    std::unique_ptr<ZyMethod> destructor(MakeSpecialMember(Kind::Destructor, "Foo"));
+    ZyMethod other("Run", "void");
+    const std::vector<ZyMethod*> held = {&other, getter.get(), destructor.get()};
+    struct Case
+    {
+        const char* what;
+        ZyMethod* made;
+        const char* signature;
+    };
+    const Case cases[] = {
+        {"held getter", GenerateAccessor(Kind::Getter, *field, held), nullptr},
+        {"new setter", GenerateAccessor(Kind::Setter, *field, held), "Setcount:void(newValue int)"},
+        {"held destructor", GenerateSpecialMember(Kind::Destructor, "Foo", held), nullptr},
+        {"destructor of another class", GenerateSpecialMember(Kind::Destructor, "Bar", held), "~Bar:()"},
+        {"getter with no operations", GenerateAccessor(Kind::Getter, *field, {}), "Getcount:int()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<ZyMethod> made(c.made);
+        ASSERT_EQ(made != nullptr, c.signature != nullptr);
+        if (made) {
+            EXPECT_EQ(Signature(*made), c.signature);
+        }
+    }
+    EXPECT_TRUE(HoldsAccessor(Kind::Getter, *field, held));
+    EXPECT_FALSE(HoldsSpecialMember(Kind::Assignment, "Foo", held));
+}

@@ -1,4 +1,4 @@
-// The member grid page: its columns and buttons per mode, new rows, the
+// The member grid page: its columns and buttons per kind of member, new rows, the
 // toolbar's commands with who owns what after Apply and Cancel, and the
 // commands that generate operations.
 
@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include "CAttributeSettingPropertyPage.h"
+#include "CAttributeGridPage.h"
+#include "CClassOperationGridPage.h"
+#include "CInterfaceOperationGridPage.h"
 #include "CParameterGridPage.h"
 #include "COverrideMethodOfClassDialog.h"
 #include "CZyComboGridCtrl.h"
@@ -54,11 +56,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    CAttributeSettingPropertyPage* Open(ZyClassifier* owner, int mode)
-    {
-        auto* page = new CAttributeSettingPropertyPage(owner, mode, context);
-        return Shown(page);
-    }
+    template <class Page, class Owner> Page* Open(Owner* owner) { return Shown(new Page(owner, context)); }
 
     template <class Page> Page* Shown(Page* page)
     {
@@ -70,10 +68,10 @@ protected:
     }
 
     // Pages of one class sheet: attributes, then operations.
-    std::pair<CAttributeSettingPropertyPage*, CAttributeSettingPropertyPage*> OpenClassPages()
+    std::pair<CAttributeGridPage*, CClassOperationGridPage*> OpenClassPages()
     {
-        CAttributeSettingPropertyPage* attributes = Open(foo, 1);
-        CAttributeSettingPropertyPage* operations = Open(foo, 2);
+        CAttributeGridPage* attributes = Open<CAttributeGridPage>(foo);
+        CClassOperationGridPage* operations = Open<CClassOperationGridPage>(foo);
         attributes->SetOperationsPage(operations);
         return {attributes, operations};
     }
@@ -139,9 +137,12 @@ protected:
 
 TEST_F(MemberGridPageTest, EachModeHasItsColumnsButtonsAndToolbar)
 {
+    ZyMethod operation("Run", "int");
+    ZyInterface* payable = package->CreateInterface("Payable");
     struct Case
     {
-        int mode;
+        const char* kind;
+        std::function<CMemberGridPage*()> open;
         QStringList headers;
         QString firstButton;
         bool buttonsShown;
@@ -150,22 +151,32 @@ TEST_F(MemberGridPageTest, EachModeHasItsColumnsButtonsAndToolbar)
         std::vector<int> staticPartners;
     };
     const Case cases[] = {
-        {1,
+        {"attributes",
+         [&] { return Open<CAttributeGridPage>(foo); },
          {" ", "Name", "Type", "Visibility", "Static", "Initial Value"},
          "Add accessors",
          true,
          false,
          true,
          {}},
-        {2,
+        {"class operations",
+         [&] { return Open<CClassOperationGridPage>(foo); },
          {" ", "Name", "Return Type", "Visibility", "Static", "Virtual", "Abstract", "inline"},
          "Add ...",
          true,
          true,
          false,
          {5, 6}},
-        {3, {" ", "Name", "Data Type", "Initial Value"}, "", false, false, false, {}},
-        {4,
+        {"parameters",
+         [&] { return Shown(new CParameterGridPage(&operation, context)); },
+         {" ", "Name", "Data Type", "Initial Value"},
+         "",
+         false,
+         false,
+         false,
+         {}},
+        {"interface operations",
+         [&] { return Open<CInterfaceOperationGridPage>(payable); },
          {" ", "Name", "Return Type", "Visibility", "Static", "Virtual", "Abstract", "inline"},
          "",
          false,
@@ -173,13 +184,9 @@ TEST_F(MemberGridPageTest, EachModeHasItsColumnsButtonsAndToolbar)
          true,
          {5, 6}},
     };
-    ZyMethod operation("Run", "int");
-    ZyInterface* payable = package->CreateInterface("Payable");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        CMemberGridPage* page =
-            c.mode == 3 ? static_cast<CMemberGridPage*>(Shown(new CParameterGridPage(&operation, context)))
-                        : Open(c.mode == 4 ? static_cast<ZyClassifier*>(payable) : foo, c.mode);
+        SCOPED_TRACE(c.kind);
+        CMemberGridPage* page = c.open();
         auto* members = dynamic_cast<CAttributeSettingPropertyPage*>(page);
         CZyComboGridCtrl* grid = page->Grid();
         QStringList headers;
@@ -210,7 +217,7 @@ TEST_F(MemberGridPageTest, PressInTheBlankRowMakesATemporaryNamedMemberAndTheNex
 {
     ZyAttribute::SetTempNumber(7);
     AddAttribute("Attribute_7", "int");
-    CAttributeSettingPropertyPage* page = Open(foo, 1);
+    CAttributeGridPage* page = Open<CAttributeGridPage>(foo);
     CZyComboGridCtrl* grid = page->Grid();
     ClickCell(grid, 2, 1);
     // The default name was taken, so the next one is used.
@@ -232,7 +239,7 @@ TEST_F(MemberGridPageTest, PressInTheBlankRowMakesATemporaryNamedMemberAndTheNex
     // An interface's new operation is virtual when clicked or added, not
     // when inserted.
     ZyInterface* payable = package->CreateInterface("Payable");
-    CAttributeSettingPropertyPage* methods = Open(payable, 4);
+    CInterfaceOperationGridPage* methods = Open<CInterfaceOperationGridPage>(payable);
     ClickCell(methods->Grid(), 1, 1);
     Run(methods, "InsertAction", 1);
     EXPECT_EQ(methods->Grid()->GetItemText(1, 5), QStringLiteral("No"));
@@ -250,7 +257,7 @@ TEST_F(MemberGridPageTest, RowsShowAndStoreTheirCellsOnApplyOnly)
 {
     ZyAttribute* count = AddAttribute("count", "int&");
     count->SetAttr(VisibilityProtected | FlagStatic);
-    CAttributeSettingPropertyPage* page = Open(foo, 1);
+    CAttributeGridPage* page = Open<CAttributeGridPage>(foo);
     CZyComboGridCtrl* grid = page->Grid();
     EXPECT_EQ(grid->GetItemText(1, 2), QStringLiteral("int&"));
     EXPECT_EQ(grid->GetItemText(1, 3), QStringLiteral("protected"));
@@ -281,39 +288,39 @@ TEST_F(MemberGridPageTest, ToolbarCommandsHandOverEachMemberExactlyOnce)
     struct Case
     {
         const char* name;
-        std::function<void(CAttributeSettingPropertyPage*)> edit;
+        std::function<void(CClassOperationGridPage*)> edit;
         bool apply;
         std::vector<std::string> names;
     };
     const auto type = [](int row, const char* text) {
-        return [row, text](CAttributeSettingPropertyPage* page) { page->Grid()->SetItemText(row, 1, text); };
+        return [row, text](CClassOperationGridPage* page) { page->Grid()->SetItemText(row, 1, text); };
     };
     const Case cases[] = {
         {"cut then paste twice",
-         [](CAttributeSettingPropertyPage* p) {
+         [](CClassOperationGridPage* p) {
              Run(p, "CutAction", 1);
              Run(p, "PasteAction", 1);
              Run(p, "PasteAction", 1);
          },
          true, {"Method_40", "Alpha", "Beta"}},
-        {"cut an existing one, then cancel", [](CAttributeSettingPropertyPage* p) { Run(p, "CutAction", 1); },
+        {"cut an existing one, then cancel", [](CClassOperationGridPage* p) { Run(p, "CutAction", 1); },
          false, {"Alpha", "Beta"}},
         {"delete a new one, then cancel",
-         [](CAttributeSettingPropertyPage* p) {
+         [](CClassOperationGridPage* p) {
              ClickCell(p->Grid(), 3, 1);
              Run(p, "DeleteAction", 3);
          },
          false, {"Alpha", "Beta"}},
-        {"delete an existing one, then apply", [](CAttributeSettingPropertyPage* p) { Run(p, "DeleteAction", 1); },
+        {"delete an existing one, then apply", [](CClassOperationGridPage* p) { Run(p, "DeleteAction", 1); },
          true, {"Beta"}},
         {"copy twice, then cancel",
-         [](CAttributeSettingPropertyPage* p) {
+         [](CClassOperationGridPage* p) {
              Run(p, "CopyAction", 1);
              Run(p, "CopyAction", 2);
          },
          false, {"Alpha", "Beta"}},
         {"copy takes the typed name",
-         [type](CAttributeSettingPropertyPage* p) {
+         [type](CClassOperationGridPage* p) {
              type(1, "Gamma")(p);
              Run(p, "CopyAction", 1);
              Run(p, "DeleteAction", 1);
@@ -321,21 +328,21 @@ TEST_F(MemberGridPageTest, ToolbarCommandsHandOverEachMemberExactlyOnce)
          },
          true, {"Gamma", "Beta"}},
         {"cut a new one, paste it, apply",
-         [](CAttributeSettingPropertyPage* p) {
+         [](CClassOperationGridPage* p) {
              ClickCell(p->Grid(), 3, 1);
              Run(p, "CutAction", 3);
              Run(p, "PasteAction", 1);
          },
          true, {"Method_40", "Alpha", "Beta"}},
         {"move down keeps typed names",
-         [type](CAttributeSettingPropertyPage* p) {
+         [type](CClassOperationGridPage* p) {
              type(1, "First")(p);
              type(2, "Second")(p);
              Run(p, "MoveDownAction", 1);
              Run(p, "MoveDownAction", 2);
          },
          true, {"Second", "First"}},
-        {"move up on the first row does nothing", [](CAttributeSettingPropertyPage* p) { Run(p, "MoveUpAction", 1); },
+        {"move up on the first row does nothing", [](CClassOperationGridPage* p) { Run(p, "MoveUpAction", 1); },
          true, {"Alpha", "Beta"}},
     };
     int owners = 0;
@@ -346,7 +353,7 @@ TEST_F(MemberGridPageTest, ToolbarCommandsHandOverEachMemberExactlyOnce)
         ASSERT_TRUE(owner);
         ZyMethod* alpha = AddMethod(owner, "Alpha", "int");
         AddMethod(owner, "Beta", "void");
-        auto* page = new CAttributeSettingPropertyPage(owner, 2, context);
+        auto* page = new CClassOperationGridPage(owner, context);
         page->resize(800, 400);
         page->show();
         page->OnInitPage();
@@ -408,7 +415,7 @@ TEST_F(MemberGridPageTest, AccessorsOfMCountAreAddedOnceAndCancelLeavesTheModelA
 TEST_F(MemberGridPageTest, AddMenuGreysWhatIsThereAndAddsTheSpecialMembers)
 {
     AddMethod(foo, "Foo", "int");
-    CAttributeSettingPropertyPage* page = Open(foo, 2);
+    CClassOperationGridPage* page = Open<CClassOperationGridPage>(foo);
     page->FirstButton()->click();
     QMenu* menu = page->AddMemberMenu();
     ASSERT_TRUE(menu);
@@ -449,7 +456,7 @@ TEST_F(MemberGridPageTest, OverrideDialogAddsTheTickedOperationsUntilCancel)
     size->SetAttr(size->GetAttr() | FlagVirtual);
     ZyGeneralizationRelation inheritance("r", nullptr);
     inheritance.SetRelationObject(foo, base);
-    CAttributeSettingPropertyPage* page = Open(foo, 2);
+    CClassOperationGridPage* page = Open<CClassOperationGridPage>(foo);
     services.onDialog = [](QDialog& dialog) {
         static_cast<COverrideMethodOfClassDialog&>(dialog).FillCandidates();
         auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("OverrideList"));
@@ -531,10 +538,10 @@ TEST_F(MemberGridPageTest, AddAppendsWithOrWithoutAFocusedRow)
         int focusRow;
     };
     const Case cases[] = {
-        {"attributes, no focus", [&] { return Open(foo, 1); }, -1},
-        {"attributes, header focused", [&] { return Open(foo, 1); }, 0},
-        {"operations, no focus", [&] { return Open(foo, 2); }, -1},
-        {"interface operations, blank row focused", [&] { return Open(payable, 4); }, 1},
+        {"attributes, no focus", [&] { return Open<CAttributeGridPage>(foo); }, -1},
+        {"attributes, header focused", [&] { return Open<CAttributeGridPage>(foo); }, 0},
+        {"operations, no focus", [&] { return Open<CClassOperationGridPage>(foo); }, -1},
+        {"interface operations, blank row focused", [&] { return Open<CInterfaceOperationGridPage>(payable); }, 1},
         {"parameters, no focus", [&] { return Shown<CMemberGridPage>(new CParameterGridPage(&run, context)); }, -1},
     };
     for (const Case& c : cases) {
@@ -557,12 +564,14 @@ TEST_F(MemberGridPageTest, TypingIntoANewRowReplacesTheDefaultTexts)
 {
     const struct
     {
-        int mode;
+        const char* kind;
+        std::function<CMemberGridPage*()> open;
         const char* type;
-    } cases[] = {{1, "String"}, {2, "double"}};
+    } cases[] = {{"attributes", [&] { return Open<CAttributeGridPage>(foo); }, "String"},
+                 {"operations", [&] { return Open<CClassOperationGridPage>(foo); }, "double"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
-        CAttributeSettingPropertyPage* page = Open(foo, c.mode);
+        SCOPED_TRACE(c.kind);
+        CMemberGridPage* page = c.open();
         CZyComboGridCtrl* grid = page->Grid();
         ClickCell(grid, 1, 1);
         QTest::keyClicks(grid, QStringLiteral("t"));
@@ -583,10 +592,13 @@ TEST_F(MemberGridPageTest, TypingIntoANewRowReplacesTheDefaultTexts)
 TEST_F(MemberGridPageTest, HeadersAreCentredAndTheFirstRowLabelRightAligned)
 {
     ZyMethod run("Run", "void");
-    for (int mode : {1, 2, 3}) {
-        SCOPED_TRACE(mode);
-        CMemberGridPage* page =
-            mode == 3 ? static_cast<CMemberGridPage*>(Shown(new CParameterGridPage(&run, context))) : Open(foo, mode);
+    const std::function<CMemberGridPage*()> opens[] = {
+        [&] { return Open<CAttributeGridPage>(foo); },
+        [&] { return Open<CClassOperationGridPage>(foo); },
+        [&] { return Shown(new CParameterGridPage(&run, context)); },
+    };
+    for (const auto& open : opens) {
+        CMemberGridPage* page = open();
         CZyComboGridCtrl* grid = page->Grid();
         for (int col = 0; col < grid->GetColumnCount(); ++col)
             EXPECT_EQ(grid->item(0, col)->textAlignment(), int(Qt::AlignCenter)) << col;

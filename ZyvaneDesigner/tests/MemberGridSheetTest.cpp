@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CAttributeSettingPropertyPage.h"
+#include "CClassOperationGridPage.h"
 #include "CPropertiesSettingPropertySheet.h"
 #include "DesignerTestEnvironment.h"
 #include "FakeModelTree.h"
@@ -43,10 +43,7 @@ TEST(MemberGridSheetTest, SpecialMembersTakeTheClassNameTypedOnTheGeneralPage)
     ASSERT_TRUE(name);
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Invoice"));
-    CAttributeSettingPropertyPage* operations = nullptr;
-    for (auto* page : sheet->findChildren<CAttributeSettingPropertyPage*>())
-        if (page->Mode() == CAttributeSettingPropertyPage::MemberGridOperations)
-            operations = page;
+    auto* operations = sheet->findChild<CClassOperationGridPage*>();
     ASSERT_TRUE(operations);
 
     operations->FirstButton()->click();

@@ -4,6 +4,7 @@
 // each language and kind; the member grid's Properties command that opens
 // the sheet.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
-#include "CAttributeSettingPropertyPage.h"
+#include "CAttributeGridPage.h"
+#include "CClassOperationGridPage.h"
+#include "CInterfaceOperationGridPage.h"
 #include "CMethodImplementPropertyPage.h"
 #include "CMethodPropertySheet.h"
 #include "CParameterGridPage.h"
@@ -310,27 +313,29 @@ TEST_F(MethodSheetTest, ParameterAddedOnTheFirstPageShowsWhenTheBodyPageIsActiva
 
 TEST_F(MethodSheetTest, MemberGridPropertiesOpensTheSheetOfTheFocusedOperation)
 {
+    ZyInterface* shape = package->CreateInterface("Shape");
+    const auto classOperations = [&] { return new CClassOperationGridPage(foo, context); };
     struct Case
     {
-        int mode;
+        const char* kind;
+        std::function<CAttributeSettingPropertyPage*()> make;
         int subKind;
         bool enabled;
         QString caption;
     };
     const Case cases[] = {
-        {2, 0, true, QStringLiteral("MethodProperties -- Run")},
-        {2, 2, true, QStringLiteral("MacroProperties -- Run")},
-        {4, 2, true, QStringLiteral("MethodProperties -- Run")},
-        {1, 0, false, QString()},
+        {"class operations", classOperations, 0, true, QStringLiteral("MethodProperties -- Run")},
+        {"class operations", classOperations, 2, true, QStringLiteral("MacroProperties -- Run")},
+        {"interface operations", [&] { return new CInterfaceOperationGridPage(shape, context); }, 2, true,
+         QStringLiteral("MethodProperties -- Run")},
+        {"attributes", [&] { return new CAttributeGridPage(foo, context); }, 0, false, QString()},
     };
-    ZyInterface* shape = package->CreateInterface("Shape");
     AddMethod(foo, "Run", "void");
     AddMethod(shape, "Run", "void");
     foo->AddAttribute(new ZyAttribute(std::string("m_a")));
     for (const Case& c : cases) {
         services.log.clear();
-        ZyClassifier* owner = c.mode == 4 ? static_cast<ZyClassifier*>(shape) : foo;
-        auto* page = new CAttributeSettingPropertyPage(owner, c.mode, context);
+        CAttributeSettingPropertyPage* page = c.make();
         page->resize(600, 300);
         page->move(100, 120);
         page->show();
@@ -339,7 +344,7 @@ TEST_F(MethodSheetTest, MemberGridPropertiesOpensTheSheetOfTheFocusedOperation)
         EXPECT_FALSE(page->Command("PropertiesAction")->isEnabled());
         page->OnGridCellClick(1, 1);
         page->Grid()->SetFocusCell(1, 1);
-        EXPECT_EQ(page->Command("PropertiesAction")->isEnabled(), c.enabled) << c.mode;
+        EXPECT_EQ(page->Command("PropertiesAction")->isEnabled(), c.enabled) << c.kind;
         QString caption;
         QRect where;
         services.onDialog = [&](QDialog& dialog) {
@@ -349,7 +354,7 @@ TEST_F(MethodSheetTest, MemberGridPropertiesOpensTheSheetOfTheFocusedOperation)
             return int(QDialog::Rejected);
         };
         page->OnProperties();
-        EXPECT_EQ(caption, c.caption) << c.mode;
+        EXPECT_EQ(caption, c.caption) << c.kind;
         EXPECT_EQ(services.log.contains(QStringLiteral("dialog:CMethodPropertySheet")), c.enabled);
         if (c.enabled) {
             EXPECT_EQ(where.topLeft(), page->geometry().topLeft() + QPoint(30, 30));
@@ -369,7 +374,7 @@ TEST_F(MethodSheetTest, TheSheetShowsTheNamesTypedInTheRows)
 {
     UseTemplate(0);
     ZyMethod* run = AddMethod(foo, "Method_7", "void", {{"Parameter_3", "int"}});
-    auto* page = new CAttributeSettingPropertyPage(foo, 2, context);
+    auto* page = new CClassOperationGridPage(foo, context);
     page->resize(600, 300);
     page->show();
     page->OnInitPage();

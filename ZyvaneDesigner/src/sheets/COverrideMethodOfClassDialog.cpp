@@ -1,12 +1,11 @@
 #include "COverrideMethodOfClassDialog.h"
 
-#include <algorithm>
-
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "MemberGeneration.h"
 #include "StringTable.h"
 #include "ZyClassifier.h"
 #include "ZyMethod.h"
@@ -64,20 +63,8 @@ void COverrideMethodOfClassDialog::FillCandidates()
     m_bFilled = true;
     if (!m_pClass)
         return;
-    m_pClass->GetAllOverrideMethod(m_vecCandidates);
-    if (m_pExistingMethods) {
-        // An operation the class already has is no candidate.
-        for (const ZyMethod* existing : *m_pExistingMethods) {
-            if (!existing)
-                continue;
-            const auto same = std::find_if(m_vecCandidates.begin(), m_vecCandidates.end(),
-                                           [existing](ZyMethod* candidate) { return *candidate == *existing; });
-            if (same != m_vecCandidates.end()) {
-                (*same)->ZyRelease();
-                m_vecCandidates.erase(same);
-            }
-        }
-    }
+    m_vecCandidates = MemberGeneration::OverridableOperations(
+        *m_pClass, m_pExistingMethods ? *m_pExistingMethods : std::vector<ZyMethod*>());
     for (const ZyMethod* candidate : m_vecCandidates) {
         auto* row = new QTreeWidgetItem(m_pList);
         row->setText(0, QStringLiteral(" "));

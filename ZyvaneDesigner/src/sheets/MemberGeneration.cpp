@@ -1,7 +1,10 @@
 #include "MemberGeneration.h"
 
+#include <algorithm>
+
 #include "ElementTypeCode.h"
 #include "ZyAttribute.h"
+#include "ZyClassifier.h"
 #include "ZyFactory.h"
 #include "ZyMethod.h"
 #include "ZyPara.h"
@@ -117,6 +120,47 @@ bool IsSpecialMemberPresent(Kind kind, const std::string& className, const ZyMet
     case Kind::Setter: return false;
     }
     return false;
+}
+
+bool HoldsAccessor(Kind kind, const ZyAttribute& attribute, const std::vector<ZyMethod*>& operations)
+{
+    return std::any_of(operations.begin(), operations.end(),
+                       [&](const ZyMethod* operation) { return IsAccessorPresent(kind, attribute, *operation); });
+}
+
+bool HoldsSpecialMember(Kind kind, const std::string& className, const std::vector<ZyMethod*>& operations)
+{
+    return std::any_of(operations.begin(), operations.end(), [&](const ZyMethod* operation) {
+        return IsSpecialMemberPresent(kind, className, *operation);
+    });
+}
+
+ZyMethod* GenerateAccessor(Kind kind, const ZyAttribute& attribute, const std::vector<ZyMethod*>& operations)
+{
+    return HoldsAccessor(kind, attribute, operations) ? nullptr : MakeAccessor(kind, attribute);
+}
+
+ZyMethod* GenerateSpecialMember(Kind kind, const std::string& className, const std::vector<ZyMethod*>& operations)
+{
+    return HoldsSpecialMember(kind, className, operations) ? nullptr : MakeSpecialMember(kind, className);
+}
+
+std::vector<ZyMethod*> OverridableOperations(const ZyClassifier& classifier, const std::vector<ZyMethod*>& operations)
+{
+    std::vector<ZyMethod*> candidates;
+    classifier.GetAllOverrideMethod(candidates);
+    // An operation the class already has is no candidate.
+    for (const ZyMethod* existing : operations) {
+        if (!existing)
+            continue;
+        const auto same = std::find_if(candidates.begin(), candidates.end(),
+                                       [existing](ZyMethod* candidate) { return *candidate == *existing; });
+        if (same != candidates.end()) {
+            (*same)->ZyRelease();
+            candidates.erase(same);
+        }
+    }
+    return candidates;
 }
 
 MenuMarks MarkPresentMembers(const std::vector<const ZyMethod*>& operations, const std::string& className)

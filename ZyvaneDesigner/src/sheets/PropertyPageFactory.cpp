@@ -4,10 +4,12 @@
 
 #include "CActionOfActivityPropertyPage.h"
 #include "CActionOfStatePropertyPage.h"
-#include "CAttributeSettingPropertyPage.h"
+#include "CAttributeGridPage.h"
 #include "CClassGeneralPropertyPage.h"
+#include "CClassOperationGridPage.h"
 #include "CConditionPrppertyPage.h"
 #include "CDiagramGeneralPropertyPage.h"
+#include "CInterfaceOperationGridPage.h"
 #include "CLibraryGeneralPropertyPage.h"
 #include "CMessagePropertyPages.h"
 #include "CModelGeneralPropertyPage.h"
@@ -81,12 +83,12 @@ std::vector<CPropertyPageBase*> ElementPages(ZyRoot* object, PropertySheetContex
         return {ObjectGeneral(object, context), Navigation(object, context)};
     case TypeClass:
         return {new CClassGeneralPropertyPage(static_cast<ZyClass*>(object), context),
-                new CAttributeSettingPropertyPage(static_cast<ZyClass*>(object), 1, context),
-                new CAttributeSettingPropertyPage(static_cast<ZyClass*>(object), 2, context),
+                new CAttributeGridPage(static_cast<ZyClass*>(object), context),
+                new CClassOperationGridPage(static_cast<ZyClass*>(object), context),
                 new CTemplateParaPropertyPage(static_cast<ZyClass*>(object), context), Navigation(object, context)};
     case TypeInterface:
         return {ObjectGeneral(object, context),
-                new CAttributeSettingPropertyPage(dynamic_cast<ZyClassifier*>(object), 4, context),
+                new CInterfaceOperationGridPage(dynamic_cast<ZyClassifier*>(object), context),
                 Navigation(object, context)};
     case TypeObject:
         return {new CObjectGeneralPropertyPage(dynamic_cast<ZyObject*>(object), context),

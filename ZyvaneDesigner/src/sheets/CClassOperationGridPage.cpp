@@ -1,0 +1,147 @@
+#include "CClassOperationGridPage.h"
+
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+
+#include "CMethodPropertySheet.h"
+#include "COverrideMethodOfClassDialog.h"
+#include "IUiServices.h"
+#include "MemberGeneration.h"
+#include "PropertySheetContext.h"
+#include "StringTable.h"
+#include "ZyClass.h"
+#include "ZyFactory.h"
+
+CClassOperationGridPage::CClassOperationGridPage(ZyClass* owner, PropertySheetContext& context, QWidget* parent)
+    : COperationGridPage(owner, context, parent)
+{
+}
+
+void CClassOperationGridPage::OnInitPage()
+{
+    FirstButton()->setText(StringTable::Text(StringTable::kAddMember));
+    SecondButton()->setText(StringTable::Text(StringTable::kOverrideVirtualMethods));
+    connect(FirstButton(), &QPushButton::clicked, this, &CClassOperationGridPage::ShowAddMemberMenu);
+    connect(SecondButton(), &QPushButton::clicked, this, &CClassOperationGridPage::AddOverrideMethods);
+    COperationGridPage::OnInitPage();
+}
+
+void CClassOperationGridPage::OnGridCellClick(int row, int col)
+{
+    COperationGridPage::OnGridCellClick(row, col);
+    ShowButtons(SubKind() == 0);
+}
+
+ZyMethod* CClassOperationGridPage::Produce(bool)
+{
+    return ZyFactory().ProduceMethod(SubKind());
+}
+
+void CClassOperationGridPage::PrepareSheet(CMethodPropertySheet& sheet) const
+{
+    sheet.SetMethodKind(SubKind());
+}
+
+void CClassOperationGridPage::ShowAddMemberMenu()
+{
+    if (!Classifier())
+        return;
+    if (!m_pAddMemberMenu) {
+        m_pAddMemberMenu = new QMenu(this);
+        m_pAddMemberMenu->setObjectName(QStringLiteral("AddMemberMenu"));
+        struct Item
+        {
+            const char* name;
+            int text;
+            void (CClassOperationGridPage::*command)();
+        };
+        const Item items[] = {
+            {"AddDefaultConstructor", StringTable::kAddDefaultConstructor,
+             &CClassOperationGridPage::AddDefaultConstructor},
+            {"AddDestructor", StringTable::kAddDestructor, &CClassOperationGridPage::AddDestructor},
+            {"AddCopyConstructor", StringTable::kAddCopyConstructor, &CClassOperationGridPage::AddCopyConstructor},
+            {"AddDuplicateOperation", StringTable::kAddDuplicateOperation,
+             &CClassOperationGridPage::AddDuplicateOperation},
+        };
+        for (const Item& item : items) {
+            QAction* action = m_pAddMemberMenu->addAction(StringTable::Text(item.text));
+            action->setObjectName(QString::fromLatin1(item.name));
+            const auto command = item.command;
+            connect(action, &QAction::triggered, this, [this, command]() { (this->*command)(); });
+        }
+    }
+    const MemberGeneration::MenuMarks marks = WithRowOperations([this](const std::vector<ZyMethod*>& operations) {
+        return MemberGeneration::MarkPresentMembers(std::vector<const ZyMethod*>(operations.begin(), operations.end()),
+                                                    TypedClassName());
+    });
+    const QList<QAction*> actions = m_pAddMemberMenu->actions();
+    actions[0]->setEnabled(!marks.defaultConstructor);
+    actions[1]->setEnabled(!marks.destructor);
+    actions[2]->setEnabled(!marks.copyConstructor);
+    actions[3]->setEnabled(!marks.assignment);
+    m_pAddMemberMenu->popup(FirstButton()->mapToGlobal(FirstButton()->rect().bottomLeft()));
+}
+
+// A name typed on the General page and not yet applied counts: the special
+// members are named after the class as the sheet shows it.
+std::string CClassOperationGridPage::TypedClassName() const
+{
+    if (Sheet())
+        if (const QString typed = Sheet()->TypedCodeName(); !typed.isEmpty())
+            return typed.toStdString();
+    return Classifier() ? Classifier()->GetCodeName() : std::string();
+}
+
+void CClassOperationGridPage::AddSpecialMember(MemberGeneration::Kind kind)
+{
+    if (!Classifier())
+        return;
+    const std::string className = TypedClassName();
+    ZyMethod* made = WithRowOperations([&](const std::vector<ZyMethod*>& operations) {
+        return MemberGeneration::GenerateSpecialMember(kind, className, operations);
+    });
+    if (!made)
+        return;
+    AppendGeneratedOperation(made);
+    SetModified(true);
+}
+
+void CClassOperationGridPage::AddDefaultConstructor()
+{
+    AddSpecialMember(MemberGeneration::Kind::DefaultConstructor);
+}
+
+void CClassOperationGridPage::AddDestructor()
+{
+    AddSpecialMember(MemberGeneration::Kind::Destructor);
+}
+
+void CClassOperationGridPage::AddCopyConstructor()
+{
+    AddSpecialMember(MemberGeneration::Kind::CopyConstructor);
+}
+
+void CClassOperationGridPage::AddDuplicateOperation()
+{
+    AddSpecialMember(MemberGeneration::Kind::Assignment);
+}
+
+void CClassOperationGridPage::AddOverrideMethods()
+{
+    if (!Classifier() || !Context().services)
+        return;
+    COverrideMethodOfClassDialog dialog(this);
+    dialog.SetClass(Classifier());
+    const int result = WithRowOperations([&](const std::vector<ZyMethod*>& operations) {
+        dialog.SetExistingMethods(&operations);
+        return Context().services->RunDialog(dialog);
+    });
+    if (result != QDialog::Accepted)
+        return;
+    for (ZyMethod* method : dialog.m_vecSelectedMethods)
+        AppendGeneratedOperation(method);
+    if (!dialog.m_vecSelectedMethods.empty())
+        SetModified(true);
+    dialog.m_vecSelectedMethods.clear();
+}
