@@ -101,13 +101,14 @@ void CollectMenuTexts(const QList<QAction*>& actions, QStringList& texts)
     }
 }
 
-// Every text the program's sources hand to tr() or mark as an interface text, unescaped, with the file that first uses it; and the
+// Every text the program's sources hand to tr() (or to the General pages'
+// row captions) or mark as an interface text, unescaped, with the file that first uses it; and the
 // tips of every button, the prompts of every palette tool and the rows of
 // the default formats.
 QMap<QString, QString> TranslatableSourceTexts()
 {
     QMap<QString, QString> texts;
-    const QRegularExpression call(QStringLiteral(R"re(\b(?:tr|ZY_INTERFACE_TEXT)\(\s*"((?:[^"\\]|\\.)*)")re"));
+    const QRegularExpression call(QStringLiteral(R"re(\b(?:tr|RowText|ZY_INTERFACE_TEXT)\(\s*"((?:[^"\\]|\\.)*)")re"));
     QDirIterator files(QStringLiteral(ZY_DESIGNER_SOURCES), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {

@@ -86,7 +86,8 @@ TEST(ExampleModelTest, EveryDiagramKindShowsItsElementsAndRelationsWithoutOverla
     ASSERT_TRUE(model);
     for (const ZyLoadReport::Entry& entry : report.GetEntries())
         ADD_FAILURE() << entry.text;
-    EXPECT_EQ(model->GetLanguage(), "C++");
+    // The key of the shipped C++ template: name, language, author, version.
+    EXPECT_NE(model->GetLanguage().find("-C++-"), std::string::npos) << model->GetLanguage();
 
     std::set<int> kinds;
     for (ZyDiagram* diagram : DiagramsOf(*model->GetDefaultPkg()))

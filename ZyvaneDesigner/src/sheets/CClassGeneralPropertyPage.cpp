@@ -82,12 +82,7 @@ CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertyS
     m_pComment = GeneralPageRows::MakeComment(this);
 
     auto* grid = new QGridLayout(this);
-    int row = 0;
-    grid->addWidget(new QLabel(tr("Name:"), this), row, 0);
-    grid->addWidget(m_pName, row, 1);
-    grid->addWidget(m_pSameAsName, row++, 2);
-    grid->addWidget(new QLabel(tr("Code:"), this), row, 0);
-    grid->addWidget(m_pCode, row++, 1, 1, 2);
+    int row = GeneralPageRows::NameAndCodeGridRows(*grid, 0, m_pName, {m_pCode, m_pSameAsName}, this);
     grid->addWidget(new QLabel(tr("Stereotype:"), this), row, 0);
     grid->addWidget(m_pStereotype, row++, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Visibility:"), this), row, 0);

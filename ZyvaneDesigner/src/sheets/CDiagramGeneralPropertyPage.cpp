@@ -62,12 +62,7 @@ CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, Pro
     m_pComment = GeneralPageRows::MakeComment(this);
 
     auto* grid = new QGridLayout(this);
-    int row = 0;
-    grid->addWidget(new QLabel(tr("Name:"), this), row, 0);
-    grid->addWidget(m_pName, row, 1);
-    grid->addWidget(m_pSameAsName, row++, 2);
-    grid->addWidget(new QLabel(tr("Code:"), this), row, 0);
-    grid->addWidget(m_pCode, row++, 1, 1, 2);
+    int row = GeneralPageRows::NameAndCodeGridRows(*grid, 0, m_pName, {m_pCode, m_pSameAsName}, this);
     grid->addWidget(new QLabel(tr("Type:"), this), row, 0);
     grid->addWidget(m_pType, row++, 1, 1, 2);
     row = GeneralPageRows::PlaceGridRows(*grid, row, place, this);

@@ -29,10 +29,10 @@ CDocumentGeneralPropertyPage::CDocumentGeneralPropertyPage(ZyRoot& object, ZyDoc
     m_pLanguage = NamedPageControl<QLineEdit>("LanguageEdit", this);
     m_pBrowse = new QPushButton(tr("Browse..."), this);
     m_pBrowse->setObjectName(QStringLiteral("BrowseLanguage"));
-    m_pGuid = NewGuidEdit(this);
-    m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
-    m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
-    m_pComment = NamedPageControl<QPlainTextEdit>("CommentEdit", this);
+    const GeneralPageRows::GuidRow guid = GeneralPageRows::MakeGuid(this);
+    m_pGuid = guid.guid;
+    m_pSetGuid = guid.setGuid;
+    m_pComment = GeneralPageRows::MakeComment(this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(nameLabel, this), 0, 0);

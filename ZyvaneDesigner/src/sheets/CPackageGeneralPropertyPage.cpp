@@ -36,10 +36,10 @@ CPackageGeneralPropertyPage::CPackageGeneralPropertyPage(ZyPackage* package, Pro
     m_pParentPackage = NamedPageControl<QLineEdit>("ParentPackageEdit", this);
     m_pIsInLibrary = new QCheckBox(tr("Is it in a Library?"), this);
     m_pIsInLibrary->setObjectName(QStringLiteral("IsInLibrary"));
-    m_pGuid = NewGuidEdit(this);
-    m_pSetGuid = new QPushButton(tr("Set GUID..."), this);
-    m_pSetGuid->setObjectName(QStringLiteral("SetGuid"));
-    m_pComment = NamedPageControl<QPlainTextEdit>("CommentEdit", this);
+    const GeneralPageRows::GuidRow guid = GeneralPageRows::MakeGuid(this);
+    m_pGuid = guid.guid;
+    m_pSetGuid = guid.setGuid;
+    m_pComment = GeneralPageRows::MakeComment(this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(tr("Name:"), this), 0, 0);

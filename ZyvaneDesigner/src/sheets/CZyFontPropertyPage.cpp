@@ -29,7 +29,8 @@ namespace {
 
 constexpr QSize kPreviewMinimum(240, 90);
 
-const char* const kFontPageSample = "AaBbYyZz                          ZyvaneDesigner\n\nModeling Tool";
+// The letters and the program's name stay as they are in every language.
+const char* const kFontPageSampleLetters = "AaBbYyZz                          ZyvaneDesigner\n\n";
 
 QComboBox* MakeFontPageCombo(QWidget* parent, const char* name)
 {
@@ -91,7 +92,7 @@ CZyFontPropertyPage::CZyFontPropertyPage(PropertySheetContext& context, QWidget*
     effectsLayout->addWidget(new QLabel(tr("(RClick box to get more)"), effects), 3, 0, 1, 2);
     auto* preview = new QGroupBox(tr("Preview"), this);
     auto* previewLayout = new QVBoxLayout(preview);
-    m_wndPreview = new QLabel(QString::fromLatin1(kFontPageSample), preview);
+    m_wndPreview = new QLabel(QString::fromLatin1(kFontPageSampleLetters) + tr("Modeling Tool"), preview);
     m_wndPreview->setObjectName(QStringLiteral("FontPreview"));
     m_wndPreview->setAlignment(Qt::AlignCenter);
     m_wndPreview->setTextFormat(Qt::PlainText);

@@ -178,6 +178,16 @@ QPlainTextEdit* MakeComment(QWidget* page)
     return Named(new QPlainTextEdit(page), "CommentEdit");
 }
 
+int NameAndCodeGridRows(QGridLayout& grid, int row, QLineEdit* name, const CodeRow& code, QWidget* page)
+{
+    grid.addWidget(new QLabel(RowText("Name:"), page), row, 0);
+    grid.addWidget(name, row, 1);
+    grid.addWidget(code.sameAsName, row++, 2);
+    grid.addWidget(new QLabel(RowText("Code:"), page), row, 0);
+    grid.addWidget(code.code, row++, 1, 1, 2);
+    return row;
+}
+
 int PlaceGridRows(QGridLayout& grid, int row, const PlaceRow& place, QWidget* page)
 {
     grid.addWidget(place.label, row, 0);

@@ -152,6 +152,7 @@ QPlainTextEdit* MakeComment(QWidget* page);
 
 // Rows of a three-column grid (caption, field, side control) from `row` on;
 // each gives the next free row. The comment takes the free height.
+int NameAndCodeGridRows(QGridLayout& grid, int row, QLineEdit* name, const CodeRow& code, QWidget* page);
 int PlaceGridRows(QGridLayout& grid, int row, const PlaceRow& place, QWidget* page);
 int GuidAndCommentGridRows(QGridLayout& grid, int row, const GuidRow& guid, QPlainTextEdit* comment, QWidget* page);
 

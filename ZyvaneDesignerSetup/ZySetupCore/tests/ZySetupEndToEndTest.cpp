@@ -67,7 +67,8 @@ TEST(ZySetupEndToEnd, TheInstalledProgramRunsOnItsOwnLibrariesAndTheUninstallerL
     std::unique_ptr<ZyvaneModel> example(ZyvaneModel::ReadModel(I + "/Examples/Zyvane Example1.zvo", &report));
     ASSERT_NE(example, nullptr);
     EXPECT_TRUE(report.IsEmpty());
-    EXPECT_EQ(example->GetLanguage(), "C++");
+    // The key of the shipped C++ template, so that it opens unchanged.
+    EXPECT_NE(example->GetLanguage().find("-C++-"), std::string::npos) << example->GetLanguage();
     // One diagram of each kind, each showing elements and what joins them
     // (the drawn view of it is checked in the main program's tests).
     std::vector<ZyDiagram*> diagrams;
