@@ -30,18 +30,13 @@ CMethodPropertySheet::CMethodPropertySheet(ZyObjectRoot* owner, ZyMethod* method
 
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("PropertyTabs"));
-    m_pOk = new QPushButton(tr("OK"), this);
-    m_pOk->setObjectName(QStringLiteral("OK"));
-    m_pCancel = new QPushButton(tr("Cancel"), this);
-    m_pCancel->setObjectName(QStringLiteral("Cancel"));
-    m_pApply = new QPushButton(tr("&Apply"), this);
-    m_pApply->setObjectName(QStringLiteral("Apply"));
-    for (QPushButton* button : {m_pOk, m_pCancel, m_pApply})
-        button->setAutoDefault(false);
+    const PageProtocol::Buttons made = m_protocol.MakeButtons(this);
+    m_pOk = made.ok;
+    m_pCancel = made.cancel;
+    m_pApply = made.apply;
     connect(m_pOk, &QPushButton::clicked, this, &CMethodPropertySheet::OnOK);
     connect(m_pCancel, &QPushButton::clicked, this, &CMethodPropertySheet::OnCancel);
     connect(m_pApply, &QPushButton::clicked, this, &CMethodPropertySheet::OnApplyNow);
-    m_protocol.SetApplyButton(m_pApply);
     m_protocol.SetAfterWrite([this] { MarkOwnerModified(); });
 
     auto* buttons = new QHBoxLayout;

@@ -110,18 +110,12 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
     m_pPin->setIcon(PictureResources::Icon(PictureResources::Path("pin")));
     m_pPin->setToolTip(tr("Pin"));
 
-    m_pOk = new QPushButton(tr("OK"), this);
-    m_pOk->setObjectName(QStringLiteral("OK"));
-    m_pCancel = new QPushButton(tr("Cancel"), this);
-    m_pCancel->setObjectName(QStringLiteral("Cancel"));
-    m_pApply = new QPushButton(tr("&Apply"), this);
-    m_pApply->setObjectName(QStringLiteral("Apply"));
+    const PageProtocol::Buttons made = m_protocol.MakeButtons(this);
+    m_pOk = made.ok;
+    m_pCancel = made.cancel;
+    m_pApply = made.apply;
     m_pApply->setEnabled(false);
-    m_protocol.SetApplyButton(m_pApply);
     m_protocol.SetAfterWrite([this] { RefreshAfterWrite(); });
-    m_pOk->setAutoDefault(false);
-    m_pCancel->setAutoDefault(false);
-    m_pApply->setAutoDefault(false);
     connect(m_pOk, &QPushButton::clicked, this, &CPropertiesSettingPropertySheet::OnOK);
     connect(m_pCancel, &QPushButton::clicked, this, &CPropertiesSettingPropertySheet::OnCancel);
     connect(m_pApply, &QPushButton::clicked, this, &CPropertiesSettingPropertySheet::OnApplyNow);

@@ -78,3 +78,17 @@ CPropertyPageBase* PageProtocol::TabChanged(int index)
     m_pCurrentPage = next;
     return next;
 }
+
+PageProtocol::Buttons PageProtocol::MakeButtons(QWidget* sheet)
+{
+    const auto make = [sheet](const QString& text, const char* name) {
+        auto* button = new QPushButton(text, sheet);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        return button;
+    };
+    const Buttons buttons{make(QPushButton::tr("OK"), "OK"), make(QPushButton::tr("Cancel"), "Cancel"),
+                          make(QPushButton::tr("&Apply"), "Apply")};
+    SetApplyButton(buttons.apply);
+    return buttons;
+}

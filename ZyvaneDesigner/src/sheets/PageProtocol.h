@@ -7,6 +7,7 @@
 class CPropertyPageBase;
 class QPushButton;
 class QTabWidget;
+class QWidget;
 
 // The page protocol a sheet runs over its pages, in tab order: every check
 // before a write, the write of each page, and the cancel each page hears
@@ -25,6 +26,16 @@ public:
 
     // The sheet's Apply button, when it has one.
     void SetApplyButton(QPushButton* apply) { m_pApply = apply; }
+    // OK, Cancel and Apply as a sheet over pages shows them (named "OK",
+    // "Cancel" and "Apply", none a default button that Return would press);
+    // the Apply button becomes the protocol's.
+    struct Buttons
+    {
+        QPushButton* ok;
+        QPushButton* cancel;
+        QPushButton* apply;
+    };
+    Buttons MakeButtons(QWidget* sheet);
     // What the sheet does after its pages wrote (refresh what shows the
     // object, mark a document modified).
     void SetAfterWrite(std::function<void()> afterWrite) { m_afterWrite = std::move(afterWrite); }
