@@ -26,6 +26,7 @@
 #include "FormatKindRow.h"
 #include "ModelTreeMenus.h"
 #include "PaletteModeTable.h"
+#include "ZyToolStrings.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyLanguageExports.h"
@@ -135,6 +136,8 @@ QMap<QString, QString> TranslatableSourceTexts()
     for (const CommandTable::Button& button : buttons)
         if (button.id != 0 && button.tip)
             texts.insert(QString::fromUtf8(button.tip), QStringLiteral("a button's tip"));
+    for (int id = ZyToolStrings::PositionOfClass; id <= ZyToolStrings::StartAlreadyInDiagram; ++id)
+        texts.insert(QString::fromUtf8(ZyToolStrings::BuiltIn(id)), QStringLiteral("a drawing tool's prompt"));
     // No translator is installed here, so the rows read in English.
     for (FormatKindRow row = 0; row < FormatKindRows::kCount; ++row)
         texts.insert(FormatKindRows::Text(row), QStringLiteral("a default-format row"));

@@ -1,5 +1,6 @@
 // The main window in Simplified Chinese: its bars, panes, tooltips, status
-// prompt and the model tree's context menus follow the interface language,
+// prompt, the drawing tools' prompts and the model tree's context menus
+// follow the interface language,
 // and switching back to the built-in language brings every English text back.
 #include <QAction>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include "InterfaceTextProbe.h"
 #include "MenuIds.h"
 #include "ModelTreeMenus.h"
+#include "ZyToolStrings.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ QStringList FrameTexts(CMainFrame& frame)
     for (QTabWidget* tabs : frame.findChildren<QTabWidget*>())
         for (int i = 0; i < tabs->count(); ++i)
             texts << tabs->tabText(i);
-    texts << frame.PaneText(0);
+    texts << frame.PaneText(0) << QString::fromStdString(ZyToolStrings::Load(ZyToolStrings::MoveOrResizeIcons));
     for (int menuId : {MENU_TREE_WORKSPACE, MENU_TREE_MODEL, MENU_TREE_PACKAGE, MENU_TREE_DIAGRAM, MENU_TREE_CLASS,
                        MENU_TREE_ELEMENT, MENU_TREE_LIBRARY, MENU_TREE_LIBRARY_LINK})
         CollectMenu(*ModelTreeMenus::Build(menuId, [](int) { return true; }), texts);

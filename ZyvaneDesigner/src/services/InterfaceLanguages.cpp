@@ -2,6 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <map>
+#include <string>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
@@ -10,6 +13,7 @@
 #include "CommandIds.h"
 #include "ZyApplicationConfig.h"
 #include "ZyLanguageExports.h"
+#include "ZyToolStrings.h"
 
 namespace {
 
@@ -107,8 +111,27 @@ std::string InterfaceLanguages::ConfiguredName() const
     return QString::fromWCharArray(m_pConfig->GetLanguageVersion()).toStdString();
 }
 
+namespace {
+
+// The drawing tools' prompts in the interface language. The tool copies the
+// text at once, so one buffer per id is enough.
+const char* TranslateToolString(int id)
+{
+    static std::map<int, std::string> texts;
+    const char* english = ZyToolStrings::BuiltIn(id);
+    if (!english)
+        return nullptr;
+    const QString translated = QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, english);
+    if (translated == QLatin1String(english))
+        return nullptr;
+    return (texts[id] = translated.toStdString()).c_str();
+}
+
+} // namespace
+
 void InterfaceLanguages::UseBuiltIn()
 {
+    ZyToolStrings::SetTranslator(nullptr);
     if (m_hLanguageDll) {
         QCoreApplication::removeTranslator(m_pTranslator.get());
         m_pTranslator.reset();
@@ -148,6 +171,7 @@ void InterfaceLanguages::SwitchTo(Loaded loaded, int index, const std::string& n
     m_hLanguageDll = loaded.handle;
     m_pTranslator = std::move(loaded.translator);
     QCoreApplication::installTranslator(m_pTranslator.get());
+    ZyToolStrings::SetTranslator(&TranslateToolString);
     m_pConfig->SetLanguageVersion(name.c_str());
     m_nLanguageIndex = index;
     if (m_reloadMenu)

@@ -133,9 +133,9 @@ void CZyDiagramView::OnMouseMove(const ToolEvent& event, const QPoint& client)
 {
     if (m_pCommands)
         m_pCommands->ClearContextMenu();
-    m_status.SetText(ViewStatusPanes::kScreen, QStringLiteral("Screen Coord:(%1,%2)").arg(client.x()).arg(client.y()));
+    m_status.SetText(ViewStatusPanes::kScreen, tr("Screen Coord:(%1,%2)").arg(client.x()).arg(client.y()));
     m_status.SetText(ViewStatusPanes::kLogical,
-                     QStringLiteral("Logic Coord:(%1,%2)").arg(event.logical.x()).arg(event.logical.y()));
+                     tr("Logic Coord:(%1,%2)").arg(event.logical.x()).arg(event.logical.y()));
     const int refresh = PaintCounter() != s_paintCounterSeen ? 1 : 0;
     s_paintCounterSeen = PaintCounter();
     if (IsRefused())
