@@ -17,12 +17,11 @@ CDocumentGeneralPropertyPage::CDocumentGeneralPropertyPage(ZyRoot& object, ZyDoc
                                                            PropertySheetContext& context, QWidget* parent)
     : CPropertyPageBase(tr("General"), context, parent), m_object(object), m_document(document)
 {
-    m_pName = NamedPageControl<QLineEdit>("NameEdit", this);
-    m_pUseNamespace = new QCheckBox(tr("Use Namespace"), this);
-    m_pUseNamespace->setObjectName(QStringLiteral("UseNamespace"));
-    m_pCode = NamedPageControl<QLineEdit>("CodeEdit", this);
-    m_pSameAsName = new QCheckBox(tr("Same as name"), this);
-    m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
+    const GeneralPageRows::NamespaceRows named = GeneralPageRows::MakeNamespaceRows(this);
+    m_pName = named.name;
+    m_pUseNamespace = named.useNamespace;
+    m_pCode = named.code.code;
+    m_pSameAsName = named.code.sameAsName;
     m_pFile = NamedPageControl<QLineEdit>("FileEdit", this);
     m_pAuthor = NamedPageControl<QLineEdit>("AuthorEdit", this);
     m_pVersion = NamedPageControl<QLineEdit>("VersionEdit", this);
@@ -35,12 +34,7 @@ CDocumentGeneralPropertyPage::CDocumentGeneralPropertyPage(ZyRoot& object, ZyDoc
     m_pComment = GeneralPageRows::MakeComment(this);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(nameLabel, this), 0, 0);
-    layout->addWidget(m_pName, 0, 1, 1, 3);
-    layout->addWidget(m_pUseNamespace, 0, 4);
-    layout->addWidget(new QLabel(tr("Code:"), this), 1, 0);
-    layout->addWidget(m_pCode, 1, 1, 1, 3);
-    layout->addWidget(m_pSameAsName, 1, 4);
+    GeneralPageRows::NamespaceGridRows(*layout, nameLabel, named, this);
     layout->addWidget(new QLabel(tr("File:"), this), 2, 0);
     layout->addWidget(m_pFile, 2, 1, 1, 4);
     layout->addWidget(new QLabel(tr("Author:"), this), 3, 0);

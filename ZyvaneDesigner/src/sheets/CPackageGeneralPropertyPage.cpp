@@ -21,12 +21,11 @@ CPackageGeneralPropertyPage::CPackageGeneralPropertyPage(ZyPackage* package, Pro
     : CPropertyPageBase(tr("General"), context, parent), m_pPackage(package)
 {
     setObjectName(QStringLiteral("CPackageGeneralPropertyPage"));
-    m_pName = NamedPageControl<QLineEdit>("NameEdit", this);
-    m_pUseNamespace = new QCheckBox(tr("Use Namespace"), this);
-    m_pUseNamespace->setObjectName(QStringLiteral("UseNamespace"));
-    m_pCode = NamedPageControl<QLineEdit>("CodeEdit", this);
-    m_pSameAsName = new QCheckBox(tr("Same as name"), this);
-    m_pSameAsName->setObjectName(QStringLiteral("SameAsName"));
+    const GeneralPageRows::NamespaceRows named = GeneralPageRows::MakeNamespaceRows(this);
+    m_pName = named.name;
+    m_pUseNamespace = named.useNamespace;
+    m_pCode = named.code.code;
+    m_pSameAsName = named.code.sameAsName;
     m_pStereotype = NamedPageControl<QComboBox>("StereotypeCombo", this);
     m_pStereotype->setEditable(true);
     m_pStereotype->setInsertPolicy(QComboBox::InsertAlphabetically);
@@ -42,12 +41,7 @@ CPackageGeneralPropertyPage::CPackageGeneralPropertyPage(ZyPackage* package, Pro
     m_pComment = GeneralPageRows::MakeComment(this);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(tr("Name:"), this), 0, 0);
-    layout->addWidget(m_pName, 0, 1, 1, 3);
-    layout->addWidget(m_pUseNamespace, 0, 4);
-    layout->addWidget(new QLabel(tr("Code:"), this), 1, 0);
-    layout->addWidget(m_pCode, 1, 1, 1, 3);
-    layout->addWidget(m_pSameAsName, 1, 4);
+    GeneralPageRows::NamespaceGridRows(*layout, tr("Name:"), named, this);
     layout->addWidget(new QLabel(tr("Stereotype:"), this), 2, 0);
     layout->addWidget(m_pStereotype, 2, 1, 1, 4);
     layout->addWidget(m_pModelLabel, 3, 0);

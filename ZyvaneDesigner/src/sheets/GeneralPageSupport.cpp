@@ -178,6 +178,21 @@ QPlainTextEdit* MakeComment(QWidget* page)
     return Named(new QPlainTextEdit(page), "CommentEdit");
 }
 
+NamespaceRows MakeNamespaceRows(QWidget* page)
+{
+    return {MakeName(page), Named(new QCheckBox(RowText("Use Namespace"), page), "UseNamespace"), MakeCode(page)};
+}
+
+void NamespaceGridRows(QGridLayout& grid, const QString& nameLabel, const NamespaceRows& rows, QWidget* page)
+{
+    grid.addWidget(new QLabel(nameLabel, page), 0, 0);
+    grid.addWidget(rows.name, 0, 1, 1, 3);
+    grid.addWidget(rows.useNamespace, 0, 4);
+    grid.addWidget(new QLabel(RowText("Code:"), page), 1, 0);
+    grid.addWidget(rows.code.code, 1, 1, 1, 3);
+    grid.addWidget(rows.code.sameAsName, 1, 4);
+}
+
 int NameAndCodeGridRows(QGridLayout& grid, int row, QLineEdit* name, const CodeRow& code, QWidget* page)
 {
     grid.addWidget(new QLabel(RowText("Name:"), page), row, 0);

@@ -152,6 +152,16 @@ QPlainTextEdit* MakeComment(QWidget* page);
 
 // Rows of a three-column grid (caption, field, side control) from `row` on;
 // each gives the next free row. The comment takes the free height.
+// The name with "Use Namespace" and the code with "Same as name", as the
+// model, library and package pages open: rows 0 and 1 of a five-column grid.
+struct NamespaceRows
+{
+    QLineEdit* name;
+    QCheckBox* useNamespace;
+    CodeRow code;
+};
+NamespaceRows MakeNamespaceRows(QWidget* page);
+void NamespaceGridRows(QGridLayout& grid, const QString& nameLabel, const NamespaceRows& rows, QWidget* page);
 int NameAndCodeGridRows(QGridLayout& grid, int row, QLineEdit* name, const CodeRow& code, QWidget* page);
 int PlaceGridRows(QGridLayout& grid, int row, const PlaceRow& place, QWidget* page);
 int GuidAndCommentGridRows(QGridLayout& grid, int row, const GuidRow& guid, QPlainTextEdit* comment, QWidget* page);
