@@ -24,6 +24,7 @@
 #include "InterfaceLanguages.h"
 #include "MenuIds.h"
 #include "FormatKindRow.h"
+#include "ModelTreeFolders.h"
 #include "ModelTreeMenus.h"
 #include "PaletteModeTable.h"
 #include "ZyToolStrings.h"
@@ -138,7 +139,10 @@ QMap<QString, QString> TranslatableSourceTexts()
             texts.insert(QString::fromUtf8(button.tip), QStringLiteral("a button's tip"));
     for (int id = ZyToolStrings::PositionOfClass; id <= ZyToolStrings::StartAlreadyInDiagram; ++id)
         texts.insert(QString::fromUtf8(ZyToolStrings::BuiltIn(id)), QStringLiteral("a drawing tool's prompt"));
-    // No translator is installed here, so the rows read in English.
+    // No translator is installed here, so the rows and folders read in English.
+    for (int code = 0; code < 400; ++code)
+        if (const ModelTreeFolders::Folder* folder = ModelTreeFolders::Of(code))
+            texts.insert(ModelTreeFolders::Text(*folder), QStringLiteral("a model tree folder"));
     for (FormatKindRow row = 0; row < FormatKindRows::kCount; ++row)
         texts.insert(FormatKindRows::Text(row), QStringLiteral("a default-format row"));
     for (const PaletteModeTable::Row& row : PaletteModeTable::Rows())

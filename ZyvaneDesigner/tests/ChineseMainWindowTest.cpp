@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 #include "CMainFrame.h"
@@ -18,7 +19,15 @@
 #include "DesignerTestEnvironment.h"
 #include "InterfaceTextProbe.h"
 #include "MenuIds.h"
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneModelTreeView.h"
+#include "ModelTreeItem.h"
 #include "ModelTreeMenus.h"
+#include "ZyAssociationRelation.h"
+#include "ZyClass.h"
+#include "ZyPackage.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
 #include "ZyToolStrings.h"
 
 namespace {
@@ -49,6 +58,9 @@ QStringList FrameTexts(CMainFrame& frame)
     for (QTabWidget* tabs : frame.findChildren<QTabWidget*>())
         for (int i = 0; i < tabs->count(); ++i)
             texts << tabs->tabText(i);
+    for (QTreeWidgetItemIterator it(frame.ModelTree()); *it; ++it)
+        if (ModelTreeItem::KindOf(*it) == TreeNodeFolder)
+            texts << (*it)->text(0);
     texts << frame.PaneText(0) << QString::fromStdString(ZyToolStrings::Load(ZyToolStrings::MoveOrResizeIcons));
     for (int menuId : {MENU_TREE_WORKSPACE, MENU_TREE_MODEL, MENU_TREE_PACKAGE, MENU_TREE_DIAGRAM, MENU_TREE_CLASS,
                        MENU_TREE_ELEMENT, MENU_TREE_LIBRARY, MENU_TREE_LIBRARY_LINK})
@@ -65,8 +77,16 @@ TEST(ChineseMainWindowTest, BarsPanesTipsAndTreeMenusFollowTheLanguageBothWays)
                             QDir(env.LanguagesDir()).filePath(QStringLiteral("ZyResourseCN.so"))));
     env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
     CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+    // A model whose tree shows an element folder and a relation folder.
+    ZyvaneModel* shop = app.m_pWorkspaceDoc->m_pWorkspace->CreateModel("商店", "");
+    ASSERT_TRUE(shop);
+    ZyPackage* sales = shop->GetDefaultPkg();
+    ZyAssociationRelation* holds = sales->CreateAssociationRelation("持有");
+    holds->SetRelationObject(sales->CreateClass("订单"), sales->CreateClass("商品"));
+    app.m_pWorkspaceDoc->RebuildTree();
     CMainFrame& frame = *app.MainFrame();
     const QStringList english = FrameTexts(frame);
+    EXPECT_TRUE(english.contains(QStringLiteral("AssociationRelation")));
     EXPECT_TRUE(english.contains(QStringLiteral("Workspace")));
     EXPECT_TRUE(english.contains(QStringLiteral("Ready")));
 

@@ -148,6 +148,10 @@ bool CZyvaneDesignerApp::InitInstance(const QStringList& arguments)
     m_pLanguages = std::make_unique<InterfaceLanguages>(m_pConfig, [this]() {
         if (m_pMainFrame)
             m_pMainFrame->ReloadMenu();
+        // The tree's folders are named in the interface language and found
+        // again by their names, so they are made anew.
+        if (m_pWorkspaceDoc)
+            m_pWorkspaceDoc->RebuildTree();
     });
     m_pLanguages->LoadLanguageList(QDir(m_strProgramDir).filePath(QStringLiteral("Languages")));
     TemplateList::LoadTemplateList(QDir(m_strProgramDir).filePath(QStringLiteral("FgcConfigFiles")),

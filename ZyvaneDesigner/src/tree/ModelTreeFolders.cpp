@@ -1,6 +1,9 @@
 #include "ModelTreeFolders.h"
 
+#include <QCoreApplication>
+
 #include "ElementTypeCode.h"
+#include "ZyLanguageExports.h"
 
 namespace {
 
@@ -52,4 +55,9 @@ bool ModelTreeFolders::IsElementCode(int typeCode)
 bool ModelTreeFolders::IsRelationCode(int typeCode)
 {
     return Of(typeCode) && typeCode >= TypeAssociationRelation;
+}
+
+QString ModelTreeFolders::Text(const Folder& folder)
+{
+    return QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, folder.text);
 }

@@ -20,7 +20,8 @@ public:
     static bool IsElementCode(int typeCode);
     // Codes whose things are relation items (101 to 106, 201 to 203, 301, 302).
     static bool IsRelationCode(int typeCode);
-    static QString Text(const Folder& folder) { return QString::fromLatin1(folder.text); }
+    // The folder's text in the interface language.
+    static QString Text(const Folder& folder);
 
     static constexpr int kFolderImage = 4;
     static constexpr int kFolderSelectedImage = 5;
