@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -93,6 +94,12 @@ inline QStringList EnglishIn(const QWidget& window, const QStringList& names = {
                 for (int row = 1; row < table->rowCount(); ++row)
                     if (const QTableWidgetItem* item = table->item(row, 0))
                         Check(item->text(), table, found, names);
+                // A check cell's text is the program's, not the user's.
+                for (int row = 1; row < table->rowCount(); ++row)
+                    for (int col = 1; col < table->columnCount(); ++col)
+                        if (const QTableWidgetItem* item = table->item(row, col);
+                            item && (item->text() == QLatin1String("Yes") || item->text() == QLatin1String("No")))
+                            Check(item->text(), table, found, names);
             }
         }
         if (const auto* tree = qobject_cast<const QTreeWidget*>(widget)) {
@@ -102,6 +109,12 @@ inline QStringList EnglishIn(const QWidget& window, const QStringList& names = {
                 for (int col = 0; col < tree->columnCount(); ++col)
                     Check((*it)->text(col), tree, found, names);
         }
+        // The font styles are the program's words; other lists hold names,
+        // code keywords or stored values.
+        if (const auto* styles = qobject_cast<const QComboBox*>(widget);
+            styles && styles->objectName() == QLatin1String("StyleCombo"))
+            for (int i = 0; i < styles->count(); ++i)
+                Check(styles->itemText(i), styles, found, names);
         if (const auto* bar = qobject_cast<const QToolBar*>(widget))
             for (const QAction* action : bar->actions())
                 if (!action->isSeparator()) {

@@ -92,12 +92,12 @@ QStringList CAttributeSettingPropertyPage::Choices(std::span<const char* const> 
 
 QString CAttributeSettingPropertyPage::YesNo(bool yes)
 {
-    return yes ? QStringLiteral("Yes") : QStringLiteral("No");
+    return CZyComboGridCtrl::CheckText(yes);
 }
 
 bool CAttributeSettingPropertyPage::IsYes(const QString& text)
 {
-    return text == QLatin1String("Yes");
+    return text == CZyComboGridCtrl::CheckText(true);
 }
 
 QString CAttributeSettingPropertyPage::VisibilityText(int flags)

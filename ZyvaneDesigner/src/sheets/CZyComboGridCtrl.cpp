@@ -8,8 +8,15 @@
 
 namespace {
 
-const QString kGridYes = QStringLiteral("Yes");
-const QString kGridNo = QStringLiteral("No");
+QString GridYes()
+{
+    return CZyComboGridCtrl::CheckText(true);
+}
+
+QString GridNo()
+{
+    return CZyComboGridCtrl::CheckText(false);
+}
 
 } // namespace
 
@@ -29,7 +36,7 @@ void CInPlaceCheckButton::ClearPartners(bool checked)
     if (!checked)
         return;
     for (int partner : m_partnerColumns)
-        m_pGrid->SetCellText(m_nRow, partner, kGridNo);
+        m_pGrid->SetCellText(m_nRow, partner, GridNo());
 }
 
 CZyComboGridCtrl::CZyComboGridCtrl(QWidget* parent) : CComboGridCtrl(parent) {}
@@ -61,14 +68,14 @@ bool CZyComboGridCtrl::AddColumnPair(int first, int second)
 void CZyComboGridCtrl::SetCheck(int row, int col, bool checked)
 {
     if (IsCheckColumn(col) && row >= GetFixedRowCount())
-        SetCellText(row, col, checked ? kGridYes : kGridNo);
+        SetCellText(row, col, checked ? GridYes() : GridNo());
 }
 
 int CZyComboGridCtrl::GetCheck(int row, int col) const
 {
     if (!IsCheckColumn(col) || row < GetFixedRowCount())
         return -1;
-    return GetItemText(row, col) == kGridYes ? 1 : 0;
+    return GetItemText(row, col) == GridYes() ? 1 : 0;
 }
 
 const std::vector<int>& CZyComboGridCtrl::GetPairedColumns(int col)
@@ -98,7 +105,7 @@ bool CZyComboGridCtrl::SetCell(const GV_ITEM& item)
 QWidget* CZyComboGridCtrl::CreateCellEditor(QWidget* parent, int row, int col, const QString& text)
 {
     if (IsCheckColumn(col))
-        return new CInPlaceCheckButton(this, parent, row, col, text == kGridYes, GetPairedColumns(col));
+        return new CInPlaceCheckButton(this, parent, row, col, text == GridYes(), GetPairedColumns(col));
     if (IsUniqueColumn(col))
         return new CInPlaceUniqueColumnEdit(parent, row, col, text);
     return CComboGridCtrl::CreateCellEditor(parent, row, col, text);
@@ -107,7 +114,7 @@ QWidget* CZyComboGridCtrl::CreateCellEditor(QWidget* parent, int row, int col, c
 void CZyComboGridCtrl::EndCellEdit(QWidget* editor, int row, int col)
 {
     if (auto* check = qobject_cast<CInPlaceCheckButton*>(editor)) {
-        const QString text = check->isChecked() ? kGridYes : kGridNo;
+        const QString text = check->isChecked() ? GridYes() : GridNo();
         if (text != GetItemText(row, col))
             SetCellText(row, col, text);
         Q_EMIT cellEdited(row, col);
@@ -219,4 +226,9 @@ void CZyComboGridCtrl::mouseReleaseEvent(QMouseEvent* event)
         m_cellClickCallback(this, cell.row, cell.col);
     else
         m_cellClickCallback(this, 0, 0);
+}
+
+QString CZyComboGridCtrl::CheckText(bool checked)
+{
+    return checked ? tr("Yes") : tr("No");
 }

@@ -72,6 +72,9 @@ public:
     bool IsCheckColumn(int col) const { return m_checkColumns.count(col) != 0; }
     bool IsUniqueColumn(int col) const { return m_uniqueColumns.count(col) != 0; }
     void SetCheck(int row, int col, bool checked);
+    // A check cell's text, "Yes" or "No" in the interface language; a cell is
+    // read back by comparing with the same texts.
+    static QString CheckText(bool checked);
     // 1 checked ("Yes" exactly), 0 unchecked, -1 no check cell.
     int GetCheck(int row, int col) const;
     // The columns paired with col, in the order the pairs were declared.

@@ -153,10 +153,10 @@ QString CZyFontPropertyPage::StyleText(const ZyLogFont& font)
 {
     const bool bold = font.lfWeight >= 700;
     if (bold && font.lfItalic)
-        return QStringLiteral("Bold Italic");
+        return tr("Bold Italic");
     if (font.lfItalic)
-        return QStringLiteral("Italic");
-    return bold ? QStringLiteral("Bold") : QStringLiteral("Regular");
+        return tr("Italic");
+    return bold ? tr("Bold") : tr("Regular");
 }
 
 void CZyFontPropertyPage::OnInitPage()
@@ -183,8 +183,7 @@ void CZyFontPropertyPage::OnInitPage()
 
     m_wndFace->addItems(FontPageFamilies());
     m_wndSize->addItems(FontSizes());
-    m_wndStyle->addItems({QStringLiteral("Regular"), QStringLiteral("Bold"), QStringLiteral("Italic"),
-                          QStringLiteral("Bold Italic")});
+    m_wndStyle->addItems({tr("Regular"), tr("Bold"), tr("Italic"), tr("Bold Italic")});
     m_pStrikeOut->setChecked(m_font.lfStrikeOut != 0);
     m_pUnderline->setChecked(m_font.lfUnderline != 0);
     // The face the font is drawn with: a stored face this system lacks is
@@ -242,9 +241,11 @@ void CZyFontPropertyPage::RebuildFont()
     }
     const QString style = m_wndStyle->currentText();
     if (style != m_strAppliedStyle) {
-        // Case-sensitive: "bold" typed in lower case makes a regular font.
-        font.lfWeight = style.contains(QStringLiteral("Bold")) ? 700 : 400;
-        font.lfItalic = style.contains(QStringLiteral("Italic")) ? 1 : 0;
+        // A listed style in the interface language, else by its English words,
+        // case-sensitive: "bold" typed in lower case makes a regular font.
+        const bool boldItalic = style == tr("Bold Italic");
+        font.lfWeight = boldItalic || style == tr("Bold") || style.contains(QStringLiteral("Bold")) ? 700 : 400;
+        font.lfItalic = boldItalic || style == tr("Italic") || style.contains(QStringLiteral("Italic")) ? 1 : 0;
     }
     m_font = font;
     m_crColor = m_wndColor->GetColor();
