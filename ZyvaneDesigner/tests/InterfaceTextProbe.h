@@ -109,10 +109,11 @@ inline QStringList EnglishIn(const QWidget& window, const QStringList& names = {
                 for (int col = 0; col < tree->columnCount(); ++col)
                     Check((*it)->text(col), tree, found, names);
         }
-        // The font styles are the program's words; other lists hold names,
-        // code keywords or stored values.
+        // The font styles and page sizes are the program's words; other lists
+        // hold names, code keywords or stored values.
         if (const auto* styles = qobject_cast<const QComboBox*>(widget);
-            styles && styles->objectName() == QLatin1String("StyleCombo"))
+            styles && (styles->objectName() == QLatin1String("StyleCombo") ||
+                       styles->objectName() == QLatin1String("PageSizeCombo")))
             for (int i = 0; i < styles->count(); ++i)
                 Check(styles->itemText(i), styles, found, names);
         if (const auto* bar = qobject_cast<const QToolBar*>(widget))

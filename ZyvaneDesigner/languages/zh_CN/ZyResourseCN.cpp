@@ -428,6 +428,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Current model or library:", "当前模型或库:"},
         {"Interface", "Current package:", "当前包:"},
         {"Interface", "Current size(pixel)", "当前大小(像素)"},
+        {"Interface", "Custom", "自定义"},
         {"Interface", "Cut", "剪切"},
         {"Interface", "Decision", "判定"},
         {"Interface", "Default font", "默认字体"},

@@ -50,8 +50,9 @@ CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, Pro
     m_pPackage = place.package;
     m_pPageSize = new QComboBox(this);
     m_pPageSize->setObjectName(QStringLiteral("PageSizeCombo"));
+    // The paper names stay as they are; "Custom" is a word of the interface.
     for (const DiagramPagePreset& preset : kDiagramPagePresets)
-        m_pPageSize->addItem(QString::fromLatin1(preset.name));
+        m_pPageSize->addItem(preset.width == 0 ? tr("Custom") : QString::fromLatin1(preset.name));
     m_pWidth = new QLineEdit(this);
     m_pWidth->setObjectName(QStringLiteral("WidthEdit"));
     m_pHeight = new QLineEdit(this);
