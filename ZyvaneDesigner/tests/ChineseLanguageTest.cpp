@@ -22,6 +22,7 @@
 #include "CommandTable.h"
 #include "DesignerTestEnvironment.h"
 #include "InterfaceLanguages.h"
+#include "InterfaceTextProbe.h"
 #include "MenuIds.h"
 #include "FormatKindRow.h"
 #include "ModelTreeFolders.h"
@@ -81,14 +82,6 @@ std::string Markers(const QString& text)
         markers << match.captured();
     markers.sort();
     return markers.join(u' ').replace(u'\n', QStringLiteral("\\n")).toStdString();
-}
-
-bool HasChinese(const QString& text)
-{
-    for (QChar c : text)
-        if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF)
-            return true;
-    return false;
 }
 
 // Every text of the menu bar, popups before their items, separators left out.
@@ -175,7 +168,8 @@ TEST(ChineseLanguageTest, CatalogTranslatesEveryTextTheSourcesHandToTr)
             untranslated << QStringLiteral("\"%1\" (%2)").arg(it.key(), it.value());
             continue;
         }
-        EXPECT_TRUE(HasChinese(chinese) || !it.key().contains(QRegularExpression(QStringLiteral("[a-z]"))))
+        EXPECT_TRUE(InterfaceTextProbe::HasChinese(chinese) ||
+                    !it.key().contains(QRegularExpression(QStringLiteral("[a-z]"))))
             << it.key().toStdString();
         EXPECT_EQ(Markers(chinese), Markers(it.key())) << it.key().toStdString();
         EXPECT_EQ(chinese.count(u'&'), it.key().count(u'&')) << it.key().toStdString();
@@ -222,7 +216,8 @@ TEST(ChineseLanguageTest, CatalogTranslatesEveryMenuTextKeepingItsAccessKey)
                 english.insert(QString::fromUtf8(line.text));
     for (int menu : {MENU_TREE_MODEL, MENU_TREE_WORKSPACE, MENU_TREE_PACKAGE, MENU_TREE_DIAGRAM, MENU_TREE_FOLDER,
                      MENU_TREE_ELEMENT, MENU_TREE_CLASS, MENU_TREE_LIBRARY, MENU_TREE_LIBRARY_PACKAGE,
-                     MENU_TREE_LINKED_ELEMENT, MENU_TREE_LINKED_DIAGRAM, MENU_TREE_LIBRARY_LINK, MENU_TREE_LINKED_PACKAGE})
+                     MENU_TREE_LINKED_ELEMENT, MENU_TREE_LINKED_DIAGRAM, MENU_TREE_LIBRARY_LINK,
+                     MENU_TREE_LINKED_PACKAGE})
         CollectTreeMenuTexts(ModelTreeMenus::Entries(menu), english);
     // The program names its built-in language in English whatever language
     // is active, so that it can always be found again.
@@ -232,7 +227,7 @@ TEST(ChineseLanguageTest, CatalogTranslatesEveryMenuTextKeepingItsAccessKey)
         SCOPED_TRACE(text.toStdString());
         const QString chinese = catalog.menu.value(text);
         ASSERT_FALSE(chinese.isEmpty());
-        EXPECT_TRUE(HasChinese(chinese));
+        EXPECT_TRUE(InterfaceTextProbe::HasChinese(chinese));
         EXPECT_EQ(chinese.count(u'&'), text.count(u'&'));
         EXPECT_EQ(chinese.endsWith(QLatin1String("...")), text.endsWith(QLatin1String("...")));
     }
@@ -268,7 +263,7 @@ TEST(ChineseLanguageTest, LanguageMenuOffersChineseAndChoosingItShowsChineseMenu
     CollectMenuTexts(bar->actions(), texts);
     for (const QString& text : texts) {
         if (text != QLatin1String(InterfaceLanguages::kOriginalLanguage) && text != kChineseName) {
-            EXPECT_TRUE(HasChinese(text)) << "left in English: " << text.toStdString();
+            EXPECT_TRUE(InterfaceTextProbe::HasChinese(text)) << "left in English: " << text.toStdString();
         }
     }
     EXPECT_EQ(StringTable::Text(StringTable::kCannotDistinguishFile), QStringLiteral("Zyvane无法识别此文件!"));

@@ -8,6 +8,7 @@
 
 #include "CSplashWnd.h"
 #include "CZyvaneDesignerApp.h"
+#include "StoredDiagramFixtures.h"
 #include "ZyvaneModel.h"
 
 namespace {
@@ -91,4 +92,12 @@ CZyvaneDesignerApp& DesignerTestEnvironment::Start(const QStringList& arguments)
 void DesignerTestEnvironment::Stop()
 {
     m_app.reset();
+}
+
+QString DesignerTestEnvironment::CopyFixture(const char* stem, const QString& fileName) const
+{
+    const QString path = QDir(Home()).filePath(fileName);
+    QFile::copy(QString::fromStdString(fixtures::FixturePath(stem)), path);
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return path;
 }

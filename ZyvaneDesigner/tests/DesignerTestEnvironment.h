@@ -31,6 +31,8 @@ public:
     // A model file with this model name, in the home folder.
     QString WriteModel(const QString& fileName, const QString& modelName) const;
     QString WriteTextFile(const QString& fileName, const QByteArray& content) const;
+    // A writable copy of a stored diagram fixture in the home folder.
+    QString CopyFixture(const char* stem, const QString& fileName) const;
 
     // The application, started with these arguments (after the program name).
     CZyvaneDesignerApp& Start(const QStringList& arguments = {});

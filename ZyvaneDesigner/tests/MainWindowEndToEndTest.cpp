@@ -97,9 +97,7 @@ protected:
     // The class diagram fixture, where the user keeps models.
     void StartWithClassDiagram()
     {
-        const QString path = QDir(env.Home()).filePath(QStringLiteral("shop.zvo"));
-        QFile::copy(QString::fromStdString(fixtures::FixturePath("class-diagram")), path);
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        const QString path = env.CopyFixture("class-diagram", QStringLiteral("shop.zvo"));
         StartWith(path);
     }
 
@@ -723,9 +721,7 @@ TEST_F(MainWindowEndToEndTest, DiagramPropertiesOpensTheDiagramsSheet)
 // sheet of any kind is left with a stand-in page.
 TEST_F(MainWindowEndToEndTest, ObjectOnItsDiagramOpensGeneralAttributeValuesAndNavigation)
 {
-    const QString path = QDir(env.Home()).filePath(QStringLiteral("objects.zvo"));
-    QFile::copy(QString::fromStdString(fixtures::FixturePath("object-diagram")), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const QString path = env.CopyFixture("object-diagram", QStringLiteral("objects.zvo"));
     StartWith(path);
     ZyDiagram* objects = Shop()->SearchDiagram("Objects", ObjectDiagramCode);
     ASSERT_TRUE(objects);

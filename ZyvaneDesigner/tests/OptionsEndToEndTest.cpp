@@ -69,9 +69,7 @@ TEST(OptionsEndToEndTest, ClassFillChosenInGeneralOptionsIsTheFillOfTheNextClass
     const ZyApplicationConfig saved(*ZyApplicationConfig::GetCurrConfig());
     DesignerTestEnvironment env;
     env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
-    const QString modelPath = QDir(env.Home()).filePath(QStringLiteral("shop.zvo"));
-    QFile::copy(QString::fromStdString(fixtures::FixturePath("class-diagram")), modelPath);
-    QFile(modelPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const QString modelPath = env.CopyFixture("class-diagram", QStringLiteral("shop.zvo"));
     CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo"), modelPath});
     CMainFrame* frame = app.MainFrame();
 

@@ -37,9 +37,7 @@ TEST(PropertySheetsEndToEndTest, AModelCannotTakeTheNameOfAnotherOpenModel)
 {
     DesignerTestEnvironment env;
     env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
-    const QString path = QDir(env.Home()).filePath(QStringLiteral("shop.zvo"));
-    QFile::copy(QString::fromStdString(fixtures::FixturePath("class-diagram")), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const QString path = env.CopyFixture("class-diagram", QStringLiteral("shop.zvo"));
     CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo"), path});
     ZyWorkspace* workspace = app.m_pWorkspaceDoc->m_pWorkspace;
     ZyvaneModel* shop = workspace->SearchUMLModel("Shop");
@@ -72,9 +70,7 @@ struct ObjectSheetInMainWindow
     ObjectSheetInMainWindow()
     {
         env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
-        const QString path = QDir(env.Home()).filePath(QStringLiteral("objects.zvo"));
-        QFile::copy(QString::fromStdString(fixtures::FixturePath("object-diagram")), path);
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        const QString path = env.CopyFixture("object-diagram", QStringLiteral("objects.zvo"));
         app = &env.Start({QStringLiteral("--nologo"), path});
         frame = app->MainFrame();
         shop = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop")->SearchPackage("Shop");
@@ -163,9 +159,7 @@ TEST(PropertySheetsEndToEndTest, GotoElementOpensTheOtherEndsSheetBesideTheCurre
 {
     DesignerTestEnvironment env;
     env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
-    const QString path = QDir(env.Home()).filePath(QStringLiteral("shop.zvo"));
-    QFile::copy(QString::fromStdString(fixtures::FixturePath("class-diagram")), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const QString path = env.CopyFixture("class-diagram", QStringLiteral("shop.zvo"));
     CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo"), path});
     ZyPackage* shop = app.m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop")->SearchPackage("Shop");
     ZyObjectRoot* invoice = shop->SearchObjectRoot("Invoice", TypeClass);

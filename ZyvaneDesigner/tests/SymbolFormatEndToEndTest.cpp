@@ -62,9 +62,7 @@ protected:
 
     void Start()
     {
-        modelPath = QDir(env.Home()).filePath(QStringLiteral("shop.zvo"));
-        QFile::copy(QString::fromStdString(fixtures::FixturePath("class-diagram")), modelPath);
-        QFile(modelPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        modelPath = env.CopyFixture("class-diagram", QStringLiteral("shop.zvo"));
         app = &env.Start({QStringLiteral("--nologo"), modelPath});
         frame = app->MainFrame();
     }
