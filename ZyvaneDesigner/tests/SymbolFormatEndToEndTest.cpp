@@ -2,7 +2,7 @@
 // an open diagram gets a new line colour through its context menu's Format,
 // shows it at once, and keeps it through Save and a reload. A double click
 // on the shape opens the same sheet. A class dragged past the page's edge
-// can still be scrolled to.
+// or renamed past it in a maximized window can still be scrolled to.
 
 #include <memory>
 
@@ -41,9 +41,11 @@
 #include "ZyDiagram.h"
 #include "ZyDrawRect.h"
 #include "ZyDrawRoot.h"
+#include "ZyGraphObject.h"
 #include "ZyGraphObjectRoot.h"
 #include "ZyClassGraph.h"
 #include "ZyLoadReport.h"
+#include "ZyObjectRoot.h"
 #include "ZyPackage.h"
 #include "ZyRectangleGraph.h"
 #include "ZyWorkspace.h"
@@ -234,4 +236,62 @@ TEST_F(SymbolFormatEndToEndTest, ClassDraggedPastThePageEdgeCanBeScrolledTo)
     const QPoint edge = Device(*view, box.right - 1, box.top + (box.bottom - box.top) / 4);
     ASSERT_LT(edge.x(), view->viewport()->width());
     EXPECT_NE(view->viewport()->grab().toImage().pixelColor(edge), QColor(Qt::white));
+}
+
+// The example's class diagram in a maximized window wider than its page: a
+// class renamed in the tree grows first within the window, then past it, and
+// the scroll bars still reach its far edge.
+TEST_F(SymbolFormatEndToEndTest, ClassRenamedPastThePageEdgeInAMaximizedWindowCanBeScrolledTo)
+{
+    const QString example = QDir(env.ProgramDir()).filePath(QStringLiteral("example.zvo"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZY_EXAMPLE_MODEL), example));
+    app = &env.Start({QStringLiteral("--nologo"), example});
+    frame = app->MainFrame();
+    frame->resize(1000, 700);
+    frame->show();
+    QApplication::processEvents();
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Zyvane Example1");
+    ASSERT_TRUE(model);
+    ZyDiagram* classes = model->GetDefaultPkg()->SearchDiagram("Classes", ClassDiagramCode);
+    ASSERT_TRUE(classes);
+    CZyvaneModelTreeView* tree = frame->ModelTree();
+    QTreeWidgetItem* item = tree->FindDiagramItem(classes);
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+    QApplication::processEvents();
+    auto* window = dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(classes));
+    ASSERT_TRUE(window);
+    window->showMaximized();
+    QApplication::processEvents();
+    frame->resize(1280, 860);
+    QApplication::processEvents();
+    CZyDiagramView* view = window->DiagramView();
+    ZyDrawRoot* product = nullptr;
+    ZyObjectRoot* element = nullptr;
+    for (const auto& pair : view->Graphs()) {
+        ZyObjectRoot* shown = static_cast<ZyGraphObject*>(pair.object)->GetObject();
+        if (dynamic_cast<ZyClassGraph*>(pair.graph) && shown->GetName() == "Product") {
+            product = pair.graph;
+            element = shown;
+        }
+    }
+    ASSERT_TRUE(product);
+    ASSERT_GT(view->parentWidget()->width(), view->Mapping().LogicalExtent().width());
+
+    for (const QString& name : {QStringLiteral("ProductWithAVeryLongNameThatGrowsPastThePageEdge"),
+                               QStringLiteral("ProductWithAVeryLongNameThatGrowsPastThePageEdgeAndThenSomeMoreOfIt")}) {
+        SCOPED_TRACE(name.toStdString());
+        tree->OnEndLabelEdit(tree->FindElementItem(element), &name);
+        QApplication::processEvents();
+        ZyDrawRect box;
+        product->GetBox(&box);
+        ASSERT_GT(box.right, view->Mapping().LogicalExtent().width());
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        const QPoint corner = Device(*view, box.right - 1, box.bottom - 1);
+        ASSERT_TRUE(view->viewport()->rect().contains(corner)) << corner.x() << "," << corner.y();
+        EXPECT_NE(view->viewport()->grab().toImage().pixelColor(corner), QColor(Qt::white));
+    }
 }
