@@ -21,6 +21,7 @@
 #include "CodeLanguageEntry.h"
 #include "DesignerTestEnvironment.h"
 #include "DiagramViewFixture.h"
+#include "ElementTypeCode.h"
 #include "StoredDiagramFixtures.h"
 #include "ZyApplicationConfig.h"
 #include "ZyClassGraph.h"
@@ -28,6 +29,7 @@
 #include "ZyGraphObject.h"
 #include "ZyLoadReport.h"
 #include "ZyObjectLinkGraph.h"
+#include "ZyRelation.h"
 #include "ZyRelationGraph.h"
 #include "ZyStaticObjectGraph.h"
 #include "ZyWorkspace.h"
@@ -156,4 +158,36 @@ TEST(ExampleModelTest, OpensUnchangedWithTheShippedTemplates)
     ASSERT_NE(offered, languages.end()) << example->GetLanguage();
     EXPECT_EQ(offered->m_strLanguage, "C++");
     EXPECT_FALSE(example->GetModifyFlag());
+}
+
+// The connectors draw their end figure (triangle, diamond) at the destination:
+// the parent, the realised interface and the whole stand there.
+TEST(ExampleModelTest, EndFiguresSitAtTheParentTheInterfaceAndTheWhole)
+{
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> model(ZyvaneModel::ReadModel(ZY_EXAMPLE_MODEL, &report));
+    ASSERT_TRUE(model);
+    std::vector<ZyRelation*> relations;
+    model->GetDefaultPkg()->TraverseRelation(
+        [](ZyRelation* relation, void* list) { static_cast<std::vector<ZyRelation*>*>(list)->push_back(relation); },
+        &relations);
+    const struct
+    {
+        int kind;
+        const char* source;
+        const char* dest;
+    } cases[] = {
+        {TypeGeneralizationRelation, "PremiumCustomer", "Customer"},
+        {TypeRealizeRelation, "Order", "Payable"},
+        {TypeCompositionRelation, "OrderLine", "Order"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const auto found = std::find_if(relations.begin(), relations.end(),
+                                        [&](const ZyRelation* relation) { return relation->GetType() == c.kind; });
+        ASSERT_NE(found, relations.end());
+        ASSERT_TRUE((*found)->GetSource() && (*found)->GetDest());
+        EXPECT_EQ((*found)->GetSource()->GetName(), c.source);
+        EXPECT_EQ((*found)->GetDest()->GetName(), c.dest);
+    }
 }

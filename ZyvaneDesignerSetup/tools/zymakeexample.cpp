@@ -182,7 +182,8 @@ int main(int argc, char** argv)
     Connect(classes, Relate(shop.CreateAssociationRelation("places"), customer, order));
     Connect(classes, Relate(shop.CreateRealizeRelation("implements"), order, payable));
     Connect(classes, Relate(shop.CreateGeneralizationRelation("extends"), premium, customer));
-    Connect(classes, Relate(shop.CreateCompositionRelation("holds"), order, line));
+    // The diamond is drawn at the destination end: the whole is the destination.
+    Connect(classes, Relate(shop.CreateCompositionRelation("part of"), line, order));
     Connect(classes, Relate(shop.CreateAssociationRelation("refers to"), line, product));
 
     // Who uses it.
