@@ -4,13 +4,8 @@
 #include <QStringList>
 
 #include "CPropertyPageBase.h"
+#include "GeneralPageSupport.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class ZyClass;
 
 // The General page of a class: names, comment, identifier, visibility, the
@@ -45,7 +40,6 @@ private:
     // The editor language index of the class's model or library language.
     int LanguageIndexOfClass() const;
     void ApplyTypedStereotype();
-    void OnSetGuid();
     void OnAbstractClicked(bool checked);
     void OnFinalClicked(bool checked);
 
@@ -54,16 +48,12 @@ private:
     QString m_strShownStereotype;
 
     QLineEdit* m_pName = nullptr;
-    QLineEdit* m_pCode = nullptr;
-    QCheckBox* m_pSameAsName = nullptr;
+    GeneralPageRows::CodeRow m_code{};
     QComboBox* m_pStereotype = nullptr;
     QComboBox* m_pVisibility = nullptr;
     QCheckBox* m_pAbstract = nullptr;
     QCheckBox* m_pFinal = nullptr;
-    QLabel* m_pModelLabel = nullptr;
-    QLineEdit* m_pModel = nullptr;
-    QLineEdit* m_pPackage = nullptr;
-    QLineEdit* m_pGuid = nullptr;
-    QPushButton* m_pSetGuid = nullptr;
+    GeneralPageRows::PlaceRow m_place{};
+    GeneralPageRows::GuidRow m_guid{};
     QPlainTextEdit* m_pComment = nullptr;
 };
