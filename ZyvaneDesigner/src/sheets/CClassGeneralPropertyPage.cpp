@@ -99,27 +99,6 @@ int CClassGeneralPropertyPage::GetClassKind(const QString& stereotype)
     return 1;
 }
 
-int CClassGeneralPropertyPage::SyntaxLanguageIndex(const QString& upperCasedLanguage)
-{
-    struct Accepted
-    {
-        const char* name;
-        int index;
-    };
-    // Only the languages that offer class kinds; every other name is plain
-    // text as far as this page is concerned.
-    static const Accepted accepted[] = {
-        {"C++", kSyntaxCpp},   {"CPP", kSyntaxCpp},       {"CPLUSPLUS", kSyntaxCpp},
-        {"C#", kSyntaxCSharp}, {"CSHARP", kSyntaxCSharp}, {"JAVA", kSyntaxJava},
-        {"PERL", kSyntaxPerl}, {"PHP", kSyntaxPhp},       {"PHP5", kSyntaxPhp},
-        {"PYTHON", kSyntaxPython}, {"RUBY", kSyntaxRuby},
-    };
-    for (const Accepted& entry : accepted)
-        if (upperCasedLanguage == QLatin1String(entry.name))
-            return entry.index;
-    return kSyntaxPlainText;
-}
-
 QStringList CClassGeneralPropertyPage::StereotypesOfLanguageIndex(int languageIndex)
 {
     switch (languageIndex) {
@@ -152,7 +131,7 @@ int CClassGeneralPropertyPage::LanguageIndexOfClass() const
         return kSyntaxPlainText;
     for (const CodeLanguageEntry& entry : *Context().languages)
         if (entry.m_strKey == language)
-            return SyntaxLanguageIndex(QString::fromStdString(entry.m_strLanguage).toUpper());
+            return GetSyntaxLanguageIndex(QString::fromStdString(entry.m_strLanguage).toUpper().toStdString());
     return kSyntaxPlainText;
 }
 

@@ -21,11 +21,9 @@ public:
     // 1 Class, 2 Class Template, 3 Function Template, 4 Enum, 5 Macro,
     // 6 Union, 7 Functions, 8 Typedef, 9 Struct.
     static int GetClassKind(const QString& stereotype);
-    // The stereotypes a code language offers, by its editor language index.
+    // The stereotypes a code language offers, by its editor language index;
+    // none for a language without class kinds.
     static QStringList StereotypesOfLanguageIndex(int languageIndex);
-    // The editor language index of an upper-cased language name; 35 (plain
-    // text) for a name no editor language accepts.
-    static int SyntaxLanguageIndex(const QString& upperCasedLanguage);
 
     // Shows and captions the sheet's member tabs for the kind.
     int ApplyClassKind(int kind);
