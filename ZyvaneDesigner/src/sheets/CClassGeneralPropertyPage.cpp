@@ -44,16 +44,11 @@ int ClassPageVisibilityBits(const QString& text)
 } // namespace
 
 CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertySheetContext& context, QWidget* parent)
-    : CPropertyPageBase(tr("General"), context, parent), m_pElement(element)
+    : CPropertyPageBase(tr("General"), context, parent), m_pElement(element),
+      m_pName(GeneralPageRows::MakeName(this)), m_code(GeneralPageRows::MakeCode(this))
 {
     setObjectName(QStringLiteral("CClassGeneralPropertyPage"));
-
-    m_pName = GeneralPageRows::MakeName(this);
-    m_code = GeneralPageRows::MakeCode(this);
-    m_pStereotype = new QComboBox(this);
-    m_pStereotype->setObjectName(QStringLiteral("StereotypeCombo"));
-    m_pStereotype->setEditable(true);
-    m_pStereotype->setInsertPolicy(QComboBox::NoInsert);
+    m_pStereotype = GeneralPageRows::MakeStereotype(this);
     // The typed text is the stereotype, case and all; completing "E" to
     // "enum" would change the class's kind behind the user's back.
     m_pStereotype->setCompleter(nullptr);
@@ -260,13 +255,11 @@ bool CClassGeneralPropertyPage::OnKillActive()
     IUiServices* services = Context().services;
     if (!services)
         return true;
-    if (!CheckGuidText(*services, m_pElement, m_guid.guid->text()))
-        return false;
     const std::string name = m_pName->text().toStdString();
     const std::string code = m_code.code->text().toStdString();
     ZyPackage* package = m_pElement->GetParentPkg();
-    return CheckNames(
-        *services, name, false,
+    return CheckGuidAndNames(
+        *services, m_pElement, m_guid, name, false,
         [&] { return package && name != m_pElement->GetName() && package->SearchClassOrInterface(name); },
         [&] {
             return package && !code.empty() && code != EffectiveCodeName(*m_pElement) &&

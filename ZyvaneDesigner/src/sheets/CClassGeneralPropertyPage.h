@@ -45,8 +45,8 @@ private:
     // The stereotype whose kind the sheet's tabs show.
     QString m_strShownStereotype;
 
-    QLineEdit* m_pName = nullptr;
-    GeneralPageRows::CodeRow m_code{};
+    QLineEdit* m_pName;
+    GeneralPageRows::CodeRow m_code;
     QComboBox* m_pStereotype = nullptr;
     QComboBox* m_pVisibility = nullptr;
     QCheckBox* m_pAbstract = nullptr;

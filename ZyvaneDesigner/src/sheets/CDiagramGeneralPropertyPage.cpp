@@ -33,14 +33,11 @@ constexpr DiagramPagePreset kDiagramPagePresets[] = {
 
 CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, PropertySheetContext& context,
                                                          QWidget* parent)
-    : CPropertyPageBase(tr("General"), context, parent), m_pElement(element)
+    : CPropertyPageBase(tr("General"), context, parent), m_pElement(element),
+      m_pName(GeneralPageRows::MakeName(this)), m_code(GeneralPageRows::MakeCode(this))
 {
     setObjectName(QStringLiteral("CDiagramGeneralPropertyPage"));
-
-    m_pName = GeneralPageRows::MakeName(this);
-    m_code = GeneralPageRows::MakeCode(this);
-    m_pType = new QLineEdit(this);
-    m_pType->setObjectName(QStringLiteral("TypeEdit"));
+    m_pType = NamedPageControl<QLineEdit>("TypeEdit", this);
     m_pType->setReadOnly(true);
     m_place = GeneralPageRows::MakePlace(this);
     m_pPageSize = new QComboBox(this);
@@ -135,13 +132,11 @@ bool CDiagramGeneralPropertyPage::OnKillActive()
     IUiServices* services = Context().services;
     if (!services)
         return true;
-    if (!CheckGuidText(*services, m_pElement, m_guid.guid->text()))
-        return false;
     // Only a changed name is checked.
     const std::string name = m_pName->text().toStdString();
     const bool unchanged = name == m_pElement->GetName();
     ZyPackage* package = m_pElement->GetParentPkg();
-    return CheckNames(*services, name, unchanged, [&] {
+    return CheckGuidAndNames(*services, m_pElement, m_guid, name, unchanged, [&] {
         return !unchanged && package && package->SearchDiagram(name, m_pElement->GetType());
     });
 }

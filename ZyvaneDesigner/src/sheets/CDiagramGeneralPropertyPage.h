@@ -33,8 +33,8 @@ private:
 
     ZyDiagram* m_pElement;
 
-    QLineEdit* m_pName = nullptr;
-    GeneralPageRows::CodeRow m_code{};
+    QLineEdit* m_pName;
+    GeneralPageRows::CodeRow m_code;
     QLineEdit* m_pType = nullptr;
     GeneralPageRows::PlaceRow m_place{};
     QComboBox* m_pPageSize = nullptr;

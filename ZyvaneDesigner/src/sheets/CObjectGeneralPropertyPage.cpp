@@ -70,26 +70,21 @@ void CObjectGeneralPropertyPage::OnInitPage()
         return;
     std::string objectName;
     m_pObject->GetObjectName(objectName);
-    GeneralPageRows::LoadSharedRows(*m_pObject, QString::fromStdString(objectName), m_rows.name, m_rows.code,
-                                    m_guid, m_pCommentEdit);
-    ShowPlaceOfElement(m_pObject, m_rows.place.label, m_rows.place.owner, m_rows.place.package);
-    m_rows.stereotype->setEditText(QString::fromStdString(m_pObject->GetStereoType()));
+    GeneralPageRows::LoadElementRows(*m_pObject, QString::fromStdString(objectName), m_rows, m_guid, m_pCommentEdit);
     m_pMultiple->setChecked(m_pObject->GetMultiple() != 0);
     m_pStatic->setChecked((m_pObject->GetAttr() & kObjectStaticFlag) != 0);
 
     m_pCommitted = m_pPending = m_pObject->GetClassifier();
     RebuildClassifierList();
 
-    WatchSharedEdits(*this, m_rows.name, m_rows.code, m_pCommentEdit);
+    WatchElementRows(*this, *m_pObject, m_rows, m_guid, m_pCommentEdit);
     auto markModified = [this] { SetModified(true); };
-    connect(m_rows.stereotype, &QComboBox::editTextChanged, this, markModified);
     connect(m_pMultiple, &QCheckBox::clicked, this, markModified);
     connect(m_pStatic, &QCheckBox::clicked, this, markModified);
     connect(m_pClassifierCombo, &QComboBox::currentIndexChanged, this,
             &CObjectGeneralPropertyPage::OnClassifierChosen);
     m_pClassifierCombo->installEventFilter(this);
     connect(m_pBrowse, &QPushButton::clicked, this, &CObjectGeneralPropertyPage::OnBrowse);
-    GeneralPageRows::WatchGuid(*this, *m_pObject, m_guid);
 }
 
 bool CObjectGeneralPropertyPage::eventFilter(QObject* watched, QEvent* event)

@@ -87,13 +87,10 @@ bool CPackageGeneralPropertyPage::SiblingHas(const std::string& name, bool byCod
 
 bool CPackageGeneralPropertyPage::OnKillActive()
 {
-    IUiServices& services = *Context().services;
-    if (!CheckGuidText(services, m_pPackage, m_guid.guid->text()))
-        return false;
     const std::string name = m_named.name->text().toStdString();
     const std::string code = m_named.code.code->text().toStdString();
-    return CheckNames(
-        services, name, false, [&] { return name != m_pPackage->GetName() && SiblingHas(name, false); },
+    return CheckGuidAndNames(
+        *Context().services, m_pPackage, m_guid, name, false, [&] { return name != m_pPackage->GetName() && SiblingHas(name, false); },
         [&] { return !code.empty() && code != EffectiveCodeName(*m_pPackage) && SiblingHas(code, true); });
 }
 

@@ -83,10 +83,8 @@ void CRelationGeneralPropertyPage::OnInitPage()
 {
     if (!m_pRelation)
         return;
-    GeneralPageRows::LoadSharedRows(*m_pRelation, QString::fromStdString(m_pRelation->GetName()), m_rows.name,
-                                    m_rows.code, m_guid, m_pCommentEdit);
-    ShowPlaceOfElement(m_pRelation, m_rows.place.label, m_rows.place.owner, m_rows.place.package);
-    m_rows.stereotype->setEditText(QString::fromStdString(m_pRelation->GetStereoType()));
+    GeneralPageRows::LoadElementRows(*m_pRelation, QString::fromStdString(m_pRelation->GetName()), m_rows, m_guid,
+                                     m_pCommentEdit);
     m_pSourceEdit->setText(RelationPageEndName(m_pRelation->GetSource()));
     m_pDestEdit->setText(RelationPageEndName(m_pRelation->GetDest()));
     if (m_pDescriptionEdit)
@@ -94,24 +92,18 @@ void CRelationGeneralPropertyPage::OnInitPage()
     for (QLineEdit* edit : {m_pSourceEdit, m_pDestEdit})
         edit->setReadOnly(true);
 
-    WatchSharedEdits(*this, m_rows.name, m_rows.code, m_pCommentEdit);
-    auto markModified = [this] { SetModified(true); };
-    connect(m_rows.stereotype, &QComboBox::editTextChanged, this, markModified);
+    WatchElementRows(*this, *m_pRelation, m_rows, m_guid, m_pCommentEdit);
     if (m_pDescriptionEdit)
-        connect(m_pDescriptionEdit, &QLineEdit::textEdited, this, markModified);
-    GeneralPageRows::WatchGuid(*this, *m_pRelation, m_guid);
+        connect(m_pDescriptionEdit, &QLineEdit::textEdited, this, [this] { SetModified(true); });
 }
 
 bool CRelationGeneralPropertyPage::OnKillActive()
 {
     if (!m_pRelation)
         return true;
-    IUiServices& services = *Context().services;
-    if (!CheckGuidText(services, m_pRelation, m_guid.guid->text()))
-        return false;
     const std::string name = m_rows.name->text().toStdString();
     ZyPackage* package = m_pRelation->GetParentPkg();
-    return CheckNames(services, name, false, [&] {
+    return CheckGuidAndNames(*Context().services, m_pRelation, m_guid, name, false, [&] {
         if (!package || name == m_pRelation->GetName())
             return false;
         ZyRelation* found = package->SearchRelation(name, m_pRelation->GetType());
@@ -123,11 +115,7 @@ void CRelationGeneralPropertyPage::OnPageSave()
 {
     if (!m_pRelation)
         return;
-    GeneralPageRows::SaveGuid(Context().services, m_guid, *m_pRelation);
-    m_pRelation->SetName(m_rows.name->text().toStdString());
-    m_pRelation->SetCodeName(m_rows.code.code->text().toStdString());
-    m_pRelation->SetComment(m_pCommentEdit->toPlainText().toStdString());
-    m_pRelation->SetStereoType(m_rows.stereotype->currentText().toStdString());
+    GeneralPageRows::SaveElementRows(Context().services, m_rows, m_guid, m_pCommentEdit, *m_pRelation);
     if (m_pDescriptionEdit)
         static_cast<ZyTransition*>(m_pRelation)->SetDesc(m_pDescriptionEdit->text().toStdString());
 }

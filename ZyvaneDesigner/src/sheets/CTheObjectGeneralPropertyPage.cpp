@@ -34,24 +34,15 @@ void CTheObjectGeneralPropertyPage::OnInitPage()
 {
     if (!m_pElement)
         return;
-    GeneralPageRows::LoadSharedRows(*m_pElement, QString::fromStdString(m_pElement->GetName()), m_rows.name,
-                                    m_rows.code, m_guid, m_pCommentEdit);
-    ShowPlaceOfElement(m_pElement, m_rows.place.label, m_rows.place.owner, m_rows.place.package);
-    m_rows.stereotype->setEditText(QString::fromStdString(m_pElement->GetStereoType()));
-
-    WatchSharedEdits(*this, m_rows.name, m_rows.code, m_pCommentEdit);
-    connect(m_rows.stereotype, &QComboBox::editTextChanged, this, [this] { SetModified(true); });
-    GeneralPageRows::WatchGuid(*this, *m_pElement, m_guid);
+    GeneralPageRows::LoadElementRows(*m_pElement, QString::fromStdString(m_pElement->GetName()), m_rows, m_guid,
+                                     m_pCommentEdit);
+    WatchElementRows(*this, *m_pElement, m_rows, m_guid, m_pCommentEdit);
 }
 
 bool CTheObjectGeneralPropertyPage::OnKillActive()
 {
     if (!m_pElement)
         return true;
-    IUiServices& services = *Context().services;
-    if (!CheckGuidText(services, m_pElement, m_guid.guid->text()))
-        return false;
-
     const std::string name = m_rows.name->text().toStdString();
     const std::string code = m_rows.code.code->text().toStdString();
     ZyPackage* package = m_pElement->GetParentPkg();
@@ -69,16 +60,12 @@ bool CTheObjectGeneralPropertyPage::OnKillActive()
         ZyObjectRoot* found = package->SearchClassOrInterfaceByCodeName(code);
         return found && found != m_pElement;
     };
-    return CheckNames(services, name, false, nameTaken, codeTaken);
+    return CheckGuidAndNames(*Context().services, m_pElement, m_guid, name, false, nameTaken, codeTaken);
 }
 
 void CTheObjectGeneralPropertyPage::OnPageSave()
 {
     if (!m_pElement)
         return;
-    GeneralPageRows::SaveGuid(Context().services, m_guid, *m_pElement);
-    m_pElement->SetName(m_rows.name->text().toStdString());
-    m_pElement->SetCodeName(m_rows.code.code->text().toStdString());
-    m_pElement->SetStereoType(m_rows.stereotype->currentText().toStdString());
-    m_pElement->SetComment(m_pCommentEdit->toPlainText().toStdString());
+    GeneralPageRows::SaveElementRows(Context().services, m_rows, m_guid, m_pCommentEdit, *m_pElement);
 }

@@ -178,6 +178,14 @@ CodeRow MakeCode(QWidget* page)
     return {Named(new QLineEdit(page), "CodeEdit"), Named(new QCheckBox(RowText("Same as name"), page), "SameAsName")};
 }
 
+QComboBox* MakeStereotype(QWidget* page)
+{
+    auto* stereotype = Named(new QComboBox(page), "StereotypeCombo");
+    stereotype->setEditable(true);
+    stereotype->setInsertPolicy(QComboBox::NoInsert);
+    return stereotype;
+}
+
 PlaceRow MakePlace(QWidget* page)
 {
     const PlaceRow row{Named(new QLabel(RowText("Model:"), page), "ModelLabel"),
@@ -273,9 +281,7 @@ PlaceRow AddPlace(QFormLayout& form, QWidget* page)
 
 QComboBox* AddStereotype(QFormLayout& form, QWidget* page)
 {
-    auto* stereotype = Named(new QComboBox(page), "StereotypeCombo");
-    stereotype->setEditable(true);
-    stereotype->setInsertPolicy(QComboBox::NoInsert);
+    auto* stereotype = MakeStereotype(page);
     form.addRow(RowText("Stereotype:"), stereotype);
     return stereotype;
 }
@@ -315,6 +321,14 @@ void LoadSharedRows(const ZyRoot& object, const QString& name, QLineEdit* nameBo
     comment->setPlainText(QString::fromStdString(object.GetComment()));
 }
 
+void LoadElementRows(ZyObjectRoot& element, const QString& name, const ElementRows& rows, const GuidRow& guid,
+                     QPlainTextEdit* comment)
+{
+    LoadSharedRows(element, name, rows.name, rows.code, guid, comment);
+    ShowPlaceOfElement(&element, rows.place.label, rows.place.owner, rows.place.package);
+    rows.stereotype->setEditText(QString::fromStdString(element.GetStereoType()));
+}
+
 void WatchGuid(CPropertyPageBase& page, const ZyRoot& object, const GuidRow& guid)
 {
     QObject::connect(guid.setGuid, &QPushButton::clicked, &page, [&page, &object, box = guid.guid] {
@@ -328,6 +342,16 @@ void SaveGuid(IUiServices* services, const GuidRow& guid, ZyRoot& object)
     ZyGuid read;
     if (services && ReadGuidText(*services, guid.guid->text(), object.GetGuid(), read))
         object.SetGuid(read);
+}
+
+void SaveElementRows(IUiServices* services, const ElementRows& rows, const GuidRow& guid, QPlainTextEdit* comment,
+                     ZyObjectRoot& element)
+{
+    SaveGuid(services, guid, element);
+    element.SetName(rows.name->text().toStdString());
+    element.SetCodeName(rows.code.code->text().toStdString());
+    element.SetStereoType(rows.stereotype->currentText().toStdString());
+    element.SetComment(comment->toPlainText().toStdString());
 }
 
 void WatchNamespaceRows(CPropertyPageBase& page, const NamespaceRows& rows, QPlainTextEdit* comment)
@@ -357,6 +381,22 @@ bool CheckNames(IUiServices& services, const std::string& name, bool emptyAllowe
         return false;
     }
     return true;
+}
+
+void WatchElementRows(CPropertyPageBase& page, const ZyObjectRoot& element, const GeneralPageRows::ElementRows& rows,
+                      const GeneralPageRows::GuidRow& guid, QPlainTextEdit* comment)
+{
+    WatchSharedEdits(page, rows.name, rows.code, comment);
+    QObject::connect(rows.stereotype, &QComboBox::editTextChanged, &page, [&page] { page.SetModified(true); });
+    GeneralPageRows::WatchGuid(page, element, guid);
+}
+
+bool CheckGuidAndNames(IUiServices& services, ZyObjectRoot* element, const GeneralPageRows::GuidRow& guid,
+                       const std::string& name, bool emptyAllowed, const std::function<bool()>& nameTaken,
+                       const std::function<bool()>& codeTaken)
+{
+    return CheckGuidText(services, element, guid.guid->text()) &&
+           CheckNames(services, name, emptyAllowed, nameTaken, codeTaken);
 }
 
 bool AskGuidInto(IUiServices& services, const ZyGuid& current, QLineEdit& guidBox)

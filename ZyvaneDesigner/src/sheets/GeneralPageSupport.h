@@ -141,6 +141,8 @@ QPlainTextEdit* AddComment(QFormLayout& form, QWidget* page);
 // grid; the place and identifier boxes are read-only.
 QLineEdit* MakeName(QWidget* page);
 CodeRow MakeCode(QWidget* page);
+// An editable box that takes no new entries into its list.
+QComboBox* MakeStereotype(QWidget* page);
 PlaceRow MakePlace(QWidget* page);
 GuidRow MakeGuid(QWidget* page);
 QPlainTextEdit* MakeComment(QWidget* page);
@@ -181,12 +183,21 @@ ElementRows AddElementRows(QFormLayout& form, QWidget* page);
 void LoadSharedRows(const ZyRoot& object, const QString& name, QLineEdit* nameBox, const CodeRow& code,
                     const GuidRow& guid, QPlainTextEdit* comment);
 
+// LoadSharedRows, then the element's place and stereotype.
+void LoadElementRows(ZyObjectRoot& element, const QString& name, const ElementRows& rows, const GuidRow& guid,
+                     QPlainTextEdit* comment);
+
 // "Set GUID..." over the object's identifier; a new text marks the page
 // modified.
 void WatchGuid(CPropertyPageBase& page, const ZyRoot& object, const GuidRow& guid);
 
 // Writes the identifier the row holds; an empty box keeps the object's.
 void SaveGuid(IUiServices* services, const GuidRow& guid, ZyRoot& object);
+
+// Writes what LoadElementRows shows, the place aside: identifier, name,
+// code, stereotype and comment.
+void SaveElementRows(IUiServices* services, const ElementRows& rows, const GuidRow& guid, QPlainTextEdit* comment,
+                     ZyObjectRoot& element);
 
 // The name, code and comment of a page whose name and code rows are linked
 // by a SameAsNameLink of the page's own: every change of their texts, and
@@ -201,6 +212,17 @@ void WatchNamespaceRows(CPropertyPageBase& page, const NamespaceRows& rows, QPla
 // the page modified; name and code are linked while the box is ticked.
 void WatchSharedEdits(CPropertyPageBase& page, QLineEdit* name, const GeneralPageRows::CodeRow& code,
                       QPlainTextEdit* comment);
+
+// WatchSharedEdits over an element's rows; typing or choosing a stereotype
+// and a new identifier from "Set GUID..." mark the page modified too.
+void WatchElementRows(CPropertyPageBase& page, const ZyObjectRoot& element, const GeneralPageRows::ElementRows& rows,
+                      const GeneralPageRows::GuidRow& guid, QPlainTextEdit* comment);
+
+// The checks of a General page on leaving it, in this order: CheckGuidText
+// on the identifier row, then CheckNames.
+bool CheckGuidAndNames(IUiServices& services, ZyObjectRoot* element, const GeneralPageRows::GuidRow& guid,
+                       const std::string& name, bool emptyAllowed, const std::function<bool()>& nameTaken,
+                       const std::function<bool()>& codeTaken = nullptr);
 
 // The shared rows of an element's grid-laid General page (and the page's
 // own `pageControls`) take edits unless the element lies in a linked
