@@ -25,8 +25,8 @@ public:
     const std::vector<Member*>& Shown() const { return m_vecShown; }
 
 protected:
-    // The owner's members in its order, and the shown list handed back
-    // (the owner then counts as modified).
+    // The owner's members in its order, and the shown list handed back (an
+    // owner that keeps a modified flag is marked there).
     virtual std::vector<Member*> OwnerMembers() const = 0;
     virtual void GiveToOwner(const std::vector<Member*>& members) = 0;
     // Whether a new or pasted member keeps its name even when a row shows it
