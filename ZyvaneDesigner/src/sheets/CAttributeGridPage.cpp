@@ -56,8 +56,10 @@ std::vector<ZyAttribute*> CAttributeGridPage::OwnerMembers() const
 
 void CAttributeGridPage::GiveToOwner(const std::vector<ZyAttribute*>& members)
 {
-    if (m_pClass)
+    if (m_pClass) {
         m_pClass->SetAttributes(members);
+        m_pClass->SetModifyFlag(true);
+    }
 }
 
 ZyAttribute* CAttributeGridPage::Produce(bool)

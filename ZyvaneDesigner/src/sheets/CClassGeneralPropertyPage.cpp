@@ -44,18 +44,11 @@ int ClassPageVisibilityBits(const QString& text)
 } // namespace
 
 CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertySheetContext& context, QWidget* parent)
-    : CPropertyPageBase(tr("General"), context, parent), m_pElement(element)
+    : CPropertyPageBase(tr("General"), context, parent), m_pElement(element),
+      m_pName(GeneralPageRows::MakeName(this)), m_code(GeneralPageRows::MakeCode(this))
 {
     setObjectName(QStringLiteral("CClassGeneralPropertyPage"));
-
-    m_pName = GeneralPageRows::MakeName(this);
-    const GeneralPageRows::CodeRow code = GeneralPageRows::MakeCode(this);
-    m_pCode = code.code;
-    m_pSameAsName = code.sameAsName;
-    m_pStereotype = new QComboBox(this);
-    m_pStereotype->setObjectName(QStringLiteral("StereotypeCombo"));
-    m_pStereotype->setEditable(true);
-    m_pStereotype->setInsertPolicy(QComboBox::NoInsert);
+    m_pStereotype = GeneralPageRows::MakeStereotype(this);
     // The typed text is the stereotype, case and all; completing "E" to
     // "enum" would change the class's kind behind the user's back.
     m_pStereotype->setCompleter(nullptr);
@@ -72,17 +65,12 @@ CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertyS
     m_pFinal = new QCheckBox(tr("Final:"), this);
     m_pFinal->setObjectName(QStringLiteral("FinalCheck"));
     m_pFinal->setLayoutDirection(Qt::RightToLeft);
-    const GeneralPageRows::PlaceRow place = GeneralPageRows::MakePlace(this);
-    m_pModelLabel = place.label;
-    m_pModel = place.owner;
-    m_pPackage = place.package;
-    const GeneralPageRows::GuidRow guid = GeneralPageRows::MakeGuid(this);
-    m_pGuid = guid.guid;
-    m_pSetGuid = guid.setGuid;
+    m_place = GeneralPageRows::MakePlace(this);
+    m_guid = GeneralPageRows::MakeGuid(this);
     m_pComment = GeneralPageRows::MakeComment(this);
 
     auto* grid = new QGridLayout(this);
-    int row = GeneralPageRows::NameAndCodeGridRows(*grid, 0, m_pName, {m_pCode, m_pSameAsName}, this);
+    int row = GeneralPageRows::NameAndCodeGridRows(*grid, 0, m_pName, m_code, this);
     grid->addWidget(new QLabel(tr("Stereotype:"), this), row, 0);
     grid->addWidget(m_pStereotype, row++, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Visibility:"), this), row, 0);
@@ -92,8 +80,8 @@ CClassGeneralPropertyPage::CClassGeneralPropertyPage(ZyClass* element, PropertyS
     flags->addWidget(m_pFinal);
     flags->addStretch();
     grid->addLayout(flags, row++, 1, 1, 2);
-    row = GeneralPageRows::PlaceGridRows(*grid, row, place, this);
-    GeneralPageRows::GuidAndCommentGridRows(*grid, row, guid, m_pComment, this);
+    row = GeneralPageRows::PlaceGridRows(*grid, row, m_place, this);
+    GeneralPageRows::GuidAndCommentGridRows(*grid, row, m_guid, m_pComment, this);
 }
 
 int CClassGeneralPropertyPage::GetClassKind(const QString& stereotype)
@@ -104,27 +92,6 @@ int CClassGeneralPropertyPage::GetClassKind(const QString& stereotype)
         if (stereotype == QLatin1String(kinds[i]))
             return i + 2;
     return 1;
-}
-
-int CClassGeneralPropertyPage::SyntaxLanguageIndex(const QString& upperCasedLanguage)
-{
-    struct Accepted
-    {
-        const char* name;
-        int index;
-    };
-    // Only the languages that offer class kinds; every other name is plain
-    // text as far as this page is concerned.
-    static const Accepted accepted[] = {
-        {"C++", kSyntaxCpp},   {"CPP", kSyntaxCpp},       {"CPLUSPLUS", kSyntaxCpp},
-        {"C#", kSyntaxCSharp}, {"CSHARP", kSyntaxCSharp}, {"JAVA", kSyntaxJava},
-        {"PERL", kSyntaxPerl}, {"PHP", kSyntaxPhp},       {"PHP5", kSyntaxPhp},
-        {"PYTHON", kSyntaxPython}, {"RUBY", kSyntaxRuby},
-    };
-    for (const Accepted& entry : accepted)
-        if (upperCasedLanguage == QLatin1String(entry.name))
-            return entry.index;
-    return kSyntaxPlainText;
 }
 
 QStringList CClassGeneralPropertyPage::StereotypesOfLanguageIndex(int languageIndex)
@@ -159,21 +126,15 @@ int CClassGeneralPropertyPage::LanguageIndexOfClass() const
         return kSyntaxPlainText;
     for (const CodeLanguageEntry& entry : *Context().languages)
         if (entry.m_strKey == language)
-            return SyntaxLanguageIndex(QString::fromStdString(entry.m_strLanguage).toUpper());
+            return GetSyntaxLanguageIndex(QString::fromStdString(entry.m_strLanguage).toUpper().toStdString());
     return kSyntaxPlainText;
 }
 
 void CClassGeneralPropertyPage::OnInitPage()
 {
-    const QString name = QString::fromStdString(m_pElement->GetName());
-    QString code = QString::fromStdString(m_pElement->GetStoredCodeName());
-    m_pSameAsName->setChecked(SameAsNameLink::LoadCodeText(name, code));
-    m_pName->setText(name);
-    m_pCode->setText(code);
-    m_pComment->setPlainText(QString::fromStdString(m_pElement->GetComment()));
-
-    ShowPlaceOfElement(m_pElement, m_pModelLabel, m_pModel, m_pPackage);
-    m_pGuid->setText(QString::fromUtf8(m_pElement->GetGuid().GetStrGuid()));
+    GeneralPageRows::LoadSharedRows(*m_pElement, QString::fromStdString(m_pElement->GetName()), m_pName, m_code,
+                                    m_guid, m_pComment);
+    ShowPlaceOfElement(m_pElement, m_place.label, m_place.owner, m_place.package);
 
     m_pStereotype->clear();
     m_pStereotype->addItems(StereotypesOfLanguageIndex(LanguageIndexOfClass()));
@@ -184,17 +145,9 @@ void CClassGeneralPropertyPage::OnInitPage()
     m_pAbstract->setChecked(flags & FlagAbstract);
     m_pFinal->setChecked(flags & FlagFinal);
 
-    // The sheet saves nothing of a class in a linked library; an editable
-    // field there would lose what the user typed without a word.
-    if (m_pElement->IsInLinkLibrary()) {
-        for (QWidget* control : std::initializer_list<QWidget*>{m_pName, m_pCode, m_pSameAsName, m_pStereotype,
-                                                                m_pVisibility, m_pAbstract, m_pFinal, m_pSetGuid})
-            control->setEnabled(false);
-        m_pComment->setReadOnly(true);
+    if (!WatchUnlessLinked(*this, *m_pElement, m_pName, m_code, m_guid, m_pComment,
+                           {m_pStereotype, m_pVisibility, m_pAbstract, m_pFinal}))
         return;
-    }
-
-    WatchSharedEdits(*this, m_pName, m_pCode, m_pSameAsName, m_pComment);
     const auto modified = [this] { SetModified(true); };
     connect(m_pStereotype->lineEdit(), &QLineEdit::textEdited, this, modified);
     connect(m_pStereotype, &QComboBox::activated, this, [this] {
@@ -206,7 +159,6 @@ void CClassGeneralPropertyPage::OnInitPage()
     connect(m_pVisibility, &QComboBox::activated, this, modified);
     connect(m_pAbstract, &QCheckBox::clicked, this, &CClassGeneralPropertyPage::OnAbstractClicked);
     connect(m_pFinal, &QCheckBox::clicked, this, &CClassGeneralPropertyPage::OnFinalClicked);
-    connect(m_pSetGuid, &QPushButton::clicked, this, &CClassGeneralPropertyPage::OnSetGuid);
 }
 
 void CClassGeneralPropertyPage::ApplyTypedStereotype()
@@ -298,24 +250,16 @@ void CClassGeneralPropertyPage::OnFinalClicked(bool checked)
     SetModified(true);
 }
 
-void CClassGeneralPropertyPage::OnSetGuid()
-{
-    if (Context().services && AskGuidInto(*Context().services, m_pElement->GetGuid(), *m_pGuid))
-        SetModified(true);
-}
-
 bool CClassGeneralPropertyPage::OnKillActive()
 {
     IUiServices* services = Context().services;
     if (!services)
         return true;
-    if (!CheckGuidText(*services, m_pElement, m_pGuid->text()))
-        return false;
     const std::string name = m_pName->text().toStdString();
-    const std::string code = m_pCode->text().toStdString();
+    const std::string code = m_code.code->text().toStdString();
     ZyPackage* package = m_pElement->GetParentPkg();
-    return CheckNames(
-        *services, name, false,
+    return CheckGuidAndNames(
+        *services, m_pElement, m_guid, name, false,
         [&] { return package && name != m_pElement->GetName() && package->SearchClassOrInterface(name); },
         [&] {
             return package && !code.empty() && code != EffectiveCodeName(*m_pElement) &&
@@ -325,13 +269,9 @@ bool CClassGeneralPropertyPage::OnKillActive()
 
 void CClassGeneralPropertyPage::OnPageSave()
 {
-    if (Context().services) {
-        ZyGuid guid;
-        if (ReadGuidText(*Context().services, m_pGuid->text(), m_pElement->GetGuid(), guid))
-            m_pElement->SetGuid(guid);
-    }
+    GeneralPageRows::SaveGuid(Context().services, m_guid, *m_pElement);
     m_pElement->SetName(m_pName->text().toStdString());
-    m_pElement->SetCodeName(m_pCode->text().toStdString());
+    m_pElement->SetCodeName(m_code.code->text().toStdString());
     m_pElement->SetStereoType(m_pStereotype->currentText().toStdString());
     m_pElement->SetComment(m_pComment->toPlainText().toStdString());
     int flags = m_pElement->GetAttr() & ~(VisibilityMask | FlagAbstract | FlagFinal);
@@ -345,6 +285,6 @@ void CClassGeneralPropertyPage::OnPageSave()
 
 QString CClassGeneralPropertyPage::TypedCodeName() const
 {
-    const QString code = m_pCode->text();
+    const QString code = m_code.code->text();
     return code.isEmpty() ? m_pName->text() : code;
 }

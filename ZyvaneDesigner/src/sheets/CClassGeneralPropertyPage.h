@@ -4,13 +4,8 @@
 #include <QStringList>
 
 #include "CPropertyPageBase.h"
+#include "GeneralPageSupport.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class ZyClass;
 
 // The General page of a class: names, comment, identifier, visibility, the
@@ -26,11 +21,9 @@ public:
     // 1 Class, 2 Class Template, 3 Function Template, 4 Enum, 5 Macro,
     // 6 Union, 7 Functions, 8 Typedef, 9 Struct.
     static int GetClassKind(const QString& stereotype);
-    // The stereotypes a code language offers, by its editor language index.
+    // The stereotypes a code language offers, by its editor language index;
+    // none for a language without class kinds.
     static QStringList StereotypesOfLanguageIndex(int languageIndex);
-    // The editor language index of an upper-cased language name; 35 (plain
-    // text) for a name no editor language accepts.
-    static int SyntaxLanguageIndex(const QString& upperCasedLanguage);
 
     // Shows and captions the sheet's member tabs for the kind.
     int ApplyClassKind(int kind);
@@ -45,7 +38,6 @@ private:
     // The editor language index of the class's model or library language.
     int LanguageIndexOfClass() const;
     void ApplyTypedStereotype();
-    void OnSetGuid();
     void OnAbstractClicked(bool checked);
     void OnFinalClicked(bool checked);
 
@@ -53,17 +45,13 @@ private:
     // The stereotype whose kind the sheet's tabs show.
     QString m_strShownStereotype;
 
-    QLineEdit* m_pName = nullptr;
-    QLineEdit* m_pCode = nullptr;
-    QCheckBox* m_pSameAsName = nullptr;
+    QLineEdit* m_pName;
+    GeneralPageRows::CodeRow m_code;
     QComboBox* m_pStereotype = nullptr;
     QComboBox* m_pVisibility = nullptr;
     QCheckBox* m_pAbstract = nullptr;
     QCheckBox* m_pFinal = nullptr;
-    QLabel* m_pModelLabel = nullptr;
-    QLineEdit* m_pModel = nullptr;
-    QLineEdit* m_pPackage = nullptr;
-    QLineEdit* m_pGuid = nullptr;
-    QPushButton* m_pSetGuid = nullptr;
+    GeneralPageRows::PlaceRow m_place{};
+    GeneralPageRows::GuidRow m_guid{};
     QPlainTextEdit* m_pComment = nullptr;
 };

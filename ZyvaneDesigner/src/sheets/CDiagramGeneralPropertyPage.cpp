@@ -33,21 +33,13 @@ constexpr DiagramPagePreset kDiagramPagePresets[] = {
 
 CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, PropertySheetContext& context,
                                                          QWidget* parent)
-    : CPropertyPageBase(tr("General"), context, parent), m_pElement(element)
+    : CPropertyPageBase(tr("General"), context, parent), m_pElement(element),
+      m_pName(GeneralPageRows::MakeName(this)), m_code(GeneralPageRows::MakeCode(this))
 {
     setObjectName(QStringLiteral("CDiagramGeneralPropertyPage"));
-
-    m_pName = GeneralPageRows::MakeName(this);
-    const GeneralPageRows::CodeRow code = GeneralPageRows::MakeCode(this);
-    m_pCode = code.code;
-    m_pSameAsName = code.sameAsName;
-    m_pType = new QLineEdit(this);
-    m_pType->setObjectName(QStringLiteral("TypeEdit"));
+    m_pType = NamedPageControl<QLineEdit>("TypeEdit", this);
     m_pType->setReadOnly(true);
-    const GeneralPageRows::PlaceRow place = GeneralPageRows::MakePlace(this);
-    m_pModelLabel = place.label;
-    m_pModel = place.owner;
-    m_pPackage = place.package;
+    m_place = GeneralPageRows::MakePlace(this);
     m_pPageSize = new QComboBox(this);
     m_pPageSize->setObjectName(QStringLiteral("PageSizeCombo"));
     // The paper names stay as they are; "Custom" is a word of the interface.
@@ -57,23 +49,21 @@ CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, Pro
     m_pWidth->setObjectName(QStringLiteral("WidthEdit"));
     m_pHeight = new QLineEdit(this);
     m_pHeight->setObjectName(QStringLiteral("HeightEdit"));
-    const GeneralPageRows::GuidRow guid = GeneralPageRows::MakeGuid(this);
-    m_pGuid = guid.guid;
-    m_pSetGuid = guid.setGuid;
+    m_guid = GeneralPageRows::MakeGuid(this);
     m_pComment = GeneralPageRows::MakeComment(this);
 
     auto* grid = new QGridLayout(this);
-    int row = GeneralPageRows::NameAndCodeGridRows(*grid, 0, m_pName, {m_pCode, m_pSameAsName}, this);
+    int row = GeneralPageRows::NameAndCodeGridRows(*grid, 0, m_pName, m_code, this);
     grid->addWidget(new QLabel(tr("Type:"), this), row, 0);
     grid->addWidget(m_pType, row++, 1, 1, 2);
-    row = GeneralPageRows::PlaceGridRows(*grid, row, place, this);
+    row = GeneralPageRows::PlaceGridRows(*grid, row, m_place, this);
     grid->addWidget(new QLabel(tr("Pagesize"), this), row, 0);
     grid->addWidget(m_pPageSize, row++, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Width(mm):"), this), row, 0);
     grid->addWidget(m_pWidth, row++, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Height(mm):"), this), row, 0);
     grid->addWidget(m_pHeight, row++, 1, 1, 2);
-    GeneralPageRows::GuidAndCommentGridRows(*grid, row, guid, m_pComment, this);
+    GeneralPageRows::GuidAndCommentGridRows(*grid, row, m_guid, m_pComment, this);
 }
 
 QString CDiagramGeneralPropertyPage::DiagramKindName(int diagramTypeCode)
@@ -85,15 +75,9 @@ QString CDiagramGeneralPropertyPage::DiagramKindName(int diagramTypeCode)
 
 void CDiagramGeneralPropertyPage::OnInitPage()
 {
-    const QString name = QString::fromStdString(m_pElement->GetName());
-    QString code = QString::fromStdString(m_pElement->GetStoredCodeName());
-    m_pSameAsName->setChecked(SameAsNameLink::LoadCodeText(name, code));
-    m_pName->setText(name);
-    m_pCode->setText(code);
-    m_pComment->setPlainText(QString::fromStdString(m_pElement->GetComment()));
-
-    ShowPlaceOfElement(m_pElement, m_pModelLabel, m_pModel, m_pPackage);
-    m_pGuid->setText(QString::fromUtf8(m_pElement->GetGuid().GetStrGuid()));
+    GeneralPageRows::LoadSharedRows(*m_pElement, QString::fromStdString(m_pElement->GetName()), m_pName, m_code,
+                                    m_guid, m_pComment);
+    ShowPlaceOfElement(m_pElement, m_place.label, m_place.owner, m_place.package);
 
     m_pType->setText(DiagramKindName(m_pElement->GetType()));
     const ZySize& size = m_pElement->GetPageSize();
@@ -101,22 +85,13 @@ void CDiagramGeneralPropertyPage::OnInitPage()
     m_pHeight->setText(QString::number(size.cy));
     m_pPageSize->setCurrentIndex(0);
 
-    // The sheet saves nothing of a diagram in a linked library; an editable
-    // field there would lose what the user typed without a word.
-    if (m_pElement->IsInLinkLibrary()) {
-        for (QWidget* control : std::initializer_list<QWidget*>{m_pName, m_pCode, m_pSameAsName, m_pPageSize,
-                                                                m_pWidth, m_pHeight, m_pSetGuid})
-            control->setEnabled(false);
-        m_pComment->setReadOnly(true);
+    if (!WatchUnlessLinked(*this, *m_pElement, m_pName, m_code, m_guid, m_pComment,
+                           {m_pPageSize, m_pWidth, m_pHeight}))
         return;
-    }
-
-    WatchSharedEdits(*this, m_pName, m_pCode, m_pSameAsName, m_pComment);
     const auto modified = [this] { SetModified(true); };
     connect(m_pWidth, &QLineEdit::textEdited, this, modified);
     connect(m_pHeight, &QLineEdit::textEdited, this, modified);
     connect(m_pPageSize, &QComboBox::activated, this, &CDiagramGeneralPropertyPage::OnPageSizeChosen);
-    connect(m_pSetGuid, &QPushButton::clicked, this, &CDiagramGeneralPropertyPage::OnSetGuid);
 }
 
 void CDiagramGeneralPropertyPage::OnPageSizeChosen(int index)
@@ -132,12 +107,6 @@ void CDiagramGeneralPropertyPage::OnPageSizeChosen(int index)
     m_pWidth->setReadOnly(!custom);
     m_pHeight->setReadOnly(!custom);
     SetModified(true);
-}
-
-void CDiagramGeneralPropertyPage::OnSetGuid()
-{
-    if (Context().services && AskGuidInto(*Context().services, m_pElement->GetGuid(), *m_pGuid))
-        SetModified(true);
 }
 
 bool CDiagramGeneralPropertyPage::ReadPageSide(QLineEdit* field, int& side)
@@ -163,25 +132,19 @@ bool CDiagramGeneralPropertyPage::OnKillActive()
     IUiServices* services = Context().services;
     if (!services)
         return true;
-    if (!CheckGuidText(*services, m_pElement, m_pGuid->text()))
-        return false;
     // Only a changed name is checked.
     const std::string name = m_pName->text().toStdString();
     const bool unchanged = name == m_pElement->GetName();
     ZyPackage* package = m_pElement->GetParentPkg();
-    return CheckNames(*services, name, unchanged, [&] {
+    return CheckGuidAndNames(*services, m_pElement, m_guid, name, unchanged, [&] {
         return !unchanged && package && package->SearchDiagram(name, m_pElement->GetType());
     });
 }
 
 void CDiagramGeneralPropertyPage::OnPageSave()
 {
-    if (Context().services) {
-        ZyGuid guid;
-        if (ReadGuidText(*Context().services, m_pGuid->text(), m_pElement->GetGuid(), guid))
-            m_pElement->SetGuid(guid);
-    }
-    m_pElement->SetCodeName(m_pCode->text().toStdString());
+    GeneralPageRows::SaveGuid(Context().services, m_guid, *m_pElement);
+    m_pElement->SetCodeName(m_code.code->text().toStdString());
     m_pElement->SetComment(m_pComment->toPlainText().toStdString());
     bool widthRead = false;
     bool heightRead = false;

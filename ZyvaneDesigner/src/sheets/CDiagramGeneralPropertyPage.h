@@ -1,13 +1,8 @@
 #pragma once
 
 #include "CPropertyPageBase.h"
+#include "GeneralPageSupport.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class ZyDiagram;
 
 // The General page of a diagram of any kind: names, comment, identifier and
@@ -32,24 +27,19 @@ public:
 
 private:
     void OnPageSizeChosen(int index);
-    void OnSetGuid();
     // Reads a side; shows the range and focuses the field when it is no
     // whole number in range.
     bool ReadPageSide(QLineEdit* field, int& side);
 
     ZyDiagram* m_pElement;
 
-    QLineEdit* m_pName = nullptr;
-    QLineEdit* m_pCode = nullptr;
-    QCheckBox* m_pSameAsName = nullptr;
+    QLineEdit* m_pName;
+    GeneralPageRows::CodeRow m_code;
     QLineEdit* m_pType = nullptr;
-    QLabel* m_pModelLabel = nullptr;
-    QLineEdit* m_pModel = nullptr;
-    QLineEdit* m_pPackage = nullptr;
+    GeneralPageRows::PlaceRow m_place{};
     QComboBox* m_pPageSize = nullptr;
     QLineEdit* m_pWidth = nullptr;
     QLineEdit* m_pHeight = nullptr;
-    QLineEdit* m_pGuid = nullptr;
-    QPushButton* m_pSetGuid = nullptr;
+    GeneralPageRows::GuidRow m_guid{};
     QPlainTextEdit* m_pComment = nullptr;
 };

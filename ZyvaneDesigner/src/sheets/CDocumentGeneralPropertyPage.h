@@ -1,11 +1,8 @@
 #pragma once
 
 #include "CPropertyPageBase.h"
+#include "GeneralPageSupport.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class ZyDoc;
 class ZyRoot;
 
@@ -21,7 +18,6 @@ public:
     void OnInitPage() override;
 
     void OnBrowseLanguage();
-    void OnSetGuid();
 
 protected:
     CDocumentGeneralPropertyPage(ZyRoot& object, ZyDoc& document, const QString& nameLabel,
@@ -32,6 +28,9 @@ protected:
     // Runs the change-language dialog over the document; true with the
     // chosen language on OK.
     virtual bool ChooseLanguage(QString& language) = 0;
+    // The change-language dialog over a model or a library.
+    template <typename Document>
+    bool RunLanguageDialog(Document* document, QString& language);
 
     // Writes the identifier, author, comment, language, version and code;
     // the caller writes the flag and a new name.
@@ -41,16 +40,12 @@ protected:
 
     ZyRoot& m_object;
     ZyDoc& m_document;
-    QLineEdit* m_pName;
-    QCheckBox* m_pUseNamespace;
-    QLineEdit* m_pCode;
-    QCheckBox* m_pSameAsName;
+    GeneralPageRows::NamespaceRows m_named;
     QLineEdit* m_pFile;
     QLineEdit* m_pAuthor;
     QLineEdit* m_pVersion;
     QLineEdit* m_pLanguage;
     QPushButton* m_pBrowse;
-    QLineEdit* m_pGuid;
-    QPushButton* m_pSetGuid;
+    GeneralPageRows::GuidRow m_guid;
     QPlainTextEdit* m_pComment;
 };

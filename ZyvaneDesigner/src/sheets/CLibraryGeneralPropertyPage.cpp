@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "CChangeCurrentLanguageDialog.h"
 #include "FrameSwitchboard.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
@@ -29,12 +28,7 @@ bool CLibraryGeneralPropertyPage::UsesNamespace() const
 
 bool CLibraryGeneralPropertyPage::ChooseLanguage(QString& language)
 {
-    CChangeCurrentLanguageDialog dialog(m_pLibrary, Context().languages, Context().templateFolder,
-                                        Context().showLanguage);
-    if (Context().services->RunDialog(dialog) != QDialog::Accepted)
-        return false;
-    language = dialog.NewLanguage();
-    return true;
+    return RunLanguageDialog(m_pLibrary, language);
 }
 
 void CLibraryGeneralPropertyPage::OnInitPage()
@@ -48,7 +42,7 @@ void CLibraryGeneralPropertyPage::OnInitPage()
 
 bool CLibraryGeneralPropertyPage::OnKillActive()
 {
-    return CheckGuidText(*Context().services, m_pLibrary, m_pGuid->text());
+    return CheckGuidText(*Context().services, m_pLibrary, m_guid.guid->text());
 }
 
 void CLibraryGeneralPropertyPage::OnPageSave()
@@ -56,8 +50,8 @@ void CLibraryGeneralPropertyPage::OnPageSave()
     if (m_pLibrary->GetIsLibraryLink())
         return;
     SaveSharedFields();
-    m_pLibrary->SetUseNamespace(m_pUseNamespace->isChecked() ? 1 : 0);
-    const std::string name = m_pName->text().toStdString();
+    m_pLibrary->SetUseNamespace(m_named.useNamespace->isChecked() ? 1 : 0);
+    const std::string name = m_named.name->text().toStdString();
     if (name != m_pLibrary->GetName()) {
         m_pLibrary->SetName(name);
         if (Context().switchboard)

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "CZyComboGridCtrl.h"
-#include "ZyClassifier.h"
 #include "ZyFactory.h"
 
 namespace {
@@ -18,34 +17,39 @@ void DestroyPageMember(ZyMethod* method)
     ZyFactory().DestoryMethod(&method);
 }
 
+void DestroyPageMember(ZyPara* para)
+{
+    ZyFactory().DestoryPara(&para);
+}
+
 } // namespace
 
-template <class Member> CMemberListPage<Member>::~CMemberListPage()
+template <class Member, class Base> CMemberListPage<Member, Base>::~CMemberListPage()
 {
     Destroy(std::exchange(m_pClip, nullptr));
 }
 
-template <class Member> void CMemberListPage<Member>::Destroy(Member* member)
+template <class Member, class Base> void CMemberListPage<Member, Base>::Destroy(Member* member)
 {
     if (member)
         DestroyPageMember(member);
 }
 
-template <class Member> void CMemberListPage<Member>::LoadMembers()
+template <class Member, class Base> void CMemberListPage<Member, Base>::LoadMembers()
 {
     m_vecShown = OwnerMembers();
-    LoadRows();
-    FinishLoading();
+    this->LoadRows();
+    this->FinishLoading();
 }
 
-template <class Member> Member* CMemberListPage<Member>::CopyOfRow(int row) const
+template <class Member, class Base> Member* CMemberListPage<Member, Base>::CopyOfRow(int row) const
 {
     Member* copy = m_vecShown[static_cast<size_t>(row - 1)]->Duplicate();
     StoreRow(row, *copy);
     return copy;
 }
 
-template <class Member> void CMemberListPage<Member>::MarkTempCounter(bool beforeMaking)
+template <class Member, class Base> void CMemberListPage<Member, Base>::MarkTempCounter(bool beforeMaking)
 {
     if (beforeMaking && !m_bTempCounterMarked) {
         m_bTempCounterMarked = true;
@@ -55,40 +59,44 @@ template <class Member> void CMemberListPage<Member>::MarkTempCounter(bool befor
         m_ulTempCounterAfter = Member::GetTempNumber();
 }
 
-template <class Member> bool CMemberListPage<Member>::NameShown(const Member& member) const
+template <class Member, class Base> bool CMemberListPage<Member, Base>::NameShown(const Member& member) const
 {
     const QString name = QString::fromStdString(member.GetName());
     for (size_t index = 0; index < m_vecShown.size(); ++index)
-        if (m_vecShown[index] != &member && Grid()->GetItemText(static_cast<int>(index) + 1, 1) == name)
+        if (m_vecShown[index] != &member && this->Grid()->GetItemText(static_cast<int>(index) + 1, 1) == name)
             return true;
     return false;
 }
 
-template <class Member> void CMemberListPage<Member>::Adopt(int index, Member* member)
+template <class Member, class Base> void CMemberListPage<Member, Base>::Adopt(int index, Member* member)
 {
-    MarkTempCounter(true);
-    while (NameShown(*member))
-        member->SetName(Member::GetTempName(0));
-    MarkTempCounter(false);
+    if (!KeepsNames()) {
+        MarkTempCounter(true);
+        while (NameShown(*member))
+            member->SetName(Member::GetTempName(0));
+        MarkTempCounter(false);
+    }
     m_vecShown.insert(m_vecShown.begin() + index, member);
     m_vecNew.push_back(member);
 }
 
 // Producing draws from the counter too, so it is marked first.
-template <class Member> void CMemberListPage<Member>::MakeEntry(int index, bool appended)
+template <class Member, class Base> void CMemberListPage<Member, Base>::MakeEntry(int index, bool appended)
 {
     MarkTempCounter(true);
-    Adopt(index, Produce(appended));
+    Member* made = Produce(appended);
+    MarkTempCounter(false);
+    Adopt(index, made);
 }
 
-template <class Member> void CMemberListPage<Member>::AppendMade(Member* member)
+template <class Member, class Base> void CMemberListPage<Member, Base>::AppendMade(Member* member)
 {
     m_vecShown.push_back(member);
     m_vecNew.push_back(member);
-    ShowAppendedEntry();
+    this->ShowAppendedEntry();
 }
 
-template <class Member> void CMemberListPage<Member>::CopyToClipboard(int, int row)
+template <class Member, class Base> void CMemberListPage<Member, Base>::CopyToClipboard(int, int row)
 {
     Destroy(m_pClip);
     m_pClip = CopyOfRow(row);
@@ -96,20 +104,20 @@ template <class Member> void CMemberListPage<Member>::CopyToClipboard(int, int r
 
 // A removed member is freed on Apply (or, if the page made it, on Cancel
 // with the other new ones).
-template <class Member> void CMemberListPage<Member>::TakeOut(int index)
+template <class Member, class Base> void CMemberListPage<Member, Base>::TakeOut(int index)
 {
     m_vecRemoved.push_back(m_vecShown[static_cast<size_t>(index)]);
     m_vecShown.erase(m_vecShown.begin() + index);
 }
 
-template <class Member> void CMemberListPage<Member>::SwapEntries(int first, int second)
+template <class Member, class Base> void CMemberListPage<Member, Base>::SwapEntries(int first, int second)
 {
     std::swap(m_vecShown[static_cast<size_t>(first)], m_vecShown[static_cast<size_t>(second)]);
 }
 
-template <class Member> void CMemberListPage<Member>::OnPageSave()
+template <class Member, class Base> void CMemberListPage<Member, Base>::OnPageSave()
 {
-    if (!IsLoaded())
+    if (!this->IsLoaded())
         return;
     // Removed members and the clip are the page's to free now; new members
     // pass to the owner with the shown list.
@@ -117,16 +125,14 @@ template <class Member> void CMemberListPage<Member>::OnPageSave()
         Destroy(member);
     m_vecRemoved.clear();
     Destroy(std::exchange(m_pClip, nullptr));
-    for (int row = 1; row <= EntryCount(); ++row)
+    for (int row = 1; row <= this->EntryCount(); ++row)
         StoreRow(row, *m_vecShown[static_cast<size_t>(row - 1)]);
     GiveToOwner(m_vecShown);
     m_vecNew.clear();
     m_bTempCounterMarked = false;
-    if (Classifier())
-        Classifier()->SetModifyFlag(true);
 }
 
-template <class Member> void CMemberListPage<Member>::OnPageCancel()
+template <class Member, class Base> void CMemberListPage<Member, Base>::OnPageCancel()
 {
     // Removed members that the owner had are still the owner's; those the
     // page made go with the other new ones.
@@ -144,3 +150,4 @@ template <class Member> void CMemberListPage<Member>::OnPageCancel()
 
 template class CMemberListPage<ZyAttribute>;
 template class CMemberListPage<ZyMethod>;
+template class CMemberListPage<ZyPara, CMemberGridPage>;

@@ -3,17 +3,20 @@
 #include <vector>
 
 #include "CAttributeSettingPropertyPage.h"
+#include "CMemberGridPage.h"
 #include "ZyAttribute.h"
 #include "ZyMethod.h"
+#include "ZyPara.h"
 
-// The working list of a member grid whose entries are `Member`s, made for
-// attributes and operations. The page works on its own list of the owner's
-// members and on members it made; the owner sees nothing before Apply or
-// OK, and Cancel frees what the page made.
-template <class Member> class CMemberListPage : public CAttributeSettingPropertyPage
+// The working list of a member grid whose entries are `Member`s: attributes
+// and operations (on the page base of a class's members) and parameters.
+// The page works on its own list of the owner's members and on members it
+// made; the owner sees nothing before Apply or OK, and Cancel frees what the
+// page made.
+template <class Member, class Base = CAttributeSettingPropertyPage> class CMemberListPage : public Base
 {
 public:
-    using CAttributeSettingPropertyPage::CAttributeSettingPropertyPage;
+    using Base::Base;
     ~CMemberListPage() override;
 
     void OnPageSave() override;
@@ -22,9 +25,13 @@ public:
     const std::vector<Member*>& Shown() const { return m_vecShown; }
 
 protected:
-    // The owner's members in its order, and the shown list handed back.
+    // The owner's members in its order, and the shown list handed back (an
+    // owner that keeps a modified flag is marked there).
     virtual std::vector<Member*> OwnerMembers() const = 0;
     virtual void GiveToOwner(const std::vector<Member*>& members) = 0;
+    // Whether a new or pasted member keeps its name even when a row shows it
+    // already; otherwise it is renamed to a free temporary name.
+    virtual bool KeepsNames() const { return false; }
     // A new member for a new row; `appended` as for MakeEntry.
     virtual Member* Produce(bool appended) = 0;
     // The row's cells into the member.
@@ -72,3 +79,4 @@ private:
 
 extern template class CMemberListPage<ZyAttribute>;
 extern template class CMemberListPage<ZyMethod>;
+extern template class CMemberListPage<ZyPara, CMemberGridPage>;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -30,23 +29,15 @@ CMethodPropertySheet::CMethodPropertySheet(ZyObjectRoot* owner, ZyMethod* method
 
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("PropertyTabs"));
-    const PageProtocol::Buttons made = m_protocol.MakeButtons(this);
-    m_pOk = made.ok;
-    m_pCancel = made.cancel;
-    m_pApply = made.apply;
-    connect(m_pOk, &QPushButton::clicked, this, &CMethodPropertySheet::OnOK);
-    connect(m_pCancel, &QPushButton::clicked, this, &CMethodPropertySheet::OnCancel);
-    connect(m_pApply, &QPushButton::clicked, this, &CMethodPropertySheet::OnApplyNow);
+    m_buttons = m_protocol.MakeButtons(this);
+    connect(m_buttons.ok, &QPushButton::clicked, this, &CMethodPropertySheet::OnOK);
+    connect(m_buttons.cancel, &QPushButton::clicked, this, &CMethodPropertySheet::OnCancel);
+    connect(m_buttons.apply, &QPushButton::clicked, this, &CMethodPropertySheet::OnApplyNow);
     m_protocol.SetAfterWrite([this] { MarkOwnerModified(); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_pOk);
-    buttons->addWidget(m_pCancel);
-    buttons->addWidget(m_pApply);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTabs, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(m_buttons.row);
 
     m_pParameters = new CParameterGridPage(method, m_context);
     m_pImplement = new CMethodImplementPropertyPage(method, m_context);
@@ -142,10 +133,10 @@ void CMethodPropertySheet::InitDialog()
     const bool readOnly = m_bReadOnly;
     if (readOnly)
         caption += QStringLiteral(" (") + StringTable::Text(StringTable::kReadOnly) + QStringLiteral(") ");
-    m_pOk->setVisible(!readOnly);
-    m_pApply->setVisible(!readOnly);
+    m_buttons.ok->setVisible(!readOnly);
+    m_buttons.apply->setVisible(!readOnly);
     // Loading set no change of the user's.
-    m_pApply->setEnabled(false);
+    m_buttons.apply->setEnabled(false);
     setWindowTitle(caption);
 
     // The sheet may grow but never become smaller than its natural size.

@@ -90,8 +90,6 @@ private:
     CParameterGridPage* m_pParameters = nullptr;
     CMethodImplementPropertyPage* m_pImplement = nullptr;
     QTabWidget* m_pTabs = nullptr;
-    QPushButton* m_pOk = nullptr;
-    QPushButton* m_pCancel = nullptr;
-    QPushButton* m_pApply = nullptr;
+    PageProtocol::Buttons m_buttons{};
     PageProtocol m_protocol{m_listPages, m_pTabs};
 };

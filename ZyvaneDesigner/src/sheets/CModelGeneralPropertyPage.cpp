@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "CChangeCurrentLanguageDialog.h"
 #include "FrameSwitchboard.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
@@ -31,26 +30,21 @@ bool CModelGeneralPropertyPage::UsesNamespace() const
 
 bool CModelGeneralPropertyPage::ChooseLanguage(QString& language)
 {
-    CChangeCurrentLanguageDialog dialog(m_pModel, Context().languages, Context().templateFolder,
-                                        Context().showLanguage);
-    if (Context().services->RunDialog(dialog) != QDialog::Accepted)
-        return false;
-    language = dialog.NewLanguage();
-    return true;
+    return RunLanguageDialog(m_pModel, language);
 }
 
 bool CModelGeneralPropertyPage::OnKillActive()
 {
     IUiServices& services = *Context().services;
     ZyGuid guid;
-    if (!ReadGuidText(services, m_pGuid->text(), m_pModel->GetGuid(), guid))
+    if (!ReadGuidText(services, m_guid.guid->text(), m_pModel->GetGuid(), guid))
         return false;
     if (guid != m_pModel->GetGuid() && m_pModel->FindGuid(guid)) {
         services.ShowMessage(StringTable::kGuidConflict, IUiServices::Icon::Information);
         return false;
     }
     // Only a changed name is checked, against the other open models.
-    const std::string name = m_pName->text().toStdString();
+    const std::string name = m_named.name->text().toStdString();
     const bool unchanged = name == m_pModel->GetModelName();
     return CheckNames(services, name, unchanged, [&] {
         ZyWorkspace* workspace = Context().workspace ? Context().workspace() : nullptr;
@@ -61,8 +55,8 @@ bool CModelGeneralPropertyPage::OnKillActive()
 void CModelGeneralPropertyPage::OnPageSave()
 {
     SaveSharedFields();
-    m_pModel->SetUseNamespace(m_pUseNamespace->isChecked() ? 1 : 0);
-    const std::string name = m_pName->text().toStdString();
+    m_pModel->SetUseNamespace(m_named.useNamespace->isChecked() ? 1 : 0);
+    const std::string name = m_named.name->text().toStdString();
     if (name != m_pModel->GetModelName()) {
         m_pModel->SetModelName(name);
         if (Context().switchboard)

@@ -26,9 +26,7 @@ CNoteGeneralPropertyPage::CNoteGeneralPropertyPage(ZyNote* note, PropertySheetCo
 
     m_pStereotypeCombo = GeneralPageRows::AddStereotype(*form, this);
 
-    const GeneralPageRows::GuidRow guidRow = GeneralPageRows::AddGuid(*form, this);
-    m_pGuidEdit = guidRow.guid;
-    m_pSetGuid = guidRow.setGuid;
+    m_guid = GeneralPageRows::AddGuid(*form, this);
 
     m_pContentEdit = new QPlainTextEdit(this);
     m_pContentEdit->setObjectName(QStringLiteral("ContentEdit"));
@@ -41,38 +39,27 @@ void CNoteGeneralPropertyPage::OnInitPage()
         return;
     ShowPlaceOfElement(m_pNote, m_pModelLabel, m_pModelEdit, m_pPackageEdit);
     m_pStereotypeCombo->setEditText(QString::fromStdString(m_pNote->GetStereoType()));
-    m_pGuidEdit->setText(QString::fromStdString(m_pNote->GetGuid().ToString()));
+    m_guid.guid->setText(QString::fromStdString(m_pNote->GetGuid().ToString()));
     m_pContentEdit->setPlainText(QString::fromStdString(m_pNote->GetContent()));
-    m_pModelEdit->setReadOnly(true);
-    m_pPackageEdit->setReadOnly(true);
-    m_pGuidEdit->setReadOnly(true);
 
     auto markModified = [this] { SetModified(true); };
     connect(m_pStereotypeCombo, &QComboBox::editTextChanged, this, markModified);
     connect(m_pContentEdit, &QPlainTextEdit::textChanged, this, markModified);
-    connect(m_pSetGuid, &QPushButton::clicked, this, &CNoteGeneralPropertyPage::OnSetGuid);
+    GeneralPageRows::WatchGuid(*this, *m_pNote, m_guid);
 }
 
 bool CNoteGeneralPropertyPage::OnKillActive()
 {
     if (!m_pNote)
         return true;
-    return CheckGuidText(*Context().services, m_pNote, m_pGuidEdit->text());
+    return CheckGuidText(*Context().services, m_pNote, m_guid.guid->text());
 }
 
 void CNoteGeneralPropertyPage::OnPageSave()
 {
     if (!m_pNote)
         return;
-    ZyGuid guid;
-    if (ReadGuidText(*Context().services, m_pGuidEdit->text(), m_pNote->GetGuid(), guid))
-        m_pNote->SetGuid(guid);
+    GeneralPageRows::SaveGuid(Context().services, m_guid, *m_pNote);
     m_pNote->SetStereoType(m_pStereotypeCombo->currentText().toStdString());
     m_pNote->SetContent(m_pContentEdit->toPlainText().toStdString());
-}
-
-void CNoteGeneralPropertyPage::OnSetGuid()
-{
-    if (m_pNote && AskGuidInto(*Context().services, m_pNote->GetGuid(), *m_pGuidEdit))
-        SetModified(true);
 }

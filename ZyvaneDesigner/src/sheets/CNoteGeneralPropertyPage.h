@@ -1,12 +1,8 @@
 #pragma once
 
 #include "CPropertyPageBase.h"
+#include "GeneralPageSupport.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class ZyNote;
 
 // The "General" page of a note: where the note lies, its stereotype,
@@ -23,16 +19,12 @@ public:
     bool OnKillActive() override;
     void OnPageSave() override;
 
-    // "Set GUID...": as on the element General page.
-    void OnSetGuid();
-
 private:
     ZyNote* m_pNote;
     QLabel* m_pModelLabel = nullptr;
     QLineEdit* m_pModelEdit = nullptr;
     QLineEdit* m_pPackageEdit = nullptr;
     QComboBox* m_pStereotypeCombo = nullptr;
-    QLineEdit* m_pGuidEdit = nullptr;
-    QPushButton* m_pSetGuid = nullptr;
+    GeneralPageRows::GuidRow m_guid{};
     QPlainTextEdit* m_pContentEdit = nullptr;
 };

@@ -60,13 +60,8 @@ CObjectGeneralPropertyPage::CObjectGeneralPropertyPage(ZyObject* object, Propert
     flagsRow->addStretch(1);
     form->addRow(QString(), flagsRow);
 
-    const GeneralPageRows::GuidRow guidRow = GeneralPageRows::AddGuid(*form, this);
-    m_pGuidEdit = guidRow.guid;
-    m_pSetGuid = guidRow.setGuid;
-
-    m_pCommentEdit = new QPlainTextEdit(this);
-    m_pCommentEdit->setObjectName(QStringLiteral("CommentEdit"));
-    form->addRow(tr("Comment:"), m_pCommentEdit);
+    m_guid = GeneralPageRows::AddGuid(*form, this);
+    m_pCommentEdit = GeneralPageRows::AddComment(*form, this);
 }
 
 void CObjectGeneralPropertyPage::OnInitPage()
@@ -75,36 +70,21 @@ void CObjectGeneralPropertyPage::OnInitPage()
         return;
     std::string objectName;
     m_pObject->GetObjectName(objectName);
-    const QString name = QString::fromStdString(objectName);
-    QString code = QString::fromStdString(m_pObject->GetStoredCodeName());
-    const bool sameAsName = SameAsNameLink::LoadCodeText(name, code);
-    m_rows.name->setText(name);
-    m_rows.code.code->setText(code);
-    m_rows.code.sameAsName->setChecked(sameAsName);
-
-    ShowPlaceOfElement(m_pObject, m_rows.place.label, m_rows.place.owner, m_rows.place.package);
-    m_rows.stereotype->setEditText(QString::fromStdString(m_pObject->GetStereoType()));
-    m_pGuidEdit->setText(QString::fromStdString(m_pObject->GetGuid().ToString()));
-    m_pCommentEdit->setPlainText(QString::fromStdString(m_pObject->GetComment()));
+    GeneralPageRows::LoadElementRows(*m_pObject, QString::fromStdString(objectName), m_rows, m_guid, m_pCommentEdit);
     m_pMultiple->setChecked(m_pObject->GetMultiple() != 0);
     m_pStatic->setChecked((m_pObject->GetAttr() & kObjectStaticFlag) != 0);
-    m_rows.place.owner->setReadOnly(true);
-    m_rows.place.package->setReadOnly(true);
-    m_pGuidEdit->setReadOnly(true);
 
     m_pCommitted = m_pPending = m_pObject->GetClassifier();
     RebuildClassifierList();
 
-    WatchSharedEdits(*this, m_rows.name, m_rows.code.code, m_rows.code.sameAsName, m_pCommentEdit);
+    WatchElementRows(*this, *m_pObject, m_rows, m_guid, m_pCommentEdit);
     auto markModified = [this] { SetModified(true); };
-    connect(m_rows.stereotype, &QComboBox::editTextChanged, this, markModified);
     connect(m_pMultiple, &QCheckBox::clicked, this, markModified);
     connect(m_pStatic, &QCheckBox::clicked, this, markModified);
     connect(m_pClassifierCombo, &QComboBox::currentIndexChanged, this,
             &CObjectGeneralPropertyPage::OnClassifierChosen);
     m_pClassifierCombo->installEventFilter(this);
     connect(m_pBrowse, &QPushButton::clicked, this, &CObjectGeneralPropertyPage::OnBrowse);
-    connect(m_pSetGuid, &QPushButton::clicked, this, &CObjectGeneralPropertyPage::OnSetGuid);
 }
 
 bool CObjectGeneralPropertyPage::eventFilter(QObject* watched, QEvent* event)
@@ -195,7 +175,7 @@ bool CObjectGeneralPropertyPage::OnKillActive()
     if (!m_pObject)
         return true;
     IUiServices& services = *Context().services;
-    if (!CheckGuidText(services, m_pObject, m_pGuidEdit->text()))
+    if (!CheckGuidText(services, m_pObject, m_guid.guid->text()))
         return false;
 
     if (m_pPending != m_pCommitted) {
@@ -230,9 +210,7 @@ void CObjectGeneralPropertyPage::OnPageSave()
 {
     if (!m_pObject)
         return;
-    ZyGuid guid;
-    if (ReadGuidText(*Context().services, m_pGuidEdit->text(), m_pObject->GetGuid(), guid))
-        m_pObject->SetGuid(guid);
+    GeneralPageRows::SaveGuid(Context().services, m_guid, *m_pObject);
     // An unnamed object read as "NoName" keeps that stored form while the
     // name box is left empty.
     std::string shownName;
@@ -247,10 +225,4 @@ void CObjectGeneralPropertyPage::OnPageSave()
         m_pObject->SetMultiple(m_pMultiple->isChecked() ? 1 : 0);
     const int flags = m_pObject->GetAttr();
     m_pObject->SetAttr(m_pStatic->isChecked() ? flags | kObjectStaticFlag : flags & ~kObjectStaticFlag);
-}
-
-void CObjectGeneralPropertyPage::OnSetGuid()
-{
-    if (m_pObject && AskGuidInto(*Context().services, m_pObject->GetGuid(), *m_pGuidEdit))
-        SetModified(true);
 }

@@ -38,7 +38,6 @@ public:
     void RebuildClassifierList();
     // "Browse...": the classifier picker over the object's model.
     void OnBrowse();
-    void OnSetGuid();
 
     ZyStaticObject* PendingClassifier() const { return m_pPending; }
 
@@ -55,8 +54,7 @@ private:
     bool m_bFillingList = false;
 
     GeneralPageRows::ElementRows m_rows{};
-    QLineEdit* m_pGuidEdit = nullptr;
-    QPushButton* m_pSetGuid = nullptr;
+    GeneralPageRows::GuidRow m_guid{};
     QPlainTextEdit* m_pCommentEdit = nullptr;
     QComboBox* m_pClassifierCombo = nullptr;
     QPushButton* m_pBrowse = nullptr;

@@ -61,8 +61,10 @@ std::vector<ZyMethod*> COperationGridPage::OwnerMembers() const
 
 void COperationGridPage::GiveToOwner(const std::vector<ZyMethod*>& members)
 {
-    if (Classifier())
+    if (Classifier()) {
         Classifier()->SetMethods(members);
+        Classifier()->SetModifyFlag(true);
+    }
 }
 
 void COperationGridPage::FillRow(int row, int index)

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "CPropertyPageBase.h"
+#include "GeneralPageSupport.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class ZyPackage;
 
 // The "General" page of a package: name and code (unique among sibling
@@ -25,24 +20,18 @@ public:
     bool OnKillActive() override;
     void OnPageSave() override;
 
-    void OnSetGuid();
-
 private:
     // A package with this name (or code name) among the package's siblings.
     bool SiblingHas(const std::string& name, bool byCodeName) const;
 
     ZyPackage* m_pPackage;
     bool m_bInLibrary = false;
-    QLineEdit* m_pName;
-    QCheckBox* m_pUseNamespace;
-    QLineEdit* m_pCode;
-    QCheckBox* m_pSameAsName;
+    GeneralPageRows::NamespaceRows m_named;
     QComboBox* m_pStereotype;
     QLabel* m_pModelLabel;
     QLineEdit* m_pModel;
     QLineEdit* m_pParentPackage;
     QCheckBox* m_pIsInLibrary;
-    QLineEdit* m_pGuid;
-    QPushButton* m_pSetGuid;
+    GeneralPageRows::GuidRow m_guid;
     QPlainTextEdit* m_pComment;
 };

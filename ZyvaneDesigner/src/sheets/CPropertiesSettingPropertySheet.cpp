@@ -110,28 +110,20 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
     m_pPin->setIcon(PictureResources::Icon(PictureResources::Path("pin")));
     m_pPin->setToolTip(tr("Pin"));
 
-    const PageProtocol::Buttons made = m_protocol.MakeButtons(this);
-    m_pOk = made.ok;
-    m_pCancel = made.cancel;
-    m_pApply = made.apply;
-    m_pApply->setEnabled(false);
+    m_buttons = m_protocol.MakeButtons(this);
+    m_buttons.apply->setEnabled(false);
     m_protocol.SetAfterWrite([this] { RefreshAfterWrite(); });
-    connect(m_pOk, &QPushButton::clicked, this, &CPropertiesSettingPropertySheet::OnOK);
-    connect(m_pCancel, &QPushButton::clicked, this, &CPropertiesSettingPropertySheet::OnCancel);
-    connect(m_pApply, &QPushButton::clicked, this, &CPropertiesSettingPropertySheet::OnApplyNow);
+    connect(m_buttons.ok, &QPushButton::clicked, this, &CPropertiesSettingPropertySheet::OnOK);
+    connect(m_buttons.cancel, &QPushButton::clicked, this, &CPropertiesSettingPropertySheet::OnCancel);
+    connect(m_buttons.apply, &QPushButton::clicked, this, &CPropertiesSettingPropertySheet::OnApplyNow);
 
     auto* top = new QHBoxLayout;
     top->addStretch();
     top->addWidget(m_pPin);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_pOk);
-    buttons->addWidget(m_pCancel);
-    buttons->addWidget(m_pApply);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_pTabs, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(m_buttons.row);
 
     m_listPages = m_context.makePages ? m_context.makePages(m_kind, m_pObject, m_context)
                                       : MakePropertyPages(m_kind, m_pObject, m_context);
@@ -148,12 +140,12 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
     m_protocol.SetCurrentPage(m_listPages.empty() ? nullptr : m_listPages.front());
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CPropertiesSettingPropertySheet::OnTabChanged);
     // Loading set no change of the user's.
-    m_pApply->setEnabled(false);
+    m_buttons.apply->setEnabled(false);
 
     SaveClassTabs();
     RefreshContent();
     if (m_bReadOnly)
-        m_pCancel->setFocus();
+        m_buttons.cancel->setFocus();
 }
 
 CPropertiesSettingPropertySheet::~CPropertiesSettingPropertySheet()
@@ -313,8 +305,8 @@ QString CPropertiesSettingPropertySheet::ObjectName() const
 
 void CPropertiesSettingPropertySheet::ShowWriteButtons(bool show)
 {
-    m_pOk->setVisible(show);
-    m_pApply->setVisible(show);
+    m_buttons.ok->setVisible(show);
+    m_buttons.apply->setVisible(show);
 }
 
 void CPropertiesSettingPropertySheet::RefreshContent()

@@ -92,8 +92,6 @@ private:
 
     QTabWidget* m_pTabs = nullptr;
     QToolButton* m_pPin = nullptr;
-    QPushButton* m_pOk = nullptr;
-    QPushButton* m_pCancel = nullptr;
-    QPushButton* m_pApply = nullptr;
+    PageProtocol::Buttons m_buttons{};
     PageProtocol m_protocol{m_listPages, m_pTabs};
 };

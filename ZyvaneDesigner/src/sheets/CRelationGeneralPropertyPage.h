@@ -3,13 +3,6 @@
 #include "CPropertyPageBase.h"
 #include "GeneralPageSupport.h"
 
-class QCheckBox;
-class QComboBox;
-class QFormLayout;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class ZyRelation;
 
 // The "General" page of a two-ended relation and of a transition: the
@@ -26,8 +19,6 @@ public:
     void OnInitPage() override;
     bool OnKillActive() override;
     void OnPageSave() override;
-
-    void OnSetGuid();
 
 protected:
     // For pages of relation kinds that call their ends otherwise.
@@ -47,8 +38,7 @@ private:
     GeneralPageRows::ElementRows m_rows{};
     QLineEdit* m_pSourceEdit = nullptr;
     QLineEdit* m_pDestEdit = nullptr;
-    QLineEdit* m_pGuidEdit = nullptr;
-    QPushButton* m_pSetGuid = nullptr;
+    GeneralPageRows::GuidRow m_guid{};
     QLineEdit* m_pDescriptionEdit = nullptr;
     QPlainTextEdit* m_pCommentEdit = nullptr;
 };

@@ -3,13 +3,6 @@
 #include "CPropertyPageBase.h"
 #include "GeneralPageSupport.h"
 
-class QCheckBox;
-class QComboBox;
-class QFormLayout;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class ZyObjectRoot;
 
 // The "General" page of the elements that have no General page of their
@@ -27,10 +20,6 @@ public:
     bool OnKillActive() override;
     void OnPageSave() override;
 
-    // "Set GUID...": the dialog's identifier replaces the identifier text; the
-    // element keeps its own until the page is saved.
-    void OnSetGuid();
-
 protected:
     ZyObjectRoot* Element() const { return m_pElement; }
     QFormLayout* Form() const { return m_pForm; }
@@ -39,7 +28,6 @@ private:
     ZyObjectRoot* m_pElement;
     QFormLayout* m_pForm = nullptr;
     GeneralPageRows::ElementRows m_rows{};
-    QLineEdit* m_pGuidEdit = nullptr;
-    QPushButton* m_pSetGuid = nullptr;
+    GeneralPageRows::GuidRow m_guid{};
     QPlainTextEdit* m_pCommentEdit = nullptr;
 };

@@ -145,6 +145,27 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
+// A form row's field with its button or box at the right.
+QHBoxLayout* FieldAndSide(QWidget* field, QWidget* side)
+{
+    auto* line = new QHBoxLayout;
+    line->addWidget(field, 1);
+    line->addWidget(side);
+    return line;
+}
+
+int GuidAndCommentRows(QGridLayout& grid, int row, int fieldSpan, const GuidRow& guid, QPlainTextEdit* comment,
+                       QWidget* page)
+{
+    grid.addWidget(new QLabel(RowText("Guid:"), page), row, 0);
+    grid.addWidget(guid.guid, row, 1, 1, fieldSpan);
+    grid.addWidget(guid.setGuid, row++, 1 + fieldSpan);
+    grid.addWidget(new QLabel(RowText("Comment:"), page), row, 0, Qt::AlignTop);
+    grid.addWidget(comment, row++, 1, 1, fieldSpan + 1);
+    grid.setRowStretch(row - 1, 1);
+    return row;
+}
+
 } // namespace
 
 QLineEdit* MakeName(QWidget* page)
@@ -155,6 +176,14 @@ QLineEdit* MakeName(QWidget* page)
 CodeRow MakeCode(QWidget* page)
 {
     return {Named(new QLineEdit(page), "CodeEdit"), Named(new QCheckBox(RowText("Same as name"), page), "SameAsName")};
+}
+
+QComboBox* MakeStereotype(QWidget* page)
+{
+    auto* stereotype = Named(new QComboBox(page), "StereotypeCombo");
+    stereotype->setEditable(true);
+    stereotype->setInsertPolicy(QComboBox::NoInsert);
+    return stereotype;
 }
 
 PlaceRow MakePlace(QWidget* page)
@@ -214,14 +243,15 @@ int PlaceGridRows(QGridLayout& grid, int row, const PlaceRow& place, QWidget* pa
 
 int GuidAndCommentGridRows(QGridLayout& grid, int row, const GuidRow& guid, QPlainTextEdit* comment, QWidget* page)
 {
-    grid.addWidget(new QLabel(RowText("Guid:"), page), row, 0);
-    grid.addWidget(guid.guid, row, 1);
-    grid.addWidget(guid.setGuid, row++, 2);
-    grid.addWidget(new QLabel(RowText("Comment:"), page), row, 0, Qt::AlignTop);
-    grid.addWidget(comment, row++, 1, 1, 2);
-    grid.setRowStretch(row - 1, 1);
+    row = GuidAndCommentRows(grid, row, 1, guid, comment, page);
     grid.setColumnStretch(1, 1);
     return row;
+}
+
+int NamespaceGuidAndCommentGridRows(QGridLayout& grid, int row, const GuidRow& guid, QPlainTextEdit* comment,
+                                    QWidget* page)
+{
+    return GuidAndCommentRows(grid, row, 3, guid, comment, page);
 }
 
 QLineEdit* AddName(QFormLayout& form, QWidget* page)
@@ -234,10 +264,7 @@ QLineEdit* AddName(QFormLayout& form, QWidget* page)
 CodeRow AddCode(QFormLayout& form, QWidget* page)
 {
     const CodeRow row = MakeCode(page);
-    auto* line = new QHBoxLayout;
-    line->addWidget(row.code, 1);
-    line->addWidget(row.sameAsName);
-    form.addRow(RowText("Code:"), line);
+    form.addRow(RowText("Code:"), FieldAndSide(row.code, row.sameAsName));
     return row;
 }
 
@@ -254,9 +281,7 @@ PlaceRow AddPlace(QFormLayout& form, QWidget* page)
 
 QComboBox* AddStereotype(QFormLayout& form, QWidget* page)
 {
-    auto* stereotype = Named(new QComboBox(page), "StereotypeCombo");
-    stereotype->setEditable(true);
-    stereotype->setInsertPolicy(QComboBox::NoInsert);
+    auto* stereotype = MakeStereotype(page);
     form.addRow(RowText("Stereotype:"), stereotype);
     return stereotype;
 }
@@ -264,11 +289,15 @@ QComboBox* AddStereotype(QFormLayout& form, QWidget* page)
 GuidRow AddGuid(QFormLayout& form, QWidget* page)
 {
     const GuidRow row = MakeGuid(page);
-    auto* line = new QHBoxLayout;
-    line->addWidget(row.guid, 1);
-    line->addWidget(row.setGuid);
-    form.addRow(RowText("Guid:"), line);
+    form.addRow(RowText("Guid:"), FieldAndSide(row.guid, row.setGuid));
     return row;
+}
+
+QPlainTextEdit* AddComment(QFormLayout& form, QWidget* page)
+{
+    auto* comment = MakeComment(page);
+    form.addRow(RowText("Comment:"), comment);
+    return comment;
 }
 
 ElementRows AddElementRows(QFormLayout& form, QWidget* page)
@@ -279,6 +308,63 @@ ElementRows AddElementRows(QFormLayout& form, QWidget* page)
     rows.place = AddPlace(form, page);
     rows.stereotype = AddStereotype(form, page);
     return rows;
+}
+
+void LoadSharedRows(const ZyRoot& object, const QString& name, QLineEdit* nameBox, const CodeRow& code,
+                    const GuidRow& guid, QPlainTextEdit* comment)
+{
+    QString codeText = QString::fromStdString(object.GetStoredCodeName());
+    code.sameAsName->setChecked(SameAsNameLink::LoadCodeText(name, codeText));
+    nameBox->setText(name);
+    code.code->setText(codeText);
+    guid.guid->setText(QString::fromStdString(object.GetGuid().ToString()));
+    comment->setPlainText(QString::fromStdString(object.GetComment()));
+}
+
+void LoadElementRows(ZyObjectRoot& element, const QString& name, const ElementRows& rows, const GuidRow& guid,
+                     QPlainTextEdit* comment)
+{
+    LoadSharedRows(element, name, rows.name, rows.code, guid, comment);
+    ShowPlaceOfElement(&element, rows.place.label, rows.place.owner, rows.place.package);
+    rows.stereotype->setEditText(QString::fromStdString(element.GetStereoType()));
+}
+
+void WatchGuid(CPropertyPageBase& page, const ZyRoot& object, const GuidRow& guid)
+{
+    QObject::connect(guid.setGuid, &QPushButton::clicked, &page, [&page, &object, box = guid.guid] {
+        if (page.Context().services && AskGuidInto(*page.Context().services, object.GetGuid(), *box))
+            page.SetModified(true);
+    });
+}
+
+void SaveGuid(IUiServices* services, const GuidRow& guid, ZyRoot& object)
+{
+    ZyGuid read;
+    if (services && ReadGuidText(*services, guid.guid->text(), object.GetGuid(), read))
+        object.SetGuid(read);
+}
+
+void SaveElementRows(IUiServices* services, const ElementRows& rows, const GuidRow& guid, QPlainTextEdit* comment,
+                     ZyObjectRoot& element)
+{
+    SaveGuid(services, guid, element);
+    element.SetName(rows.name->text().toStdString());
+    element.SetCodeName(rows.code.code->text().toStdString());
+    element.SetStereoType(rows.stereotype->currentText().toStdString());
+    element.SetComment(comment->toPlainText().toStdString());
+}
+
+void WatchNamespaceRows(CPropertyPageBase& page, const NamespaceRows& rows, QPlainTextEdit* comment)
+{
+    const auto modified = [&page] { page.SetModified(true); };
+    for (QLineEdit* edit : {rows.name, rows.code.code})
+        QObject::connect(edit, &QLineEdit::textChanged, &page, modified);
+    QObject::connect(comment, &QPlainTextEdit::textChanged, &page, modified);
+    QObject::connect(rows.useNamespace, &QCheckBox::clicked, &page, modified);
+    QObject::connect(rows.code.sameAsName, &QCheckBox::clicked, &page, [&page](bool checked) {
+        if (checked)
+            page.SetModified(true);
+    });
 }
 
 } // namespace GeneralPageRows
@@ -295,6 +381,22 @@ bool CheckNames(IUiServices& services, const std::string& name, bool emptyAllowe
         return false;
     }
     return true;
+}
+
+void WatchElementRows(CPropertyPageBase& page, const ZyObjectRoot& element, const GeneralPageRows::ElementRows& rows,
+                      const GeneralPageRows::GuidRow& guid, QPlainTextEdit* comment)
+{
+    WatchSharedEdits(page, rows.name, rows.code, comment);
+    QObject::connect(rows.stereotype, &QComboBox::editTextChanged, &page, [&page] { page.SetModified(true); });
+    GeneralPageRows::WatchGuid(page, element, guid);
+}
+
+bool CheckGuidAndNames(IUiServices& services, ZyObjectRoot* element, const GeneralPageRows::GuidRow& guid,
+                       const std::string& name, bool emptyAllowed, const std::function<bool()>& nameTaken,
+                       const std::function<bool()>& codeTaken)
+{
+    return CheckGuidText(services, element, guid.guid->text()) &&
+           CheckNames(services, name, emptyAllowed, nameTaken, codeTaken);
 }
 
 bool AskGuidInto(IUiServices& services, const ZyGuid& current, QLineEdit& guidBox)
@@ -315,16 +417,34 @@ void ShowPlaceOfElement(ZyObjectRoot* element, QLabel* ownerLabel, QLineEdit* ow
     package->setText(place.packagePath);
 }
 
-void WatchSharedEdits(CPropertyPageBase& page, QLineEdit* name, QLineEdit* code, QCheckBox* sameAsName,
+void WatchSharedEdits(CPropertyPageBase& page, QLineEdit* name, const GeneralPageRows::CodeRow& code,
                       QPlainTextEdit* comment)
 {
-    new SameAsNameLink(name, code, sameAsName);
+    new SameAsNameLink(name, code.code, code.sameAsName);
     const auto modified = [&page] { page.SetModified(true); };
     QObject::connect(name, &QLineEdit::textEdited, &page, modified);
-    QObject::connect(code, &QLineEdit::textEdited, &page, modified);
+    QObject::connect(code.code, &QLineEdit::textEdited, &page, modified);
     QObject::connect(comment, &QPlainTextEdit::textChanged, &page, modified);
-    QObject::connect(sameAsName, &QCheckBox::clicked, &page, [&page](bool checked) {
+    QObject::connect(code.sameAsName, &QCheckBox::clicked, &page, [&page](bool checked) {
         if (checked)
             page.SetModified(true);
     });
+}
+
+bool WatchUnlessLinked(CPropertyPageBase& page, ZyObjectRoot& element, QLineEdit* name,
+                       const GeneralPageRows::CodeRow& code, const GeneralPageRows::GuidRow& guid,
+                       QPlainTextEdit* comment, std::initializer_list<QWidget*> pageControls)
+{
+    if (element.IsInLinkLibrary()) {
+        for (QWidget* control : {static_cast<QWidget*>(name), static_cast<QWidget*>(code.code),
+                                 static_cast<QWidget*>(code.sameAsName), static_cast<QWidget*>(guid.setGuid)})
+            control->setEnabled(false);
+        for (QWidget* control : pageControls)
+            control->setEnabled(false);
+        comment->setReadOnly(true);
+        return false;
+    }
+    WatchSharedEdits(page, name, code, comment);
+    GeneralPageRows::WatchGuid(page, element, guid);
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include <QObject>
@@ -92,13 +93,6 @@ private:
     QCheckBox* m_pSameAsName;
 };
 
-// What the user changes in the shared rows of an element's General page:
-// typing into the name, the code or the comment, and ticking "Same as name"
-// (unticking leaves name and code as they are, so it is no edit). Each marks
-// the page modified; name and code are linked while the box is ticked.
-void WatchSharedEdits(CPropertyPageBase& page, QLineEdit* name, QLineEdit* code, QCheckBox* sameAsName,
-                      QPlainTextEdit* comment);
-
 // A control of a page under the name the tests find it by.
 template <typename Widget>
 Widget* NamedPageControl(const char* name, QWidget* page)
@@ -141,11 +135,14 @@ struct GuidRow
     QPushButton* setGuid;
 };
 GuidRow AddGuid(QFormLayout& form, QWidget* page);
+QPlainTextEdit* AddComment(QFormLayout& form, QWidget* page);
 
 // The same controls made without a layout, for the pages laid out in a
 // grid; the place and identifier boxes are read-only.
 QLineEdit* MakeName(QWidget* page);
 CodeRow MakeCode(QWidget* page);
+// An editable box that takes no new entries into its list.
+QComboBox* MakeStereotype(QWidget* page);
 PlaceRow MakePlace(QWidget* page);
 GuidRow MakeGuid(QWidget* page);
 QPlainTextEdit* MakeComment(QWidget* page);
@@ -165,6 +162,9 @@ void NamespaceGridRows(QGridLayout& grid, const QString& nameLabel, const Namesp
 int NameAndCodeGridRows(QGridLayout& grid, int row, QLineEdit* name, const CodeRow& code, QWidget* page);
 int PlaceGridRows(QGridLayout& grid, int row, const PlaceRow& place, QWidget* page);
 int GuidAndCommentGridRows(QGridLayout& grid, int row, const GuidRow& guid, QPlainTextEdit* comment, QWidget* page);
+// The identifier and comment rows below NamespaceGridRows, from `row` on.
+int NamespaceGuidAndCommentGridRows(QGridLayout& grid, int row, const GuidRow& guid, QPlainTextEdit* comment,
+                                    QWidget* page);
 
 // Name, code, place and stereotype, in this order: the rows an element's
 // General page opens with.
@@ -177,4 +177,58 @@ struct ElementRows
 };
 ElementRows AddElementRows(QFormLayout& form, QWidget* page);
 
+// Loads the rows every named General page shows: the name, the code with
+// "Same as name" as SameAsNameLink::LoadCodeText decides, the identifier and
+// the comment.
+void LoadSharedRows(const ZyRoot& object, const QString& name, QLineEdit* nameBox, const CodeRow& code,
+                    const GuidRow& guid, QPlainTextEdit* comment);
+
+// LoadSharedRows, then the element's place and stereotype.
+void LoadElementRows(ZyObjectRoot& element, const QString& name, const ElementRows& rows, const GuidRow& guid,
+                     QPlainTextEdit* comment);
+
+// "Set GUID..." over the object's identifier; a new text marks the page
+// modified.
+void WatchGuid(CPropertyPageBase& page, const ZyRoot& object, const GuidRow& guid);
+
+// Writes the identifier the row holds; an empty box keeps the object's.
+void SaveGuid(IUiServices* services, const GuidRow& guid, ZyRoot& object);
+
+// Writes what LoadElementRows shows, the place aside: identifier, name,
+// code, stereotype and comment.
+void SaveElementRows(IUiServices* services, const ElementRows& rows, const GuidRow& guid, QPlainTextEdit* comment,
+                     ZyObjectRoot& element);
+
+// The name, code and comment of a page whose name and code rows are linked
+// by a SameAsNameLink of the page's own: every change of their texts, and
+// ticking "Same as name" or "Use Namespace", marks the page modified.
+void WatchNamespaceRows(CPropertyPageBase& page, const NamespaceRows& rows, QPlainTextEdit* comment);
+
 } // namespace GeneralPageRows
+
+// What the user changes in the shared rows of an element's General page:
+// typing into the name, the code or the comment, and ticking "Same as name"
+// (unticking leaves name and code as they are, so it is no edit). Each marks
+// the page modified; name and code are linked while the box is ticked.
+void WatchSharedEdits(CPropertyPageBase& page, QLineEdit* name, const GeneralPageRows::CodeRow& code,
+                      QPlainTextEdit* comment);
+
+// WatchSharedEdits over an element's rows; typing or choosing a stereotype
+// and a new identifier from "Set GUID..." mark the page modified too.
+void WatchElementRows(CPropertyPageBase& page, const ZyObjectRoot& element, const GeneralPageRows::ElementRows& rows,
+                      const GeneralPageRows::GuidRow& guid, QPlainTextEdit* comment);
+
+// The checks of a General page on leaving it, in this order: CheckGuidText
+// on the identifier row, then CheckNames.
+bool CheckGuidAndNames(IUiServices& services, ZyObjectRoot* element, const GeneralPageRows::GuidRow& guid,
+                       const std::string& name, bool emptyAllowed, const std::function<bool()>& nameTaken,
+                       const std::function<bool()>& codeTaken = nullptr);
+
+// The shared rows of an element's grid-laid General page (and the page's
+// own `pageControls`) take edits unless the element lies in a linked
+// library: the sheet writes nothing of such an element, so an editable
+// field would lose what the user typed without a word. True when the rows
+// are watched; false when they were closed.
+bool WatchUnlessLinked(CPropertyPageBase& page, ZyObjectRoot& element, QLineEdit* name,
+                       const GeneralPageRows::CodeRow& code, const GeneralPageRows::GuidRow& guid,
+                       QPlainTextEdit* comment, std::initializer_list<QWidget*> pageControls);

@@ -1,5 +1,6 @@
 #include "PageProtocol.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -88,7 +89,10 @@ PageProtocol::Buttons PageProtocol::MakeButtons(QWidget* sheet)
         return button;
     };
     const Buttons buttons{make(QPushButton::tr("OK"), "OK"), make(QPushButton::tr("Cancel"), "Cancel"),
-                          make(QPushButton::tr("&Apply"), "Apply")};
+                          make(QPushButton::tr("&Apply"), "Apply"), new QHBoxLayout};
+    buttons.row->addStretch();
+    for (QPushButton* button : {buttons.ok, buttons.cancel, buttons.apply})
+        buttons.row->addWidget(button);
     SetApplyButton(buttons.apply);
     return buttons;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 class CPropertyPageBase;
+class QHBoxLayout;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -27,13 +28,15 @@ public:
     // The sheet's Apply button, when it has one.
     void SetApplyButton(QPushButton* apply) { m_pApply = apply; }
     // OK, Cancel and Apply as a sheet over pages shows them (named "OK",
-    // "Cancel" and "Apply", none a default button that Return would press);
-    // the Apply button becomes the protocol's.
+    // "Cancel" and "Apply", none a default button that Return would press),
+    // in a row of their own at the right for the sheet's layout; the Apply
+    // button becomes the protocol's.
     struct Buttons
     {
         QPushButton* ok;
         QPushButton* cancel;
         QPushButton* apply;
+        QHBoxLayout* row;
     };
     Buttons MakeButtons(QWidget* sheet);
     // What the sheet does after its pages wrote (refresh what shows the
