@@ -5,9 +5,11 @@
 // or renamed past it in a maximized window can still be scrolled to.
 
 #include <memory>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -67,6 +69,49 @@ protected:
         modelPath = env.CopyFixture("class-diagram", QStringLiteral("shop.zvo"));
         app = &env.Start({QStringLiteral("--nologo"), modelPath});
         frame = app->MainFrame();
+    }
+
+    // The example model in a main window of 1280 x 860, its class diagram
+    // open and maximized, as a new user first sees it.
+    CZyDiagramView* StartWithTheExampleClasses()
+    {
+        const QString example = QDir(env.ProgramDir()).filePath(QStringLiteral("example.zvo"));
+        if (!QFile::copy(QStringLiteral(ZY_EXAMPLE_MODEL), example))
+            return nullptr;
+        app = &env.Start({QStringLiteral("--nologo"), example});
+        frame = app->MainFrame();
+        frame->resize(1000, 700);
+        frame->show();
+        QApplication::processEvents();
+        ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Zyvane Example1");
+        ZyDiagram* classes = model ? model->GetDefaultPkg()->SearchDiagram("Classes", ClassDiagramCode) : nullptr;
+        if (!classes)
+            return nullptr;
+        CZyvaneModelTreeView* tree = frame->ModelTree();
+        QTreeWidgetItem* item = tree->FindDiagramItem(classes);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+        auto* window = dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(classes));
+        if (!window)
+            return nullptr;
+        window->showMaximized();
+        QApplication::processEvents();
+        frame->resize(1280, 860);
+        QApplication::processEvents();
+        return window->DiagramView();
+    }
+
+    // The graph of the class of that name on the view, and the class.
+    static std::pair<ZyDrawRoot*, ZyObjectRoot*> ClassGraph(CZyDiagramView& view, const char* name)
+    {
+        for (const auto& pair : view.Graphs()) {
+            ZyObjectRoot* shown = static_cast<ZyGraphObject*>(pair.object)->GetObject();
+            if (dynamic_cast<ZyClassGraph*>(pair.graph) && shown->GetName() == name)
+                return {pair.graph, shown};
+        }
+        return {nullptr, nullptr};
     }
 
     ZyvaneModel* Model() const { return app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop"); }
@@ -243,41 +288,12 @@ TEST_F(SymbolFormatEndToEndTest, ClassDraggedPastThePageEdgeCanBeScrolledTo)
 // the scroll bars still reach its far edge.
 TEST_F(SymbolFormatEndToEndTest, ClassRenamedPastThePageEdgeInAMaximizedWindowCanBeScrolledTo)
 {
-    const QString example = QDir(env.ProgramDir()).filePath(QStringLiteral("example.zvo"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZY_EXAMPLE_MODEL), example));
-    app = &env.Start({QStringLiteral("--nologo"), example});
-    frame = app->MainFrame();
-    frame->resize(1000, 700);
-    frame->show();
-    QApplication::processEvents();
-    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Zyvane Example1");
-    ASSERT_TRUE(model);
-    ZyDiagram* classes = model->GetDefaultPkg()->SearchDiagram("Classes", ClassDiagramCode);
-    ASSERT_TRUE(classes);
-    CZyvaneModelTreeView* tree = frame->ModelTree();
-    QTreeWidgetItem* item = tree->FindDiagramItem(classes);
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-    QApplication::processEvents();
-    auto* window = dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(classes));
-    ASSERT_TRUE(window);
-    window->showMaximized();
-    QApplication::processEvents();
-    frame->resize(1280, 860);
-    QApplication::processEvents();
-    CZyDiagramView* view = window->DiagramView();
-    ZyDrawRoot* product = nullptr;
-    ZyObjectRoot* element = nullptr;
-    for (const auto& pair : view->Graphs()) {
-        ZyObjectRoot* shown = static_cast<ZyGraphObject*>(pair.object)->GetObject();
-        if (dynamic_cast<ZyClassGraph*>(pair.graph) && shown->GetName() == "Product") {
-            product = pair.graph;
-            element = shown;
-        }
-    }
+    CZyDiagramView* view = StartWithTheExampleClasses();
+    ASSERT_TRUE(view);
+    const auto [product, element] = ClassGraph(*view, "Product");
     ASSERT_TRUE(product);
     ASSERT_GT(view->parentWidget()->width(), view->Mapping().LogicalExtent().width());
+    CZyvaneModelTreeView* tree = frame->ModelTree();
 
     for (const QString& name : {QStringLiteral("ProductWithAVeryLongNameThatGrowsPastThePageEdge"),
                                QStringLiteral("ProductWithAVeryLongNameThatGrowsPastThePageEdgeAndThenSomeMoreOfIt")}) {
@@ -294,4 +310,48 @@ TEST_F(SymbolFormatEndToEndTest, ClassRenamedPastThePageEdgeInAMaximizedWindowCa
         ASSERT_TRUE(view->viewport()->rect().contains(corner)) << corner.x() << "," << corner.y();
         EXPECT_NE(view->viewport()->grab().toImage().pixelColor(corner), QColor(Qt::white));
     }
+}
+
+// Apply on the Font page grows a class that fits its text; OK afterwards
+// keeps what Apply made: the Size page, untouched, does not write back the
+// size it showed when the sheet opened.
+TEST_F(SymbolFormatEndToEndTest, OkAfterApplyKeepsTheSizeTheAppliedFontGaveTheClass)
+{
+    CZyDiagramView* view = StartWithTheExampleClasses();
+    ASSERT_TRUE(view);
+    ZyDrawRoot* customer = ClassGraph(*view, "Customer").first;
+    ASSERT_TRUE(customer);
+    ASSERT_NE(customer->GetAutoAdjust(), 0);
+    ZyDrawRect before;
+    customer->GetBox(&before);
+    ZyDrawRect applied;
+    env.services.onDialog = [&](QDialog& dialog) {
+        auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog);
+        if (!sheet)
+            return int(QDialog::Rejected);
+        sheet->Tabs()->setCurrentIndex(3);
+        auto* size = sheet->Tabs()->widget(3)->findChild<QComboBox*>(QStringLiteral("SizeCombo"));
+        size->setCurrentIndex(size->findText(QStringLiteral("48")));
+        emit size->activated(size->currentIndex());
+        sheet->findChild<QPushButton*>(QStringLiteral("Apply"))->click();
+        QApplication::processEvents();
+        customer->GetBox(&applied);
+        sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return sheet->result();
+    };
+    frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+    const QPoint inside = Device(*view, (before.left + before.right) / 2, before.top + 4);
+    viewtest::Click(*view, inside);
+    MenuChoice format{kFormatCommand};
+    view->SetMenuPresenter(std::ref(format));
+    viewtest::RightClick(*view, inside);
+    ASSERT_TRUE(format.found);
+    QApplication::processEvents();
+
+    ASSERT_GT(applied.Width(), before.Width());
+    ZyDrawRect after;
+    customer->GetBox(&after);
+    EXPECT_EQ(after.Width(), applied.Width());
+    EXPECT_EQ(after.Height(), applied.Height());
+    EXPECT_NE(customer->GetAutoAdjust(), 0);
 }

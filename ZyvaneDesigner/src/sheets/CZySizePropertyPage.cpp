@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "IUiServices.h"
@@ -55,21 +56,27 @@ CZySizePropertyPage::CZySizePropertyPage(PropertySheetContext& context, QWidget*
     layout->addStretch();
 }
 
-void CZySizePropertyPage::OnInitPage()
+void CZySizePropertyPage::ShowGraphSize()
 {
-    if (m_pGraph) {
-        const ZyDrawSize size = m_pGraph->GetSize();
-        const ZyDrawSize normal = m_pGraph->GetNormalSize();
-        m_pAutoAdjust->setChecked(m_pGraph->GetAutoAdjust() != 0);
-        m_pWidth->setText(QString::number(size.cx));
-        m_pHeight->setText(QString::number(size.cy));
-        m_pNormalWidth->setText(QString::number(normal.cx));
-        m_pNormalHeight->setText(QString::number(normal.cy));
-    }
-    m_pNormalWidth->setReadOnly(true);
-    m_pNormalHeight->setReadOnly(true);
+    if (!m_pGraph)
+        return;
+    const ZyDrawSize size = m_pGraph->GetSize();
+    const ZyDrawSize normal = m_pGraph->GetNormalSize();
+    const QSignalBlocker quiet(m_pAutoAdjust);
+    m_pAutoAdjust->setChecked(m_pGraph->GetAutoAdjust() != 0);
+    m_pWidth->setText(QString::number(size.cx));
+    m_pHeight->setText(QString::number(size.cy));
+    m_pNormalWidth->setText(QString::number(normal.cx));
+    m_pNormalHeight->setText(QString::number(normal.cy));
     m_pWidth->setEnabled(!m_pAutoAdjust->isChecked());
     m_pHeight->setEnabled(!m_pAutoAdjust->isChecked());
+}
+
+void CZySizePropertyPage::OnInitPage()
+{
+    ShowGraphSize();
+    m_pNormalWidth->setReadOnly(true);
+    m_pNormalHeight->setReadOnly(true);
     connect(m_pAutoAdjust, &QCheckBox::toggled, this, &CZySizePropertyPage::OnAdjustToText);
     connect(m_pWidth, &QLineEdit::textEdited, this, [this] { SetModified(true); });
     connect(m_pHeight, &QLineEdit::textEdited, this, [this] { SetModified(true); });
@@ -99,6 +106,11 @@ void CZySizePropertyPage::OnPageSave()
 {
     if (!m_pGraph)
         return;
+    // Another page may have resized the graph since this one was filled (a
+    // larger font applied to a box that fits its text): untouched, this page
+    // writes back the size the graph has now, not the one it first showed.
+    if (!IsModified())
+        ShowGraphSize();
     int width = 0;
     int height = 0;
     if (!ReadSizePageNumber(m_pWidth, width) || !ReadSizePageNumber(m_pHeight, height))

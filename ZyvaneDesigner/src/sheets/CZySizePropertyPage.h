@@ -20,6 +20,8 @@ public:
 
 private:
     void OnAdjustToText();
+    // The graph's flag and sizes into the page's fields.
+    void ShowGraphSize();
 
     QCheckBox* m_pAutoAdjust;
     QLineEdit* m_pWidth;
