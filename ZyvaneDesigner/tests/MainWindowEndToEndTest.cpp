@@ -61,6 +61,7 @@
 #include "ZyClass.h"
 #include "ZyDiagram.h"
 #include "ZyDrawPoint.h"
+#include "ZyDrawRect.h"
 #include "ZyDrawRoot.h"
 #include "ZyFactory.h"
 #include "ZyGeneralizationRelation.h"
@@ -1158,6 +1159,33 @@ TEST_F(MainWindowEndToEndTest, MenusShowTheKeysOfTheirCommands)
     };
     for (const auto& [id, keys] : expected)
         EXPECT_EQ(shown[id], QString::fromLatin1(keys)) << id;
+
+    // The diagram's context menus show the keys that do the same in the view.
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    std::map<int, QString> inView;
+    view->SetMenuPresenter([&](QMenu& menu, const QPoint&) {
+        QList<QMenu*> levels = menu.findChildren<QMenu*>();
+        levels.append(&menu);
+        for (QMenu* level : levels)
+            for (QAction* action : level->actions())
+                if (!action->shortcut().isEmpty()) {
+                    inView[action->data().toInt()] = action->shortcut().toString();
+                    EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << action->text().toStdString();
+                }
+    });
+    frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+    ZyDrawRect box;
+    view->Graphs().front().graph->GetBox(&box);
+    const QPoint onGraph = view->Mapping().LogicalToDevice(QPoint((box.left + box.right) / 2, box.top + 4)) -
+                           view->ScrollPosition();
+    viewtest::Click(*view, onGraph);
+    viewtest::RightClick(*view, onGraph);
+    viewtest::RightClick(*view, QPoint(view->viewport()->width() - 5, view->viewport()->height() - 5));
+    const std::pair<int, const char*> inViewExpected[] = {
+        {ID_VIEW_CUT, "Ctrl+X"}, {ID_VIEW_COPY, "Ctrl+C"}, {ID_VIEW_DELETE, "Del"}, {ID_VIEW_PASTE, "Ctrl+V"}};
+    for (const auto& [id, keys] : inViewExpected)
+        EXPECT_EQ(inView[id], QString::fromLatin1(keys)) << id;
 }
 
 TEST_F(MainWindowEndToEndTest, DeletingALinkedLibraryTakesTheRelationFolderItEmptied)

@@ -30,10 +30,7 @@ QAction* CommandRegistry::Action(int id)
     action->setText(CommandTable::Tip(id));
     SetTips(action, id);
     action->setIcon(CommandPictures::Icon(id));
-    QList<QKeySequence> keys;
-    for (const CommandTable::Accelerator& accelerator : CommandTable::Accelerators())
-        if (accelerator.id == id)
-            keys.append(QKeySequence(QString::fromLatin1(accelerator.keys)));
+    const QList<QKeySequence> keys = CommandTable::Keys(id);
     if (!keys.isEmpty()) {
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);

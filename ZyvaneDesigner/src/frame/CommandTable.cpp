@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <utility>
+
+#include "CommandIds.h"
 #include "MenuIds.h"
 #include "ZyLanguageExports.h"
 
@@ -374,6 +377,25 @@ std::span<const int> CommandTable::PaletteIds()
 std::span<const CommandTable::Accelerator> CommandTable::Accelerators()
 {
     return kAccelerators;
+}
+
+QList<QKeySequence> CommandTable::Keys(int id)
+{
+    // The Edit command standing for a window's own, as the main window
+    // routes Cut, Copy, Paste and Delete to the view or tree in front.
+    constexpr std::pair<int, int> kWindowEdits[] = {
+        {ID_VIEW_CUT, ID_EDIT_CUT},       {ID_VIEW_COPY, ID_EDIT_COPY},   {ID_VIEW_PASTE, ID_EDIT_PASTE},
+        {ID_VIEW_DELETE, ID_EDIT_DELETE}, {ID_TREE_CUT, ID_EDIT_CUT},     {ID_TREE_COPY, ID_EDIT_COPY},
+        {ID_TREE_PASTE, ID_EDIT_PASTE},   {ID_TREE_DELETE, ID_EDIT_DELETE},
+    };
+    for (const auto& [windowId, editId] : kWindowEdits)
+        if (windowId == id)
+            id = editId;
+    QList<QKeySequence> keys;
+    for (const Accelerator& accelerator : kAccelerators)
+        if (accelerator.id == id)
+            keys.append(QKeySequence(QString::fromLatin1(accelerator.keys)));
+    return keys;
 }
 
 QString CommandTable::Tip(int id)

@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 // The program's command vocabulary, in one place: the menus, toolbars,
@@ -44,6 +46,10 @@ public:
     static std::vector<Button> Palette(int resourceId);
     static std::span<const int> PaletteIds();
     static std::span<const Accelerator> Accelerators();
+    // The keys that run a command: its accelerators, or for a diagram
+    // view's or the model tree's own Cut, Copy, Paste and Delete those of
+    // the Edit command that reaches it there.
+    static QList<QKeySequence> Keys(int id);
     // The tooltip name of a command, from its buttons or else its menu text.
     static QString Tip(int id);
     // A menu text in the active language.

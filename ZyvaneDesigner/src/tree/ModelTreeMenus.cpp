@@ -149,22 +149,11 @@ const std::map<int, std::vector<Entry>>& Menus()
 
 // The keys that run an item's command while the tree has the focus: the
 // main window's Edit keys reach the tree's own commands, F2 renames.
-QKeySequence KeysOf(int id)
+QList<QKeySequence> KeysOf(int id)
 {
     if (id == ID_TREE_RENAME)
-        return QKeySequence(Qt::Key_F2);
-    constexpr std::pair<int, int> kEditCommands[] = {
-        {ID_TREE_CUT, ID_EDIT_CUT},
-        {ID_TREE_COPY, ID_EDIT_COPY},
-        {ID_TREE_PASTE, ID_EDIT_PASTE},
-        {ID_TREE_DELETE, ID_EDIT_DELETE},
-    };
-    for (const auto& [treeId, editId] : kEditCommands)
-        if (treeId == id)
-            for (const CommandTable::Accelerator& accelerator : CommandTable::Accelerators())
-                if (accelerator.id == editId)
-                    return QKeySequence(QString::fromLatin1(accelerator.keys));
-    return QKeySequence();
+        return {QKeySequence(Qt::Key_F2)};
+    return CommandTable::Keys(id);
 }
 
 void Fill(QMenu* menu, const std::vector<Entry>& entries, const std::function<bool(int)>& isEnabled)
@@ -179,8 +168,8 @@ void Fill(QMenu* menu, const std::vector<Entry>& entries, const std::function<bo
             action->setIcon(CommandPictures::Icon(entry.id));
             action->setData(entry.id);
             action->setEnabled(isEnabled(entry.id));
-            if (const QKeySequence keys = KeysOf(entry.id); !keys.isEmpty()) {
-                action->setShortcut(keys);
+            if (const QList<QKeySequence> keys = KeysOf(entry.id); !keys.isEmpty()) {
+                action->setShortcuts(keys);
                 // Some desktops leave keys out of context menus.
                 action->setShortcutVisibleInContextMenu(true);
             }

@@ -329,6 +329,11 @@ void CZyDiagramView::ShowContextMenu(int result, const QPoint& logical, const QP
             action->setIcon(CommandPictures::Icon(line.id));
             action->setData(line.id);
             action->setObjectName(QStringLiteral("command%1").arg(line.id));
+            if (const QList<QKeySequence> keys = CommandTable::Keys(line.id); !keys.isEmpty()) {
+                action->setShortcuts(keys);
+                // Some desktops leave keys out of context menus.
+                action->setShortcutVisibleInContextMenu(true);
+            }
             if ((line.id == ID_VIEW_REMOVE_ANCHOR && anchorState != 2) ||
                 (line.id == ID_VIEW_INSERT_ANCHOR && anchorState != 1))
                 action->setEnabled(false);
