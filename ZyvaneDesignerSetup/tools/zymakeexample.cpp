@@ -100,6 +100,14 @@ Relation* Relate(Relation* relation, ZyStaticObject* source, ZyStaticObject* des
     return relation;
 }
 
+ZyTransition* Guarded(ZyTransition* transition, const char* guard)
+{
+    ZyCondition condition;
+    condition.m_strCondition = guard;
+    transition->SetCondition(condition);
+    return transition;
+}
+
 // A node at (x, y). The size is where the box starts; boxes that hold text
 // are fitted to it when drawn.
 ZyGraphObject* Show(ZyDiagram* diagram, ZyObjectRoot* element, int x, int y, int width, int height)
@@ -253,13 +261,14 @@ int main(int argc, char** argv)
     // Centred under the start: activities fit their names from the left.
     Show(flow, choose, 47, 100, 146, 40);
     Show(flow, inStock, 60, 200, 120, 60);
-    Show(flow, pay, 100, 330, 40, 40);
-    Show(flow, wait, 300, 210, 120, 40);
-    Show(flow, done, 108, 430, 24, 24);
+    Show(flow, pay, 100, 380, 40, 40);
+    Show(flow, wait, 330, 210, 120, 40);
+    Show(flow, done, 108, 480, 24, 24);
     Connect(flow, Relate(shop.CreateTransition("start"), begin, choose));
     Connect(flow, Relate(shop.CreateTransition("check"), choose, inStock));
-    Connect(flow, Relate(shop.CreateTransition("yes"), inStock, pay));
-    Connect(flow, Relate(shop.CreateTransition("no"), inStock, wait));
+    // The branches of the decision show their guards.
+    Connect(flow, Relate(Guarded(shop.CreateTransition("yes"), "in stock"), inStock, pay));
+    Connect(flow, Relate(Guarded(shop.CreateTransition("no"), "out of stock"), inStock, wait));
     Connect(flow, Relate(shop.CreateTransition("paid"), pay, done));
 
     // An order placed, message by message.
