@@ -1,6 +1,7 @@
 // Diagram windows in the real main window: palette and icon per kind, the
 // caption, the maximised state remembered for the next window and run, and
-// closing without a question; Window > Cascade leaving each diagram usable.
+// closing without a question; Window > Cascade and the restore button leaving
+// each diagram usable.
 
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "ActivityDiagram.h"
@@ -115,6 +118,36 @@ TEST_F(CZyDiagramWndTest, MaximisedStateCarriesToTheNextWindowAndTheNextRun)
     config->m_iDiagramWndStatus = 3;
     ASSERT_EQ(config->ReadApplicationConfig(), 1);
     EXPECT_EQ(config->m_iDiagramWndStatus, 1);
+}
+
+TEST_F(CZyDiagramWndTest, RestoringMaximisedWindowsShowsEachDiagramInsideTheArea)
+{
+    frame->resize(1000, 750);
+    QCoreApplication::processEvents();
+    std::vector<CZyDiagramWnd*> windows;
+    for (const char* name : {"A", "B", "C"})
+        windows.push_back(Open(Make<ClassDiagram>(name)));
+    ASSERT_TRUE(windows.back()->isMaximized());
+    // The restore button the maximised window puts at the right end of the menu bar.
+    QWidget* buttons = frame->menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_TRUE(buttons && buttons->isVisible());
+    QTest::mouseClick(buttons, Qt::LeftButton, {}, buttons->rect().center());
+    QCoreApplication::processEvents();
+
+    const QRect area = frame->MdiArea()->viewport()->rect();
+    for (CZyDiagramWnd* window : windows) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        EXPECT_FALSE(window->isMaximized());
+        EXPECT_TRUE(area.contains(window->geometry()));
+        const QSize viewport = window->DiagramView()->viewport()->size();
+        EXPECT_GE(viewport.width(), area.width() / 2);
+        EXPECT_GE(viewport.height(), area.height() / 2);
+    }
+    // Diagrams opened while windows open normal get the same room.
+    CZyDiagramWnd* later = Open(Make<ClassDiagram>("D"));
+    EXPECT_FALSE(later->isMaximized());
+    EXPECT_TRUE(area.contains(later->geometry()));
+    EXPECT_GE(later->DiagramView()->viewport()->width(), area.width() / 2);
 }
 
 TEST_F(CZyDiagramWndTest, ClosingAsksNothingAndLeavesTheList)

@@ -2,12 +2,15 @@
 // shape, labels, pictures, order, finding, selection, double clicks and the
 // diagram views' messages.
 
+#include <vector>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "ModelTreeFixture.h"
+#include "TimedClicks.h"
 #include "ZyActivity.h"
 #include "ZyActor.h"
 #include "ZyAggregationRelation.h"
@@ -422,6 +425,62 @@ TEST_F(ModelTreeViewTest, DoubleClickingTheWorkspaceKeepsItOpenAndAFolderToggles
     // No label edit was started by the clicks.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     EXPECT_FALSE(tree->viewport()->findChild<QLineEdit*>());
+}
+
+TEST_F(ModelTreeViewTest, OnlyAClickWellAfterTheLastDoubleClickRenamesTheSelectedItem)
+{
+    using enum ClickStep;
+    struct Case
+    {
+        const char* clicks;
+        std::vector<TimedClick> events;
+        int opens;
+        bool renames;
+    };
+    const Case cases[] = {
+        {"a click that merges with the first of a double click", kClickThenQuickDoubleClick, 1, false},
+        {"a click, then a double click later",
+         {{Press, 0}, {Release, 50}, {Press, 1000}, {Release, 1050}, {Press, 1150}, {DoubleClick, 1150}, {Release, 1200}},
+         1, false},
+        {"a click, a wait and a click", {{Press, 0}, {Release, 50}, {Press, 1000}, {Release, 1050}}, 0, true},
+        {"a double click, a wait and a click",
+         {{Press, 0}, {Release, 50}, {Press, 150}, {DoubleClick, 150}, {Release, 200}, {Press, 1500}, {Release, 1550}},
+         1, true},
+    };
+    tree->show();
+    QTreeWidgetItem* item = At("Shop/Billing/Flow");
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    // Every open of the diagram activates its window.
+    const auto opens = [this]() {
+        int count = 0;
+        for (const auto& window : host.windows)
+            count += window->activations;
+        return count;
+    };
+    quint64 start = 100000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicks);
+        tree->setCurrentItem(tree->RootItem());
+        const int opensBefore = opens();
+        SendTimedClicks(tree->viewport(), at, start, c.events);
+        start += 100000;
+        EXPECT_EQ(opens() - opensBefore, c.opens);
+        // A rename waits one double-click interval for a double click that would call it off.
+        if (c.renames) {
+            EXPECT_TRUE(QTest::qWaitFor([this]() { return tree->viewport()->findChild<QLineEdit*>() != nullptr; }));
+        } else {
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            EXPECT_FALSE(tree->viewport()->findChild<QLineEdit*>());
+        }
+        if (QLineEdit* editor = tree->viewport()->findChild<QLineEdit*>()) {
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ASSERT_FALSE(tree->viewport()->findChild<QLineEdit*>());
+    }
+    EXPECT_EQ(flow->GetName(), "Flow");
 }
 
 TEST_F(ModelTreeViewTest, UpdatesRelabelOnlyItemsThatExist)

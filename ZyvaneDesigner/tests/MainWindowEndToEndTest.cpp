@@ -54,6 +54,7 @@
 #include "ModelTreeItem.h"
 #include "StoredDiagramFixtures.h"
 #include "StringTable.h"
+#include "TimedClicks.h"
 #include "UsingLibraryResult.h"
 #include "ViewMouse.h"
 #include "ZyApplicationConfig.h"
@@ -489,6 +490,20 @@ TEST_F(MainWindowEndToEndTest, TreeDeleteOfADiagramClosesItsWindow)
     EXPECT_FALSE(frame->Switchboard().DiagramWindows().size());
     EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(env.services.Count(QStringLiteral("ask:51522")), 1);
+}
+
+TEST_F(MainWindowEndToEndTest, QuickClickAndDoubleClickOnADiagramItemOpensItWithoutARename)
+{
+    StartWithClassDiagram();
+    QTreeWidgetItem* item = tree->FindDiagramItem(Classes());
+    ASSERT_TRUE(item);
+    tree->scrollToItem(item);
+    SendTimedClicks(tree->viewport(), tree->visualItemRect(item).center(), 100000, kClickThenQuickDoubleClick);
+
+    EXPECT_TRUE(frame->Switchboard().FindDiagramWnd(Classes()));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_FALSE(tree->viewport()->findChild<QLineEdit*>());
+    EXPECT_EQ(tree->FindDiagramItem(Classes())->text(0), QStringLiteral("Classes"));
 }
 
 TEST_F(MainWindowEndToEndTest, DiagramOfALinkedLibraryRefusesEdits)

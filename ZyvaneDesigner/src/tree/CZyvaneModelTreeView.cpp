@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyleHints>
 
 #include "CommandIds.h"
 #include "ElementTypeCode.h"
@@ -1026,6 +1028,9 @@ void CZyvaneModelTreeView::keyPressEvent(QKeyEvent* event)
 
 void CZyvaneModelTreeView::mousePressEvent(QMouseEvent* event)
 {
+    m_bPressFollowsDoubleClick =
+        m_lastDoubleClickTime && event->timestamp() >= *m_lastDoubleClickTime &&
+        event->timestamp() - *m_lastDoubleClickTime < quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     m_drag->OnButtonDown(event);
     QTreeWidget::mousePressEvent(event);
 }
@@ -1050,12 +1055,23 @@ void CZyvaneModelTreeView::mouseDoubleClickEvent(QMouseEvent* event)
         QTreeWidget::mouseDoubleClickEvent(event);
         return;
     }
+    m_lastDoubleClickTime = event->timestamp();
     QTreeWidgetItem* item = SelectedItem();
     if (OnDoubleClick() == 0 && item && item->treeWidget() == this && item->childCount() > 0)
         item->setExpanded(!item->isExpanded());
     // The control's own handling ends a pending label edit and never opens
     // or closes the item itself (see setExpandsOnDoubleClick).
     QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+bool CZyvaneModelTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // The control takes a click right after a double click (the third click
+    // of a quick triple, or a click and a double click that merged) for a
+    // click on the selected item and would rename what the double click opened.
+    if (trigger == SelectedClicked && m_bPressFollowsDoubleClick)
+        return false;
+    return QTreeWidget::edit(index, trigger, event);
 }
 
 void CZyvaneModelTreeView::contextMenuEvent(QContextMenuEvent* event)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QTreeWidget>
@@ -165,6 +166,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     friend class ModelTreeDrag;
@@ -205,6 +207,10 @@ private:
     std::unique_ptr<ModelTreeEditCommands> m_edit;
     std::unique_ptr<ModelTreeDrag> m_drag;
     MenuRunner m_menuRunner;
+    // The last double click, in event time, and whether the press being
+    // handled came soon enough after it to belong to the same burst of clicks.
+    std::optional<quint64> m_lastDoubleClickTime;
+    bool m_bPressFollowsDoubleClick = false;
     // While a whole model or package is being added: folders to sort and
     // items to expand once everything is in place.
     bool m_bBulk = false;

@@ -94,6 +94,17 @@ CZyDiagramWnd::~CZyDiagramWnd()
     NotifyClosed();
 }
 
+QSize CZyDiagramWnd::sizeHint() const
+{
+    // The client has no size of its own, so the framework's hint is hardly
+    // more than the title bar.
+    const QMdiArea* area = mdiArea();
+    if (!area)
+        return QMdiSubWindow::sizeHint();
+    const QSize room = area->viewport()->size();
+    return QSize(room.width() * 2 / 3, room.height() * 2 / 3).expandedTo(QMdiSubWindow::sizeHint());
+}
+
 IDiagramView* CZyDiagramWnd::GetView()
 {
     return m_pView;

@@ -37,6 +37,9 @@ public:
 
     int GetDiagramType() const { return m_iDiagramType; }
     int GetIconId() const { return m_iIconId; }
+    // Two thirds of the MDI area: the size a window opens with when it does
+    // not open maximised, and comes back to when it is restored.
+    QSize sizeHint() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
