@@ -1,6 +1,6 @@
-// Every property sheet, the dialogs opened from it and the dialogs of the
-// main window's commands in Simplified Chinese: no label, button, tab, title,
-// tip or header is left in English.
+// Every property sheet, the dialogs opened from it, the dialogs of the main
+// window's commands and its message boxes and questions in Simplified
+// Chinese: no label, button, tab, title, tip or header is left in English.
 
 #include <dlfcn.h>
 
@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
@@ -36,6 +38,8 @@
 #include "ClassDiagram.h"
 #include "FakeModelTree.h"
 #include "InterfaceTextProbe.h"
+#include "QtUiServices.h"
+#include "StringTable.h"
 #include "PropertyPageTestSupport.h"
 #include "ZyAssociationRelation.h"
 #include "ZyAttribute.h"
@@ -82,7 +86,88 @@ private:
     std::unique_ptr<CatalogTranslator> m_translator;
 };
 
+// Shows a box through the services and reads it while it is up: its
+// button texts (sorted: the desktop decides their order) and whatever else of
+// it reads English. The box is then answered with its escape button.
+struct ShownBox
+{
+    QStringList buttons;
+    QStringList english;
+};
+
+ShownBox ReadBoxShownBy(const std::function<void()>& show)
+{
+    ShownBox shown;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watch.stop();
+        for (QAbstractButton* button : box->buttons())
+            shown.buttons << button->text();
+        shown.buttons.sort();
+        shown.english = InterfaceTextProbe::EnglishIn(*box);
+        if (QAbstractButton* escape = box->escapeButton())
+            escape->click();
+        else
+            box->reject();
+    });
+    watch.start();
+    show();
+    return shown;
+}
+
 } // namespace
+
+TEST(ChineseWindowsTest, EveryMessageBoxAndQuestionHasItsButtonsInTheChosenLanguage)
+{
+    DesignerTestEnvironment env;
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(ZY_CHINESE_LANGUAGE),
+                            QDir(env.LanguagesDir()).filePath(QStringLiteral("ZyResourseCN.so"))));
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+    CMainFrame& frame = *app.MainFrame();
+    // The boxes the program shows, not the test's scripted answers.
+    QtUiServices services;
+    services.SetParentWindow(&frame);
+    const QString caption = QStringLiteral("商店 - Zyvane");
+    struct BoxCase
+    {
+        const char* what;
+        std::function<void()> show;
+        QStringList chinese;
+        QStringList english;
+    };
+    const std::vector<BoxCase> cases = {
+        {"message", [&] { services.ShowMessage(StringTable::kCannotDistinguishFile, IUiServices::Icon::Warning); },
+         {QStringLiteral("确定")}, {QStringLiteral("OK")}},
+        {"report", [&] { services.ShowText(QStringLiteral("商店已读入"), caption); }, {QStringLiteral("确定")},
+         {QStringLiteral("OK")}},
+        {"OK or Cancel", [&] { services.AskOkCancel(StringTable::kConfirmDelete); },
+         {QStringLiteral("取消"), QStringLiteral("确定")}, {QStringLiteral("Cancel"), QStringLiteral("OK")}},
+        {"model changed", [&] { services.AskSaveDiscardCancel(StringTable::kModelChanged, caption); },
+         {QStringLiteral("不保存"), QStringLiteral("保存"), QStringLiteral("取消")},
+         {QStringLiteral("Cancel"), QStringLiteral("Discard"), QStringLiteral("Save")}},
+        {"workspace changed", [&] { services.AskSaveDiscardCancel(StringTable::kWorkspaceChanged, caption); },
+         {QStringLiteral("不保存"), QStringLiteral("保存"), QStringLiteral("取消")},
+         {QStringLiteral("Cancel"), QStringLiteral("Discard"), QStringLiteral("Save")}},
+    };
+
+    frame.Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ShownBox shown = ReadBoxShownBy(c.show);
+        EXPECT_EQ(shown.buttons, c.chinese);
+        EXPECT_TRUE(shown.english.isEmpty()) << "left in English: " << shown.english.join(u' ').toStdString();
+    }
+    frame.Registry().FindAction(ID_LANGUAGE_ORIGINAL)->trigger();
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ReadBoxShownBy(c.show).buttons, c.english);
+    }
+}
 
 TEST(ChineseWindowsTest, NoPropertySheetOrDialogOpenedFromItIsLeftInEnglish)
 {

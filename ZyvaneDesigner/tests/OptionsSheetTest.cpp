@@ -7,6 +7,7 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include "LogFontConversion.h"
 #include "PropertyPageTestSupport.h"
 #include "ZyApplicationConfig.h"
+#include "ZyPainterDrawContext.h"
 
 namespace {
 
@@ -144,7 +146,7 @@ TEST_F(OptionsSheetTest, OpensAsOptionsWithTheGeneralFontAndTheNineteenRowsUncho
     EXPECT_EQ(sheet->Tabs()->tabText(0), QStringLiteral("General"));
     EXPECT_EQ(sheet->Tabs()->tabText(1), QStringLiteral("Format"));
     EXPECT_EQ(sheet->findChild<QLineEdit*>(QStringLiteral("FaceNameEdit"))->text(),
-              QString::fromUtf8(config->m_GeneralDefFormat.m_FontFormat.m_LogFont.lfFaceName));
+              QFontInfo(ZyPainterDrawContext::MakeFont(config->m_GeneralDefFormat.m_FontFormat.m_LogFont)).family());
     const QStringList expected{"General", "Package",  "Class",    "Note",           "Actor",
                                "UseCase", "Interface", "Object",  "State",          "Start",
                                "End",     "Activity",  "Decision", "Synchronization", "Swimlane",
@@ -212,6 +214,54 @@ TEST_F(OptionsSheetTest, ChosenFontAndColourReachTheConfigurationOnlyThroughAppl
     Button("FontButton")->click();
     Button("Cancel")->click();
     EXPECT_EQ(config->m_LOGFONT.lfHeight, -24);
+}
+
+// A stored face this system lacks is drawn with another: the box and the
+// font dialog show that one, and the stored face stays until the user picks
+// another face. The box cannot be typed into and looks so.
+TEST_F(OptionsSheetTest, TheFontBoxShowsTheFaceDrawnLooksReadOnlyAndTheStoredFaceStaysUntilAnotherIsChosen)
+{
+    config->m_GeneralDefFormat.m_FontFormat.m_LogFont = OptionsTestFont("MS Sans Serif", -16, 400, 0);
+    delete sheet;
+    sheet = new COptionsPropertySheet(QStringLiteral("General Options"), pages.context);
+    sheet->show();
+    auto* box = sheet->findChild<QLineEdit*>(QStringLiteral("FaceNameEdit"));
+    const QString drawn =
+        QFontInfo(ZyPainterDrawContext::MakeFont(config->m_GeneralDefFormat.m_FontFormat.m_LogFont)).family();
+    ASSERT_NE(drawn, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(box->text(), drawn);
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Window));
+    QTest::keyClicks(box, QStringLiteral("Typed"));
+    EXPECT_EQ(box->text(), drawn);
+
+    QString offered;
+    QString pick;
+    pages.ui.onDialog = [&](QDialog& dialog) {
+        auto* fonts = qobject_cast<QFontDialog*>(&dialog);
+        offered = fonts->currentFont().family();
+        QFont font = fonts->currentFont();
+        font.setPointSize(18);
+        if (!pick.isEmpty())
+            font.setFamily(pick);
+        fonts->setCurrentFont(font);
+        return int(QDialog::Accepted);
+    };
+    // Only the size changes: the stored face stays.
+    Button("FontButton")->click();
+    EXPECT_EQ(offered, drawn);
+    EXPECT_EQ(box->text(), drawn);
+    Button("Apply")->click();
+    EXPECT_STREQ(config->m_GeneralDefFormat.m_FontFormat.m_LogFont.lfFaceName, "MS Sans Serif");
+    EXPECT_STREQ(config->m_LOGFONT.lfFaceName, "MS Sans Serif");
+    EXPECT_EQ(config->m_LOGFONT.lfHeight, -24);
+
+    pick = QStringLiteral("DejaVu Serif");
+    Button("FontButton")->click();
+    EXPECT_EQ(box->text(), pick);
+    Button("OK")->click();
+    EXPECT_STREQ(config->m_GeneralDefFormat.m_FontFormat.m_LogFont.lfFaceName, "DejaVu Serif");
+    EXPECT_STREQ(config->m_LOGFONT.lfFaceName, "DejaVu Serif");
 }
 
 TEST_F(OptionsSheetTest, CancelledFontDialogChangesNothing)

@@ -1,5 +1,7 @@
 #include "QtUiServices.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -11,6 +13,7 @@
 #include <QUrl>
 
 #include "StringTable.h"
+#include "ZyLanguageExports.h"
 
 namespace {
 
@@ -27,33 +30,57 @@ QMessageBox::Icon BoxIcon(IUiServices::Icon icon)
     return QMessageBox::Information;
 }
 
+// The buttons are named in the interface language chosen here, not by the
+// desktop's theme, which knows only some of them (or none) in that language.
+struct ButtonText
+{
+    QMessageBox::StandardButton button;
+    const char* text;
+};
+
+constexpr ButtonText kButtonTexts[] = {
+    {QMessageBox::Ok, ZY_INTERFACE_TEXT("OK")},
+    {QMessageBox::Save, ZY_INTERFACE_TEXT("Save")},
+    {QMessageBox::Discard, ZY_INTERFACE_TEXT("Discard")},
+    {QMessageBox::Cancel, ZY_INTERFACE_TEXT("Cancel")},
+};
+
+// Shows the box modally; the button the user chose, or Cancel.
+QMessageBox::StandardButton RunBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                                   QMessageBox::StandardButtons buttons, QWidget* parent)
+{
+    QMessageBox box(icon, caption, text, buttons, parent);
+    for (const ButtonText& named : kButtonTexts)
+        if (QAbstractButton* button = box.button(named.button))
+            button->setText(QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, named.text));
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 } // namespace
 
 void QtUiServices::ShowMessage(int stringId, Icon icon)
 {
-    QMessageBox box(BoxIcon(icon), StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId),
-                    QMessageBox::Ok, m_pParent);
-    box.exec();
+    RunBox(BoxIcon(icon), StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId), QMessageBox::Ok,
+           m_pParent);
 }
 
 void QtUiServices::ShowText(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, m_pParent);
-    box.exec();
+    RunBox(QMessageBox::Information, caption, text, QMessageBox::Ok, m_pParent);
 }
 
 IUiServices::Answer QtUiServices::AskOkCancel(int stringId)
 {
-    QMessageBox box(QMessageBox::Information, StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId),
-                    QMessageBox::Ok | QMessageBox::Cancel, m_pParent);
-    return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+    return RunBox(QMessageBox::Information, StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId),
+                  QMessageBox::Ok | QMessageBox::Cancel, m_pParent) == QMessageBox::Ok
+               ? Answer::Ok
+               : Answer::Cancel;
 }
 
 IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Question, caption, StringTable::Text(stringId),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_pParent);
-    switch (box.exec()) {
+    switch (RunBox(QMessageBox::Question, caption, StringTable::Text(stringId),
+                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_pParent)) {
     case QMessageBox::Save:
         return Answer::Save;
     case QMessageBox::Discard:

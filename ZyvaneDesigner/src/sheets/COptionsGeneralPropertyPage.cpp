@@ -14,6 +14,7 @@
 #include "IUiServices.h"
 #include "LogFontConversion.h"
 #include "PropertySheetContext.h"
+#include "ReadOnlyField.h"
 #include "ZyApplicationConfig.h"
 
 namespace {
@@ -39,7 +40,7 @@ COptionsGeneralPropertyPage::COptionsGeneralPropertyPage(PropertySheetContext& c
     m_pColor->setObjectName(QStringLiteral("ColorButton"));
     m_pFaceName = new QLineEdit(group);
     m_pFaceName->setObjectName(QStringLiteral("FaceNameEdit"));
-    m_pFaceName->setReadOnly(true);
+    ReadOnlyField::Show(m_pFaceName);
     grid->addWidget(m_pFont, 0, 0);
     grid->addWidget(m_pColor, 0, 1);
     grid->addWidget(m_pFaceName, 1, 0, 1, 2);
@@ -59,8 +60,9 @@ void COptionsGeneralPropertyPage::OnInitPage()
 
 void COptionsGeneralPropertyPage::ShowFont()
 {
-    const std::size_t faceLength = strnlen(m_logFont.lfFaceName, ZyLogFont::kFaceNameSize);
-    m_strFaceName = QString::fromUtf8(m_logFont.lfFaceName, static_cast<qsizetype>(faceLength));
+    // The face the text is drawn with; the stored one may be a face this
+    // system lacks, and stays stored until the user picks another face.
+    m_strFaceName = LogFontConversion::DrawnFace(m_logFont);
     m_pFaceName->setText(m_strFaceName);
     // The face name is written in the chosen colour, the only place it shows.
     QPalette palette = m_pFaceName->palette();
@@ -70,11 +72,17 @@ void COptionsGeneralPropertyPage::ShowFont()
 
 void COptionsGeneralPropertyPage::OnFont()
 {
-    QFontDialog dialog(LogFontConversion::ToQFont(m_logFont));
+    QFont shown = LogFontConversion::ToQFont(m_logFont);
+    shown.setFamily(m_strFaceName);
+    QFontDialog dialog(shown);
     dialog.setObjectName(QStringLiteral("FontDialog"));
     if (RunOptionsDialog(Context().services, dialog) != QDialog::Accepted)
         return;
-    m_logFont = LogFontConversion::FromQFont(dialog.currentFont(), m_logFont);
+    const QFont chosen = dialog.currentFont();
+    ZyLogFont font = LogFontConversion::FromQFont(chosen, m_logFont);
+    if (chosen.family() == m_strFaceName)
+        std::memcpy(font.lfFaceName, m_logFont.lfFaceName, sizeof font.lfFaceName);
+    m_logFont = font;
     ShowFont();
     SetModified(true);
 }

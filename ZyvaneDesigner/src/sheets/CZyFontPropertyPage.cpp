@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include "CColorPicker.h"
 #include "FormatColors.h"
 #include "IUiServices.h"
+#include "LogFontConversion.h"
 #include "PropertySheetContext.h"
 #include "StoredComboText.h"
 #include "StringTable.h"
@@ -186,10 +186,8 @@ void CZyFontPropertyPage::OnInitPage()
     m_wndStyle->addItems({tr("Regular"), tr("Bold"), tr("Italic"), tr("Bold Italic")});
     m_pStrikeOut->setChecked(m_font.lfStrikeOut != 0);
     m_pUnderline->setChecked(m_font.lfUnderline != 0);
-    // The face the font is drawn with: a stored face this system lacks is
-    // drawn with another, and the page shows that one. The stored face is
-    // written only when the user changes the shown one.
-    StoredComboText::Show(m_wndFace, QFontInfo(ZyPainterDrawContext::MakeFont(m_font)).family());
+    // The stored face is written only when the user changes the shown one.
+    StoredComboText::Show(m_wndFace, LogFontConversion::DrawnFace(m_font));
     StoredComboText::Show(m_wndSize, SizeText(m_font.lfHeight));
     StoredComboText::Show(m_wndStyle, StyleText(m_font));
     m_strAppliedFace = m_wndFace->currentText();

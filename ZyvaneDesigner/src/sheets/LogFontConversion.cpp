@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include <QFontInfo>
+
+#include "ZyPainterDrawContext.h"
+
 namespace {
 
 constexpr int kLogFontPixelsPerInch = 96;
@@ -59,6 +63,11 @@ ZyLogFont FromQFont(const QFont& font, const ZyLogFont& base)
     logFont.lfUnderline = font.underline() ? 1 : 0;
     logFont.lfStrikeOut = font.strikeOut() ? 1 : 0;
     return logFont;
+}
+
+QString DrawnFace(const ZyLogFont& logFont)
+{
+    return QFontInfo(ZyPainterDrawContext::MakeFont(logFont)).family();
 }
 
 } // namespace LogFontConversion

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 #include "ZyLogFont.h"
 
@@ -18,5 +19,9 @@ QFont ToQFont(const ZyLogFont& logFont);
 // (a point size is taken at 96 dots per inch), weight, italic, underline and
 // strike-out. The width goes back to 0, the face's own.
 ZyLogFont FromQFont(const QFont& font, const ZyLogFont& base);
+
+// The face the font's text is drawn with here: a stored face this system
+// lacks is drawn with another, and the windows show that one.
+QString DrawnFace(const ZyLogFont& logFont);
 
 } // namespace LogFontConversion
