@@ -238,8 +238,7 @@ TEST(ChineseLanguageTest, CatalogTranslatesEveryMenuTextKeepingItsAccessKey)
 TEST(ChineseLanguageTest, LanguageMenuOffersChineseAndChoosingItShowsChineseMenus)
 {
     DesignerTestEnvironment env;
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(ZY_CHINESE_LANGUAGE),
-                            QDir(env.LanguagesDir()).filePath(QStringLiteral("ZyResourseCN.so"))));
+    ASSERT_TRUE(env.InstallChineseLanguage());
     env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
     CZyvaneDesignerApp& app = env.Start();
     QMenu* popup = app.MainFrame()->menuBar()->actions().at(10)->menu();

@@ -73,8 +73,7 @@ QStringList FrameTexts(CMainFrame& frame)
 TEST(ChineseMainWindowTest, BarsPanesTipsAndTreeMenusFollowTheLanguageBothWays)
 {
     DesignerTestEnvironment env;
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(ZY_CHINESE_LANGUAGE),
-                            QDir(env.LanguagesDir()).filePath(QStringLiteral("ZyResourseCN.so"))));
+    ASSERT_TRUE(env.InstallChineseLanguage());
     env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
     CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
     // A model whose tree shows an element folder and a relation folder.

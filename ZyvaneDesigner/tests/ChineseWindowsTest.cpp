@@ -124,8 +124,7 @@ ShownBox ReadBoxShownBy(const std::function<void()>& show)
 TEST(ChineseWindowsTest, EveryMessageBoxAndQuestionHasItsButtonsInTheChosenLanguage)
 {
     DesignerTestEnvironment env;
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(ZY_CHINESE_LANGUAGE),
-                            QDir(env.LanguagesDir()).filePath(QStringLiteral("ZyResourseCN.so"))));
+    ASSERT_TRUE(env.InstallChineseLanguage());
     env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
     CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
     CMainFrame& frame = *app.MainFrame();
@@ -269,8 +268,7 @@ TEST(ChineseWindowsTest, NoPropertySheetOrDialogOpenedFromItIsLeftInEnglish)
 TEST(ChineseWindowsTest, NoDialogOfTheMainWindowIsLeftInEnglish)
 {
     DesignerTestEnvironment env;
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(ZY_CHINESE_LANGUAGE),
-                            QDir(env.LanguagesDir()).filePath(QStringLiteral("ZyResourseCN.so"))));
+    ASSERT_TRUE(env.InstallChineseLanguage());
     const QString templates = QDir(env.ProgramDir()).filePath(QStringLiteral("FgcConfigFiles"));
     ASSERT_TRUE(QDir().mkpath(templates));
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZY_SHIPPED_TEMPLATES "/java.fgc"), templates + QStringLiteral("/java.fgc")));

@@ -64,6 +64,12 @@ QString DesignerTestEnvironment::LanguagesDir() const
     return QDir(m_program.path()).filePath(QStringLiteral("Languages"));
 }
 
+bool DesignerTestEnvironment::InstallChineseLanguage() const
+{
+    return QFile::copy(QString::fromUtf8(ZY_CHINESE_LANGUAGE),
+                       QDir(LanguagesDir()).filePath(QStringLiteral("ZyResourseCN.so")));
+}
+
 QString DesignerTestEnvironment::WriteTextFile(const QString& fileName, const QByteArray& content) const
 {
     const QString path = QDir(m_home.path()).filePath(fileName);

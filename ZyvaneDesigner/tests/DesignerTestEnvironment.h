@@ -28,6 +28,8 @@ public:
     QString ProgramDir() const { return m_program.path(); }
     QString Home() const { return m_home.path(); }
     QString LanguagesDir() const;
+    // Puts the built Chinese interface language where the program finds it.
+    bool InstallChineseLanguage() const;
     // A model file with this model name, in the home folder.
     QString WriteModel(const QString& fileName, const QString& modelName) const;
     QString WriteTextFile(const QString& fileName, const QByteArray& content) const;
