@@ -1,9 +1,12 @@
 // The Font page of the format sheet: sizes at 96 pixels per inch, styles,
 // faces, effects and colour, for a graph, a text shape or a default format.
 
+#include <algorithm>
 #include <cstring>
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
@@ -214,4 +217,34 @@ TEST(FontPage, ShowsPointsTheFaceDrawnAndAReadOnlyColourBoxInASheetOfSteadySize)
     f.sheet->reject();
     EXPECT_STREQ(f.Stored().lfFaceName, "MS Sans Serif");
     EXPECT_EQ(f.Stored().lfHeight, -16);
+}
+
+// The sample stands in the preview as a centred static text shows it: its
+// words break onto lines from the top, none pushed off the sides, at 12 and
+// at 18 points (a word wider than the box is still cut).
+TEST(FontPage, PreviewBreaksTheSampleIntoLinesThatStayInsideItsBox)
+{
+    for (const int height : {-16, -24}) {
+        SCOPED_TRACE(height);
+        FontPageFixture f(FontPageFont("DejaVu Sans", height, 400, 0));
+        f.sheet->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        f.sheet->show();
+        QApplication::processEvents();
+        auto* preview = FormatSheetFixture::Find<QLabel>(*f.sheet, "FontPreview", 3);
+        ASSERT_TRUE(preview);
+        const QImage shown = preview->grab().toImage();
+        // Columns and rows that hold ink (anti-aliasing counts as ink).
+        int left = shown.width(), right = -1, top = shown.height();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                }
+        ASSERT_GE(right, 0) << "the preview shows nothing";
+        EXPECT_GT(left, 0);
+        EXPECT_LT(right, shown.width() - 1);
+        EXPECT_LT(top, shown.height() / 3) << "the sample starts at the top";
+    }
 }

@@ -94,7 +94,11 @@ CZyFontPropertyPage::CZyFontPropertyPage(PropertySheetContext& context, QWidget*
     auto* previewLayout = new QVBoxLayout(preview);
     m_wndPreview = new QLabel(QString::fromLatin1(kFontPageSampleLetters) + tr("Modeling Tool"), preview);
     m_wndPreview->setObjectName(QStringLiteral("FontPreview"));
-    m_wndPreview->setAlignment(Qt::AlignCenter);
+    // A centred static text: lines break at blanks and stand from the top,
+    // so the long run of blanks puts each sample word on a line of its own
+    // rather than pushing both off the sides.
+    m_wndPreview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_wndPreview->setWordWrap(true);
     m_wndPreview->setTextFormat(Qt::PlainText);
     // The sample is clipped to its box: a large font must not widen the sheet.
     m_wndPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
