@@ -1,7 +1,7 @@
 // Diagram windows in the real main window: palette and icon per kind, the
 // caption, the maximised state remembered for the next window and run, and
 // closing without a question; Window > Cascade and the restore button leaving
-// each diagram usable.
+// each diagram usable; the Window menu's list of open diagrams.
 
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -203,3 +204,41 @@ TEST_F(CZyDiagramWndTest, CascadeLeavesEveryDiagramAUsableViewport)
 }
 
 } // namespace
+
+// The Window menu ends with the open diagram windows, the active one
+// checked; choosing another brings it to the front. Closing one takes its
+// line away the next time the menu opens.
+TEST_F(CZyDiagramWndTest, TheWindowMenuListsTheOpenDiagramsAndBringsTheChosenOneToTheFront)
+{
+    QMenu* windowMenu = nullptr;
+    for (QAction* popup : frame->menuBar()->actions())
+        if (popup->menu() && popup->menu()->actions().contains(frame->Registry().FindAction(ID_WINDOW_CASCADE)))
+            windowMenu = popup->menu();
+    ASSERT_TRUE(windowMenu);
+    const auto lines = [&] {
+        emit windowMenu->aboutToShow();
+        QStringList shown;
+        for (QAction* action : windowMenu->actions())
+            if (action->isCheckable())
+                shown << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
+        return shown;
+    };
+    EXPECT_TRUE(lines().isEmpty());
+
+    CZyDiagramWnd* first = Open(Make<ClassDiagram>("A&B"));
+    CZyDiagramWnd* second = Open(Make<SequenceDiagram>("Flow"));
+    ASSERT_EQ(frame->MdiArea()->activeSubWindow(), second);
+    const QStringList both = lines();
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[0], QStringLiteral("&1 ") + first->windowTitle().replace(u'&', QStringLiteral("&&")));
+    EXPECT_EQ(both[1], QStringLiteral("&2 ") + second->windowTitle() + QStringLiteral(" *"));
+
+    for (QAction* action : windowMenu->actions())
+        if (action->isCheckable() && !action->isChecked())
+            action->trigger();
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), first);
+
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(lines().size(), 1);
+}

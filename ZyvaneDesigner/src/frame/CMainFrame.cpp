@@ -30,6 +30,7 @@
 #include "IFrameApplication.h"
 #include "InterfaceLanguages.h"
 #include "StringTable.h"
+#include "WindowListMenu.h"
 #include "ToolBarShowBits.h"
 #include "ZyApplicationConfig.h"
 #include "ZyLanguageExports.h"
@@ -257,6 +258,11 @@ void CMainFrame::BuildMenuBar(int resourceId)
     }
     if (QAction* home = m_pRegistry->FindAction(ID_HELP_HOME_PAGE))
         home->setVisible(!m_app.HomePage().isEmpty());
+    // The menu that holds Cascade lists the open windows too.
+    if (QAction* cascade = m_pRegistry->FindAction(ID_WINDOW_CASCADE); cascade && m_pMdiArea)
+        for (QAction* popup : bar->actions())
+            if (QMenu* menu = popup->menu(); menu && menu->actions().contains(cascade))
+                WindowListMenu::Attach(*menu, *m_pMdiArea);
     m_pRegistry->UpdateAll();
 }
 
