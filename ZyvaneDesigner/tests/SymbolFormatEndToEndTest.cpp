@@ -87,13 +87,7 @@ protected:
         ZyDiagram* classes = model ? model->GetDefaultPkg()->SearchDiagram("Classes", ClassDiagramCode) : nullptr;
         if (!classes)
             return nullptr;
-        CZyvaneModelTreeView* tree = frame->ModelTree();
-        QTreeWidgetItem* item = tree->FindDiagramItem(classes);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-        QApplication::processEvents();
-        auto* window = dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(classes));
+        CZyDiagramWnd* window = OpenFromTree(classes);
         if (!window)
             return nullptr;
         window->showMaximized();
@@ -121,10 +115,11 @@ protected:
         return shop ? shop->SearchDiagram("Classes", ClassDiagramCode) : nullptr;
     }
 
-    CZyDiagramView* OpenClasses()
+    // Opens the diagram as the user does: a click and a double click on its item.
+    CZyDiagramWnd* OpenFromTree(ZyDiagram* diagram)
     {
         CZyvaneModelTreeView* tree = frame->ModelTree();
-        QTreeWidgetItem* item = tree->FindDiagramItem(Classes());
+        QTreeWidgetItem* item = tree->FindDiagramItem(diagram);
         if (!item)
             return nullptr;
         tree->scrollToItem(item);
@@ -132,7 +127,12 @@ protected:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QApplication::processEvents();
-        auto* window = dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(Classes()));
+        return dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(diagram));
+    }
+
+    CZyDiagramView* OpenClasses()
+    {
+        CZyDiagramWnd* window = OpenFromTree(Classes());
         return window ? window->DiagramView() : nullptr;
     }
 
