@@ -2,6 +2,8 @@
 
 #include "ZyCommand.h"
 
+#include <string>
+
 class ZyToolNotifier;
 
 // The base of every create tool: one tool object makes one graph after
@@ -27,10 +29,20 @@ public:
     void SetNotifier(ZyToolNotifier* notifier) { m_pNotifier = notifier; }
     ZyToolNotifier* GetNotifier() const { return m_pNotifier; }
 
+    // The prompt that names what this tool makes. Tools share the drawing
+    // library's generic prompts ("Creates a class" for every node tool), which
+    // tell the user the wrong thing; the view gives each tool its own.
+    // A prompt the tool already shows before its first press is replaced.
+    void SetCreatePrompt(const std::string& prompt);
+
 protected:
     // Tells the user text under the application's caption.
     void Notify(const std::string& text) const;
+    // The prompt the view gave this tool, else the drawing library's text of
+    // fallbackId.
+    std::string CreatePrompt(int fallbackId) const;
 
     int m_bNeedRedraw = 0;
     ZyToolNotifier* m_pNotifier = nullptr;
+    std::string m_strCreatePrompt;
 };

@@ -105,6 +105,25 @@ void DropLayout(DOMNode* top)
     }
 }
 
+// Whether the parsed tree can hold blank text between elements. Such text
+// always starts right after the '>' that ends a tag, as white space or as a
+// character reference; the files the program writes have none, so their
+// trees need no second walk. Bytes that are not a single-byte-compatible
+// encoding (UTF-16 holds NULs) are always walked.
+bool MayHoldLayout(std::string_view bytes)
+{
+    if (bytes.find('\0') != std::string_view::npos)
+        return true;
+    for (std::size_t at = bytes.find('>'); at != std::string_view::npos && at + 1 < bytes.size();
+         at = bytes.find('>', at + 1))
+    {
+        const char next = bytes[at + 1];
+        if (next == ' ' || next == '\t' || next == '\r' || next == '\n' || next == '&')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void ZyXml::DocumentRelease::operator()(DOMDocument* doc) const
@@ -165,7 +184,7 @@ ZyXml::DocumentPtr ZyXml::Parse(std::string_view bytes, const std::string& sourc
             return nullptr;
         }
         DocumentPtr doc(parser.adoptDocument());
-        if (DOMElement* root = doc ? doc->getDocumentElement() : nullptr)
+        if (DOMElement* root = doc && MayHoldLayout(bytes) ? doc->getDocumentElement() : nullptr)
             DropLayout(root);
         return doc;
     }

@@ -156,11 +156,18 @@ TEST(XmlText, IndentationBetweenElementsIsDroppedAndEverythingElseKept)
 {
     struct Case
     {
-        const char* in;
+        std::string in;
         const char* out;
     };
+    // The same indented file in UTF-16 (little-endian, with its mark).
+    std::string utf16("\xFF\xFE", 2);
+    for (char c : std::string("<R>\n  <A/>\n</R>"))
+        utf16 += std::string{c, '\0'};
     const Case cases[] = {
         {"<R>\n  <A/>\n  <B>\n\t<C/>\r\n  </B>\n</R>", "<R><A/><B><C/></B></R>"},
+        {utf16, "<R><A/></R>"},
+        // Blank text written as a character reference is layout too.
+        {"<R>&#32;<A/>&#10;</R>", "<R><A/></R>"},
         // Blank text alone in an element is its value.
         {"<R>  </R>", "<R>  </R>"},
         {"<R>\n  <A>\t</A>\n</R>", "<R><A>\t</A></R>"},

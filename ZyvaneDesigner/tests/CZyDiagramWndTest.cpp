@@ -151,6 +151,20 @@ TEST_F(CZyDiagramWndTest, RestoringMaximisedWindowsShowsEachDiagramInsideTheArea
     EXPECT_GE(later->DiagramView()->viewport()->width(), area.width() / 2);
 }
 
+TEST_F(CZyDiagramWndTest, WithNoDiagramOpenThePaletteHasNoToolsAndThePanesAreBlank)
+{
+    EXPECT_TRUE(frame->UmlBar()->actions().isEmpty()) << "a fresh start shows no tools";
+    CZyDiagramWnd* window = Open(Make<ClassDiagram>("Classes"));
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(frame->UmlBar()->actions().isEmpty());
+    EXPECT_FALSE(frame->PaneText(3).isEmpty()) << "the zoom";
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->UmlBar()->actions().isEmpty()) << "the closed diagram's tools are gone";
+    for (int pane = 1; pane <= 3; ++pane)
+        EXPECT_EQ(frame->PaneText(pane), QString()) << "pane " << pane;
+}
+
 TEST_F(CZyDiagramWndTest, ClosingAsksNothingAndLeavesTheList)
 {
     ClassDiagram* diagram = Make<ClassDiagram>("Gone");

@@ -2,6 +2,7 @@
 // written at exit (also after a failed start), the window rectangle, the
 // file named on the command line, the splash switch and the editor default.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +95,29 @@ TEST(CZyvaneDesignerAppTest, ModelArgumentOpensOnceBeforeTheStartSheet)
     EXPECT_TRUE(root->child(0)->text(0).startsWith(QStringLiteral("Shop")));
     EXPECT_EQ(env.services.log, QStringList{QStringLiteral("dialog:CNewModelPropertySheet")});
     EXPECT_EQ(app.m_pConfig->m_strRecentPath, model.toStdString());
+}
+
+TEST(CZyvaneDesignerAppTest, TheWindowIsUpBeforeAFileNamedAtStartIsRead)
+{
+    // Reading a large file takes seconds; without the window the user sees
+    // nothing at all meanwhile. What the read says is said over the window.
+    DesignerTestEnvironment env;
+    const QString damaged = QDir(env.Home()).filePath(QStringLiteral("damaged.zvo"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a model");
+    file.close();
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    bool windowUp = false;
+    bool busy = true;
+    env.services.onMessage = [&](int) {
+        windowUp = CZyvaneDesignerApp::Instance()->MainFrame()->isVisible();
+        busy = QApplication::overrideCursor() != nullptr;
+    };
+    env.Start({QStringLiteral("--nologo"), damaged});
+    ASSERT_GE(env.services.log.size(), 1);
+    EXPECT_TRUE(windowUp);
+    EXPECT_FALSE(busy) << "the busy cursor ends with the read";
 }
 
 TEST(CZyvaneDesignerAppTest, RelativeModelArgumentOpensUnderItsAbsolutePath)

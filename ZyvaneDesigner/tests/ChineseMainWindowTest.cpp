@@ -3,6 +3,8 @@
 // follow the interface language,
 // and switching back to the built-in language brings every English text back.
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -13,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "CMainFrame.h"
+#include "CZyDiagramView.h"
+#include "CZyDiagramWnd.h"
+#include "ClassDiagram.h"
+#include "FrameSwitchboard.h"
 #include "CZyvaneDesignerApp.h"
 #include "CommandIds.h"
 #include "CommandRegistry.h"
@@ -69,6 +75,30 @@ QStringList FrameTexts(CMainFrame& frame)
 }
 
 } // namespace
+
+TEST(ChineseMainWindowTest, CoordinatePanesDoNotKeepTheOldLanguage)
+{
+    DesignerTestEnvironment env;
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+    CMainFrame& frame = *app.MainFrame();
+    ZyvaneModel* shop = app.m_pWorkspaceDoc->m_pWorkspace->CreateModel("Shop", "");
+    auto* diagram = new ClassDiagram("Classes", shop->GetDefaultPkg());
+    shop->GetDefaultPkg()->AddDiagram(diagram, false);
+    frame.Switchboard().OpenDiagram(0, diagram);
+    auto* window = dynamic_cast<CZyDiagramWnd*>(frame.Switchboard().FindDiagramWnd(diagram));
+    ASSERT_TRUE(window);
+    QWidget* area = window->DiagramView()->viewport();
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 60), area->mapToGlobal(QPointF(50, 60)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+    ASSERT_TRUE(frame.PaneText(1).startsWith(QStringLiteral("Screen Coord"))) << frame.PaneText(1).toStdString();
+
+    frame.Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();
+    for (int pane = 0; pane <= 2; ++pane)
+        EXPECT_FALSE(InterfaceTextProbe::ReadsEnglish(frame.PaneText(pane))) << frame.PaneText(pane).toStdString();
+}
 
 TEST(ChineseMainWindowTest, BarsPanesTipsAndTreeMenusFollowTheLanguageBothWays)
 {

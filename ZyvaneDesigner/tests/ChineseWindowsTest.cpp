@@ -91,6 +91,7 @@ private:
 // it reads English. The box is then answered with its escape button.
 struct ShownBox
 {
+    QString text;
     QStringList buttons;
     QStringList english;
 };
@@ -105,6 +106,7 @@ ShownBox ReadBoxShownBy(const std::function<void()>& show)
         if (!box)
             return;
         watch.stop();
+        shown.text = box->text();
         for (QAbstractButton* button : box->buttons())
             shown.buttons << button->text();
         shown.buttons.sort();
@@ -146,10 +148,10 @@ TEST(ChineseWindowsTest, EveryMessageBoxAndQuestionHasItsButtonsInTheChosenLangu
          {QStringLiteral("OK")}},
         {"OK or Cancel", [&] { services.AskOkCancel(StringTable::kConfirmDelete); },
          {QStringLiteral("取消"), QStringLiteral("确定")}, {QStringLiteral("Cancel"), QStringLiteral("OK")}},
-        {"model changed", [&] { services.AskSaveDiscardCancel(StringTable::kModelChanged, caption); },
+        {"model changed", [&] { services.AskSaveDiscardCancel(StringTable::kModelChanged, caption, QStringLiteral("商店")); },
          {QStringLiteral("不保存"), QStringLiteral("保存"), QStringLiteral("取消")},
          {QStringLiteral("Cancel"), QStringLiteral("Discard"), QStringLiteral("Save")}},
-        {"workspace changed", [&] { services.AskSaveDiscardCancel(StringTable::kWorkspaceChanged, caption); },
+        {"workspace changed", [&] { services.AskSaveDiscardCancel(StringTable::kWorkspaceChanged, caption, QStringLiteral("商店")); },
          {QStringLiteral("不保存"), QStringLiteral("保存"), QStringLiteral("取消")},
          {QStringLiteral("Cancel"), QStringLiteral("Discard"), QStringLiteral("Save")}},
     };
@@ -166,6 +168,9 @@ TEST(ChineseWindowsTest, EveryMessageBoxAndQuestionHasItsButtonsInTheChosenLangu
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ReadBoxShownBy(c.show).buttons, c.english);
     }
+    // With two documents changed, the question says which one it is about.
+    EXPECT_EQ(ReadBoxShownBy(cases[3].show).text,
+              QStringLiteral("The model \"商店\" has been changed. Do you want to save the changes?"));
 }
 
 TEST(ChineseWindowsTest, NoPropertySheetOrDialogOpenedFromItIsLeftInEnglish)

@@ -378,9 +378,9 @@ TEST_F(ClassGeneralPageTest, ClassSheetShowsTheTabsOfTheStoredKind)
     auto* classSheet = new CPropertiesSettingPropertySheet(host.switchboard, context, element,
                                                            PropertiesRequest(PropertySheetKind::Element), nullptr);
     EXPECT_EQ(ClassSheetTabs(*classSheet), QStringList({"General", "Enum", "Navigation"}));
-    EXPECT_EQ(classSheet->windowTitle(), "EnumProperties -- C");
+    EXPECT_EQ(classSheet->windowTitle(), "Enum Properties -- C");
     classSheet->RefreshContent();
-    EXPECT_EQ(classSheet->windowTitle(), "EnumProperties -- C");
+    EXPECT_EQ(classSheet->windowTitle(), "Enum Properties -- C");
 
     // Clearing the stereotype gives back the class's tabs before anything is saved.
     auto* general = classSheet->findChild<CClassGeneralPropertyPage*>();
@@ -389,7 +389,7 @@ TEST_F(ClassGeneralPageTest, ClassSheetShowsTheTabsOfTheStoredKind)
     stereotype->clear();
     QTest::keyClick(stereotype, Qt::Key_Return);
     EXPECT_EQ(ClassSheetTabs(*classSheet), QStringList({"General", "Attribute", "Method", "Navigation"}));
-    EXPECT_EQ(classSheet->windowTitle(), "ClassProperties -- C");
+    EXPECT_EQ(classSheet->windowTitle(), "Class Properties -- C");
     EXPECT_EQ(element->GetStereoType(), "enum");
 
     classSheet->close();

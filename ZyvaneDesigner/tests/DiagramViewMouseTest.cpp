@@ -13,6 +13,7 @@
 #include "DiagramToolMode.h"
 #include "DiagramViewFixture.h"
 #include "SequenceDiagram.h"
+#include "UseCaseDiagram.h"
 #include "ViewMouse.h"
 #include "ZyCreateCmd.h"
 #include "ZyDrawRect.h"
@@ -405,4 +406,37 @@ TEST(DiagramViewMouseTest, GraphsPastThePageEdgeStayWithinTheScrollRange)
     const QPoint scrolled(h.view->horizontalScrollBar()->value(), 0);
     Drag(*h.view, CentreOf(graph) - scrolled, CentreOf(graph) - scrolled + QPoint(300, 0));
     reachable(graph);
+}
+
+TEST(DiagramViewMouseTest, EachCreateToolsPromptNamesWhatItMakes)
+{
+    // Before the tool's first press the status bar tells what the tool makes;
+    // the tools used to share one prompt, "Creates a class".
+    struct Case
+    {
+        int mode;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {ToolModeUseCase, "Creates a use case"},
+        {ToolModeActor, "Creates a role"},
+        {ToolModeClass, "Creates a class"},
+        {ToolModeInterface, "Creates an interface"},
+        {ToolModePackage, "Creates a package in the current diagram"},
+        {ToolModeNote, "Creates a note"},
+    };
+    ViewHarness h;
+    h.Open<UseCaseDiagram>();
+    for (const Case& c : cases) {
+        h.view->SelectToolMode(c.mode);
+        Send(*h.view, QEvent::MouseMove, QPoint(200, 200), Qt::NoButton);
+        EXPECT_EQ(h.Pane(0), QString::fromUtf8(c.prompt)) << "tool mode " << c.mode;
+    }
+    // The shape tools' prompts after a shape is made.
+    h.view->SelectToolMode(ToolModeLine);
+    Drag(*h.view, QPoint(100, 300), QPoint(300, 320));
+    EXPECT_EQ(h.Pane(0), QStringLiteral("Creates a line"));
+    h.view->SelectToolMode(ToolModeRectangle);
+    Drag(*h.view, QPoint(100, 400), QPoint(300, 480));
+    EXPECT_EQ(h.Pane(0), QStringLiteral("Creates a rectangle"));
 }

@@ -3,6 +3,7 @@
 // editing a graph or a default format.
 
 #include <QTest>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "CZyFillPropertyPage.h"
@@ -150,6 +151,20 @@ TEST(FormatSheet, LineStylePageEditsTheGraphAndRedrawsItsDiagram)
     width->setCurrentIndex(2);
     sheet->reject();
     EXPECT_EQ(f.classGraph->GetLineWidth(), 4) << "Cancel keeps what Apply wrote";
+}
+
+TEST(FormatSheet, LineStylePageShowsTheColourHintUnderTheColourBox)
+{
+    FormatSheetFixture f;
+    auto sheet = f.Sheet(f.classGraph);
+    sheet->Tabs()->setCurrentIndex(1);
+    sheet->show();
+    auto* picker = FormatSheetFixture::Find<CColorPicker>(*sheet, "ColorPicker", 1);
+    auto* hint = FormatSheetFixture::Find<QLabel>(*sheet, "MoreColorsHint", 1);
+    auto* width = FormatSheetFixture::Find<CZyLineWidthCmb>(*sheet, "LineWidthCombo", 1);
+    const auto top = [](QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)).y(); };
+    EXPECT_GE(top(hint), top(picker) + picker->height());
+    EXPECT_LE(top(hint) + hint->height(), top(width)) << "the hint stands between the colour and the width";
 }
 
 TEST(FormatSheet, AListWithoutASelectionKeepsTheStoredValue)

@@ -591,6 +591,8 @@ TEST_F(MainWindowEndToEndTest, ExitAsksAboutEachChangedModelUnderItsOwnName)
         EXPECT_TRUE(caption.contains(QString::fromLatin1(names[i]))) << caption.toStdString();
         EXPECT_FALSE(caption.contains(QString::fromLatin1(names[1 - i]))) << caption.toStdString();
     }
+    EXPECT_EQ(env.services.questionNames.mid(0, 2), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}))
+        << "each question names its model";
 }
 
 TEST_F(MainWindowEndToEndTest, ModelItemMenuRunsTheDocumentsCommands)
@@ -690,7 +692,7 @@ TEST_F(MainWindowEndToEndTest, ClassRenamedInItsSheetReachesTreeDiagramAndFile)
     CPropertiesSettingPropertySheet* sheet = SheetOf(frame, base);
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("ClassProperties -- Base"));
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Class Properties -- Base"));
     auto* name = sheet->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
     ASSERT_TRUE(name);
     name->selectAll();
@@ -727,7 +729,7 @@ TEST_F(MainWindowEndToEndTest, DiagramPropertiesOpensTheDiagramsSheet)
     CPropertiesSettingPropertySheet* sheet = SheetOf(frame, Classes());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->GetKind(), PropertySheetKind::Diagram);
-    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("DiagramProperties -- Classes"));
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Diagram Properties -- Classes"));
     ASSERT_EQ(sheet->Tabs()->count(), 1);
     EXPECT_FALSE(sheet->Tabs()->widget(0)->inherits("CPlaceholderPropertyPage"));
     sheet->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
@@ -968,7 +970,7 @@ TEST_F(MainWindowEndToEndTest, OperationBodyTypedInItsSheetIsSavedWithTheClass)
         return dialog.result();
     };
     properties->trigger();
-    EXPECT_EQ(caption, QStringLiteral("MethodProperties -- ") + QString::fromStdString(name));
+    EXPECT_EQ(caption, QStringLiteral("Method Properties -- ") + QString::fromStdString(name));
     EXPECT_EQ(env.services.Count(QStringLiteral("dialog:CMethodPropertySheet")), 1);
 
     sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();

@@ -148,11 +148,11 @@ TEST_F(MethodSheetTest, KindLabelsTheSheetAndTellsThePages)
     };
     const QStringList both{QStringLiteral("Parameter"), QStringLiteral("Implementation")};
     const Case cases[] = {
-        {-1, QStringLiteral("MethodProperties -- Run"), both, 0, 0},
-        {0, QStringLiteral("MethodProperties -- Run"), both, 0, 0},
-        {1, QStringLiteral("FunctionsProperties -- Run"), both, 0, 0},
-        {2, QStringLiteral("MacroProperties -- Run"), both, 2, 2},
-        {3, QStringLiteral("TypedefProperties -- Run"), {QStringLiteral("Implementation")}, 0, 3},
+        {-1, QStringLiteral("Method Properties -- Run"), both, 0, 0},
+        {0, QStringLiteral("Method Properties -- Run"), both, 0, 0},
+        {1, QStringLiteral("Functions Properties -- Run"), both, 0, 0},
+        {2, QStringLiteral("Macro Properties -- Run"), both, 2, 2},
+        {3, QStringLiteral("Typedef Properties -- Run"), {QStringLiteral("Implementation")}, 0, 3},
         {7, QStringLiteral("Properties -- Run"), both, 0, 0},
     };
     ZyMethod* run = AddMethod(foo, "Run", "void");
@@ -184,7 +184,7 @@ TEST_F(MethodSheetTest, LinkedLibraryOperationOffersOnlyCancel)
     ZyMethod* run = AddMethod(held, "Run", "void");
     run->SetContent("old");
     auto sheet = OpenSheet(held, run, 0);
-    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("MethodProperties -- Run (Read only) "));
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Method Properties -- Run (Read only) "));
     EXPECT_FALSE(sheet->findChild<QPushButton*>(QStringLiteral("OK"))->isVisible());
     EXPECT_FALSE(sheet->findChild<QPushButton*>(QStringLiteral("Apply"))->isVisible());
     EXPECT_TRUE(sheet->findChild<QPushButton*>(QStringLiteral("Cancel"))->isVisible());
@@ -324,10 +324,10 @@ TEST_F(MethodSheetTest, MemberGridPropertiesOpensTheSheetOfTheFocusedOperation)
         QString caption;
     };
     const Case cases[] = {
-        {"class operations", classOperations, 0, true, QStringLiteral("MethodProperties -- Run")},
-        {"class operations", classOperations, 2, true, QStringLiteral("MacroProperties -- Run")},
+        {"class operations", classOperations, 0, true, QStringLiteral("Method Properties -- Run")},
+        {"class operations", classOperations, 2, true, QStringLiteral("Macro Properties -- Run")},
         {"interface operations", [&] { return new CInterfaceOperationGridPage(shape, context); }, 2, true,
-         QStringLiteral("MethodProperties -- Run")},
+         QStringLiteral("Method Properties -- Run")},
         {"attributes", [&] { return new CAttributeGridPage(foo, context); }, 0, false, QString()},
     };
     AddMethod(foo, "Run", "void");
@@ -395,7 +395,7 @@ TEST_F(MethodSheetTest, TheSheetShowsTheNamesTypedInTheRows)
         return int(QDialog::Rejected);
     };
     page->OnProperties();
-    EXPECT_EQ(caption, QStringLiteral("MethodProperties -- total"));
+    EXPECT_EQ(caption, QStringLiteral("Method Properties -- total"));
     EXPECT_EQ(signature, QStringLiteral("double total(int count)"));
     EXPECT_EQ(run->GetName(), "Method_7");
     EXPECT_EQ(run->m_vecParas[0]->GetName(), "Parameter_3");

@@ -95,6 +95,18 @@ TEST_F(NavigationPageTest, RowsListLeavingRelationsFirstThenArrivingOnes)
     EXPECT_TRUE(test.host.sheets.empty());
 }
 
+TEST_F(NavigationPageTest, ALongElementNameIsShownWhole)
+{
+    Join(package->CreateAssociationRelation("buys"), a, package->CreateClass("PremiumCustomerWithAWideName"));
+    auto page = PageOf(a);
+    const CZyComboGridCtrl& grid = *page->Grid();
+    const QString name = grid.GetItemText(1, 3);
+    ASSERT_EQ(name, QStringLiteral("PremiumCustomerWithAWideName"));
+    // The cell's text fits inside its column, with the cell's own margins.
+    EXPECT_GT(grid.columnWidth(3), grid.fontMetrics().horizontalAdvance(name));
+    EXPECT_EQ(grid.columnWidth(1), 95) << "a column with short texts keeps its usual width";
+}
+
 TEST_F(NavigationPageTest, GotoOpensTheOtherEndOrTheRelationButNotOnASelfRelation)
 {
     Join(package->CreateGeneralizationRelation("isA"), a, b);

@@ -234,15 +234,15 @@ TEST_F(PropertySheetTest, CaptionNamesKindAndObjectAndMarksALinkedLibrary)
     };
     const QString tail = QStringLiteral(" (Read only) ");
     const std::vector<Case> cases = {
-        {model, PropertySheetKind::Model, false, "ModelProperties -- Shop", true},
-        {package, PropertySheetKind::Package, false, "PackageProperties -- Orders", true},
-        {diagram, PropertySheetKind::Diagram, false, "DiagramProperties -- Overview", true},
-        {link, PropertySheetKind::Package, false, "PackageProperties -- Parts" + tail, false},
-        {remote, PropertySheetKind::Element, false, "ClassProperties -- Remote" + tail, false},
+        {model, PropertySheetKind::Model, false, "Model Properties -- Shop", true},
+        {package, PropertySheetKind::Package, false, "Package Properties -- Orders", true},
+        {diagram, PropertySheetKind::Diagram, false, "Diagram Properties -- Overview", true},
+        {link, PropertySheetKind::Package, false, "Package Properties -- Parts" + tail, false},
+        {remote, PropertySheetKind::Element, false, "Class Properties -- Remote" + tail, false},
         // A package sheet follows the link, whatever the request said.
-        {package, PropertySheetKind::Package, true, "PackageProperties -- Orders", true},
+        {package, PropertySheetKind::Package, true, "Package Properties -- Orders", true},
         // A model keeps the flag it was opened with.
-        {model, PropertySheetKind::Model, true, "ModelProperties -- Shop" + tail, false},
+        {model, PropertySheetKind::Model, true, "Model Properties -- Shop" + tail, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
@@ -311,12 +311,12 @@ TEST_F(PropertySheetTest, ClassKindRelabelsTheMemberPagesAndTheCaption)
         std::vector<std::string> relabels;
     };
     const std::vector<Case> cases = {
-        {1, "ClassProperties -- Order", {"B:kind0", "C:kind0"}},
-        {3, "Function TemplateProperties -- Order", {"C:kind1"}},
-        {4, "EnumProperties -- Order", {"B:kind1"}},
-        {7, "FunctionsProperties -- Order", {"B:kind3", "C:kind1"}},
-        {8, "TypedefProperties -- Order", {"C:kind3"}},
-        {9, "StructProperties -- Order", {"B:kind4"}},
+        {1, "Class Properties -- Order", {"B:kind0", "C:kind0"}},
+        {3, "Function Template Properties -- Order", {"C:kind1"}},
+        {4, "Enum Properties -- Order", {"B:kind1"}},
+        {7, "Functions Properties -- Order", {"B:kind3", "C:kind1"}},
+        {8, "Typedef Properties -- Order", {"C:kind3"}},
+        {9, "Struct Properties -- Order", {"B:kind4"}},
     };
     CPropertiesSettingPropertySheet* sheet = Open(order, PropertySheetKind::Element, 5);
     for (const Case& c : cases) {
@@ -328,14 +328,14 @@ TEST_F(PropertySheetTest, ClassKindRelabelsTheMemberPagesAndTheCaption)
     }
     // The refresh keeps the kind's name instead of falling back to "Class".
     sheet->RefreshContent();
-    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("StructProperties -- Order"));
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Struct Properties -- Order"));
 
     // Any other sheet ignores a class kind and has no class tabs.
     CPropertiesSettingPropertySheet* packageSheet = Open(package, PropertySheetKind::Package, 2);
     log.clear();
     packageSheet->ClassKindChanged(4);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(packageSheet->windowTitle(), QStringLiteral("PackageProperties -- Orders"));
+    EXPECT_EQ(packageSheet->windowTitle(), QStringLiteral("Package Properties -- Orders"));
     EXPECT_EQ(packageSheet->HideClassTab(1), 0);
     EXPECT_EQ(packageSheet->Tabs()->count(), 2);
 }

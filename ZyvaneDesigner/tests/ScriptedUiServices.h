@@ -15,17 +15,23 @@
 class ScriptedUiServices : public IUiServices
 {
 public:
-    void ShowMessage(int stringId, Icon) override { log.append(QStringLiteral("message:%1").arg(stringId)); }
+    void ShowMessage(int stringId, Icon) override
+    {
+        log.append(QStringLiteral("message:%1").arg(stringId));
+        if (onMessage)
+            onMessage(stringId);
+    }
     void ShowText(const QString& text, const QString&) override { log.append(QStringLiteral("text:") + text); }
     Answer AskOkCancel(int stringId) override
     {
         log.append(QStringLiteral("ask:%1").arg(stringId));
         return NextAnswer(Answer::Cancel);
     }
-    Answer AskSaveDiscardCancel(int stringId, const QString& caption) override
+    Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) override
     {
         log.append(QStringLiteral("ask:%1").arg(stringId));
         questionCaptions.append(caption);
+        questionNames.append(documentName);
         return NextAnswer(Answer::Cancel);
     }
     QString ChooseOpenFile(const QString& startFolder, const QString&) override
@@ -87,11 +93,14 @@ public:
     QStringList log;
     // The title of each save question, in the order asked.
     QStringList questionCaptions;
+    QStringList questionNames;
     std::deque<Answer> answers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;
     // When set, works every dialog given to RunDialog and gives its result.
     std::function<int(QDialog&)> onDialog;
+    // When set, sees each message while it would be up.
+    std::function<void(int)> onMessage;
     // False stands for a desktop with no program to open the address.
     bool urlOpens = true;
     QString printPdfFile;

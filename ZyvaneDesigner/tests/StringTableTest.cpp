@@ -15,10 +15,10 @@ namespace {
 TEST(StringTableTest, BuiltInTextsAreSpelledAndSpaced)
 {
     const std::pair<int, const char*> cases[] = {
-        {StringTable::kModelChanged, "The model has been changed. Do you want to save the changes?"},
-        {StringTable::kLibraryChanged, "The library has been changed. Do you want to save the changes?"},
-        {StringTable::kWorkspaceChanged, "The workspace has been changed. Do you want to save the changes?"},
-        {StringTable::kConfirmClassifierChange, "Do you confirm to change classifier of this object?"},
+        {StringTable::kModelChanged, "The model \"%1\" has been changed. Do you want to save the changes?"},
+        {StringTable::kLibraryChanged, "The library \"%1\" has been changed. Do you want to save the changes?"},
+        {StringTable::kWorkspaceChanged, "The workspace \"%1\" has been changed. Do you want to save the changes?"},
+        {StringTable::kConfirmClassifierChange, "Do you want to change the classifier of this object?"},
         {StringTable::kEditorInvalid, "The editor may be invalid. Please set editor first."},
         {StringTable::kAddSetors, "Add setters"},
         {StringTable::kOverrideVirtualMethods, "Override virtual methods..."},

@@ -4,7 +4,7 @@
 
 ZyCreateClassGraph::ZyCreateClassGraph()
 {
-    m_strMsg = ZyToolStrings::Load(ZyToolStrings::CreatesAClass);
+    m_strMsg = CreatePrompt(ZyToolStrings::CreatesAClass);
 }
 
 int ZyCreateClassGraph::OnLButtonDown(unsigned flags, const ZyDrawPoint& point)

@@ -26,3 +26,15 @@ void ZyCreateCmd::Notify(const std::string& text) const
     else
         ZyUserMessage::Show(text, caption);
 }
+
+std::string ZyCreateCmd::CreatePrompt(int fallbackId) const
+{
+    return m_strCreatePrompt.empty() ? ZyToolStrings::Load(fallbackId) : m_strCreatePrompt;
+}
+
+void ZyCreateCmd::SetCreatePrompt(const std::string& prompt)
+{
+    if (m_iClickCount == 0 && !m_strMsg.empty())
+        m_strMsg = prompt;
+    m_strCreatePrompt = prompt;
+}

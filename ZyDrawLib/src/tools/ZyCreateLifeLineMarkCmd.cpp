@@ -21,7 +21,7 @@ int ZyCreateLifeLineMarkCmd::OnLButtonDown(unsigned, const ZyDrawPoint&)
 int ZyCreateLifeLineMarkCmd::OnMouseMove(unsigned, const ZyDrawPoint&)
 {
     if (m_iClickCount == 0)
-        m_strMsg = ZyToolStrings::Load(ZyToolStrings::CreatesAClass);
+        m_strMsg = CreatePrompt(ZyToolStrings::CreatesAClass);
     else if (m_iClickCount == 1)
         m_strMsg = ZyToolStrings::Load(ZyToolStrings::NewPositionOfClass);
     return ToolResultNone;

@@ -5,7 +5,7 @@
 ZyCreateLineGraph::ZyCreateLineGraph() : ZyCreateTwoPointShapeCmd(true)
 {
     m_iType = ToolTypeLine;
-    m_strMsg = ZyToolStrings::Load(ZyToolStrings::CreatesALine);
+    m_strMsg = CreatePrompt(ZyToolStrings::CreatesALine);
 }
 
 ZyCreateLineGraph::~ZyCreateLineGraph() = default;
@@ -29,10 +29,10 @@ void ZyCreateLineGraph::PromptOnMove()
 
 void ZyCreateLineGraph::PromptWhenMade()
 {
-    m_strMsg = ZyToolStrings::Load(ZyToolStrings::CreatesALine);
+    m_strMsg = CreatePrompt(ZyToolStrings::CreatesALine);
 }
 
 void ZyCreateLineGraph::PromptWhenCancelled()
 {
-    m_strMsg = ZyToolStrings::Load(ZyToolStrings::CreatesALine);
+    m_strMsg = CreatePrompt(ZyToolStrings::CreatesALine);
 }

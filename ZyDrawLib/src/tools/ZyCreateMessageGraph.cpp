@@ -67,7 +67,7 @@ int ZyCreateMessageGraph::OnMouseMove(unsigned, const ZyDrawPoint& point)
     if (OnSequence() && m_iSelf != 0)
     {
         if (m_iClickCount == 0)
-            m_strMsg = ZyToolStrings::Load(ZyToolStrings::CreatesAClass);
+            m_strMsg = CreatePrompt(ZyToolStrings::CreatesAClass);
         else if (m_iClickCount == 1)
             m_strMsg = ZyToolStrings::Load(ZyToolStrings::NewPositionOfClass);
         return ToolResultNone;

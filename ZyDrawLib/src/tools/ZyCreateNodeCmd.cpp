@@ -29,7 +29,7 @@ int ZyCreateNodeCmd::OnLButtonDown(unsigned, const ZyDrawPoint&)
 int ZyCreateNodeCmd::OnMouseMove(unsigned, const ZyDrawPoint&)
 {
     if (m_iClickCount == 0)
-        m_strMsg = ZyToolStrings::Load(ZyToolStrings::CreatesAClass);
+        m_strMsg = CreatePrompt(ZyToolStrings::CreatesAClass);
     else if (m_iClickCount == 1)
         m_strMsg = ZyToolStrings::Load(ZyToolStrings::NewPositionOfClass);
     return ToolResultNone;

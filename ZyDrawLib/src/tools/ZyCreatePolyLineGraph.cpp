@@ -117,7 +117,7 @@ int ZyCreatePolyLineGraph::OnLButtonDblClk(unsigned, const ZyDrawPoint&)
     }
     HandOver(MakeShape());
     Discard();
-    m_strMsg = ZyToolStrings::Load(ZyToolStrings::CreatesALine);
+    m_strMsg = CreatePrompt(ZyToolStrings::CreatesALine);
     return ToolResultShapeCreated;
 }
 

@@ -19,6 +19,6 @@ ZyDrawRoot* ZyCreateRectangleGraph::Finish(const ZyDrawPoint& point)
 {
     m_echoGraph.SetEndPos(point);
     ZyDrawRoot* shape = FinishFilled(m_echoGraph);
-    m_strMsg = ZyToolStrings::Load(ZyToolStrings::CreatesALine);
+    m_strMsg = CreatePrompt(ZyToolStrings::CreatesALine);
     return shape;
 }

@@ -41,5 +41,5 @@ ZyDrawRoot* ZyCreateRoundedRectangleGraph::Finish(const ZyDrawPoint& point)
 
 void ZyCreateRoundedRectangleGraph::PromptWhenMade()
 {
-    m_strMsg = ZyToolStrings::Load(ZyToolStrings::CreatesALine);
+    m_strMsg = CreatePrompt(ZyToolStrings::CreatesALine);
 }

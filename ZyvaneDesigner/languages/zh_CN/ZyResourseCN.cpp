@@ -78,7 +78,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51451", "模型路径"}, // Model Path
         {"StringTable", "51452", "工作区名称"}, // Workspace Name
         {"StringTable", "51453", "工作区路径"}, // Workspace Path
-        {"StringTable", "51473", "名称不能为空"}, // Name can not be null
+        {"StringTable", "51473", "名称不能为空"}, // The name cannot be empty.
         {"StringTable", "51524", "以后不再显示此对话框"}, // Don't show this dialog in the future
         {"StringTable", "51475", "该名称已经存在"}, // That name already exists
         {"StringTable", "51516", "相同的图标已经存在!"}, // Same icon(s) already exist!
@@ -86,18 +86,18 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51523", "确定剪切所选内容吗?"}, // Do you confirm cut the selection?
         {"StringTable", "51529", "图中已经有一个开始状态"}, // There are a Start in the Diagram already
         {"StringTable", "51543", "转换可能会丢失信息,是否继续?"}, // Convert may be lost information,do you want continue?
-        {"StringTable", "51547", "模型已被修改。是否保存修改?"}, // The model has been changed. Do you want to save the changes?
-        {"StringTable", "51548", "库已被修改。是否保存修改?"}, // The library has been changed. Do you want to save the changes?
-        {"StringTable", "51549", "工作区已被修改。是否保存修改?"}, // The workspace has been changed. Do you want to save the changes?
+        {"StringTable", "51547", "模型“%1”已被修改。是否保存修改?"}, // The model "%1" has been changed. Do you want to save the changes?
+        {"StringTable", "51548", "库“%1”已被修改。是否保存修改?"}, // The library "%1" has been changed. Do you want to save the changes?
+        {"StringTable", "51549", "工作区“%1”已被修改。是否保存修改?"}, // The workspace "%1" has been changed. Do you want to save the changes?
         {"StringTable", "51550", "文件名不能为空"}, // file name can not be null
         {"StringTable", "51551", "文件名中有无效字符"}, // Invalid char in file name
         {"StringTable", "51552", "无效的文件路径"}, // Invalid file path
         {"StringTable", "51553", "Zyvane无法识别此文件!"}, // Zyvane can not distinguish this file!
         {"StringTable", "51557", "请选择目录"}, // Please select the directory
         {"StringTable", "51559", "该内容位于链接库中"}, // The content is in a linking library
-        {"StringTable", "51562", "正在读取模型,请稍候..."}, // Now reading model,please waitting...
-        {"StringTable", "51563", "正在读取库,请稍候..."}, // Now reading library,please waitting...
-        {"StringTable", "51564", "正在读取工作区,请稍候..."}, // Now reading workspace,please waitting...
+        {"StringTable", "51562", "正在读取模型,请稍候..."}, // Reading the model, please wait...
+        {"StringTable", "51563", "正在读取库,请稍候..."}, // Reading the library, please wait...
+        {"StringTable", "51564", "正在读取工作区,请稍候..."}, // Reading the workspace, please wait...
         {"StringTable", "51565", "当前工作区中已经存在同名的模型,请先在工作区中关闭该模型,然后再打开此模型!"}, // the model of same name as this name already exist in current workspace,please close the model in the workspace first and then open this model!
         {"StringTable", "51566", "当前工作区中已经存在同名的库,请先在工作区中关闭该库,然后再打开此库!"}, // the library of same name as this name already exist in current workspace,please close the library in the workspace first and then open this library!
         {"StringTable", "51568", "文件已经存在,是否覆盖?"}, // The file already exist,do you want to overwrite it?
@@ -138,7 +138,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "107", "方向"}, // Direction
         {"StringTable", "110", "链接元素"}, // Link Element
         {"StringTable", "111", "关系"}, // Relation
-        {"StringTable", "51573", "确定要更改此对象的类元吗?"}, // Do you confirm to change classifier of this object?
+        {"StringTable", "51573", "确定要更改此对象的类元吗?"}, // Do you want to change the classifier of this object?
         {"StringTable", "51521", "代码生成设置"}, // Setting for generate code
         {"StringTable", "51525", "文件列表"}, // Files list
         {"StringTable", "51560", "找不到您的模型所用语言的语言定义文件!"}, // Can not find the language define file for the language your model using!
@@ -380,13 +380,13 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Copy", "复制"},
         {"Interface", "Copy the selection and put it on the Clipboard", "复制所选内容并放到剪贴板"},
         {"Interface", "Craetes a line", "创建直线"},
-        {"Interface", "Create a connection between a note and any selectable item", "在注释与任意可选项之间创建连接"},
-        {"Interface", "Creates a activation", "创建激活"},
-        {"Interface", "Creates a activity", "创建活动"},
-        {"Interface", "Creates a aggregation", "创建聚合"},
-        {"Interface", "Creates a arc", "创建弧"},
-        {"Interface", "Creates a association", "创建关联"},
-        {"Interface", "Creates a association between actor and Use Case", "创建参与者与用例之间的关联"},
+        {"Interface", "Creates a connection between a note and any selectable item", "在注释与任意可选项之间创建连接"},
+        {"Interface", "Creates an activation", "创建激活"},
+        {"Interface", "Creates an activity", "创建活动"},
+        {"Interface", "Creates an aggregation", "创建聚合"},
+        {"Interface", "Creates an arc", "创建弧"},
+        {"Interface", "Creates an association", "创建关联"},
+        {"Interface", "Creates an association between an actor and a use case", "创建参与者与用例之间的关联"},
         {"Interface", "Creates a class", "创建类"},
         {"Interface", "Creates a component", "创建构件"},
         {"Interface", "Creates a composition", "创建组合"},
@@ -394,10 +394,10 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Creates a dependency", "创建依赖"},
         {"Interface", "Creates a destruction marker", "创建销毁标记"},
         {"Interface", "Creates a device", "创建设备"},
-        {"Interface", "Creates a Ellipse", "创建椭圆"},
-        {"Interface", "Creates a end", "创建结束状态"},
+        {"Interface", "Creates an ellipse", "创建椭圆"},
+        {"Interface", "Creates an end", "创建结束状态"},
         {"Interface", "Creates a generalization", "创建泛化"},
-        {"Interface", "Creates a interface", "创建接口"},
+        {"Interface", "Creates an interface", "创建接口"},
         {"Interface", "Creates a library", "创建一个库"},
         {"Interface", "Creates a line", "创建直线"},
         {"Interface", "Creates a message", "创建消息"},
@@ -405,9 +405,9 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Creates a node", "创建节点"},
         {"Interface", "Creates a node connection", "创建节点连接"},
         {"Interface", "Creates a note", "创建注释"},
-        {"Interface", "Creates a object", "创建对象"},
-        {"Interface", "Creates a object link line", "创建对象链接线"},
-        {"Interface", "Creates a Package in current diagram", "在当前图中创建包"},
+        {"Interface", "Creates an object", "创建对象"},
+        {"Interface", "Creates an object link line", "创建对象链接线"},
+        {"Interface", "Creates a package in the current diagram", "在当前图中创建包"},
         {"Interface", "Creates a polygon", "创建多边形"},
         {"Interface", "Creates a polyline", "创建折线"},
         {"Interface", "Creates a realization", "创建实现"},
@@ -421,7 +421,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Creates a synchronization", "创建同步"},
         {"Interface", "Creates a text", "创建文本"},
         {"Interface", "Creates a transition", "创建转换"},
-        {"Interface", "Creates a Use Case", "创建用例"},
+        {"Interface", "Creates a use case", "创建用例"},
         {"Interface", "Current", "当前"},
         {"Interface", "Current Editor:", "当前编辑器:"},
         {"Interface", "Current Language:", "当前语言:"},
@@ -436,12 +436,12 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Dependency", "依赖"},
         {"Interface", "DependencyRelation", "依赖关系"},
         {"Interface", "Deployment Diagram", "部署图"},
-        {"Interface", "description:", "描述:"},
+        {"Interface", "Description:", "描述:"},
         {"Interface", "Destination:", "目标:"},
         {"Interface", "Destruction Marker", "销毁标记"},
         {"Interface", "Detail", "详细"},
         {"Interface", "Device", "设备"},
-        {"Interface", "Direction of Language Define:", "语言定义的目录:"},
+        {"Interface", "Folder of the language definitions:", "语言定义的目录:"},
         {"Interface", "Directory:", "目录:"},
         {"Interface", "Discard", "不保存"},
         {"Interface", "Don't fill with brush", "不用画刷填充"},

@@ -1,6 +1,7 @@
 #include "CZyvaneDesignerApp.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <cstdio>
 #include <utility>
 
@@ -186,11 +187,7 @@ bool CZyvaneDesignerApp::InitInstance(const QStringList& arguments)
     m_pLanguages->ApplyLanguage(QString::fromWCharArray(m_pConfig->GetLanguageVersion()).toStdString());
     CSplashWnd::StartupDone();
 
-    m_pMainFrame->show();
-    m_pMainFrame->PlaceWindow(ClampToScreen(QRect(m_pConfig->m_iWindowX, m_pConfig->m_iWindowY,
-                                                  m_pConfig->m_iWindowWidth - m_pConfig->m_iWindowX,
-                                                  m_pConfig->m_iWindowHeight - m_pConfig->m_iWindowY)));
-    m_pMainFrame->update();
+    ShowMainWindow();
 
     if (m_pConfig->m_bShowStartDialog)
         ShowStartSheet(CNewModelPropertySheet::kNewModelPage);
@@ -266,12 +263,26 @@ int CZyvaneDesignerApp::Run(const QStringList& arguments)
     return started ? result : 1;
 }
 
+void CZyvaneDesignerApp::ShowMainWindow()
+{
+    if (m_pMainFrame->isVisible())
+        return;
+    m_pMainFrame->show();
+    m_pMainFrame->PlaceWindow(ClampToScreen(QRect(m_pConfig->m_iWindowX, m_pConfig->m_iWindowY,
+                                                  m_pConfig->m_iWindowWidth - m_pConfig->m_iWindowX,
+                                                  m_pConfig->m_iWindowHeight - m_pConfig->m_iWindowY)));
+    m_pMainFrame->update();
+}
+
 bool CZyvaneDesignerApp::ProcessShellCommand(const CommandLineInfo& commandLine)
 {
     switch (commandLine.m_nShellCommand) {
     case CommandLineInfo::ShellCommand::FileNew:
         return m_pMainFrame != nullptr;
     case CommandLineInfo::ShellCommand::FileOpen:
+        // A large file takes seconds to read: the window shows first, so that
+        // the user sees the program working on it.
+        ShowMainWindow();
         // The model, the recent lists and later file dialogs keep this path:
         // as typed it would mean another file once the folder differs.
         OpenFileByPath(QFileInfo(commandLine.m_strFileName).absoluteFilePath().toStdString());
@@ -285,9 +296,20 @@ void CZyvaneDesignerApp::ShowStatus(int stringId)
     if (!m_pMainFrame)
         return;
     m_pMainFrame->SetPaneText(0, stringId ? StringTable::Text(stringId) : QString());
-    // Shown before a long read begins, not after it.
-    if (stringId)
-        m_pMainFrame->statusBar()->repaint();
+    // Shown before a long read begins, not after it: the step in the status
+    // bar, the busy cursor, and the window painted again where a closed menu
+    // or file dialog left its picture.
+    if (stringId) {
+        if (!m_bBusy) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            m_bBusy = true;
+        }
+        if (m_pMainFrame->isVisible())
+            m_pMainFrame->repaint();
+    } else if (m_bBusy) {
+        QApplication::restoreOverrideCursor();
+        m_bBusy = false;
+    }
 }
 
 FrameSwitchboard* CZyvaneDesignerApp::Switchboard()
@@ -381,8 +403,11 @@ int CZyvaneDesignerApp::OpenModelFile(std::string path)
     ResolveLanguageOf(*model);
     ZyWorkspace* workspace = m_pWorkspaceDoc->m_pWorkspace;
     if (workspace->SearchUMLModel(model->GetModelName())) {
-        m_services.ShowMessage(StringTable::kModelNameExists);
         m_pWorkspaceDoc->m_pFactory->DestoryUMLModel(&model);
+        // A large model leaves hundreds of megabytes in the allocator's free
+        // lists; hand them back before the user reads the refusal.
+        malloc_trim(0);
+        m_services.ShowMessage(StringTable::kModelNameExists);
         return 1;
     }
     workspace->AddModel(model, false);

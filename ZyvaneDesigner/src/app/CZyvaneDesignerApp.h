@@ -111,7 +111,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A step that may take a while: its text in the status bar and the busy
+    // cursor until ShowStatus(0).
     void ShowStatus(int stringId);
+    // Shows and places the main window once.
+    void ShowMainWindow();
     void ResolveLanguageOf(class ZyDoc& document);
     void ShowLoadReport(const class ZyLoadReport& report, const std::string& path);
     // Keeps why the file could not be read as that kind, for OpenFileByPath.
@@ -132,6 +136,7 @@ private:
     QMetaObject::Connection m_selectionFollower;
     bool m_bEventLoopRunning = false;
     bool m_bConfigLocated = false;
+    bool m_bBusy = false;
     // Filled by the Open...File readers that fail, in the order they tried.
     std::vector<std::pair<FileKind::Kind, std::string>> m_openFailures;
 };

@@ -37,7 +37,8 @@ WorkspaceFileCommands::WorkspaceFileCommands(CZyWorkspaceDoc& document, IWorkspa
 
 bool WorkspaceFileCommands::OfferToSave(const SavableDocument& document, DocumentSaver::Recent recent, bool closing)
 {
-    switch (m_host.Services().AskSaveDiscardCancel(document.ChangedQuestion(), document.ChangedCaption())) {
+    switch (m_host.Services().AskSaveDiscardCancel(document.ChangedQuestion(), document.ChangedCaption(),
+                                                   QString::fromStdString(document.Name()))) {
     case IUiServices::Answer::Save:
     case IUiServices::Answer::Ok:
         return m_saver.Save(document, recent, closing) == DocumentSaver::Outcome::Saved;

@@ -146,7 +146,11 @@ bool CMainFrame::Create()
     m_pMdiArea = new QMdiArea(this);
     m_pMdiArea->setObjectName(QStringLiteral("DiagramArea"));
     setCentralWidget(m_pMdiArea);
-    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this]() { m_pRegistry->UpdateAll(); });
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (!window && m_pMdiArea->subWindowList().isEmpty())
+            ShowNoDiagram();
+        m_pRegistry->UpdateAll();
+    });
 
     m_wndToolBar = MakeToolBar(QStringLiteral("ToolBar128"), ZY_INTERFACE_TEXT("Standard"), Qt::TopToolBarArea);
     FillBar(m_wndToolBar, CommandTable::Toolbar(TOOLBAR_STANDARD));
@@ -201,7 +205,7 @@ bool CMainFrame::Create()
     addDockWidget(Qt::BottomDockWidgetArea, m_wndOutput);
 
     m_wndUMLBar = MakeToolBar(QStringLiteral("UMLBar"), ZY_INTERFACE_TEXT("UML Bar"), Qt::LeftToolBarArea);
-    LoadUmlPalette(PALETTE_CLASS);
+    ShowNoDiagram();
 
     // Keys whose commands no menu or toolbar shows work all the same.
     for (const CommandTable::Accelerator& accelerator : CommandTable::Accelerators())
@@ -288,6 +292,10 @@ void CMainFrame::RetranslateBars()
     if (auto* tabs = qobject_cast<QTabWidget*>(m_wndWorkspace->widget()))
         tabs->setTabText(0, StringTable::Text(StringTable::kWorkspaceTab));
     m_panes[0]->setText(StringTable::Text(StringTable::kIdleMessage));
+    // The coordinates are written again, in the new language, at the next
+    // mouse move; until then they would read in the old one.
+    for (int pane = 1; pane <= 2; ++pane)
+        m_panes[pane]->clear();
     m_pRegistry->Retranslate();
 }
 
@@ -372,6 +380,16 @@ void CMainFrame::AppendOutputLine(const QString& line)
 ZyDiagram* CMainFrame::MakeNewDiagram(int diagramType)
 {
     return m_app.MakeNewDiagram(diagramType);
+}
+
+void CMainFrame::ShowNoDiagram()
+{
+    // Tools, coordinates and zoom belong to a diagram: with none open the
+    // palette is empty and the panes that describe one are blank.
+    if (m_wndUMLBar)
+        m_wndUMLBar->clear();
+    for (int pane = 1; pane <= 3; ++pane)
+        SetPaneText(pane, QString());
 }
 
 void CMainFrame::LoadUmlPalette(int paletteId)

@@ -106,6 +106,7 @@ private:
     // Bar and pane titles, the workspace tab and the idle prompt in the
     // interface language.
     void RetranslateBars();
+    void ShowNoDiagram();
     void FillBar(QToolBar* bar, std::span<const CommandTable::Button> buttons);
     void ShowOutputMenu(const QPoint& position);
     bool UpdateEditCommand(int id, State& state) const;

@@ -25,8 +25,9 @@ public:
     // own reports).
     virtual void ShowText(const QString& text, const QString& caption) = 0;
     virtual Answer AskOkCancel(int stringId) = 0;
-    // The caption tells apart the documents that share one question.
-    virtual Answer AskSaveDiscardCancel(int stringId, const QString& caption) = 0;
+    // The caption tells apart the documents that share one question; the
+    // document's name stands in the question's %1.
+    virtual Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) = 0;
     // Empty when the user cancels. The filter uses Qt's form
     // ("Models (*.zvo);;All Files (*)").
     virtual QString ChooseOpenFile(const QString& startFolder, const QString& filter) = 0;

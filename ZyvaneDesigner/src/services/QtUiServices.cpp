@@ -77,9 +77,13 @@ IUiServices::Answer QtUiServices::AskOkCancel(int stringId)
                : Answer::Cancel;
 }
 
-IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId, const QString& caption)
+IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId, const QString& caption,
+                                                      const QString& documentName)
 {
-    switch (RunBox(QMessageBox::Question, caption, StringTable::Text(stringId),
+    QString question = StringTable::Text(stringId);
+    if (question.contains(QLatin1String("%1")))
+        question = question.arg(documentName);
+    switch (RunBox(QMessageBox::Question, caption, question,
                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_pParent)) {
     case QMessageBox::Save:
         return Answer::Save;

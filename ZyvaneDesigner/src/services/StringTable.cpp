@@ -63,7 +63,7 @@ constexpr Entry kEntries[] = {
     {StringTable::kModelPathColumn, "Model Path"},
     {StringTable::kWorkspaceNameColumn, "Workspace Name"},
     {StringTable::kWorkspacePathColumn, "Workspace Path"},
-    {StringTable::kNameEmpty, "Name can not be null"},
+    {StringTable::kNameEmpty, "The name cannot be empty."},
     {StringTable::kDontShowAgain, "Don't show this dialog in the future"},
     {StringTable::kNameExists, "That name already exists"},
     {StringTable::kSameIconExists, "Same icon(s) already exist!"},
@@ -71,18 +71,18 @@ constexpr Entry kEntries[] = {
     {StringTable::kConfirmCut, "Do you confirm cut the selection?"},
     {StringTable::kStartExists, "There are a Start in the Diagram already"},
     {StringTable::kConversionMayLoseData, "Convert may be lost information,do you want continue?"},
-    {StringTable::kModelChanged, "The model has been changed. Do you want to save the changes?"},
-    {StringTable::kLibraryChanged, "The library has been changed. Do you want to save the changes?"},
-    {StringTable::kWorkspaceChanged, "The workspace has been changed. Do you want to save the changes?"},
+    {StringTable::kModelChanged, "The model \"%1\" has been changed. Do you want to save the changes?"},
+    {StringTable::kLibraryChanged, "The library \"%1\" has been changed. Do you want to save the changes?"},
+    {StringTable::kWorkspaceChanged, "The workspace \"%1\" has been changed. Do you want to save the changes?"},
     {StringTable::kFileNameEmpty, "file name can not be null"},
     {StringTable::kInvalidCharInFileName, "Invalid char in file name"},
     {StringTable::kInvalidFilePath, "Invalid file path"},
     {StringTable::kCannotDistinguishFile, "Zyvane can not distinguish this file!"},
     {StringTable::kSelectDirectory, "Please select the directory"},
     {StringTable::kInLinkingLibrary, "The content is in a linking library"},
-    {StringTable::kReadingModel, "Now reading model,please waitting..."},
-    {StringTable::kReadingLibrary, "Now reading library,please waitting..."},
-    {StringTable::kReadingWorkspace, "Now reading workspace,please waitting..."},
+    {StringTable::kReadingModel, "Reading the model, please wait..."},
+    {StringTable::kReadingLibrary, "Reading the library, please wait..."},
+    {StringTable::kReadingWorkspace, "Reading the workspace, please wait..."},
     {StringTable::kModelNameExists,
      "the model of same name as this name already exist in current workspace,please close the model in the "
      "workspace first and then open this model!"},
@@ -134,7 +134,7 @@ constexpr Entry kEntries[] = {
     {StringTable::kLinkElementColumn, "Link Element"},
     {StringTable::kRelationColumn, "Relation"},
     // The object, relation and message pages and the classifier picker.
-    {StringTable::kConfirmClassifierChange, "Do you confirm to change classifier of this object?"},
+    {StringTable::kConfirmClassifierChange, "Do you want to change the classifier of this object?"},
     // The code-generation commands, the code folder sheet and the result
     // list.
     {StringTable::kGenerateCodeSettings, "Setting for generate code"},
@@ -217,6 +217,14 @@ QString StringTable::BuiltIn(int id)
         if (entry.id == id)
             return QString::fromUtf8(entry.text);
     return QString();
+}
+
+QString StringTable::PropertiesCaption(const QString& kindName, const QString& name)
+{
+    const QString word = Text(kPropertiesWord);
+    const auto latin = [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x0250; };
+    const bool apart = !kindName.isEmpty() && !word.isEmpty() && latin(kindName.back()) && latin(word.front());
+    return kindName + (apart ? QStringLiteral(" ") : QString()) + word + QStringLiteral(" -- ") + name;
 }
 
 QString StringTable::Text(int id)

@@ -224,4 +224,8 @@ public:
     static QString Text(int id);
     // The built-in English text.
     static QString BuiltIn(int id);
+    // A properties window's title, "Class Properties -- Order": the kind's
+    // name and the word "Properties" stand apart where both are written in
+    // Latin letters, and together in a language that writes no spaces.
+    static QString PropertiesCaption(const QString& kindName, const QString& name);
 };

@@ -54,7 +54,7 @@ void CChangeCurrentLanguageDialog::Build(const std::vector<CodeLanguageEntry>* l
 
     auto* newBox = new QGroupBox(tr("New"), this);
     auto* newLayout = new QGridLayout(newBox);
-    newLayout->addWidget(new QLabel(tr("Direction of Language Define:"), newBox), 0, 0, 1, 3);
+    newLayout->addWidget(new QLabel(tr("Folder of the language definitions:"), newBox), 0, 0, 1, 3);
     newLayout->addWidget(LanguageDialogReadOnlyEdit("LanguageFolderEdit", templateFolder, newBox), 1, 1);
     // Choosing another template folder is not offered: the button stays
     // hidden, as the templates are read once at start-up.

@@ -126,9 +126,9 @@ void CMethodPropertySheet::InitDialog()
     m_protocol.SetCurrentPage(qobject_cast<CPropertyPageBase*>(m_pTabs->currentWidget()));
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CMethodPropertySheet::OnTabChanged);
 
-    QString caption = (prefixId ? StringTable::Text(prefixId) : QString()) +
-                      StringTable::Text(StringTable::kPropertiesWord) + QStringLiteral(" -- ") +
-                      QString::fromStdString(m_bTyped ? m_strTypedName : m_pMethod ? m_pMethod->GetName() : std::string());
+    QString caption = StringTable::PropertiesCaption(
+        prefixId ? StringTable::Text(prefixId) : QString(),
+        QString::fromStdString(m_bTyped ? m_strTypedName : m_pMethod ? m_pMethod->GetName() : std::string()));
     m_bReadOnly = m_pOwner && m_pOwner->IsInLinkLibrary();
     const bool readOnly = m_bReadOnly;
     if (readOnly)

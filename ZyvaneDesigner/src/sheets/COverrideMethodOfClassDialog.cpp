@@ -1,5 +1,7 @@
 #include "COverrideMethodOfClassDialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -72,6 +74,12 @@ void COverrideMethodOfClassDialog::FillCandidates()
         row->setText(1, QString::fromStdString(candidate->GetName()));
         row->setText(2, QString::fromStdString(candidate->GetReturnType()));
         row->setText(3, QString::fromStdString(candidate->GetParaList()));
+    }
+    // The columns grow to their texts, never below their usual widths.
+    for (int column = 0; column < m_pList->columnCount(); ++column) {
+        const int usual = m_pList->columnWidth(column);
+        m_pList->resizeColumnToContents(column);
+        m_pList->setColumnWidth(column, std::max(usual, m_pList->columnWidth(column)));
     }
 }
 

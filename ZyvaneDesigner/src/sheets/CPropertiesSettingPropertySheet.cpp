@@ -77,7 +77,7 @@ int ElementKindNameId(int type)
 
 QString Caption(const QString& kindName, const QString& name)
 {
-    return kindName + StringTable::Text(StringTable::kPropertiesWord) + QStringLiteral(" -- ") + name;
+    return StringTable::PropertiesCaption(kindName, name);
 }
 
 void RedrawDiagramOf(ZyGraphObject* graphObject, void* switchboard)

@@ -63,7 +63,7 @@ void CRelationGeneralPropertyPage::Build(const QString& sourceLabel, const QStri
     if (m_pRelation && m_pRelation->GetType() == TypeTransition) {
         m_pDescriptionEdit = new QLineEdit(this);
         m_pDescriptionEdit->setObjectName(QStringLiteral("DescriptionEdit"));
-        m_pForm->addRow(tr("description:"), m_pDescriptionEdit);
+        m_pForm->addRow(tr("Description:"), m_pDescriptionEdit);
     }
 
     m_pCommentEdit = GeneralPageRows::AddComment(*m_pForm, this);

@@ -1,5 +1,7 @@
 #include "CRelationLinkPropertyPage.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -118,6 +120,12 @@ void CRelationLinkPropertyPage::OnInitPage()
             m_pGrid->SetCellReadOnly(row, col);
         FillRow(row, *relation);
         m_listRelations.push_back(relation->GetGuid());
+    }
+    // A column grows to its longest text (a long element name stays whole),
+    // never below its usual width.
+    for (int col = 1; col < 5; ++col) {
+        m_pGrid->resizeColumnToContents(col);
+        m_pGrid->SetColumnWidth(col, std::max(widths[col], m_pGrid->columnWidth(col)));
     }
 }
 

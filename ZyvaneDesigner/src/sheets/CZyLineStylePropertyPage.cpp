@@ -26,10 +26,13 @@ CZyLineStylePropertyPage::CZyLineStylePropertyPage(PropertySheetContext& context
     colorRow->addWidget(m_wndColor);
     colorRow->addWidget(m_pColorText);
     form->addRow(tr("Color:"), colorRow);
+    // The hint belongs to the colour box it explains.
+    auto* hint = new QLabel(tr("(Right click box to get more colors)"), line);
+    hint->setObjectName(QStringLiteral("MoreColorsHint"));
+    form->addRow(QString(), hint);
     m_wndLineWidth = new CZyLineWidthCmb(line);
     m_wndLineWidth->setObjectName(QStringLiteral("LineWidthCombo"));
     form->addRow(tr("Width:"), m_wndLineWidth);
-    form->addRow(QString(), new QLabel(tr("(Right click box to get more colors)"), line));
     m_wndLineStyle = new CZyLineStyleCmb(line);
     m_wndLineStyle->setObjectName(QStringLiteral("LineStyleCombo"));
     form->addRow(tr("Style:"), m_wndLineStyle);

@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "CZyDiagramWnd.h"
+#include "CommandTable.h"
 #include "DiagramBmpExporter.h"
 #include "DiagramClipCopier.h"
 #include "DiagramDropHandler.h"
@@ -490,6 +491,7 @@ void CZyDiagramView::SelectToolMode(int mode)
         // Message and self message share one tool: only its kind changes.
         if (row->self >= 0)
             static_cast<ZyCreateMessageGraph*>(m_pCreateCmd)->SetSelf(row->self);
+        m_pCreateCmd->SetCreatePrompt(CommandTable::InterfaceText(row->prompt).toStdString());
         return;
     }
     CancelPendingTool();
@@ -504,6 +506,7 @@ void CZyDiagramView::SelectToolMode(int mode)
     tool->SetNotifier(m_pNotifier);
     m_pCreateCmd = tool;
     PaletteModeTable::ApplySetUp(*row, *tool, *m_pModifyCmd, m_pDiagram ? m_pDiagram->GetType() : m_iDiagramType);
+    tool->SetCreatePrompt(CommandTable::InterfaceText(row->prompt).toStdString());
 }
 
 void CZyDiagramView::CancelPendingTool()
