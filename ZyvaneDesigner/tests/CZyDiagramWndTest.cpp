@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "ActivityDiagram.h"

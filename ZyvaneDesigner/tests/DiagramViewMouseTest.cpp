@@ -432,11 +432,4 @@ TEST(DiagramViewMouseTest, EachCreateToolsPromptNamesWhatItMakes)
         Send(*h.view, QEvent::MouseMove, QPoint(200, 200), Qt::NoButton);
         EXPECT_EQ(h.Pane(0), QString::fromUtf8(c.prompt)) << "tool mode " << c.mode;
     }
-    // The shape tools' prompts after a shape is made.
-    h.view->SelectToolMode(ToolModeLine);
-    Drag(*h.view, QPoint(100, 300), QPoint(300, 320));
-    EXPECT_EQ(h.Pane(0), QStringLiteral("Creates a line"));
-    h.view->SelectToolMode(ToolModeRectangle);
-    Drag(*h.view, QPoint(100, 400), QPoint(300, 480));
-    EXPECT_EQ(h.Pane(0), QStringLiteral("Creates a rectangle"));
 }

@@ -1,8 +1,11 @@
 #include "CZyDiagramWnd.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QPainter>
+#include <QTimer>
 
 #include "CZyDiagramView.h"
 #include "FrameSwitchboard.h"
@@ -78,6 +81,11 @@ CZyDiagramWnd::CZyDiagramWnd(FrameSwitchboard& switchboard, ZyApplicationConfig*
     connect(m_pView, &CZyDiagramView::RecenterRequested, this, &CZyDiagramWnd::CenterView);
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                // The area may have shrunk while the window was maximised (a
+                // palette filled, the main window made smaller): the window
+                // comes back inside it, once the framework has placed it.
+                if (!(newState & (Qt::WindowMaximized | Qt::WindowMinimized)))
+                    QTimer::singleShot(0, this, &CZyDiagramWnd::KeepInsideArea);
                 if (!m_pConfig)
                     return;
                 if (newState & Qt::WindowMaximized)
@@ -92,6 +100,21 @@ CZyDiagramWnd::~CZyDiagramWnd()
     // The base class still reports state changes while it is destroyed.
     disconnect(this, &QMdiSubWindow::windowStateChanged, this, nullptr);
     NotifyClosed();
+}
+
+void CZyDiagramWnd::KeepInsideArea()
+{
+    const QMdiArea* area = mdiArea();
+    if (!area || isMaximized() || isMinimized())
+        return;
+    const QRect room = area->viewport()->rect();
+    QRect placed = geometry();
+    if (room.contains(placed))
+        return;
+    placed.setSize(placed.size().boundedTo(room.size()));
+    placed.moveLeft(std::clamp(placed.left(), room.left(), room.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), room.top(), room.bottom() + 1 - placed.height()));
+    setGeometry(placed);
 }
 
 QSize CZyDiagramWnd::sizeHint() const

@@ -48,6 +48,7 @@ protected:
 
 private:
     void CenterView();
+    void KeepInsideArea();
     void NotifyClosed();
 
     FrameSwitchboard& m_switchboard;
