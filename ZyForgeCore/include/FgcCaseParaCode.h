@@ -10,7 +10,7 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasBaseClass = 4,
     FgcCaseClassHasBaseInterface = 5,
     FgcCaseInterfaceHasBase = 6,
-    // 7 to 11, 13 and 15 to 20 keep their sense only with EOP 1; any other
+    // 7 to 11, 13 and 15 to 22 keep their sense only with EOP 1; any other
     // EOP inverts them.
     FgcCaseMethodFlags = 7,
     FgcCaseAttributeFlags = 8,
@@ -36,6 +36,14 @@ enum FgcCaseParaCode : int
     // with iValue: a class with an abstract operation must be declared
     // abstract in most languages, whether or not the model marks it so.
     FgcCaseClassHasMethodWithFlags = 20,
+    // A base class of the current class, or one of its bases, declares an
+    // operation of the method's signature virtual or abstract: only then
+    // does C# allow "override" (an interface's operation is implemented,
+    // not overridden).
+    FgcCaseBaseClassDeclaresVirtual = 21,
+    // The method returns an lvalue reference: a value-initialized result would bind
+    // it to a temporary, so a body needs an object that outlives the call.
+    FgcCaseMethodReturnsReference = 22,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

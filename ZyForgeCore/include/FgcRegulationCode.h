@@ -1,7 +1,7 @@
 #pragma once
 
 // The template variables: "?" and a two-digit number in a leaf's text or a
-// file-name rule. 8 to 19 give a value only in a leaf's text.
+// file-name rule. 8 to 21 give a value only in a leaf's text.
 enum FgcRegulationCode : int
 {
     FgcVarCodeName = 1,
@@ -23,4 +23,9 @@ enum FgcRegulationCode : int
     FgcVarPackagePathDot = 17,
     FgcVarPackagePathUnderscore = 18,
     FgcVarClassModifiers = 19,
+    // The package path as Perl names a package ("Draw::geo"), and as Ruby
+    // names a module, each part begun with a capital as Ruby's constants
+    // must be ("Draw::Geo").
+    FgcVarPackagePathColons = 20,
+    FgcVarPackagePathModules = 21,
 };

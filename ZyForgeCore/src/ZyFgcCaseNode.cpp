@@ -55,6 +55,26 @@ bool HasImplementation(const ZyClass* cls, const ZyMethod& method, bool own, std
     return false;
 }
 
+bool BaseDeclaresVirtual(const ZyClass* cls, const ZyMethod& method, std::set<const ZyClass*>& visited)
+{
+    if (!visited.insert(cls).second)
+        return false;
+    for (const ZyRelation* relation : cls->GetSourceRelationList())
+    {
+        const auto* base = relation->GetType() == TypeGeneralizationRelation
+                               ? dynamic_cast<const ZyClass*>(relation->GetDest())
+                               : nullptr;
+        if (!base)
+            continue;
+        for (const ZyMethod* listed : base->m_vecMethods)
+            if (*listed == method && (listed->TestAttr(FlagVirtual) || listed->TestAttr(FlagAbstract)))
+                return true;
+        if (BaseDeclaresVirtual(base, method, visited))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ZyFgcCaseNode::ZyFgcCaseNode()
@@ -184,6 +204,22 @@ int ZyFgcCaseNode::GetCaseResult() const
         const auto& methods = cls->m_vecMethods;
         return sensed(std::any_of(methods.begin(), methods.end(),
                                   [this](const ZyMethod* method) { return method->TestAttr(m_iValue) != 0; }));
+    }
+    case FgcCaseBaseClassDeclaresVirtual:
+    {
+        if (!m_pMethod || !cls)
+            return 0;
+        std::set<const ZyClass*> visited;
+        return sensed(BaseDeclaresVirtual(cls, *m_pMethod, visited));
+    }
+    case FgcCaseMethodReturnsReference:
+    {
+        if (!m_pMethod)
+            return 0;
+        const std::string type = Trimmed(m_pMethod->GetReturnType());
+        // An rvalue reference ("&&") can bind the value-initialized result.
+        const bool lvalue = !type.empty() && type.back() == '&' && (type.size() < 2 || type[type.size() - 2] != '&');
+        return sensed(lvalue);
     }
     default:
         return 0;

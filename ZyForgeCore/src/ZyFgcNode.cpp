@@ -582,6 +582,8 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
     case FgcVarStereoType:
     case FgcVarPackagePathDot:
     case FgcVarPackagePathUnderscore:
+    case FgcVarPackagePathColons:
+    case FgcVarPackagePathModules:
         out += GetPackageMemberData(code, packageMember(object), packageMember(m_pSuperiorUMLObj), leaf != nullptr);
         return;
     case FgcVarCodeName:
@@ -660,11 +662,20 @@ std::string ZyFgcNode::GetPackageMemberData(int code, ZyObjectRoot* element, ZyO
         return element ? element->GetStereoType() : std::string();
     case FgcVarPackagePathDot:
     case FgcVarPackagePathUnderscore:
+    case FgcVarPackagePathColons:
+    case FgcVarPackagePathModules:
     {
         ZyPackage* package = leaf && element ? PackageOf(element) : nullptr;
         if (!package)
             return std::string();
-        return package->GetFullCodeName(code == FgcVarPackagePathDot ? "." : "_");
+        if (code == FgcVarPackagePathDot || code == FgcVarPackagePathUnderscore)
+            return package->GetFullCodeName(code == FgcVarPackagePathDot ? "." : "_");
+        std::string path = package->GetFullCodeName("::");
+        if (code == FgcVarPackagePathModules)
+            for (std::size_t at = 0; at < path.size(); ++at)
+                if ((at == 0 || path[at - 1] == ':') && path[at] >= 'a' && path[at] <= 'z')
+                    path[at] = static_cast<char>(path[at] - 'a' + 'A');
+        return path;
     }
     default:
         return std::string();

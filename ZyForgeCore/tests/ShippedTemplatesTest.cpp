@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -155,7 +156,8 @@ struct ShapesModel
 //             returning operations without bodies, a static attribute and a
 //             static operation; class Book extends Product, associated with
 //             Author; class Offer, not marked abstract, with an abstract
-//             operation; for C++ also the class template Box<T>
+//             operation; for C++ also the class template Box<T> and
+//             class Counter, whose operation returns a reference
 //   people:   class Author
 struct ShopModel
 {
@@ -211,6 +213,9 @@ struct ShopModel
             box->AddAttribute(ShapesModel::Attribute("T", "item", "", VisibilityPrivate));
             box->AddMethod(ShapesModel::Method("T", "get", VisibilityPublic));
             box->AddMethod(ShapesModel::Method("void", "put", VisibilityPublic, "item = value;", {NewPara("T", "value")}));
+            ZyClass* counter = sales->CreateClass("Counter");
+            counter->SetAttr(VisibilityPublic);
+            counter->AddMethod(ShapesModel::Method("int&", "value", VisibilityPublic));
         }
     }
 
@@ -422,9 +427,10 @@ const std::vector<ShippedCase>& Cases()
           {"Draw/geo/Describable.h", "class Describable : public virtual Drawable\n{\npublic:\n"
                                      "\tvirtual ~Describable() = default;\n\n\tvirtual void describe() = 0;\n"},
           // A header cannot tell what its members' types need: every one
-          // includes <string>.
+          // includes <string>, and <type_traits> for the object that a
+          // reference-returning operation without a body returns.
           {"Draw/Drawable.h", "#define Draw_Drawable_H\n\n#include <string>\n"},
-          {"Draw/geo/shapes/Circle.h", "#define Draw_geo_shapes_Circle_H\n\n#include <string>\n\n#include \"Draw/geo/Shape.h\"\n"},
+          {"Draw/geo/shapes/Circle.h", "#define Draw_geo_shapes_Circle_H\n\n#include <string>\n#include <type_traits>\n\n#include \"Draw/geo/Shape.h\"\n"},
           {"Draw/geo/shapes/Circle.h", "\tstd::string rename(std::string name);\n"},
           {"Draw/geo/shapes/Circle.h", "\tstd::string label = \"\";\n"}}},
         {"StateMachineCpp",
@@ -517,10 +523,10 @@ const std::vector<ShippedCase>& Cases()
          kPerl,
          "usage.pl",
          PerClass(".pm"),
-         {{"Draw/geo/Shape.pm", "package Shape;\n\nuse strict;\nuse warnings;\n"},
+         {{"Draw/geo/Shape.pm", "package Draw::geo::Shape;\n\nuse strict;\nuse warnings;\n"},
           {"Draw/geo/Shape.pm", "our $count = 0;\n"},
           {"Draw/geo/Shape.pm", "sub move {\n\tmy ($self, $dx, $dy) = @_;\n\t$self->{x} += $dx;\n"},
-          {"Draw/geo/shapes/Square.pm", "use parent -norequire, 'Shape', 'Describable';\n"},
+          {"Draw/geo/shapes/Square.pm", "use parent -norequire, 'Draw::geo::Shape', 'Draw::geo::Describable';\n"},
           {"Draw/geo/shapes/Circle.pm", "\t$times = 1 unless defined $times;\n"}}},
         {"Php",
          "PHP5.fgc",
@@ -550,10 +556,13 @@ const std::vector<ShippedCase>& Cases()
          kRuby,
          "usage.rb",
          PerClass(".rb"),
-         {{"Draw/geo/Shape.rb", "require 'Draw/Drawable'\n\nclass Shape\n\tinclude Drawable\n"},
+         {{"Draw/geo/Shape.rb", "require 'Draw/Drawable'\n\n'Draw::Geo'.split('::').inject(Object) { |scope, name| "
+                               "scope.const_get(name, false) rescue scope.const_set(name, Module.new) }\n\n"
+                               "module Draw::Geo\nclass Shape\n\tinclude Drawable\n"},
+          {"Draw/geo/Shape.rb", "\nend\nend\n"},
           {"Draw/geo/Shape.rb", "\t@@count = 0\n"},
           {"Draw/geo/Shape.rb", "\tdef self.total\n\t\t@@count\n"},
-          {"Draw/geo/shapes/Square.rb", "class Square < Shape\n\tinclude Describable\n"},
+          {"Draw/geo/shapes/Square.rb", "class Square < Draw::Geo::Shape\n\tinclude Draw::Geo::Describable\n"},
           {"Draw/geo/shapes/Circle.rb", "\tdef scale(factor, times = 1)\n"},
           {"Draw/geo/shapes/Circle.rb", "\tprotected def changed\n"}}},
     };
@@ -695,7 +704,10 @@ ShopExpectation ShopExpectations(const std::string& testName)
         {"Shop/sales/Product.h",
          "\tdouble price() override\n\t{\n\t\treturn {};\n\t}\n\tvoid label(std::string name) override\n\t{\n\t}\n"},
         {"Shop/sales/Box.h", "namespace Shop_sales {\n\n" + cppBox},
-        {"Shop/sales/Box.cpp", "#include \"Box.h\"\n\nnamespace Shop_sales {\n\n} // namespace Shop_sales\n"}};
+        {"Shop/sales/Box.cpp", "#include \"Box.h\"\n\nnamespace Shop_sales {\n\n} // namespace Shop_sales\n"},
+        // A reference cannot be bound to a value-initialized result.
+        {"Shop/sales/Counter.cpp",
+         "int& Counter::value()\n{\n\tstatic std::remove_reference_t<int&> value{};\n\treturn value;\n}\n"}};
     const std::map<std::string, ShopExpectation> expectations = {
         {"Cpp", {"shop.cpp", cpp}},
         {"StateMachineCpp", {"shop.cpp", cpp}},
@@ -720,6 +732,9 @@ ShopExpectation ShopExpectations(const std::string& testName)
            {"Shop/sales/Offer.php", "abstract class Shop_sales_Offer\n"}}}},
         {"Python",
          {"shop.py", {{"Shop/sales/Product.py", "\tdef price(self):\n\t\tpass\n\n\tdef label(self, name):\n\t\tpass\n"}}}},
+        {"Ruby", {"shop.rb", {{"Shop/sales/Product.rb", "\n\tdef price\n\tend\n\n\tdef label(name)\n\tend\nend\n"}}}},
+        {"Perl",
+         {"shop.pl", {{"Shop/sales/Product.pm", "\nsub price {\n\treturn;\n}\n\nsub label {\n\treturn;\n}\n\n1;\n"}}}},
     };
     auto found = expectations.find(testName);
     return found == expectations.end() ? ShopExpectation{} : found->second;
@@ -774,6 +789,58 @@ TEST_P(ShippedTemplate, APackageOrAClassAloneGivesTheSameFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, ShippedTemplate, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
+
+// In Perl and Ruby a package that is a namespace names its classes: two
+// classes of one name in two such packages stay apart.
+class ShippedNamespaces : public ShippedTemplate
+{
+};
+
+TEST_P(ShippedNamespaces, ClassesOfOneNameInTwoNamespacesStayApart)
+{
+    const ShippedCase& c = GetParam();
+    const std::string test = c.testName;
+    ZyvaneModel model("Map");
+    model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
+    for (const char* name : {"land", "sea"})
+    {
+        ZyPackage* package = model.CreatePackage(name);
+        package->SetUseNamespace(1);
+        ZyClass* point = package->CreateClass("Point");
+        point->SetAttr(VisibilityPublic);
+        const std::string body = test == "Perl" ? "return '" + std::string(name) + "';" : "'" + std::string(name) + "'";
+        point->AddMethod(ShapesModel::Method("string", "where", VisibilityPublic, body.c_str()));
+    }
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> written = Generate(tree.get(), &model, nullptr);
+    const std::string usage = test == "Perl" ? scratch.File("points.pl") : scratch.File("points.rb");
+    std::ofstream(usage) << (test == "Perl"
+                         ? "use strict;\nuse warnings FATAL => 'all';\nrequire 'Map/land/Point.pm';\n"
+                           "require 'Map/sea/Point.pm';\n"
+                           "die \"land\\n\" unless Map::land::Point->new->where eq 'land';\n"
+                           "die \"sea\\n\" unless Map::sea::Point->new->where eq 'sea';\n"
+                         : "$VERBOSE = true\nrequire 'Map/land/Point'\nrequire 'Map/sea/Point'\n"
+                           "raise 'land' unless Map::Land::Point.new.where == 'land'\n"
+                           "raise 'sea' unless Map::Sea::Point.new.where == 'sea'\n");
+    ASSERT_TRUE(std::ifstream(usage).good());
+    const ToolRun run = RunTool(c.tool.use(usage, {out.Path(), scratch.Path()}), scratch.File("points.log"));
+    ASSERT_TRUE(run.started) << run.output;
+    EXPECT_EQ(run.status, 0) << run.output << ::testing::PrintToString(written);
+}
+
+// The templates whose namespaces the shapes model does not tell apart.
+std::vector<ShippedCase> NamespaceCases()
+{
+    std::vector<ShippedCase> cases;
+    for (const ShippedCase& c : Cases())
+        if (std::string(c.testName) == "Perl" || std::string(c.testName) == "Ruby")
+            cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedNamespaces, ::testing::ValuesIn(NamespaceCases()),
                          [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
 
 // The program lists every template by its key (name, language, author and

@@ -240,4 +240,65 @@ TEST_F(Conditions, TheClassAtHandHasTheMethod)
     }
 }
 
+// "override" is right only where a base class declares the operation virtual
+// or abstract; an interface's operation is implemented, not overridden.
+TEST_F(Conditions, ABaseClassDeclaresTheOperationVirtual)
+{
+    auto method = [](const char* returnType, const char* name, int flags) {
+        ZyMethod* made = NewMethod(returnType, name);
+        made->SetAttr(flags);
+        return made;
+    };
+    base->AddMethod(method("void", "paint", VisibilityPublic | FlagVirtual));
+    base->AddMethod(method("double", "area", VisibilityPublic | FlagAbstract));
+    base->AddMethod(method("void", "plain", VisibilityPublic));
+    face->AddMethod(method("void", "check", VisibilityPublic | FlagVirtual));
+    ZyClass* grand = draw.package->CreateClass("Grand");
+    draw.package->CreateGeneralizationRelation("g3")->SetRelationObject(grand, derived);
+    ZyClass* first = draw.package->CreateClass("First");
+    ZyClass* second = draw.package->CreateClass("Second");
+    draw.package->CreateGeneralizationRelation("c1")->SetRelationObject(first, second);
+    draw.package->CreateGeneralizationRelation("c2")->SetRelationObject(second, first);
+
+    std::unique_ptr<ZyMethod> paint(method("void", "paint", VisibilityPublic | FlagVirtual));
+    std::unique_ptr<ZyMethod> area(method("double", "area", VisibilityPublic | FlagVirtual));
+    std::unique_ptr<ZyMethod> plain(method("void", "plain", VisibilityPublic | FlagVirtual));
+    std::unique_ptr<ZyMethod> check(method("void", "check", VisibilityPublic | FlagVirtual));
+    const struct
+    {
+        const char* what;
+        int op;
+        ZyRoot* object;
+        ZyMethod* method;
+        int expected;
+    } cases[] = {
+        {"virtual in the base class", 1, derived, paint.get(), 1},
+        {"abstract in the base class", 1, derived, area.get(), 1},
+        {"virtual two levels up", 1, grand, paint.get(), 1},
+        {"not virtual in the base class", 1, derived, plain.get(), 0},
+        {"declared by a realized interface", 1, impl, check.get(), 0},
+        {"the class's own only", 1, base, paint.get(), 0},
+        {"inverted", 0, derived, plain.get(), 1},
+        {"cyclic hierarchy", 1, first, paint.get(), 0},
+        {"an interface", 1, face, check.get(), 0},
+        {"no method, inverted", 0, derived, nullptr, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Test(21, c.op, 0, "", c.object, c.method, nullptr, nullptr), c.expected) << c.what;
+}
+
+// A value-initialized result cannot be returned as an lvalue reference.
+TEST_F(Conditions, TheOperationReturnsAReference)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"Shape&", 1}, {"const Shape & ", 1}, {"int*&", 1}, {"Shape&&", 0}, {"Shape*", 0}, {"void", 0}, {"", 0},
+    };
+    for (const auto& [type, expected] : cases)
+    {
+        std::unique_ptr<ZyMethod> made(NewMethod(type, "get"));
+        EXPECT_EQ(Test(22, 1, 0, "", base, made.get(), nullptr, nullptr), expected) << type;
+    }
+    EXPECT_EQ(Test(22, 0, 0, "", base, nullptr, nullptr, nullptr), 0);
+}
+
 } // namespace

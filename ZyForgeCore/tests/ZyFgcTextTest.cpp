@@ -79,8 +79,11 @@ TEST_F(Bound, EveryVariableOfALeaf)
         {"?17", "Draw.geo"},
         {"?18", "Draw_geo"},
         {"?19", "public abstract "},
+        {"?20", "Draw::geo"},
+        // Ruby's modules are constants: each part begins with a capital.
+        {"?21", "Draw::Geo"},
         {"?00", ""},
-        {"?20", ""},
+        {"?22", ""},
         {"?99", ""},
         {"?-1", ""},
     };
@@ -120,7 +123,7 @@ TEST_F(Bound, WhatTheModelAndItsDefaultPackageGive)
     // The model has no place in a package tree.
     EXPECT_EQ(Leaf("[?01|?02|?03|?04|?05|?06|?07|?17|?19]", &draw.model, nullptr), "[Draw|||Draw|||||]");
     // The Default package adds no part of its own to full names.
-    EXPECT_EQ(Leaf("[?02|?17|?18|?05]", draw.shape, draw.package), "[Draw/Shape|Draw|Draw|]");
+    EXPECT_EQ(Leaf("[?02|?17|?18|?05|?20|?21]", draw.shape, draw.package), "[Draw/Shape|Draw|Draw||Draw|Draw]");
     // Nothing bound: only the member variables remain.
     EXPECT_EQ(Leaf("[?01|?02|?04|?07|?09|?17]", nullptr, nullptr), "[||||scale|]");
 }

@@ -1,6 +1,8 @@
 // The rules behind "Add accessors", "Add setters" and the "Add ..." menu:
 // what each generated operation looks like and when a page already has it.
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,4 +156,125 @@ TEST(MemberGenerationTest, GeneratesNothingThatTheOperationsHold)
     }
     EXPECT_TRUE(HoldsAccessor(Kind::Getter, *field, held));
     EXPECT_FALSE(HoldsSpecialMember(Kind::Assignment, "Foo", held));
+}
+
+// An accessor reads and writes the field as the model's language reaches it
+// from a method, so that a setter then a getter gives the value back.
+TEST(MemberGenerationTest, AccessorsReachTheFieldAsTheLanguageDoes)
+{
+    struct Case
+    {
+        Style style;
+        bool isStatic;
+        const char* getterBody;
+        const char* setterBody;
+    };
+    const Case cases[] = {
+        {Style::Cpp, false, "return label;\n", "label=newValue;\n"},
+        {Style::Java, false, "return this.label;\n", "this.label = newValue;\n"},
+        {Style::Java, true, "return label;\n", "label = newValue;\n"},
+        {Style::CSharp, false, "return this.label;\n", "this.label = newValue;\n"},
+        {Style::Php, false, "return $this->label;\n", "$this->label = $newValue;\n"},
+        {Style::Php, true, "return self::$label;\n", "self::$label = $newValue;\n"},
+        {Style::Python, false, "return self.label\n", "self.label = newValue\n"},
+        {Style::Python, true, "return Shape.label\n", "Shape.label = newValue\n"},
+        {Style::Ruby, false, "@label\n", "@label = newValue\n"},
+        {Style::Ruby, true, "@@label\n", "@@label = newValue\n"},
+        {Style::Perl, false, "return $self->{label};\n", "$self->{label} = $newValue;\n"},
+        {Style::Perl, true, "return $label;\n", "$label = $newValue;\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.getterBody);
+        const auto field = Field("label", "string");
+        if (c.isStatic)
+            field->SetAttr(field->GetAttr() | FlagStatic);
+        std::unique_ptr<ZyMethod> getter(MakeAccessor(Kind::Getter, *field, c.style, "Shape"));
+        std::unique_ptr<ZyMethod> setter(MakeAccessor(Kind::Setter, *field, c.style, "Shape"));
+        EXPECT_EQ(Signature(*getter), "Getlabel:string()");
+        EXPECT_EQ(getter->GetContent(), c.getterBody);
+        EXPECT_EQ(Signature(*setter), "Setlabel:void(newValue string)");
+        EXPECT_EQ(setter->GetContent(), c.setterBody);
+    }
+}
+
+// Each language offers the special members it has, written its way; the
+// "Add ..." menu and the commands tell them by those names.
+TEST(MemberGenerationTest, SpecialMembersOfEachLanguage)
+{
+    struct Case
+    {
+        Style style;
+        Kind kind;
+        const char* signature; // null: the language has no such member
+    };
+    const Case cases[] = {
+        {Style::Java, Kind::DefaultConstructor, "Foo:()"},
+        {Style::Java, Kind::Destructor, nullptr},
+        {Style::Java, Kind::CopyConstructor, "Foo:(copyObj Foo)"},
+        {Style::Java, Kind::Assignment, nullptr},
+        {Style::CSharp, Kind::DefaultConstructor, "Foo:()"},
+        {Style::CSharp, Kind::Destructor, nullptr},
+        {Style::CSharp, Kind::CopyConstructor, "Foo:(copyObj Foo)"},
+        {Style::CSharp, Kind::Assignment, nullptr},
+        {Style::Php, Kind::DefaultConstructor, "__construct:()"},
+        {Style::Php, Kind::Destructor, "__destruct:()"},
+        {Style::Php, Kind::CopyConstructor, nullptr},
+        {Style::Python, Kind::DefaultConstructor, nullptr},
+        {Style::Python, Kind::Destructor, "__del__:()"},
+        {Style::Python, Kind::Assignment, nullptr},
+        {Style::Ruby, Kind::Destructor, nullptr},
+        {Style::Ruby, Kind::CopyConstructor, "initialize_copy:(copyObj Foo)"},
+        {Style::Perl, Kind::DefaultConstructor, nullptr},
+        {Style::Perl, Kind::Destructor, "DESTROY:()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style) * 10 + static_cast<int>(c.kind));
+        EXPECT_EQ(OffersSpecialMember(c.kind, c.style), c.signature != nullptr);
+        std::unique_ptr<ZyMethod> made(MakeSpecialMember(c.kind, "Foo", c.style));
+        ASSERT_EQ(made != nullptr, c.signature != nullptr);
+        if (!made)
+            continue;
+        EXPECT_EQ(Signature(*made), c.signature);
+        EXPECT_EQ(made->GetAttr() & FlagVirtual, 0);
+        EXPECT_TRUE(IsSpecialMemberPresent(c.kind, "Foo", *made, c.style));
+        EXPECT_FALSE(GenerateSpecialMember(c.kind, "Foo", {made.get()}, c.style));
+        const MenuMarks marks = MarkPresentMembers({made.get()}, "Foo", c.style);
+        const bool held[] = {marks.defaultConstructor, marks.destructor, marks.copyConstructor, marks.assignment};
+        EXPECT_EQ(std::count(std::begin(held), std::end(held), true), 1);
+    }
+    for (const Kind kind : {Kind::DefaultConstructor, Kind::Destructor, Kind::CopyConstructor, Kind::Assignment})
+        EXPECT_TRUE(OffersSpecialMember(kind, Style::Cpp));
+}
+
+// A copy constructor and an assignment copy every instance attribute; the
+// assignment returns the object itself.
+TEST(MemberGenerationTest, CopiesCopyEveryInstanceAttribute)
+{
+    const auto x = Field("x", "int");
+    const auto label = Field("label", "std::string");
+    const auto count = Field("count", "int");
+    count->SetAttr(count->GetAttr() | FlagStatic);
+    const Attributes attributes = {x.get(), count.get(), label.get()};
+    struct Case
+    {
+        Style style;
+        Kind kind;
+        const char* body;
+    };
+    const Case cases[] = {
+        {Style::Cpp, Kind::CopyConstructor, "x = copyObj.x;\nlabel = copyObj.label;\n"},
+        {Style::Cpp, Kind::Assignment, "x = copyObj.x;\nlabel = copyObj.label;\nreturn *this;\n"},
+        {Style::Java, Kind::CopyConstructor, "this.x = copyObj.x;\nthis.label = copyObj.label;\n"},
+        {Style::CSharp, Kind::CopyConstructor, "this.x = copyObj.x;\nthis.label = copyObj.label;\n"},
+        {Style::Ruby, Kind::CopyConstructor, "super\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        std::unique_ptr<ZyMethod> made(MakeSpecialMember(c.kind, "Foo", c.style, attributes));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->GetContent(), c.body);
+    }
+    // Without attributes the assignment still returns the object.
+    std::unique_ptr<ZyMethod> assignment(MakeSpecialMember(Kind::Assignment, "Foo"));
+    EXPECT_EQ(assignment->GetContent(), "return *this;\n");
 }

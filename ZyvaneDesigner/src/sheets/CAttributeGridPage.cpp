@@ -128,7 +128,8 @@ void CAttributeGridPage::AddAccessor(bool getter)
     const auto kind = getter ? MemberGeneration::Kind::Getter : MemberGeneration::Kind::Setter;
     const std::unique_ptr<ZyAttribute> attribute(CopyOfRow(row));
     ZyMethod* made = operations->WithRowOperations([&](const std::vector<ZyMethod*>& existing) {
-        return MemberGeneration::GenerateAccessor(kind, *attribute, existing);
+        return MemberGeneration::GenerateAccessor(kind, *attribute, existing, operations->CodeStyle(),
+                                                  Classifier() ? Classifier()->GetCodeName() : std::string());
     });
     if (!made)
         return;
@@ -145,4 +146,13 @@ void CAttributeGridPage::AddGetter()
 void CAttributeGridPage::AddSetter()
 {
     AddAccessor(false);
+}
+
+std::vector<std::unique_ptr<ZyAttribute>> CAttributeGridPage::RowAttributes() const
+{
+    std::vector<std::unique_ptr<ZyAttribute>> attributes;
+    for (int row = 1; row < Grid()->GetRowCount(); ++row)
+        if (IsEntryRow(row))
+            attributes.emplace_back(CopyOfRow(row));
+    return attributes;
 }

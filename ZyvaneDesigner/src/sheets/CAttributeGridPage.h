@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "CMemberListPage.h"
 
 class COperationGridPage;
@@ -19,6 +22,9 @@ public:
     void OnGridCellClick(int row, int col) override;
 
     const std::vector<ZyAttribute*>& ShownAttributes() const { return Shown(); }
+    // Copies of the attributes as their rows show them, typed edits
+    // included: what a generated copy constructor copies.
+    std::vector<std::unique_ptr<ZyAttribute>> RowAttributes() const;
     // The operations page of the same class sheet, which the accessor
     // commands fill; found among the sheet's pages when not set.
     void SetOperationsPage(COperationGridPage* page) { m_pOperationsPage = page; }

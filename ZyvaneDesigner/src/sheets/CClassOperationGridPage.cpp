@@ -4,12 +4,14 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "CAttributeGridPage.h"
 #include "CMethodPropertySheet.h"
 #include "COverrideMethodOfClassDialog.h"
 #include "IUiServices.h"
 #include "MemberGeneration.h"
 #include "PropertySheetContext.h"
 #include "StringTable.h"
+#include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyFactory.h"
 
@@ -73,13 +75,19 @@ void CClassOperationGridPage::ShowAddMemberMenu()
     }
     const MemberGeneration::MenuMarks marks = WithRowOperations([this](const std::vector<ZyMethod*>& operations) {
         return MemberGeneration::MarkPresentMembers(std::vector<const ZyMethod*>(operations.begin(), operations.end()),
-                                                    TypedClassName());
+                                                    TypedClassName(), CodeStyle());
     });
+    // Only the members the model's language has are shown.
+    const MemberGeneration::Style style = CodeStyle();
+    const MemberGeneration::Kind kinds[] = {
+        MemberGeneration::Kind::DefaultConstructor, MemberGeneration::Kind::Destructor,
+        MemberGeneration::Kind::CopyConstructor, MemberGeneration::Kind::Assignment};
+    const bool held[] = {marks.defaultConstructor, marks.destructor, marks.copyConstructor, marks.assignment};
     const QList<QAction*> actions = m_pAddMemberMenu->actions();
-    actions[0]->setEnabled(!marks.defaultConstructor);
-    actions[1]->setEnabled(!marks.destructor);
-    actions[2]->setEnabled(!marks.copyConstructor);
-    actions[3]->setEnabled(!marks.assignment);
+    for (int i = 0; i < 4; ++i) {
+        actions[i]->setVisible(MemberGeneration::OffersSpecialMember(kinds[i], style));
+        actions[i]->setEnabled(!held[i]);
+    }
     m_pAddMemberMenu->popup(FirstButton()->mapToGlobal(FirstButton()->rect().bottomLeft()));
 }
 
@@ -98,8 +106,12 @@ void CClassOperationGridPage::AddSpecialMember(MemberGeneration::Kind kind)
     if (!Classifier())
         return;
     const std::string className = TypedClassName();
+    const std::vector<std::unique_ptr<ZyAttribute>> rows = RowAttributes();
+    MemberGeneration::Attributes attributes;
+    for (const auto& attribute : rows)
+        attributes.push_back(attribute.get());
     ZyMethod* made = WithRowOperations([&](const std::vector<ZyMethod*>& operations) {
-        return MemberGeneration::GenerateSpecialMember(kind, className, operations);
+        return MemberGeneration::GenerateSpecialMember(kind, className, operations, CodeStyle(), attributes);
     });
     if (!made)
         return;
@@ -144,4 +156,18 @@ void CClassOperationGridPage::AddOverrideMethods()
     if (!dialog.m_vecSelectedMethods.empty())
         SetModified(true);
     dialog.m_vecSelectedMethods.clear();
+}
+
+// The attributes as the sheet's attribute page shows them, else as the class
+// holds them.
+std::vector<std::unique_ptr<ZyAttribute>> CClassOperationGridPage::RowAttributes() const
+{
+    for (const CAttributeGridPage* page : window()->findChildren<CAttributeGridPage*>())
+        if (page->Classifier() == Classifier())
+            return page->RowAttributes();
+    std::vector<std::unique_ptr<ZyAttribute>> attributes;
+    if (const auto* cls = dynamic_cast<const ZyClass*>(Classifier()))
+        for (const ZyAttribute* attribute : cls->m_vecAttributes)
+            attributes.push_back(std::make_unique<ZyAttribute>(*attribute));
+    return attributes;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "COperationGridPage.h"
 
 class QMenu;
+class ZyAttribute;
 class ZyClass;
 
 namespace MemberGeneration {
@@ -42,6 +45,7 @@ private:
     // Adds the special member unless the page's rows hold it.
     void AddSpecialMember(MemberGeneration::Kind kind);
     std::string TypedClassName() const;
+    std::vector<std::unique_ptr<ZyAttribute>> RowAttributes() const;
 
     QMenu* m_pAddMemberMenu = nullptr;
 };

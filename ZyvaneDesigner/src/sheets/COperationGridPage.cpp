@@ -5,6 +5,7 @@
 #include "CMethodPropertySheet.h"
 #include "CZyComboGridCtrl.h"
 #include "ElementTypeCode.h"
+#include "MemberGeneration.h"
 #include "SharedTextTables.h"
 #include "StringTable.h"
 #include "ZyClassifier.h"
@@ -114,4 +115,9 @@ void COperationGridPage::OnProperties()
     sheet.ShowAsTyped(Grid()->GetItemText(focus.row, 1).toStdString(),
                       Grid()->GetItemText(focus.row, 2).toStdString());
     sheet.DoModal();
+}
+
+MemberGeneration::Style COperationGridPage::CodeStyle() const
+{
+    return MemberGeneration::StyleOfLanguage(CMethodPropertySheet::DetermineLanguage(Classifier(), Context().languages));
 }

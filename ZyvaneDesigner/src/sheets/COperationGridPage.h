@@ -4,6 +4,10 @@
 
 class CMethodPropertySheet;
 
+namespace MemberGeneration {
+enum class Style;
+}
+
 // "Method": the operations of a class or an interface (name, return type,
 // visibility, static, virtual, abstract, inline). Properties opens the
 // focused operation's own sheet.
@@ -35,6 +39,9 @@ public:
     }
     // A generated operation joins the page like a row the user made.
     void AppendGeneratedOperation(ZyMethod* method) { AppendMade(method); }
+    // How the code language of the classifier's model or library writes the
+    // members the commands generate.
+    MemberGeneration::Style CodeStyle() const;
 
     void OnProperties() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ElementTypeCode.h"
+#include "SyntaxLanguage.h"
 #include "ZyAttribute.h"
 #include "ZyClassifier.h"
 #include "ZyFactory.h"
@@ -31,7 +32,114 @@ bool HasOneReferenceParameter(const ZyMethod& method, const std::string& classNa
     return method.m_vecParas.size() == 1 && PassesReferenceTest(method.m_vecParas[0]->GetType(), className);
 }
 
+// A special member as a language writes it; an empty name where the
+// language has none.
+struct SpecialShape
+{
+    std::string name;
+    std::string returnType;
+    std::string parameterType; // empty: no parameter
+    bool isVirtual = false;
+};
+
+SpecialShape ShapeOf(Kind kind, Style style, const std::string& className)
+{
+    switch (style) {
+    case Style::Cpp:
+        switch (kind) {
+        case Kind::DefaultConstructor: return {className, "", ""};
+        case Kind::Destructor: return {"~" + className, "", "", true};
+        case Kind::CopyConstructor: return {className, "", ReferenceType(className)};
+        case Kind::Assignment: return {"operator=", className + "&", ReferenceType(className)};
+        default: return {};
+        }
+    case Style::Java:
+    case Style::CSharp:
+        // A finalizer is left out: Java's is deprecated, and a C# class
+        // holds no unmanaged resource that the model could describe.
+        switch (kind) {
+        case Kind::DefaultConstructor: return {className, "", ""};
+        case Kind::CopyConstructor: return {className, "", className};
+        default: return {};
+        }
+    case Style::Php:
+        switch (kind) {
+        case Kind::DefaultConstructor: return {"__construct", "", ""};
+        case Kind::Destructor: return {"__destruct", "", ""};
+        default: return {};
+        }
+    case Style::Python: return kind == Kind::Destructor ? SpecialShape{"__del__", "", ""} : SpecialShape{};
+    // Ruby calls initialize_copy on the new object, with the original, when
+    // an object is duplicated or cloned.
+    case Style::Ruby:
+        return kind == Kind::CopyConstructor ? SpecialShape{"initialize_copy", "", className} : SpecialShape{};
+    case Style::Perl: return kind == Kind::Destructor ? SpecialShape{"DESTROY", "", ""} : SpecialShape{};
+    }
+    return {};
+}
+
+bool IsInstanceField(const ZyAttribute* attribute)
+{
+    return attribute && !attribute->TestAttr(FlagStatic);
+}
+
+// The body that copies every attribute of `copyObj` into the new or
+// assigned object; the assignment then returns the object itself.
+std::string CopyBody(Kind kind, Style style, const Attributes& attributes)
+{
+    std::string body;
+    if (style == Style::Ruby)
+        return "super\n";
+    for (const ZyAttribute* attribute : attributes) {
+        if (!IsInstanceField(attribute))
+            continue;
+        const std::string& field = attribute->GetCodeName();
+        body += (style == Style::Cpp ? field : "this." + field) + " = copyObj." + field + ";\n";
+    }
+    if (kind == Kind::Assignment)
+        body += "return *this;\n";
+    return body;
+}
+
+// How a method of the class reaches the field in the language.
+std::string FieldAccess(Style style, const ZyAttribute& attribute, const std::string& className)
+{
+    const std::string& field = attribute.GetCodeName();
+    const bool isStatic = attribute.TestAttr(FlagStatic) != 0;
+    switch (style) {
+    case Style::Cpp: return field;
+    case Style::Java:
+    case Style::CSharp: return isStatic ? field : "this." + field;
+    case Style::Php: return isStatic ? "self::$" + field : "$this->" + field;
+    case Style::Python:
+        if (!isStatic)
+            return "self." + field;
+        return (className.empty() ? std::string("type(self)") : className) + "." + field;
+    case Style::Ruby: return (isStatic ? "@@" : "@") + field;
+    case Style::Perl: return isStatic ? "$" + field : "$self->{" + field + "}";
+    }
+    return field;
+}
+
 } // namespace
+
+Style StyleOfLanguage(int syntaxLanguage)
+{
+    switch (syntaxLanguage) {
+    case kSyntaxJava: return Style::Java;
+    case kSyntaxCSharp: return Style::CSharp;
+    case kSyntaxPhp: return Style::Php;
+    case kSyntaxPython: return Style::Python;
+    case kSyntaxRuby: return Style::Ruby;
+    case kSyntaxPerl: return Style::Perl;
+    default: return Style::Cpp;
+    }
+}
+
+bool OffersSpecialMember(Kind kind, Style style)
+{
+    return !ShapeOf(kind, style, "C").name.empty();
+}
 
 bool PassesReferenceTest(const std::string& type, const std::string& className)
 {
@@ -42,7 +150,7 @@ bool PassesReferenceTest(const std::string& type, const std::string& className)
     return name != std::string::npos && ampersand != std::string::npos && ampersand >= name;
 }
 
-ZyMethod* MakeAccessor(Kind kind, const ZyAttribute& attribute)
+ZyMethod* MakeAccessor(Kind kind, const ZyAttribute& attribute, Style style, const std::string& className)
 {
     std::string name;
     std::string type;
@@ -52,43 +160,38 @@ ZyMethod* MakeAccessor(Kind kind, const ZyAttribute& attribute)
         attribute.GetSetor(name, type);
     ZyFactory factory;
     ZyMethod* method = factory.ProduceMethod(name);
-    const std::string& field = attribute.GetCodeName();
+    const std::string field = FieldAccess(style, attribute, className);
+    // Statements end with ";" except in Python and Ruby, and a Ruby method
+    // gives the value of its last expression.
+    const std::string end = style == Style::Python || style == Style::Ruby ? "\n" : ";\n";
+    // Perl and PHP name their variables with "$".
+    const std::string value = style == Style::Perl || style == Style::Php ? "$newValue" : "newValue";
     if (kind == Kind::Getter) {
         method->SetReturnType(type);
-        method->SetContent("return " + field + ";\n");
+        method->SetContent((style == Style::Ruby ? "" : "return ") + field + end);
     } else {
         method->SetReturnType("void");
         AddParameter(*method, "newValue", type);
-        method->SetContent(field + "=newValue;\n");
+        // C++ keeps the text the command always wrote.
+        method->SetContent(field + (style == Style::Cpp ? "=" : " = ") + value + end);
     }
     return method;
 }
 
-ZyMethod* MakeSpecialMember(Kind kind, const std::string& className)
+ZyMethod* MakeSpecialMember(Kind kind, const std::string& className, Style style, const Attributes& attributes)
 {
-    ZyFactory factory;
-    ZyMethod* method = nullptr;
-    switch (kind) {
-    case Kind::DefaultConstructor:
-    case Kind::CopyConstructor:
-        method = factory.ProduceMethod(className);
-        method->SetReturnType("");
-        break;
-    case Kind::Destructor:
-        method = factory.ProduceMethod("~" + className);
-        method->SetReturnType("");
-        method->SetAttr(method->GetAttr() | FlagVirtual);
-        break;
-    case Kind::Assignment:
-        method = factory.ProduceMethod("operator=");
-        method->SetReturnType(className + "&");
-        break;
-    case Kind::Getter:
-    case Kind::Setter:
+    const SpecialShape shape = ShapeOf(kind, style, className);
+    if (shape.name.empty())
         return nullptr;
-    }
+    ZyFactory factory;
+    ZyMethod* method = factory.ProduceMethod(shape.name);
+    method->SetReturnType(shape.returnType);
+    if (shape.isVirtual)
+        method->SetAttr(method->GetAttr() | FlagVirtual);
+    if (!shape.parameterType.empty())
+        AddParameter(*method, "copyObj", shape.parameterType);
     if (kind == Kind::CopyConstructor || kind == Kind::Assignment)
-        AddParameter(*method, "copyObj", ReferenceType(className));
+        method->SetContent(CopyBody(kind, style, attributes));
     return method;
 }
 
@@ -105,10 +208,18 @@ bool IsAccessorPresent(Kind kind, const ZyAttribute& attribute, const ZyMethod& 
            existing.m_vecParas[0]->GetType() == type;
 }
 
-bool IsSpecialMemberPresent(Kind kind, const std::string& className, const ZyMethod& existing)
+bool IsSpecialMemberPresent(Kind kind, const std::string& className, const ZyMethod& existing, Style style)
 {
     const std::string& name = existing.GetCodeName();
     const bool noReturn = existing.GetReturnType().empty();
+    if (style != Style::Cpp) {
+        const SpecialShape shape = ShapeOf(kind, style, className);
+        if (shape.name.empty() || name != shape.name || existing.GetReturnType() != shape.returnType)
+            return false;
+        if (shape.parameterType.empty())
+            return existing.m_vecParas.empty();
+        return existing.m_vecParas.size() == 1 && existing.m_vecParas[0]->GetType() == shape.parameterType;
+    }
     switch (kind) {
     case Kind::DefaultConstructor: return name == className && noReturn && existing.m_vecParas.empty();
     case Kind::Destructor: return name == "~" + className && noReturn && existing.m_vecParas.empty();
@@ -128,21 +239,26 @@ bool HoldsAccessor(Kind kind, const ZyAttribute& attribute, const std::vector<Zy
                        [&](const ZyMethod* operation) { return IsAccessorPresent(kind, attribute, *operation); });
 }
 
-bool HoldsSpecialMember(Kind kind, const std::string& className, const std::vector<ZyMethod*>& operations)
+bool HoldsSpecialMember(Kind kind, const std::string& className, const std::vector<ZyMethod*>& operations,
+                        Style style)
 {
     return std::any_of(operations.begin(), operations.end(), [&](const ZyMethod* operation) {
-        return IsSpecialMemberPresent(kind, className, *operation);
+        return IsSpecialMemberPresent(kind, className, *operation, style);
     });
 }
 
-ZyMethod* GenerateAccessor(Kind kind, const ZyAttribute& attribute, const std::vector<ZyMethod*>& operations)
+ZyMethod* GenerateAccessor(Kind kind, const ZyAttribute& attribute, const std::vector<ZyMethod*>& operations,
+                           Style style, const std::string& className)
 {
-    return HoldsAccessor(kind, attribute, operations) ? nullptr : MakeAccessor(kind, attribute);
+    return HoldsAccessor(kind, attribute, operations) ? nullptr : MakeAccessor(kind, attribute, style, className);
 }
 
-ZyMethod* GenerateSpecialMember(Kind kind, const std::string& className, const std::vector<ZyMethod*>& operations)
+ZyMethod* GenerateSpecialMember(Kind kind, const std::string& className, const std::vector<ZyMethod*>& operations,
+                                Style style, const Attributes& attributes)
 {
-    return HoldsSpecialMember(kind, className, operations) ? nullptr : MakeSpecialMember(kind, className);
+    return HoldsSpecialMember(kind, className, operations, style)
+               ? nullptr
+               : MakeSpecialMember(kind, className, style, attributes);
 }
 
 std::vector<ZyMethod*> OverridableOperations(const ZyClassifier& classifier, const std::vector<ZyMethod*>& operations)
@@ -163,9 +279,26 @@ std::vector<ZyMethod*> OverridableOperations(const ZyClassifier& classifier, con
     return candidates;
 }
 
-MenuMarks MarkPresentMembers(const std::vector<const ZyMethod*>& operations, const std::string& className)
+MenuMarks MarkPresentMembers(const std::vector<const ZyMethod*>& operations, const std::string& className, Style style)
 {
     MenuMarks marks;
+    if (style != Style::Cpp) {
+        // By name and number of parameters, as the C++ test below ignores
+        // return types.
+        const auto held = [&](Kind kind) {
+            const SpecialShape shape = ShapeOf(kind, style, className);
+            return !shape.name.empty() &&
+                   std::any_of(operations.begin(), operations.end(), [&](const ZyMethod* operation) {
+                       return operation->GetCodeName() == shape.name &&
+                              operation->m_vecParas.size() == (shape.parameterType.empty() ? 0u : 1u);
+                   });
+        };
+        marks.defaultConstructor = held(Kind::DefaultConstructor);
+        marks.destructor = held(Kind::Destructor);
+        marks.copyConstructor = held(Kind::CopyConstructor);
+        marks.assignment = held(Kind::Assignment);
+        return marks;
+    }
     for (const ZyMethod* operation : operations) {
         const std::string& name = operation->GetCodeName();
         if (name == className) {

@@ -16,28 +16,55 @@ namespace MemberGeneration {
 
 enum class Kind { Getter, Setter, DefaultConstructor, Destructor, CopyConstructor, Assignment };
 
+// How the model's code language writes the generated members. A model
+// whose language has no style of its own keeps C++, which is what the
+// commands wrote before they knew the language and what stored models hold.
+enum class Style { Cpp, Java, CSharp, Php, Python, Ruby, Perl };
+
+// The style of a code editor language index (SyntaxLanguage).
+Style StyleOfLanguage(int syntaxLanguage);
+
+// Whether the language has the special member, and so whether the "Add ..."
+// menu offers it: a constructor, a finalizer, a copy constructor or the
+// assignment operator as that language writes it. The dynamic languages'
+// templates already write the constructor that sets every attribute
+// (__init__, initialize, new), so it is not offered again there.
+bool OffersSpecialMember(Kind kind, Style style);
+
 // A parameter type that refers to the class: it begins with "const", holds
 // the class's code name, and its first "&" comes at or after that name.
 bool PassesReferenceTest(const std::string& type, const std::string& className);
 
+// What a special member copies: the class's attributes as the sheet holds
+// them (static ones are not copied).
+using Attributes = std::vector<const ZyAttribute*>;
+
 // The operation a rule makes, new and owned by the caller. The accessors
-// take the attribute's name and type, the special members the class's code
-// name.
-ZyMethod* MakeAccessor(Kind kind, const ZyAttribute& attribute);
-ZyMethod* MakeSpecialMember(Kind kind, const std::string& className);
+// take the attribute's name and type and read or write the field as the
+// language reaches it (a static one through the class `className`); the
+// special members take the class's code name, and the copy constructor and
+// the assignment copy every attribute. Null for a member the style lacks.
+ZyMethod* MakeAccessor(Kind kind, const ZyAttribute& attribute, Style style = Style::Cpp,
+                       const std::string& className = {});
+ZyMethod* MakeSpecialMember(Kind kind, const std::string& className, Style style = Style::Cpp,
+                            const Attributes& attributes = {});
 
 // Whether `existing` already is the operation the rule would make.
 bool IsAccessorPresent(Kind kind, const ZyAttribute& attribute, const ZyMethod& existing);
-bool IsSpecialMemberPresent(Kind kind, const std::string& className, const ZyMethod& existing);
+bool IsSpecialMemberPresent(Kind kind, const std::string& className, const ZyMethod& existing,
+                            Style style = Style::Cpp);
 
 // Whether any of `operations` already is the operation the rule would make.
 bool HoldsAccessor(Kind kind, const ZyAttribute& attribute, const std::vector<ZyMethod*>& operations);
-bool HoldsSpecialMember(Kind kind, const std::string& className, const std::vector<ZyMethod*>& operations);
+bool HoldsSpecialMember(Kind kind, const std::string& className, const std::vector<ZyMethod*>& operations,
+                        Style style = Style::Cpp);
 
 // The operation a rule makes, owned by the caller; null when `operations`
-// already hold it.
-ZyMethod* GenerateAccessor(Kind kind, const ZyAttribute& attribute, const std::vector<ZyMethod*>& operations);
-ZyMethod* GenerateSpecialMember(Kind kind, const std::string& className, const std::vector<ZyMethod*>& operations);
+// already hold it or the style lacks it.
+ZyMethod* GenerateAccessor(Kind kind, const ZyAttribute& attribute, const std::vector<ZyMethod*>& operations,
+                           Style style = Style::Cpp, const std::string& className = {});
+ZyMethod* GenerateSpecialMember(Kind kind, const std::string& className, const std::vector<ZyMethod*>& operations,
+                                Style style = Style::Cpp, const Attributes& attributes = {});
 
 // The virtual operations the classifier inherits from its bases and
 // realised interfaces, less those equal to one of `operations`; the caller
@@ -55,6 +82,7 @@ struct MenuMarks
     bool copyConstructor = false;
     bool assignment = false;
 };
-MenuMarks MarkPresentMembers(const std::vector<const ZyMethod*>& operations, const std::string& className);
+MenuMarks MarkPresentMembers(const std::vector<const ZyMethod*>& operations, const std::string& className,
+                             Style style = Style::Cpp);
 
 } // namespace MemberGeneration

@@ -1,0 +1,418 @@
+// The class sheet's member commands in a model of each code language: the
+// accessors, every entry the "Add ..." menu shows and the overrides the
+// dialog offers are generated with the shipped template, and the language's
+// own tools compile or check the files and run a small program that copies
+// objects and calls the accessors.
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "CAttributeGridPage.h"
+#include "CClassOperationGridPage.h"
+#include "COverrideMethodOfClassDialog.h"
+#include "CPropertiesSettingPropertySheet.h"
+#include "CZyComboGridCtrl.h"
+#include "CodeLanguageEntry.h"
+#include "DesignerTestEnvironment.h"
+#include "ElementTypeCode.h"
+#include "FakeModelTree.h"
+#include "FrameFakes.h"
+#include "ZyAttribute.h"
+#include "ZyClass.h"
+#include "ZyEnCrypt.h"
+#include "ZyFgcTree.h"
+#include "ZyFgcore.h"
+#include "ZyGeneralizationRelation.h"
+#include "ZyInterface.h"
+#include "ZyMethod.h"
+#include "ZyPackage.h"
+#include "ZyRealizeRelation.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+// One language: its template, its text type, the "Add ..." entries it
+// shows, and how its tools check the generated files and run the usage
+// program (`{code}`, `{scratch}`, `{usage}` and `{files}` are replaced).
+struct LanguageCase
+{
+    const char* testName;
+    const char* templateFile;
+    const char* text;
+    std::vector<std::string> menu;
+    const char* usageFile;
+    const char* usage;
+    std::vector<std::vector<std::string>> commands;
+    // Whether each generated file is checked on its own (`{file}`).
+    bool eachFile = false;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << c.templateFile;
+}
+
+const char* const kCppUsage = R"(#include "Geo/Circle.h"
+int main()
+{
+    Circle first;
+    first.Setlabel("one");
+    Circle copied(first);
+    Circle assigned;
+    assigned = first;
+    Measured& measured = first;
+    measured.area();
+    first.redraw();
+    return first.Getlabel() == "one" && copied.Getlabel() == "one" && assigned.Getlabel() == "one" ? 0 : 1;
+}
+)";
+
+const std::vector<std::vector<std::string>> kCppCommands = {
+    {"g++", "-std=c++17", "-Werror=return-type", "-I", "{code}", "-o", "{scratch}/usage", "{usage}", "{cpp}"},
+    {"{scratch}/usage"}};
+
+const std::vector<LanguageCase>& Cases()
+{
+    static const std::vector<LanguageCase> cases = {
+        {"Cpp",
+         "c++.fgc",
+         "std::string",
+         {"AddDefaultConstructor", "AddDestructor", "AddCopyConstructor", "AddDuplicateOperation"},
+         "usage.cpp",
+         kCppUsage,
+         kCppCommands},
+        {"StateMachineCpp",
+         "StateMachineForC++.fgc",
+         "std::string",
+         {"AddDefaultConstructor", "AddDestructor", "AddCopyConstructor", "AddDuplicateOperation"},
+         "usage.cpp",
+         kCppUsage,
+         kCppCommands},
+        {"Java",
+         "java.fgc",
+         "String",
+         {"AddDefaultConstructor", "AddCopyConstructor"},
+         "Usage.java",
+         R"(package Geo;
+public class Usage {
+    public static void main(String[] args) {
+        Circle first = new Circle();
+        first.Setlabel("one");
+        Circle copied = new Circle(first);
+        Measured measured = first;
+        measured.area();
+        first.redraw();
+        if (!"one".equals(first.Getlabel()) || !"one".equals(copied.Getlabel()))
+            System.exit(1);
+    }
+}
+)",
+         {{"javac", "-encoding", "UTF-8", "-d", "{scratch}/classes", "{usage}", "{files}"},
+          {"java", "-cp", "{scratch}/classes", "Geo.Usage"}}},
+        {"CSharp",
+         "csharp.fgc",
+         "string",
+         {"AddDefaultConstructor", "AddCopyConstructor"},
+         "Usage.cs",
+         R"(namespace Geo
+{
+    public static class Usage
+    {
+        public static int Main()
+        {
+            var first = new Circle();
+            first.Setlabel("one");
+            var copied = new Circle(first);
+            Measured measured = first;
+            measured.area();
+            first.redraw();
+            return first.Getlabel() == "one" && copied.Getlabel() == "one" ? 0 : 1;
+        }
+    }
+}
+)",
+         {{"mcs", "-out:{scratch}/usage.exe", "{usage}", "{files}"}, {"mono", "{scratch}/usage.exe"}}},
+        {"Php",
+         "PHP5.fgc",
+         "string",
+         {"AddDefaultConstructor", "AddDestructor"},
+         "usage.php",
+         R"(<?php
+require_once 'Geo/Circle.php';
+$first = new Geo_Circle();
+$first->Setlabel('one');
+$copied = clone $first;
+$first->area();
+$first->redraw();
+if ($first->Getlabel() !== 'one' || $copied->Getlabel() !== 'one') {
+    exit(1);
+}
+)",
+         {{"php", "-l", "{file}"}, {"php", "-d", "include_path={code}", "{usage}"}},
+         true},
+        {"Python",
+         "Python.fgc",
+         "str",
+         {"AddDestructor"},
+         "usage.py",
+         R"(import copy
+import sys
+sys.path.insert(0, sys.argv[1])
+from Geo.Circle import Circle
+
+first = Circle()
+first.Setlabel("one")
+copied = copy.copy(first)
+first.area()
+first.redraw()
+assert first.Getlabel() == "one" and copied.Getlabel() == "one"
+del first
+)",
+         {{"python3", "-m", "py_compile", "{file}"}, {"python3", "{usage}", "{code}"}},
+         true},
+        {"Ruby",
+         "Ruby.fgc",
+         "String",
+         {"AddCopyConstructor"},
+         "usage.rb",
+         R"(require 'Geo/Circle'
+first = Circle.new
+first.Setlabel('one')
+copied = first.dup
+first.area
+first.redraw
+raise 'accessors' unless first.Getlabel == 'one' && copied.Getlabel == 'one'
+)",
+         {{"ruby", "-c", "{file}"}, {"ruby", "-I", "{code}", "{usage}"}},
+         true},
+        {"Perl",
+         "Perl.fgc",
+         "string",
+         {"AddDestructor"},
+         "usage.pl",
+         R"(use strict;
+use warnings;
+require 'Geo/Circle.pm';
+my $first = Circle->new;
+$first->Setlabel('one');
+$first->area;
+$first->redraw;
+die "accessors\n" unless $first->Getlabel eq 'one';
+)",
+         {{"perl", "-c", "{file}"}, {"perl", "-I", "{code}", "{usage}"}},
+         true},
+    };
+    return cases;
+}
+
+struct ToolRun
+{
+    int status = -1;
+    QString output;
+};
+
+// Started with an argument list, never through a shell.
+ToolRun RunTool(const std::vector<std::string>& command, const QString& folder)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(folder);
+    QStringList arguments;
+    for (std::size_t i = 1; i < command.size(); ++i)
+        arguments.append(QString::fromStdString(command[i]));
+    process.start(QString::fromStdString(command[0]), arguments);
+    ToolRun run;
+    if (!process.waitForFinished(180000)) {
+        run.output = QStringLiteral("did not finish: ") + process.errorString();
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromUtf8(process.readAll());
+    return run;
+}
+
+void Replace(std::string& text, const std::string& mark, const std::string& by)
+{
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
+        text.replace(at, mark.size(), by);
+}
+
+class MemberCommandsInEveryLanguage : public ::testing::TestWithParam<LanguageCase>
+{
+protected:
+    // Geo: interface Measured { virtual double area() }; class Figure with
+    // a virtual redraw(); class Circle extends Figure, realizes Measured and
+    // holds the text attribute "label".
+    void SetUp() override
+    {
+        const std::wstring path =
+            ZyEnCrypt::ToWide(std::string(ZY_SHIPPED_TEMPLATES) + "/" + GetParam().templateFile);
+        tree.reset(ZyFgcTree::Read(path.c_str()));
+        ASSERT_TRUE(tree);
+        CodeLanguageEntry entry;
+        entry.m_strName = tree->GetName();
+        entry.m_strLanguage = tree->GetLanguage();
+        entry.m_strAuthor = tree->GetAuthor();
+        entry.m_strVersion = tree->GetVersion();
+        model.SetLanguage(entry.GetKey());
+        languages.push_back(entry);
+        model.SetCodePath(code.path().toStdWString().c_str());
+
+        ZyPackage* package = model.GetDefaultPkg();
+        ZyInterface* measured = package->CreateInterface("Measured");
+        auto* area = new ZyMethod("area", "double");
+        area->SetAttr(VisibilityPublic | FlagVirtual);
+        measured->AddMethod(area);
+        ZyClass* figure = package->CreateClass("Figure");
+        figure->SetAttr(VisibilityPublic);
+        auto* redraw = new ZyMethod("redraw", "void");
+        redraw->SetAttr(VisibilityPublic | FlagVirtual);
+        figure->AddMethod(redraw);
+        circle = package->CreateClass("Circle");
+        circle->SetAttr(VisibilityPublic);
+        auto* label = new ZyAttribute("label");
+        label->SetType(GetParam().text);
+        label->SetAttr(VisibilityPrivate);
+        circle->AddAttribute(label);
+        package->CreateGeneralizationRelation("g")->SetRelationObject(circle, figure);
+        package->CreateRealizeRelation("r")->SetRelationObject(circle, measured);
+    }
+
+    DesignerTestEnvironment env;
+    std::unique_ptr<ZyFgcTree> tree;
+    std::vector<CodeLanguageEntry> languages;
+    ZyvaneModel model{"Geo"};
+    ZyClass* circle = nullptr;
+    QTemporaryDir code;
+    QTemporaryDir scratch;
+};
+
+TEST_P(MemberCommandsInEveryLanguage, TheSheetsMembersWorkInTheModelsLanguage)
+{
+    const LanguageCase& c = GetParam();
+    FakeFrameHost host;
+    FakeModelTree modelTree;
+    host.switchboard.SetModelTree(&modelTree);
+    PropertySheetContext context;
+    context.services = &env.services;
+    context.languages = &languages;
+    QPointer<CPropertiesSettingPropertySheet> sheet = new CPropertiesSettingPropertySheet(
+        host.switchboard, context, circle, PropertiesRequest(PropertySheetKind::Element, false), nullptr);
+    sheet->show();
+
+    // Add accessors and Add setters on the attribute's row.
+    auto* attributes = sheet->findChild<CAttributeGridPage*>();
+    ASSERT_TRUE(attributes);
+    attributes->OnGridCellClick(1, 1);
+    attributes->Grid()->SetFocusCell(1, 1);
+    attributes->FirstButton()->click();
+    attributes->SecondButton()->click();
+
+    // Every entry the menu shows; the language's members only.
+    auto* operations = sheet->findChild<CClassOperationGridPage*>();
+    ASSERT_TRUE(operations);
+    operations->FirstButton()->click();
+    QMenu* menu = operations->AddMemberMenu();
+    ASSERT_TRUE(menu);
+    menu->hide();
+    std::vector<std::string> shown;
+    for (QAction* action : menu->actions())
+        if (action->isVisible()) {
+            shown.push_back(action->objectName().toStdString());
+            EXPECT_TRUE(action->isEnabled()) << shown.back();
+            action->trigger();
+        }
+    EXPECT_EQ(shown, c.menu);
+
+    // Every operation the override dialog offers.
+    env.services.onDialog = [](QDialog& dialog) {
+        static_cast<COverrideMethodOfClassDialog&>(dialog).FillCandidates();
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("OverrideList"));
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            list->topLevelItem(row)->setCheckState(0, Qt::Checked);
+        dialog.accept();
+        return static_cast<int>(QDialog::Accepted);
+    };
+    operations->SecondButton()->click();
+    sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    delete sheet.data();
+    std::vector<std::string> names;
+    for (const ZyMethod* method : circle->m_vecMethods)
+        names.push_back(method->GetName());
+    EXPECT_EQ(names.size(), 2 + c.menu.size() + 2) << ::testing::PrintToString(names);
+
+    ZyFgcore engine;
+    engine.SetFgcTree(tree.get());
+    engine.SetModel(&model);
+    ASSERT_EQ(engine.Run(), 0);
+    std::string files;
+    std::string cpp;
+    std::vector<std::string> each;
+    for (const std::string& file : engine.GetFileNameList()) {
+        each.push_back(file);
+        files += (files.empty() ? "" : "\n") + file;
+        if (QString::fromStdString(file).endsWith(QStringLiteral(".cpp")))
+            cpp += (cpp.empty() ? "" : "\n") + file;
+    }
+    const QString usage = scratch.filePath(QString::fromLatin1(c.usageFile));
+    QFile usageFile(usage);
+    ASSERT_TRUE(usageFile.open(QIODevice::WriteOnly));
+    usageFile.write(c.usage);
+    usageFile.close();
+
+    std::vector<std::vector<std::string>> commands;
+    for (const std::vector<std::string>& pattern : c.commands) {
+        const bool perFile =
+            c.eachFile && std::find(pattern.begin(), pattern.end(), "{file}") != pattern.end();
+        for (const std::string& file : perFile ? each : std::vector<std::string>{""}) {
+            std::vector<std::string> command;
+            for (std::string arg : pattern) {
+                Replace(arg, "{code}", code.path().toStdString());
+                Replace(arg, "{scratch}", scratch.path().toStdString());
+                Replace(arg, "{usage}", usage.toStdString());
+                Replace(arg, "{file}", file);
+                // A list of files stands as one argument per file.
+                if (arg == "{files}" || arg == "{cpp}") {
+                    const std::string& list = arg == "{files}" ? files : cpp;
+                    for (const QString& one : QString::fromStdString(list).split(u'\n', Qt::SkipEmptyParts))
+                        command.push_back(one.toStdString());
+                    continue;
+                }
+                command.push_back(arg);
+            }
+            commands.push_back(command);
+        }
+    }
+    for (const std::vector<std::string>& command : commands) {
+        const ToolRun run = RunTool(command, scratch.path());
+        std::string sources;
+        for (const std::string& file : each) {
+            QFile source(QString::fromStdString(file));
+            if (source.open(QIODevice::ReadOnly))
+                sources += "--- " + file + "\n" + source.readAll().toStdString();
+        }
+        ASSERT_EQ(run.status, 0) << ::testing::PrintToString(command) << "\n"
+                                 << run.output.toStdString() << "\n"
+                                 << sources;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, MemberCommandsInEveryLanguage, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.testName; });
+
+} // namespace
