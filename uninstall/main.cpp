@@ -33,14 +33,20 @@ int RunUnattended(const ZySetup::UninstallEnv& env)
         std::fprintf(stderr, "%s\n", result.refusalText.c_str());
         return 1;
     }
+    const auto printKept = [&result] {
+        for (const ZySetup::StepResult& step : result.Kept())
+            std::printf("Kept: %s: %s\n", step.path.c_str(), step.message.c_str());
+    };
     if (!result.Succeeded())
     {
         std::printf("Zyvane was not completely removed; these steps failed:\n");
         for (const ZySetup::StepResult& step : result.Failures())
             std::printf("  %s %s: %s\n", step.action.c_str(), step.path.c_str(), step.message.c_str());
+        printKept();
         return 1;
     }
     std::printf("Zyvane has been successfully uninstalled from your computer!\n");
+    printKept();
     return 0;
 }
 
