@@ -2,15 +2,33 @@
 // The installer wizard: installs the build output that lies beside this
 // program for the effective user (root: the whole machine). The options
 // preset the folder and group the wizard offers.
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include <QApplication>
 
 #include "CZyvaneDesignerSetupDlg.h"
+#include "ZySetupCommandLine.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: ZyvaneSetup [--dest FOLDER] [--group GROUP]\n"
+    "Installs Zyvane through the setup wizard, from the files beside this program, for this user\n"
+    "(as root, for the whole machine).\n"
+    "\n"
+    "Options:\n"
+    "  --dest FOLDER   Offer FOLDER as the install folder.\n"
+    "  --group GROUP   Offer GROUP as the menu group.\n";
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (ZySetup::AnswerHelpOrVersion(argc, argv, "ZyvaneSetup", kUsage))
+        return 0;
+    // Takes the window system's own options (-style, -platform) off the list.
     QApplication app(argc, argv);
     std::error_code ec;
     const std::string payload = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
@@ -21,6 +39,11 @@ int main(int argc, char** argv)
             info.env.installDir = argv[++i];
         else if (std::strcmp(argv[i], "--group") == 0 && i + 1 < argc)
             info.env.groupName = argv[++i];
+        else
+        {
+            std::fprintf(stderr, "ZyvaneSetup: unknown argument '%s'; see ZyvaneSetup --help\n", argv[i]);
+            return 2;
+        }
     }
     QtSetupServices services;
     {

@@ -13,9 +13,18 @@
 #include <QApplication>
 
 #include "CZyvaneDesignerUninstallDlg.h"
+#include "ZySetupCommandLine.h"
 #include "ZySetupEngine.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "Usage: ZyvaneUninstall [--yes] [--store FILE]\n"
+    "Removes the Zyvane install this program belongs to, keeping the files the user made there.\n"
+    "\n"
+    "Options:\n"
+    "  --yes           Remove without any window or question, for scripts.\n"
+    "  --store FILE    The settings store that holds the install's records (default: this user's).\n";
 
 int RunUnattended(const ZySetup::UninstallEnv& env)
 {
@@ -33,14 +42,20 @@ int RunUnattended(const ZySetup::UninstallEnv& env)
         std::fprintf(stderr, "%s\n", result.refusalText.c_str());
         return 1;
     }
+    const auto printKept = [&result] {
+        for (const ZySetup::StepResult& step : result.Kept())
+            std::printf("Kept: %s: %s\n", step.path.c_str(), step.message.c_str());
+    };
     if (!result.Succeeded())
     {
         std::printf("Zyvane was not completely removed; these steps failed:\n");
         for (const ZySetup::StepResult& step : result.Failures())
             std::printf("  %s %s: %s\n", step.action.c_str(), step.path.c_str(), step.message.c_str());
+        printKept();
         return 1;
     }
     std::printf("Zyvane has been successfully uninstalled from your computer!\n");
+    printKept();
     return 0;
 }
 
@@ -48,6 +63,8 @@ int RunUnattended(const ZySetup::UninstallEnv& env)
 
 int main(int argc, char** argv)
 {
+    if (ZySetup::AnswerHelpOrVersion(argc, argv, "ZyvaneUninstall", kUsage))
+        return 0;
     bool unattended = false;
     std::error_code ec;
     ZySetup::UninstallEnv env =
@@ -60,7 +77,7 @@ int main(int argc, char** argv)
             env.storeFile = argv[++i];
         else if (std::strcmp(argv[i], "nus53987") != 0)
         {
-            std::fprintf(stderr, "usage: ZyvaneUninstall [--yes] [--store FILE]\n");
+            std::fprintf(stderr, "ZyvaneUninstall: unknown argument '%s'; see ZyvaneUninstall --help\n", argv[i]);
             return 2;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // The user's settings: integers and strings by section and entry, kept in a
 // small text file of the configuration folder. A missing entry reads as the
@@ -49,6 +50,8 @@ public:
     void Remove(const std::string& section, const std::string& entry);
     void RemoveSection(const std::string& section);
     bool HasSection(const std::string& section) const;
+    // The entries of a section, in name order.
+    std::vector<std::string> EntryNames(const std::string& section) const;
     // True when no section holds an entry.
     bool IsEmpty() const;
 

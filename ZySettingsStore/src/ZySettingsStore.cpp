@@ -278,6 +278,15 @@ bool ZySettingsStore::HasSection(const std::string& section) const
     return found != m_sections.end() && !found->second.empty();
 }
 
+std::vector<std::string> ZySettingsStore::EntryNames(const std::string& section) const
+{
+    std::vector<std::string> names;
+    if (const auto found = m_sections.find(section); found != m_sections.end())
+        for (const auto& [entry, value] : found->second)
+            names.push_back(entry);
+    return names;
+}
+
 bool ZySettingsStore::IsEmpty() const
 {
     for (const auto& [section, entries] : m_sections)

@@ -1,12 +1,26 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 #include "CZyvaneDesignerApp.h"
+#include "CommandLineInfo.h"
 #include "ProgramPictures.h"
 #include "QtUiServices.h"
 
 int main(int argc, char** argv)
 {
+    // Answered before any window system is reached, so that they work
+    // without a display too.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (CommandLineInfo commandLine;
+        commandLine.Parse(arguments) && (commandLine.m_bShowHelp || commandLine.m_bShowVersion)) {
+        const QString text = commandLine.m_bShowHelp ? CommandLineInfo::UsageText() : CommandLineInfo::VersionText();
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyvane"));
     QApplication::setWindowIcon(QIcon(ProgramPictures::IconPath()));

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -333,6 +335,59 @@ TEST_F(CSynEditCtrlTest, AutoWordSelectIsSavedAsTheEditorHoldsIt)
     again.SetAutoWordSelect(false);
     again.SetColor(0, 0x123456);
     EXPECT_EQ(stored(), 0);
+}
+
+// A drag with the left button from one place of the text to the next, as
+// the mouse sends it to the editor's viewport; each stop a text position.
+void DragThrough(CSynEditCtrl& editor, const std::vector<int>& stops)
+{
+    const auto point = [&editor](int position) {
+        QTextCursor cursor(editor.document());
+        cursor.setPosition(position);
+        const QRect caret = editor.cursorRect(cursor);
+        return QPointF(caret.left(), caret.center().y());
+    };
+    QWidget* viewport = editor.viewport();
+    const auto send = [viewport](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, point(stops.front()), Qt::LeftButton, Qt::LeftButton);
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        send(QEvent::MouseMove, point(stops[i]), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, point(stops.back()), Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(CSynEditCtrlTest, AutoWordSelectWidensAMouseSelectionThatLeavesItsWordToWholeWords)
+{
+    //                        0    5    10   15   20
+    const std::string text = "alpha beta_gamma delta\nnext line";
+    const struct
+    {
+        bool on;
+        std::vector<int> stops;
+        const char* selected;
+    } cases[] = {
+        {true, {2, 4, 9}, "alpha beta_gamma"},
+        {true, {9, 7, 2}, "alpha beta_gamma"},
+        {true, {2, 20}, "alpha beta_gamma delta"},
+        {true, {7, 26}, "beta_gamma delta\u2029next"},
+        // Within the word it started in, or back there, by character.
+        {true, {1, 3}, "lp"},
+        {true, {2, 9, 4}, "ph"},
+        {false, {2, 9}, "pha bet"},
+        {false, {9, 2}, "pha bet"},
+    };
+    for (const auto& c : cases)
+    {
+        auto editor = MakeEditor(8, text);
+        editor->SetAutoWordSelect(c.on);
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+        DragThrough(*editor, c.stops);
+        EXPECT_EQ(editor->textCursor().selectedText(), QString::fromUtf8(c.selected))
+            << c.on << " from " << c.stops.front() << " to " << c.stops.back();
+    }
 }
 
 TEST_F(CSynEditCtrlTest, EachEditorKeepsItsOwnLanguageRules)

@@ -6,10 +6,26 @@
 #include <filesystem>
 #include <string>
 
+#include "ZySetupCommandLine.h"
 #include "ZySetupEngine.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: zysetup [--dest FOLDER] [--group GROUP]\n"
+    "Installs Zyvane without windows, from the files beside this program, for this user\n"
+    "(as root, for the whole machine), and lists every step that failed.\n"
+    "\n"
+    "Options:\n"
+    "  --dest FOLDER   Install into FOLDER.\n"
+    "  --group GROUP   Put the menu entries into the menu group GROUP.\n";
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (ZySetup::AnswerHelpOrVersion(argc, argv, "zysetup", kUsage))
+        return 0;
     std::error_code ec;
     const std::string payload = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
     ZySetup::SetupEnv env = ZySetup::SetupEnv::ForEffectiveUser(payload);
@@ -21,7 +37,7 @@ int main(int argc, char** argv)
             env.groupName = argv[++i];
         else
         {
-            std::fprintf(stderr, "usage: zysetup [--dest FOLDER] [--group GROUP]\n");
+            std::fprintf(stderr, "zysetup: unknown argument '%s'; see zysetup --help\n", argv[i]);
             return 2;
         }
     }

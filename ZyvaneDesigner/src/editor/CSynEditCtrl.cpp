@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
@@ -37,6 +38,27 @@ bool SynEditIsWordByte(unsigned char byte)
     // A byte of a multi-byte character counts as a letter.
     return byte >= 0x80 || byte == '_' || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
            (byte >= 'A' && byte <= 'Z');
+}
+
+bool SynEditIsWordChar(QChar c)
+{
+    return c == u'_' || c.isLetterOrNumber();
+}
+
+// The ends of the word that touches `position` on either side; `position`
+// itself where no word does.
+int SynEditWordStart(const QTextDocument& document, int position)
+{
+    while (position > 0 && SynEditIsWordChar(document.characterAt(position - 1)))
+        --position;
+    return position;
+}
+
+int SynEditWordEnd(const QTextDocument& document, int position)
+{
+    while (SynEditIsWordChar(document.characterAt(position)))
+        ++position;
+    return position;
 }
 
 QFont SynEditFont(const EditorFont& description)
@@ -207,6 +229,58 @@ void CSynEditCtrl::resizeEvent(QResizeEvent* event)
     QPlainTextEdit::resizeEvent(event);
     const QRect area = contentsRect();
     m_margin->setGeometry(area.left(), area.top(), m_marginWidth, area.height());
+}
+
+void CSynEditCtrl::mousePressEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mousePressEvent(event);
+    // A press inside a selection may start dragging the text instead.
+    const QTextCursor cursor = textCursor();
+    m_wordSelectAnchor = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
+                                 !cursor.hasSelection()
+                             ? cursor.position()
+                             : -1;
+}
+
+void CSynEditCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (m_wordSelectAnchor < 0 || !(event->buttons() & Qt::LeftButton) || !GetAutoWordSelect())
+        return;
+    QTextCursor cursor = textCursor();
+    const int position = cursor.position();
+    const int wordStart = SynEditWordStart(*document(), m_wordSelectAnchor);
+    const int wordEnd = SynEditWordEnd(*document(), m_wordSelectAnchor);
+    // Within the word it started in, the selection goes by character.
+    if (position > wordEnd)
+    {
+        cursor.setPosition(wordStart);
+        cursor.setPosition(SynEditWordEnd(*document(), position), QTextCursor::KeepAnchor);
+    }
+    else if (position < wordStart)
+    {
+        cursor.setPosition(wordEnd);
+        cursor.setPosition(SynEditWordStart(*document(), position), QTextCursor::KeepAnchor);
+    }
+    else
+    {
+        cursor.setPosition(m_wordSelectAnchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+    }
+    setTextCursor(cursor);
+}
+
+void CSynEditCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    m_wordSelectAnchor = -1;
+}
+
+void CSynEditCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double click selects by words of its own.
+    m_wordSelectAnchor = -1;
+    QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 
 void CSynEditCtrl::RefreshMargin(const QRect& rect, int dy)

@@ -60,8 +60,9 @@ public:
     // Qt's undo has no depth limit: 0 turns undo off, any other value keeps it.
     void SetUndoLimit(int limit);
     int GetUndoLimit() const { return m_settings.m_nUndoLimits; }
-    // Reaches the store with the next save; Initialize brings back the value
-    // the editor was built with.
+    // On, a mouse selection that leaves the word it started in takes whole
+    // words. Reaches the store with the next save; Initialize brings back the
+    // value the editor was built with.
     void SetAutoWordSelect(bool on) { m_settings.m_bAutoWordSelect = on ? 1 : 0; }
     bool GetAutoWordSelect() const { return m_settings.m_bAutoWordSelect != 0; }
 
@@ -114,6 +115,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void Build();
@@ -135,6 +140,8 @@ private:
     SynEditHighlighter* m_highlighter = nullptr;
     SynEditLineNumberArea* m_margin = nullptr;
     int m_loadedAutoWordSelect = 0;
+    // Where a mouse selection started, while the button is held; -1 otherwise.
+    int m_wordSelectAnchor = -1;
     int m_numberDigits = 0;
     int m_marginWidth = 1;
     int m_digitWidth = 1;

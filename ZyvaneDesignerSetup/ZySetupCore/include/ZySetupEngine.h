@@ -60,8 +60,9 @@ struct StepResult
     std::string action;
     std::string path;
     bool ok = true;
-    // Why it failed, or a note on a step that succeeded ("kept: it holds
-    // other files"); empty otherwise.
+    // Why it failed, or a note on a step that succeeded; a step that left
+    // something in place says why after kKeptPrefix ("kept: it holds other
+    // files"). Empty otherwise.
     std::string message;
 };
 
@@ -77,6 +78,8 @@ enum class Refusal
     StoreUnreadable,
 };
 
+inline constexpr const char* kKeptPrefix = "kept: ";
+
 struct SetupResult
 {
     Refusal refusal = Refusal::None;
@@ -85,6 +88,9 @@ struct SetupResult
 
     bool Succeeded() const;
     std::vector<StepResult> Failures() const;
+    // The steps that left something in place on purpose, each with the
+    // reason alone ("the install in /opt/B still uses it").
+    std::vector<StepResult> Kept() const;
 };
 
 // Called after each step with the step and the overall position, 0..1000.
@@ -129,8 +135,11 @@ struct UninstallEnv
 };
 
 // Removes what the manifest in the uninstaller's folder lists, the store
-// records that name this folder and the program's configuration file, then
-// the uninstaller's own file and the folders the install made once empty.
+// records that name this folder and, unless another install of the store
+// remains, the program's configuration file; then the uninstaller's own file
+// and the folders the install made once empty. A shared folder that one
+// install made is listed by every later install that found it, so the last
+// to go removes it.
 // Refused without any step when the program runs, when the store cannot be
 // read, when the manifest is missing or damaged, names another install
 // folder, or names a root other than the folders this user's install uses.

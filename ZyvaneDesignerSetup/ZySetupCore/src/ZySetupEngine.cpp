@@ -27,6 +27,10 @@ constexpr const char* kMenuRoot = "P";
 constexpr const char* kMimeRoot = "M";
 // The folder of the settings store; listed only when the install made it.
 constexpr const char* kConfigRoot = "C";
+// Every install folder of this store, one per numbered entry: an install
+// learns from it which folders the others made, and the uninstaller whether
+// another install still uses the configuration.
+constexpr const char* kInstallsSection = "Installs";
 constexpr const char* kMimeFile = "packages/zyvane.xml";
 constexpr const char* kExampleFile = "Examples/Zyvane Example1.zvo";
 // The folders the program looks for next to itself.
@@ -157,11 +161,81 @@ StepResult Step(const std::string& action, const std::string& path, bool ok, con
     return {action, path, ok, message};
 }
 
+struct OtherInstall
+{
+    std::string folder;
+    InstallManifest manifest;
+};
+
+// The installs of this store other than `self` that are still in place:
+// their folder holds a manifest that names it.
+std::vector<OtherInstall> OtherInstalls(const ZySettingsStore& store, const std::string& self)
+{
+    std::vector<std::string> folders;
+    const auto add = [&](const std::string& folder) {
+        if (folder.empty() || folder.front() != '/')
+            return;
+        const std::string normal = Normal(folder);
+        if (normal != self && std::find(folders.begin(), folders.end(), normal) == folders.end())
+            folders.push_back(normal);
+    };
+    for (const std::string& entry : store.EntryNames(kInstallsSection))
+        add(store.GetString(kInstallsSection, entry));
+    // Installs made before the list was kept are known by their records.
+    for (const char* section : {kProductSection, kUninstallSection})
+        add(fs::path(store.GetString(section, "UninstallString")).parent_path().string());
+    std::vector<OtherInstall> others;
+    for (const std::string& folder : folders)
+    {
+        OtherInstall other{folder, {}};
+        std::string text;
+        if (ZySafeFile::ReadWhole(folder + "/" + kManifestName, text, kMostManifestBytes) &&
+            other.manifest.FromText(text, nullptr) && other.manifest.roots[kInstallRoot] == folder)
+            others.push_back(std::move(other));
+    }
+    return others;
+}
+
+// True when another install made the folder `rel` of the shared folder
+// `rootPath`: whichever install goes last removes it.
+bool MadeByAnother(const std::vector<OtherInstall>& others, const char* root, const std::string& rootPath,
+                   const std::string& rel)
+{
+    return std::any_of(others.begin(), others.end(), [&](const OtherInstall& other) {
+        const auto found = other.manifest.roots.find(root);
+        return found != other.manifest.roots.end() && found->second == rootPath &&
+               other.manifest.Lists(ManifestEntry::Type::Folder, root, rel);
+    });
+}
+
+// True when the desktop entry's text starts a program of `folder`.
+bool EntryOfInstall(const std::string& text, const std::string& folder)
+{
+    const std::string path = "\nPath=" + EscapeDesktopString(folder);
+    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at + 1))
+    {
+        const std::size_t after = at + path.size();
+        if (after == text.size() || text[after] == '\n' || text[after] == '/')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool SetupResult::Succeeded() const
 {
     return refusal == Refusal::None && Failures().empty();
+}
+
+std::vector<StepResult> SetupResult::Kept() const
+{
+    std::vector<StepResult> kept;
+    std::copy_if(steps.begin(), steps.end(), std::back_inserter(kept),
+                 [](const StepResult& s) { return s.ok && s.message.starts_with(kKeptPrefix); });
+    for (StepResult& step : kept)
+        step.message.erase(0, std::string_view(kKeptPrefix).size());
+    return kept;
 }
 
 std::vector<StepResult> SetupResult::Failures() const
@@ -271,6 +345,8 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
         }
     }
 
+    const std::vector<OtherInstall> others = OtherInstalls(ZySettingsStore(env.storeFile), I);
+
     // A reinstall keeps what the last install listed: its folders were made
     // by us, and a file it wrote that this payload lacks is still ours.
     InstallManifest manifest;
@@ -327,7 +403,16 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
     {
         std::vector<std::string> created;
         const bool ok = SafeTree::MakeFolders(env.applicationsDir, env.groupName, &created, &error);
-        record(kMenuRoot, created);
+        // Outer levels first, so that the uninstaller removes the inner first.
+        for (std::size_t end = env.groupName.find('/');; end = env.groupName.find('/', end + 1))
+        {
+            const std::string level = env.groupName.substr(0, end);
+            if (std::find(created.begin(), created.end(), level) != created.end() ||
+                MadeByAnother(others, kMenuRoot, env.applicationsDir, level))
+                manifest.Add(ManifestEntry::Type::Folder, kMenuRoot, level);
+            if (end == std::string::npos)
+                break;
+        }
         runner.Run(Step("create folder", env.applicationsDir + "/" + env.groupName, ok, ok ? "" : error));
     }
 
@@ -436,6 +521,9 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
         std::vector<std::string> created;
         const bool ok = SafeTree::WriteBytes(env.mimeDir, kMimeFile, MimeTypesXml(), 0644, &created, &error);
         record(kMimeRoot, created);
+        const std::string folder = fs::path(kMimeFile).parent_path().string();
+        if (MadeByAnother(others, kMimeRoot, env.mimeDir, folder))
+            manifest.Add(ManifestEntry::Type::Folder, kMimeRoot, folder);
         if (ok)
             manifest.Add(ManifestEntry::Type::File, kMimeRoot, kMimeFile);
         runner.Run(Step("write file types", env.mimeDir + "/" + kMimeFile, ok, ok ? "" : error));
@@ -448,6 +536,18 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
         std::error_code ec;
         const bool configFolderExisted = configFolder.empty() || fs::exists(fs::symlink_status(configFolder, ec));
         ZySettingsStore store(env.storeFile);
+        {
+            const std::vector<std::string> listed = store.EntryNames(kInstallsSection);
+            if (std::none_of(listed.begin(), listed.end(), [&](const std::string& entry) {
+                    return store.GetString(kInstallsSection, entry) == I;
+                }))
+            {
+                int number = 1;
+                while (store.Contains(kInstallsSection, std::to_string(number)))
+                    ++number;
+                store.SetString(kInstallsSection, std::to_string(number), I);
+            }
+        }
         for (const char* section : {kUninstallSection, kProductSection})
         {
             store.RemoveSection(section);
@@ -469,7 +569,8 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
         if (!configFolder.empty())
         {
             manifest.roots[kConfigRoot] = configFolder;
-            if (!configFolderExisted && fs::is_directory(fs::symlink_status(configFolder, ec)))
+            if ((!configFolderExisted || MadeByAnother(others, kConfigRoot, configFolder, ".")) &&
+                fs::is_directory(fs::symlink_status(configFolder, ec)))
                 manifest.Add(ManifestEntry::Type::Folder, kConfigRoot, ".");
         }
     }
@@ -609,6 +710,18 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
         }
     }
 
+    const std::vector<OtherInstall> others = OtherInstalls(store, I);
+    // This install's entry in the list, and those of installs that are gone.
+    std::vector<std::string> goneInstallEntries;
+    for (const std::string& entry : store.EntryNames(kInstallsSection))
+    {
+        const std::string folder = store.GetString(kInstallsSection, entry);
+        if (std::none_of(others.begin(), others.end(), [&](const OtherInstall& other) {
+                return !folder.empty() && folder.front() == '/' && other.folder == Normal(folder);
+            }))
+            goneInstallEntries.push_back(entry);
+    }
+
     const std::string selfRel = fs::path(self).filename().string();
     std::vector<ManifestEntry> files;
     std::vector<ManifestEntry> folders;
@@ -626,42 +739,41 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
     const bool rootListed = manifest.Lists(ManifestEntry::Type::Folder, kInstallRoot, ".");
     const bool configFolderListed = manifest.Lists(ManifestEntry::Type::Folder, kConfigRoot, ".");
     StepRunner runner(result, progress,
-                      files.size() + folders.size() + manifest.storeSections.size() + !env.configFile.empty() + 1 +
-                          ownFileListed + rootListed + configFolderListed);
+                      files.size() + folders.size() + manifest.storeSections.size() + !goneInstallEntries.empty() +
+                          !env.configFile.empty() + 1 + ownFileListed + rootListed + configFolderListed);
 
     // The desktop, menu and file-type files have the same names for every
     // install of this user: once another install has written them over, they
-    // are that install's.
-    const std::string registered = store.GetString(kProductSection, "UninstallString");
-    const bool anotherRegistered = !registered.empty() && Normal(fs::path(registered).parent_path().string()) != I;
-    const auto ownedByAnotherInstall = [&](const ManifestEntry& entry) {
+    // are that install's, and the file types serve every install.
+    const auto keptBecause = [&](const ManifestEntry& entry) -> std::string {
         if (entry.type != ManifestEntry::Type::File || entry.root == kInstallRoot)
-            return false;
+            return {};
         if (entry.root == kMimeRoot)
-            return anotherRegistered;
+            return others.empty() ? std::string() : "kept: the install in " + others.front().folder + " uses it too";
+        struct stat st;
         std::string text;
-        if (!entry.path.ends_with(".desktop") ||
-            !ZySafeFile::ReadWhole(manifest.PathOf(entry), text, kMostDesktopFileBytes))
-            return false;
-        const std::string ours = "\nPath=" + EscapeDesktopString(I);
-        for (std::size_t at = text.find(ours); at != std::string::npos; at = text.find(ours, at + 1))
-        {
-            const std::size_t after = at + ours.size();
-            if (after == text.size() || text[after] == '\n' || text[after] == '/')
-                return false;
-        }
-        return true;
+        // A link in the entry's place is removed as a link.
+        if (!entry.path.ends_with(".desktop") || ::lstat(manifest.PathOf(entry).c_str(), &st) != 0 ||
+            S_ISLNK(st.st_mode) || !ZySafeFile::ReadWhole(manifest.PathOf(entry), text, kMostDesktopFileBytes) ||
+            EntryOfInstall(text, I))
+            return {};
+        for (const OtherInstall& other : others)
+            if (EntryOfInstall(text, other.folder))
+                return "kept: the install in " + other.folder + " wrote it over";
+        return "kept: it was changed after the install and does not start this install";
     };
 
     const auto remove = [&](const ManifestEntry& entry) {
         const std::string path = manifest.PathOf(entry);
-        if (ownedByAnotherInstall(entry))
+        if (const std::string why = keptBecause(entry); !why.empty())
         {
-            runner.Run(Step("remove file", path, true, "kept: another install wrote it over"));
+            runner.Run(Step("remove file", path, true, why));
             return;
         }
         std::string error;
         const bool folder = entry.type == ManifestEntry::Type::Folder;
+        struct stat st;
+        const bool link = !folder && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
         const SafeTree::Removal removal = folder ? SafeTree::RemoveFolder(manifest.roots[entry.root], entry.path, &error)
                                                  : SafeTree::RemoveFile(manifest.roots[entry.root], entry.path, &error);
         StepResult step = Step(folder ? "remove folder" : "remove file", path, removal != SafeTree::Removal::Failed);
@@ -671,6 +783,8 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
             step.message = "already gone";
         else if (removal == SafeTree::Removal::Failed)
             step.message = error.empty() ? "cannot remove" : error;
+        else if (link)
+            step.message = "a link: the link was removed, the file it points to was kept";
         runner.Run(step);
     };
 
@@ -703,9 +817,21 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
         }
         runner.Run(step);
     }
+    if (!goneInstallEntries.empty())
+    {
+        for (const std::string& entry : goneInstallEntries)
+            store.Remove(kInstallsSection, entry);
+        StepResult step = Step("remove store entry", env.storeFile + " [" + kInstallsSection + "]", true);
+        step.ok = store.Save(&step.message);
+        storeChanged = storeChanged || step.ok;
+        runner.Run(step);
+    }
     if (storeChanged && store.IsEmpty())
         ::unlink(env.storeFile.c_str());
-    if (!env.configFile.empty())
+    if (!env.configFile.empty() && !others.empty())
+        runner.Run(Step("remove file", env.configFile, true, "kept: the install in " + others.front().folder +
+                                                               " still uses it"));
+    else if (!env.configFile.empty())
     {
         const fs::path config(env.configFile);
         std::string error;

@@ -14,6 +14,7 @@
 #include "ZySetupEngine.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -131,13 +132,18 @@ private:
 };
 
 // Runs a program with exactly the given environment; its output goes to the
-// two files. The exit status, or -1 when it had to be killed.
+// two files. With a user id, it runs as that user (the caller being root).
+// The exit status, or -1 when it had to be killed.
 inline int RunProgram(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                      const std::string& outFile, const std::string& errFile, int timeoutSeconds = 120)
+                      const std::string& outFile, const std::string& errFile, int timeoutSeconds = 120,
+                      uid_t asUser = static_cast<uid_t>(-1))
 {
     const pid_t pid = ::fork();
     if (pid == 0)
     {
+        if (asUser != static_cast<uid_t>(-1) &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(asUser) != 0 || ::setuid(asUser) != 0))
+            ::_exit(126);
         const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int in = ::open("/dev/null", O_RDONLY);

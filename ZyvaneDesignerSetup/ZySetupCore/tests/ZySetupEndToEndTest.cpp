@@ -126,4 +126,98 @@ TEST(ZySetupEndToEnd, TheInstalledProgramRunsOnItsOwnLibrariesAndTheUninstallerL
     EXPECT_FALSE(store.HasSection("Uninstall/Zyvane2009.11.16"));
 }
 
+// Every folder below `root` that holds nothing, relative.
+std::set<std::string> EmptyFoldersOf(const std::string& root)
+{
+    std::set<std::string> empty;
+    for (const std::string& rel : TreeOf(root))
+        if (rel.ends_with("/") && fs::is_empty(root + "/" + rel))
+            empty.insert(rel);
+    return empty;
+}
+
+// Two installs of one user, through the programs a user runs: removing one
+// keeps the configuration the other still uses; removing the last leaves no
+// folder behind that the installs made. Run as an ordinary user, as a user
+// installs into the home (root would install for the machine).
+TEST(ZySetupEndToEnd, UninstallingOneOfTwoInstallsKeepsTheSettingsAndTheLastLeavesNoEmptyFolder)
+{
+    TempRoot root;
+    const bool asRoot = ::geteuid() == 0;
+    const uid_t user = asRoot ? 65534 : static_cast<uid_t>(-1);
+    // The setup programs beside the payload they install, in a folder that
+    // user can read.
+    ZySetup::SetupEnv staging;
+    staging.payloadDir = ZY_BUILD_OUTPUT;
+    staging.installDir = root.Path() + "/setup";
+    staging.desktopDir = root.Path() + "/staging/Desktop";
+    staging.applicationsDir = root.Path() + "/staging/applications";
+    staging.mimeDir = root.Path() + "/staging/mime";
+    staging.storeFile = root.Path() + "/staging/settings.ini";
+    ASSERT_TRUE(ZySetup::Install(staging).Succeeded());
+    fs::copy_file(std::string(ZY_BUILD_OUTPUT) + "/zysetup", staging.installDir + "/zysetup");
+    fs::remove_all(root.Path() + "/staging");
+
+    const std::string home = root.Path() + "/home";
+    const std::string data = home + "/.local/share";
+    const std::string config = home + "/.config";
+    for (const std::string& folder : {home + "/Desktop", data + "/applications", data + "/mime", config})
+        fs::create_directories(folder);
+    WriteAll(home + "/Documents/my model.zvo", "the user's own model");
+    const std::set<std::string> before = TreeOf(home);
+    fs::create_directories(root.Path() + "/runtime");
+    fs::permissions(root.Path() + "/runtime", fs::perms::owner_all);
+    if (asRoot)
+    {
+        ASSERT_EQ(::chmod(root.Path().c_str(), 0755), 0);
+        for (const std::string& rel : TreeOf(root.Path()))
+            ASSERT_EQ(::lchown((root.Path() + "/" + rel).c_str(), user, user), 0) << rel;
+        ASSERT_EQ(::chown(root.Path().c_str(), user, user), 0);
+    }
+    const std::vector<std::string> environment = {
+        "HOME=" + home, "XDG_CONFIG_HOME=" + config, "XDG_DATA_HOME=" + data,
+        "XDG_RUNTIME_DIR=" + root.Path() + "/runtime", "QT_QPA_PLATFORM=offscreen", "PATH=/usr/bin:/bin"};
+    const std::string out = root.Path() + "/out.txt";
+    const std::string err = root.Path() + "/err.txt";
+    const auto run = [&](const std::vector<std::string>& argv) {
+        const int status = RunProgram(argv, environment, out, err, 120, user);
+        return std::to_string(status) + "\n" + ReadAll(out) + ReadAll(err);
+    };
+    const std::string first = root.Path() + "/A";
+    const std::string second = root.Path() + "/B";
+    for (const std::string& folder : {first, second})
+    {
+        const std::string ran = run({staging.installDir + "/zysetup", "--dest", folder});
+        ASSERT_TRUE(ran.starts_with("0\n")) << ran;
+    }
+    // The program writes its configuration as it ends.
+    const std::string settings = config + "/zyvane/ZyvaneConfig.xml";
+    std::string ran = run({second + "/Zyvane", "--nologo", "--quit-after-start"});
+    ASSERT_TRUE(ran.starts_with("0\n")) << ran.substr(0, 4000);
+    const std::string written = ReadAll(settings);
+    ASSERT_FALSE(written.empty());
+
+    ran = run({first + "/ZyvaneUninstall", "--yes"});
+    ASSERT_TRUE(ran.starts_with("0\n")) << ran;
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_EQ(ReadAll(settings), written) << "the other install's settings went with the first";
+    // The end of the output says what stayed and why.
+    EXPECT_NE(ran.find("Kept: " + settings + ": the install in " + second + " still uses it"), std::string::npos)
+        << ran;
+    ran = run({second + "/Zyvane", "--nologo", "--quit-after-start"});
+    ASSERT_TRUE(ran.starts_with("0\n")) << ran.substr(0, 4000);
+
+    ran = run({second + "/ZyvaneUninstall", "--yes"});
+    ASSERT_TRUE(ran.starts_with("0\n")) << ran;
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_FALSE(fs::exists(config + "/zyvane"));
+    EXPECT_FALSE(fs::exists(data + "/applications/Zyvane"));
+    EXPECT_FALSE(fs::exists(data + "/mime/packages"));
+    std::set<std::string> madeAndLeftEmpty;
+    for (const std::string& rel : EmptyFoldersOf(home))
+        if (!before.contains(rel))
+            madeAndLeftEmpty.insert(rel);
+    EXPECT_EQ(madeAndLeftEmpty, std::set<std::string>{});
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "ZySetupEngine.h"
 #include "ZySetupManifest.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace ZySetupTest;
@@ -547,6 +548,73 @@ TEST_F(ZySetupInstallTest, TwoInstallsAreEachRemovableAndTheRecordsGoWithTheirOw
     for (const std::string& folder : {m_env.desktopDir, m_env.applicationsDir, m_env.mimeDir})
         for (const std::string& rel : TreeOf(folder))
             EXPECT_TRUE(rel.ends_with("/")) << folder << "/" << rel;
+}
+
+// Whichever of two installs goes first, the other keeps the configuration
+// and the entries it wrote; the last removes every folder either made.
+TEST_F(ZySetupInstallTest, TheConfigurationAndTheSharedFoldersGoWithTheLastOfTwoInstalls)
+{
+    const std::string configFolder = fs::path(m_env.storeFile).parent_path().string();
+    const std::string settings = configFolder + "/ZyvaneConfig.xml";
+    for (const bool firstGoesFirst : {true, false})
+    {
+        fs::remove_all(m_root.Path() + "/home");
+        for (const std::string& folder :
+             {m_env.desktopDir, m_env.applicationsDir, m_env.mimeDir, m_root.Path() + "/home/.config"})
+            fs::create_directories(folder);
+        const std::set<std::string> before = TreeOf(m_root.Path() + "/home");
+        const std::string first = m_root.Path() + "/A";
+        const std::string second = m_root.Path() + "/B";
+        m_env.groupName = "Tools/Zyvane";
+        for (const std::string& folder : {first, second})
+        {
+            m_env.installDir = folder;
+            ASSERT_TRUE(Install().Succeeded());
+        }
+        WriteAll(settings, "<Config recent=\"mine\"/>");
+
+        m_env.installDir = firstGoesFirst ? first : second;
+        ZySetup::SetupResult result = Uninstall();
+        ASSERT_TRUE(result.Succeeded()) << FailureList(result);
+        EXPECT_EQ(ReadAll(settings), "<Config recent=\"mine\"/>") << firstGoesFirst;
+        const std::string remaining = firstGoesFirst ? second : first;
+        const std::vector<ZySetup::StepResult> kept = result.Kept();
+        EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const ZySetup::StepResult& step) {
+            return step.path == settings && step.message == "the install in " + remaining + " still uses it";
+        })) << firstGoesFirst;
+        EXPECT_TRUE(fs::is_regular_file(m_env.mimeDir + "/packages/zyvane.xml")) << firstGoesFirst;
+
+        m_env.installDir = remaining;
+        result = Uninstall();
+        ASSERT_TRUE(result.Succeeded()) << FailureList(result);
+        EXPECT_TRUE(result.Kept().empty()) << firstGoesFirst;
+        EXPECT_EQ(TreeOf(m_root.Path() + "/home"), before) << firstGoesFirst;
+    }
+}
+
+// A desktop entry the user replaced: a link goes as a link, a changed file
+// stays with the reason, and neither is said to be another install's.
+TEST_F(ZySetupInstallTest, AnEntryTheUserReplacedIsRemovedAsALinkOrKeptWithTheTrueReason)
+{
+    ASSERT_TRUE(Install().Succeeded());
+    const std::string mine = m_root.Path() + "/my launchers/zyvane.desktop";
+    WriteAll(mine, "[Desktop Entry]\nPath=/somewhere/else\n");
+    fs::remove(m_env.desktopDir + "/Zyvane.desktop");
+    fs::create_symlink(mine, m_env.desktopDir + "/Zyvane.desktop");
+    WriteAll(Menu("Zyvane/Help Content.desktop"), "[Desktop Entry]\nExec=firefox\nPath=/home\n");
+
+    const ZySetup::SetupResult result = Uninstall();
+    ASSERT_TRUE(result.Succeeded()) << FailureList(result);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(m_env.desktopDir + "/Zyvane.desktop")));
+    EXPECT_EQ(ReadAll(mine), "[Desktop Entry]\nPath=/somewhere/else\n");
+    std::map<std::string, std::string> messages;
+    for (const ZySetup::StepResult& step : result.steps)
+        messages[step.path] = step.message;
+    EXPECT_EQ(messages[m_env.desktopDir + "/Zyvane.desktop"],
+              "a link: the link was removed, the file it points to was kept");
+    EXPECT_EQ(messages[Menu("Zyvane/Help Content.desktop")],
+              "kept: it was changed after the install and does not start this install");
+    EXPECT_TRUE(fs::is_regular_file(Menu("Zyvane/Help Content.desktop")));
 }
 
 TEST_F(ZySetupInstallTest, AStoreThatCannotBeReadIsNeverWrittenOver)

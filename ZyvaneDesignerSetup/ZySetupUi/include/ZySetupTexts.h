@@ -23,6 +23,7 @@ enum Id
     // Our own: outcomes the original texts do not cover.
     kUninstallFailed = 190,
     kUninstallRefused = 191,
+    kUninstallKept = 192,
 };
 
 // The text of an id; empty for an unknown one.

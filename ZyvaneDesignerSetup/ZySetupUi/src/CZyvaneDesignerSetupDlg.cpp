@@ -35,6 +35,28 @@ QString WizardInstalledPath(const ZySetupInfo& info, const char* name)
     return QString::fromStdString(info.env.installDir) + u'/' + QString::fromUtf8(name);
 }
 
+// The licence file breaks its lines for a terminal; the box wraps them to
+// its own width, so only a break next to a blank line, which ends a
+// paragraph, stays a break.
+QString WizardParagraphs(const QString& text)
+{
+    const QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    QString joined;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+    {
+        const bool inParagraph = i > 0 && !lines[i - 1].trimmed().isEmpty() && !lines[i].trimmed().isEmpty();
+        if (inParagraph)
+        {
+            while (joined.endsWith(u' ') || joined.endsWith(u'\t'))
+                joined.chop(1);
+            joined += u' ' + lines[i].trimmed();
+        }
+        else
+            joined += (i > 0 ? QStringLiteral("\n") : QString()) + lines[i];
+    }
+    return joined;
+}
+
 bool WizardFileExists(const QString& path)
 {
     std::error_code ec;
@@ -69,8 +91,8 @@ CWelcomeDialog::CWelcomeDialog(QWidget* parent) : QWidget(parent)
         QStringLiteral("Welcome to the Zyvane Setup Wizard.\n\nThis wizard will install Zyvane (build 091116) on "
                        "your computer."),
         this));
-    layout->addWidget(WizardText(QStringLiteral("    It is recommended that you close all other aplications before "
-                                                "starting Setup.\n\n    Click Cancel to exit Setup,Click Next to "
+    layout->addWidget(WizardText(QStringLiteral("    It is recommended that you close all other applications before "
+                                                "starting Setup.\n\n    Click Cancel to exit Setup, click Next to "
                                                 "continue."),
                                  this));
     layout->addStretch();
@@ -81,10 +103,10 @@ CLicenseAgreementDlg::CLicenseAgreementDlg(const QString& licenceText, QWidget* 
     setObjectName(QStringLiteral("CLicenseAgreementDlg"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WizardText(QStringLiteral("License Agreement"), this));
-    layout->addWidget(WizardText(QStringLiteral("    Please read the following License Agreement.You must accept the "
+    layout->addWidget(WizardText(QStringLiteral("    Please read the following License Agreement. You must accept the "
                                                 "terms of this agreement before continuing with the installation."),
                                  this));
-    auto* text = new QPlainTextEdit(licenceText, this);
+    auto* text = new QPlainTextEdit(WizardParagraphs(licenceText), this);
     text->setObjectName(QStringLiteral("LicenceText"));
     text->setReadOnly(true);
     layout->addWidget(text);
@@ -110,8 +132,8 @@ CChooseDestLocationDialog::CChooseDestLocationDialog(QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("CChooseDestLocationDialog"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WizardText(QStringLiteral("Setup will install Zyvane in the following directory.\n\nTo install "
-                                                "to this directory,click Next.\n\nTo install to a different "
-                                                "directory,click Browse and select another directory."),
+                                                "to this directory, click Next.\n\nTo install to a different "
+                                                "directory, click Browse and select another directory."),
                                  this));
     auto* box = new QGroupBox(QStringLiteral("Destination directory"), this);
     auto* row = new QHBoxLayout(box);
@@ -129,8 +151,8 @@ CSelectProgramFolderDialog::CSelectProgramFolderDialog(QWidget* parent) : QWidge
 {
     setObjectName(QStringLiteral("CSelectProgramFolderDialog"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(WizardText(QStringLiteral("Setup will add program icons to the Program Folder listed below.You "
-                                                "may type a new folder name.Click Next to continue."),
+    layout->addWidget(WizardText(QStringLiteral("Setup will add program icons to the Program Folder listed below. You "
+                                                "may type a new folder name. Click Next to continue."),
                                  this));
     layout->addWidget(new QLabel(QStringLiteral("Program Folders:"), this));
     m_edit = new QLineEdit(this);
@@ -220,9 +242,9 @@ CExitSetupDialog::CExitSetupDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Exit Setup"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WizardText(
-        QStringLiteral("Setup is not complete.If you quit the setup program now,Zyvane will not be installed;\n\nYou "
+        QStringLiteral("Setup is not complete. If you quit the setup program now, Zyvane will not be installed.\n\nYou "
                        "may run the setup program at a later time to complete the operations.\n\nClick Resume to "
-                       "continue Setup,Click Exit to exit Setup."),
+                       "continue Setup, click Exit to exit Setup."),
         this));
     auto* row = new QHBoxLayout;
     auto* resume = new QPushButton(QStringLiteral("&Resume"), this);

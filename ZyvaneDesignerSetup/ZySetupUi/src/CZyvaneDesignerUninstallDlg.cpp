@@ -96,14 +96,21 @@ int RunUninstaller(ISetupServices& services, const ZySetup::UninstallEnv& env, U
                              QString::fromStdString(result.refusalText));
         return 1;
     }
+    // What stayed on purpose, and why, follows either outcome.
+    QStringList kept;
+    for (const ZySetup::StepResult& step : result.Kept())
+        kept.append(QString::fromStdString(step.path + ": " + step.message));
+    if (!kept.isEmpty())
+        kept.prepend(QStringLiteral("\n") + ZySetupTexts::Text(ZySetupTexts::kUninstallKept));
     if (!result.Succeeded())
     {
         QStringList lines;
         for (const ZySetup::StepResult& step : result.Failures())
             lines.append(QString::fromStdString(step.action + " " + step.path + ": " + step.message));
-        services.ShowMessage(ZySetupTexts::kUninstallFailed, ISetupServices::Icon::Warning, lines.join(u'\n'));
+        services.ShowMessage(ZySetupTexts::kUninstallFailed, ISetupServices::Icon::Warning, (lines + kept).join(u'\n'));
         return 1;
     }
-    services.ShowMessage(ZySetupTexts::kUninstallSucceeded, ISetupServices::Icon::Information);
+    services.ShowMessage(ZySetupTexts::kUninstallSucceeded, ISetupServices::Icon::Information,
+                         kept.join(u'\n').trimmed());
     return 0;
 }

@@ -25,6 +25,7 @@ constexpr SetupTextEntry kSetupTexts[] = {
     {kDestinationInvalid, "Invalid destination directory!"},
     {kUninstallFailed, "Zyvane was not completely removed from your computer. These steps failed:"},
     {kUninstallRefused, "Zyvane cannot be uninstalled from here; nothing was removed."},
+    {kUninstallKept, "These were kept:"},
 };
 
 } // namespace

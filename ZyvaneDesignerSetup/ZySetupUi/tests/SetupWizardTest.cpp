@@ -1,4 +1,8 @@
 #include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextDocumentLayout>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -335,4 +339,77 @@ TEST_F(SetupWizardTest, TheCompletionPageListsTheFailedStepsAndOffersNoMissingPr
     Button("FinishButton")->click();
     ExitInstance(info, services);
     EXPECT_TRUE(services.log.isEmpty()) << services.log.join(u' ').toStdString();
+}
+
+TEST_F(SetupWizardTest, TheTextsOfEveryPageAndOfTheExitQuestionAreWrittenProperly)
+{
+    Make(WritingProgramAndHelp());
+    QStringList texts;
+    for (const QLabel* label : wizard->findChildren<QLabel*>())
+        texts.append(label->text());
+    CExitSetupDialog question(wizard.get());
+    for (const QLabel* label : question.findChildren<QLabel*>())
+        texts.append(label->text());
+    ASSERT_GE(texts.size(), 6);
+    // A sentence or clause that runs on without its blank ("Setup,Click").
+    const QRegularExpression runOn(QStringLiteral("[a-z][.,;][A-Za-z]"));
+    for (const QString& text : texts)
+    {
+        EXPECT_FALSE(runOn.match(text).hasMatch()) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("aplication"))) << text.toStdString();
+    }
+}
+
+// The licence file's lines end where a terminal would break them; in the
+// narrower box each paragraph wraps as one text: a line ends only where the
+// next word would not fit.
+TEST_F(SetupWizardTest, TheLicenceWrapsToTheBoxNotToTheLineEndsOfItsFile)
+{
+    WriteAll(info.env.payloadDir + "/License.txt",
+             "Zyvane licence\n\n"
+             "This program is provided by the Zyvane project as it is, without any\n"
+             "warranty of any kind, express or implied, including but not limited\n"
+             "to the warranties of merchantability and fitness for a purpose.\n\n"
+             "By installing the program you accept these terms.\n");
+    Make(WritingProgramAndHelp());
+    GoTo(2);
+    auto* box = Find<QPlainTextEdit>("LicenceText");
+    box->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    box->setFixedWidth(320);
+    QApplication::processEvents();
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(box->document()->documentLayout());
+    ASSERT_NE(layout, nullptr);
+    const QFontMetricsF metrics(box->font());
+
+    // The lines on screen, paragraph by paragraph.
+    QList<QStringList> paragraphs(1);
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+    {
+        if (block.text().trimmed().isEmpty())
+        {
+            paragraphs.append(QStringList());
+            continue;
+        }
+        layout->ensureBlockLayout(block);
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+        {
+            const QTextLine line = block.layout()->lineAt(i);
+            paragraphs.last().append(block.text().mid(line.textStart(), line.textLength()).trimmed());
+            ASSERT_LT(line.width(), 320);
+        }
+    }
+    const qreal width = box->document()->begin().layout()->lineAt(0).width();
+    int wrapped = 0;
+    for (const QStringList& lines : paragraphs)
+    {
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        {
+            const QString nextWord = lines[i + 1].section(u' ', 0, 0);
+            // One pixel for anti-aliasing and rounding.
+            EXPECT_GT(metrics.horizontalAdvance(lines[i] + u' ' + nextWord), width - 1)
+                << "short line: " << lines[i].toStdString();
+            ++wrapped;
+        }
+    }
+    EXPECT_GE(wrapped, 3);
 }

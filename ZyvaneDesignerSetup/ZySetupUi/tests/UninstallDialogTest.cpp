@@ -160,3 +160,19 @@ TEST_F(UninstallDialogTest, TheDialogLogsEachRemovalAndTheLastMessageSaysHowItWe
         }
     }
 }
+
+TEST_F(UninstallDialogTest, TheLastMessageNamesWhatWasKeptAndWhy)
+{
+    WriteAll(env.installDir + "/Examples/my model.zvo", "the user's model");
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(services.log.back(), QStringLiteral("message:105"));
+    EXPECT_EQ(services.details.back(),
+              QStringLiteral("These were kept:\n%1/Examples: it holds other files\n%1: it holds other files")
+                  .arg(QString::fromStdString(env.installDir)));
+
+    // Nothing kept: the message stands alone.
+    Prepare();
+    services.details.clear();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(services.details, QStringList{QString()});
+}
