@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -810,6 +811,53 @@ TEST_F(MainWindowEndToEndTest, ClassRenamedInItsSheetReachesTreeDiagramAndFile)
     ASSERT_TRUE(reloaded && reloaded->SearchPackage("Shop"));
     EXPECT_TRUE(reloaded->SearchPackage("Shop")->SearchObjectRoot("Root", TypeClass));
     EXPECT_FALSE(reloaded->SearchPackage("Shop")->SearchObjectRoot("Base", TypeClass));
+}
+
+// F2 in the tree renames the code with the name while the code was the name,
+// as "Same as name" on the General page does; a code name of its own stays.
+TEST_F(MainWindowEndToEndTest, TreeRenameTakesTheCodeNameAlongWhileItWasTheName)
+{
+    StartWithClassDiagram();
+    ZyClass* base = Shop()->SearchClass("Base");
+    ZyClass* invoice = Shop()->SearchClass("Invoice");
+    ZyPackage* sales = Shop()->SearchChildPackage("Sales");
+    ASSERT_TRUE(base && invoice && sales);
+    invoice->SetCodeName("CInvoice");
+    struct Case
+    {
+        ZyObjectRoot* object;
+        QTreeWidgetItem* item;
+        const char* name;
+        const char* code;
+    };
+    const Case cases[] = {
+        {base, tree->FindElementItem(base), "Root", "Root"},
+        {invoice, tree->FindElementItem(invoice), "Bill", "CInvoice"},
+        {sales, tree->FindPackageItem(sales), "Trade", "Trade"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.item);
+        ClickItem(c.item);
+        QTest::keyClick(tree, Qt::Key_F2);
+        auto* editor = tree->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor);
+        editor->setText(QString::fromLatin1(c.name));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(c.object->GetName(), c.name);
+        EXPECT_EQ(c.object->GetStoredCodeName(), c.code);
+    }
+
+    ClickItem(tree->FindElementItem(base), true);
+    CPropertiesSettingPropertySheet* sheet = SheetOf(frame, base);
+    ASSERT_TRUE(sheet);
+    auto* same = sheet->findChild<QCheckBox*>(QStringLiteral("SameAsName"));
+    auto* code = sheet->findChild<QLineEdit*>(QStringLiteral("CodeEdit"));
+    ASSERT_TRUE(same && code);
+    EXPECT_TRUE(same->isChecked());
+    EXPECT_EQ(code->text(), QStringLiteral("Root"));
 }
 
 TEST_F(MainWindowEndToEndTest, DiagramPropertiesOpensTheDiagramsSheet)
