@@ -32,6 +32,7 @@ public:
     using ZyNodeKind::Save;
     void Save(xercesc::DOMElement* element) override;
     void Init() override;
+    ZyObjectRoot* Duplicate() override;
 
     int GetAttr() const { return m_iVisual; }
     int SetAttr(int flags);

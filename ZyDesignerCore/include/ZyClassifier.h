@@ -72,6 +72,8 @@ protected:
     // (`overClasses`) or only interfaces.
     bool IsReachedFrom(const ZyClassifier* start, bool overClasses) const;
     void DeleteMethods();
+    // Appends copies of this element's operations to `copy`'s.
+    void DuplicateMethodsInto(ZyClassifier& copy) const;
 
 private:
     // Each ancestor is visited once, so a cyclic hierarchy read from a file ends.

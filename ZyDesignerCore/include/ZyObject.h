@@ -30,6 +30,7 @@ public:
     using ZyNodeKind::Save;
     void Save(xercesc::DOMElement* element) override;
     void Init() override {}
+    ZyObjectRoot* Duplicate() override;
 
     std::string GetRegisterName() const override;
 

@@ -35,6 +35,10 @@ public:
     virtual xercesc::DOMElement* ExportXMI(xercesc::DOMDocument* doc, int mode);
     virtual void ExportXMI(xercesc::DOMElement* element, int mode);
     virtual ZyObjectRoot* Copy();
+    // Copy() together with what the element owns (attributes, operations,
+    // template parameters, attribute values): a copy or a move in the editor
+    // must not lose the members that Copy() leaves behind.
+    virtual ZyObjectRoot* Duplicate() { return Copy(); }
     virtual void Init();
     virtual void SetModifyFlag(bool modified);
 

@@ -7,9 +7,12 @@
 #include "StringTable.h"
 #include "ZyActivationGraph.h"
 #include "ZyAssociationRelation.h"
+#include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyDestructionMarkerGraph.h"
 #include "ZyGraphFactory.h"
+#include "ZyInterface.h"
+#include "ZyMethod.h"
 #include "ZyMessage.h"
 #include "ZyObject.h"
 #include "ZyObjectGraph.h"
@@ -22,8 +25,9 @@ namespace
 // A diagram with its own clipboard, so that tests never share one.
 struct EditorFixture : DiagramEditFixture
 {
-    explicit EditorFixture(int diagramType, GraphClipboard* shared = nullptr)
-        : DiagramEditFixture(diagramType), editor(context, shared != nullptr ? *shared : clipboard)
+    explicit EditorFixture(int diagramType, GraphClipboard* shared = nullptr, ZyvaneModel* model = nullptr,
+                           ZyPackage* package = nullptr)
+        : DiagramEditFixture(diagramType, model, package), editor(context, shared != nullptr ? *shared : clipboard)
     {
     }
     GraphClipboard clipboard;
@@ -284,6 +288,45 @@ TEST(DiagramGraphEditor, PastedElementsAreNewWithTemporaryNamesAndReachTheTree)
     EXPECT_EQ(pasted->GetParentPkg(), f.package);
     EXPECT_EQ(f.package->SearchClass(pasted), pasted);
     EXPECT_EQ(f.host.treeElements, std::vector<ZyObjectRoot*>{pasted});
+}
+
+// Pasted on a diagram of another package, a class and an interface come with
+// the name and the members they had when they were copied; each paste is a
+// copy of its own.
+TEST(DiagramGraphEditor, PastedElementsCopyTheCopiedOnesWithTheirMembers)
+{
+    GraphClipboard clipboard;
+    EditorFixture source(ClassDiagramCode, &clipboard);
+    ZyClass* circle = source.package->CreateClass("Circle");
+    circle->AddAttribute(new ZyAttribute("radius"));
+    circle->AddMethod(new ZyMethod("area", "double"));
+    circle->AddMethod(new ZyMethod("draw", "void"));
+    ZyInterface* shape = source.package->CreateInterface("IShape");
+    shape->AddMethod(new ZyMethod("area", "double"));
+    source.Select({source.Show(circle, ZyDrawPoint(20, 20)), source.Show(shape, ZyDrawPoint(300, 20))});
+    source.editor.OnEditCopy();
+    circle->DelMethod(2);
+
+    ZyPackage* other = source.model.CreatePackage("Other");
+    EditorFixture target(ClassDiagramCode, &clipboard, &source.model, other);
+    target.editor.OnEditPaste(nullptr);
+    ZyClass* pasted = other->SearchClass("Circle");
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->GetAttributeCount(), 1);
+    EXPECT_EQ(pasted->GetMethodCount(), 2);
+    ASSERT_NE(other->SearchInterface("IShape"), nullptr);
+    EXPECT_EQ(other->SearchInterface("IShape")->GetMethodCount(), 1);
+    EXPECT_EQ(target.host.treeElements.size(), 2u);
+    for (const auto& pair : target.graphs)
+        EXPECT_EQ(dynamic_cast<ZyGraphObject*>(pair.object)->GetObject()->GetParentPkg(), other);
+
+    target.editor.OnEditPaste(nullptr);
+    ASSERT_EQ(other->m_listClass.size(), 2u);
+    EXPECT_NE(other->m_listClass.back(), pasted);
+    EXPECT_NE(other->m_listClass.back()->GetName(), "Circle");
+    EXPECT_EQ(other->m_listClass.back()->GetMethodCount(), 2);
+    EXPECT_NE(other->m_listClass.back()->m_vecMethods[0], pasted->m_vecMethods[0]);
+    EXPECT_EQ(circle->GetMethodCount(), 1);
 }
 
 TEST(DiagramGraphEditor, APastedPackageIsAnnouncedAsAPackage)

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,7 @@
 #include "ZyFactory.h"
 #include "ZyGeneralizationRelation.h"
 #include "ZyGraphObject.h"
+#include "ZyInterface.h"
 #include "ZyLoadReport.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
@@ -173,15 +175,29 @@ protected:
         return model.SaveModelAs(path.toStdString()) == 1 ? path : QString();
     }
 
-    // The Edit > Delete command with the tree as the window last focused.
-    void DeleteFromTree(QTreeWidgetItem* item)
+    // The select tool's click on the graph at a logical point of the view,
+    // which then has the focus.
+    void SelectGraphAt(CZyDiagramView& view, QPoint logical)
+    {
+        QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kSelectButton)), Qt::LeftButton);
+        viewtest::Click(view, view.Mapping().LogicalToDevice(logical) - view.ScrollPosition());
+        view.setFocus();
+        QApplication::processEvents();
+    }
+    // An Edit menu command with the tree as the window last focused.
+    void EditFromTree(QTreeWidgetItem* item, int id)
     {
         ClickItem(item);
         tree->setFocus();
         frame->Switchboard().SetActiveEditWnd(tree);
-        env.services.answers.push_back(IUiServices::Answer::Ok);
-        ASSERT_TRUE(RunMenuItem(ID_EDIT_DELETE));
+        ASSERT_TRUE(RunMenuItem(id));
         QApplication::processEvents();
+    }
+    // The Edit > Delete command, confirmed.
+    void DeleteFromTree(QTreeWidgetItem* item)
+    {
+        env.services.answers.push_back(IUiServices::Answer::Ok);
+        EditFromTree(item, ID_EDIT_DELETE);
     }
 
     DesignerTestEnvironment env;
@@ -406,10 +422,7 @@ TEST_F(MainWindowEndToEndTest, EditCopyAndPasteFromTheMenuAddANewClassBesideTheS
     const std::size_t shown = view->Graphs().size();
     const std::size_t classes = Shop()->m_listClass.size();
 
-    QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kSelectButton)), Qt::LeftButton);
-    viewtest::Click(*view, view->Mapping().LogicalToDevice(QPoint(80, 60)) - view->ScrollPosition());
-    view->setFocus();
-    QApplication::processEvents();
+    SelectGraphAt(*view, QPoint(80, 60));
     ASSERT_TRUE(RunMenuItem(ID_EDIT_COPY));
     ASSERT_TRUE(RunMenuItem(ID_EDIT_PASTE));
     QApplication::processEvents();
@@ -490,6 +503,90 @@ TEST_F(MainWindowEndToEndTest, TreeDeleteOfADiagramClosesItsWindow)
     EXPECT_FALSE(frame->Switchboard().DiagramWindows().size());
     EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(env.services.Count(QStringLiteral("ask:51522")), 1);
+}
+
+// Edit > Cut of a class in the tree and Edit > Paste on another package move
+// it: its members come along, its relations follow it, and a save keeps them.
+// Copy and Paste of an interface gives a copy with its operations and without
+// relations.
+TEST_F(MainWindowEndToEndTest, TreeCutAndPasteMoveAClassWithItsMembersAndRelations)
+{
+    StartWithClassDiagram();
+    ASSERT_TRUE(OpenFromTree(Classes()));
+    ZyPackage* sales = Shop()->SearchChildPackage("Sales");
+    ASSERT_TRUE(sales);
+    const auto relationsOf = [](const ZyStaticObject* element) {
+        std::set<std::string> relations;
+        for (const auto* list : {&element->GetSourceRelationList(), &element->GetDestRelationList()})
+            for (const ZyRelation* relation : *list)
+                relations.insert(relation->GetName() + ": " + relation->GetSource()->GetName() + " -> " +
+                                 relation->GetDest()->GetName());
+        return relations;
+    };
+    const std::set<std::string> relations{"holds: Order -> Invoice", "is: Order -> Base", "pays: Order -> Payable"};
+    ASSERT_EQ(relationsOf(Shop()->SearchClass("Order")), relations);
+    Model()->SetModifyFlag(false);
+    env.services.log.clear();
+
+    env.services.answers.push_back(IUiServices::Answer::Ok);
+    EditFromTree(tree->FindElementItem(Shop()->SearchClass("Order")), ID_EDIT_CUT);
+    EXPECT_FALSE(Shop()->SearchClass("Order"));
+    EditFromTree(tree->FindPackageItem(sales), ID_EDIT_PASTE);
+
+    ZyClass* moved = sales->SearchClass("Order");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->GetAttributeCount(), 2);
+    EXPECT_EQ(moved->GetMethodCount(), 1);
+    EXPECT_EQ(relationsOf(moved), relations);
+    for (const ZyRelation* relation : moved->GetSourceRelationList())
+        EXPECT_TRUE(tree->FindElementItem(relation)) << relation->GetName();
+    EXPECT_TRUE(tree->FindElementItem(moved));
+    EXPECT_TRUE(Model()->GetModifyFlag());
+    // Every relation followed: nothing was named as left out.
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("ask:51523")});
+
+    ZyInterface* payable = Shop()->SearchInterface("Payable");
+    ASSERT_TRUE(payable);
+    EditFromTree(tree->FindElementItem(payable), ID_EDIT_COPY);
+    EditFromTree(tree->FindPackageItem(sales), ID_EDIT_PASTE);
+    ZyInterface* copy = sales->SearchInterface("Payable");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetMethodCount(), 1);
+    EXPECT_TRUE(relationsOf(copy).empty());
+
+    ASSERT_TRUE(RunMenuItem(kSaveModel));
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> reloaded(ZyvaneModel::ReadModel(modelPath.toStdString(), &report));
+    ASSERT_TRUE(reloaded);
+    EXPECT_TRUE(report.IsEmpty()) << report.GetEntries().size();
+    ZyPackage* reloadedSales = reloaded->SearchPackage("Shop")->SearchChildPackage("Sales");
+    ASSERT_TRUE(reloadedSales);
+    ASSERT_TRUE(reloadedSales->SearchClass("Order"));
+    EXPECT_EQ(reloadedSales->SearchClass("Order")->GetAttributeCount(), 2);
+    EXPECT_EQ(relationsOf(reloadedSales->SearchClass("Order")), relations);
+}
+
+// Copy and Paste of a class on its diagram: the new class is named after the
+// copied one and has its members.
+TEST_F(MainWindowEndToEndTest, DiagramCopyAndPasteOfAClassCopiesItsMembers)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    const std::size_t classes = Shop()->m_listClass.size();
+    // Order's box.
+    SelectGraphAt(*view, QPoint(80, 220));
+    ASSERT_TRUE(RunMenuItem(ID_EDIT_COPY));
+    ASSERT_TRUE(RunMenuItem(ID_EDIT_PASTE));
+    QApplication::processEvents();
+
+    ASSERT_EQ(Shop()->m_listClass.size(), classes + 1);
+    const ZyClass* pasted = Shop()->m_listClass.back();
+    EXPECT_EQ(pasted->GetName().rfind("Order", 0), 0u) << pasted->GetName();
+    EXPECT_NE(pasted->GetName(), "Order");
+    EXPECT_EQ(pasted->GetAttributeCount(), 2);
+    EXPECT_EQ(pasted->GetMethodCount(), 1);
+    EXPECT_EQ(tree->FindElementItem(pasted)->text(0), QString::fromStdString(pasted->GetName()));
 }
 
 TEST_F(MainWindowEndToEndTest, QuickClickAndDoubleClickOnADiagramItemOpensItWithoutARename)
@@ -716,6 +813,53 @@ TEST_F(MainWindowEndToEndTest, ClassRenamedInItsSheetReachesTreeDiagramAndFile)
     ASSERT_TRUE(reloaded && reloaded->SearchPackage("Shop"));
     EXPECT_TRUE(reloaded->SearchPackage("Shop")->SearchObjectRoot("Root", TypeClass));
     EXPECT_FALSE(reloaded->SearchPackage("Shop")->SearchObjectRoot("Base", TypeClass));
+}
+
+// F2 in the tree renames the code with the name while the code was the name,
+// as "Same as name" on the General page does; a code name of its own stays.
+TEST_F(MainWindowEndToEndTest, TreeRenameTakesTheCodeNameAlongWhileItWasTheName)
+{
+    StartWithClassDiagram();
+    ZyClass* base = Shop()->SearchClass("Base");
+    ZyClass* invoice = Shop()->SearchClass("Invoice");
+    ZyPackage* sales = Shop()->SearchChildPackage("Sales");
+    ASSERT_TRUE(base && invoice && sales);
+    invoice->SetCodeName("CInvoice");
+    struct Case
+    {
+        ZyObjectRoot* object;
+        QTreeWidgetItem* item;
+        const char* name;
+        const char* code;
+    };
+    const Case cases[] = {
+        {base, tree->FindElementItem(base), "Root", "Root"},
+        {invoice, tree->FindElementItem(invoice), "Bill", "CInvoice"},
+        {sales, tree->FindPackageItem(sales), "Trade", "Trade"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.item);
+        ClickItem(c.item);
+        QTest::keyClick(tree, Qt::Key_F2);
+        auto* editor = tree->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor);
+        editor->setText(QString::fromLatin1(c.name));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(c.object->GetName(), c.name);
+        EXPECT_EQ(c.object->GetStoredCodeName(), c.code);
+    }
+
+    ClickItem(tree->FindElementItem(base), true);
+    CPropertiesSettingPropertySheet* sheet = SheetOf(frame, base);
+    ASSERT_TRUE(sheet);
+    auto* same = sheet->findChild<QCheckBox*>(QStringLiteral("SameAsName"));
+    auto* code = sheet->findChild<QLineEdit*>(QStringLiteral("CodeEdit"));
+    ASSERT_TRUE(same && code);
+    EXPECT_TRUE(same->isChecked());
+    EXPECT_EQ(code->text(), QStringLiteral("Root"));
 }
 
 TEST_F(MainWindowEndToEndTest, DiagramPropertiesOpensTheDiagramsSheet)

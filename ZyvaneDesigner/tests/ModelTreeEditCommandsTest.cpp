@@ -7,6 +7,9 @@
 #include "ModelTreeEditCommands.h"
 #include "ModelTreeFixture.h"
 #include "TreeClipboard.h"
+#include "ZyAttribute.h"
+#include "ZyMethod.h"
+#include "ZyRealizeRelation.h"
 
 namespace {
 
@@ -59,6 +62,59 @@ TEST_F(ModelTreeEditCommandsTest, CutAClassThenPasteItTwice)
     EXPECT_NE(billing->SearchClass(second), billing->SearchClass("Order"));
     // The clipboard keeps its own copy, which is never put into a model.
     EXPECT_NE(tree->Clipboard().GetCopy(), billing->SearchClass("Order"));
+}
+
+// A cut class keeps its members on the way, and its relation follows it where
+// the other end is; where it is not, the relation is named before the paste.
+// Only the first paste is the moved class: later ones are copies without
+// relations.
+TEST_F(ModelTreeEditCommandsTest, CutAndPasteMovesAClassWithItsMembersAndTheRelationsThatCanFollow)
+{
+    struct Case
+    {
+        const char* target;
+        bool follows;
+    };
+    for (const Case& c : {Case{"Shop/Billing", true}, Case{"Admin", false}}) {
+        SCOPED_TRACE(c.target);
+        ZyPackage* home = shop->GetDefaultPkg();
+        ZyClass* circle = home->CreateClass("Circle");
+        circle->AddAttribute(new ZyAttribute("radius"));
+        circle->AddMethod(new ZyMethod("area", "double"));
+        circle->AddMethod(new ZyMethod("draw", "void"));
+        home->CreateRealizeRelation(c.follows ? "draws" : "paints")->SetRelationObject(circle, pay);
+        tree->InsertElementItem(At("Shop"), circle);
+        ui.log.clear();
+
+        Select("Shop/Class/Circle");
+        Run(ID_TREE_CUT, {Answer::Ok});
+        Select(QString::fromLatin1(c.target));
+        Run(ID_TREE_PASTE);
+        ZyPackage* target = c.follows ? billing : admin->GetDefaultPkg();
+        ZyClass* moved = target->SearchClass("Circle");
+        ASSERT_TRUE(moved);
+        EXPECT_EQ(moved->GetAttributeCount(), 1);
+        EXPECT_EQ(moved->GetMethodCount(), 2);
+        if (c.follows) {
+            EXPECT_EQ(ui.log, QStringList{"ask:51523"});
+            ASSERT_EQ(moved->GetSourceRelationList().size(), 1u);
+            ZyRelation* draws = moved->GetSourceRelationList().front();
+            EXPECT_EQ(draws->GetName(), "draws");
+            EXPECT_EQ(draws->GetDest(), pay);
+            EXPECT_EQ(draws->GetParentPkg(), billing);
+            EXPECT_TRUE(tree->FindElementItem(draws));
+        } else {
+            ASSERT_EQ(ui.log.size(), 2);
+            EXPECT_TRUE(ui.log[1].startsWith(QStringLiteral("text:"))) << ui.log[1].toStdString();
+            EXPECT_TRUE(ui.log[1].contains(QStringLiteral("Circle -> IPay"))) << ui.log[1].toStdString();
+            EXPECT_TRUE(moved->GetSourceRelationList().empty());
+        }
+        Run(ID_TREE_PASTE);
+        ZyClass* second = target->m_listClass.back();
+        EXPECT_NE(second, moved);
+        EXPECT_EQ(second->GetMethodCount(), 2);
+        EXPECT_TRUE(second->GetSourceRelationList().empty());
+    }
 }
 
 TEST_F(ModelTreeEditCommandsTest, CancelledCutAndDeleteChangeNothing)

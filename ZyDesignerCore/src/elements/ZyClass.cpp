@@ -75,6 +75,17 @@ ZyClass::~ZyClass()
     m_vecTParas.clear();
 }
 
+ZyObjectRoot* ZyClass::Duplicate()
+{
+    auto* copy = static_cast<ZyClass*>(Copy());
+    DuplicateMethodsInto(*copy);
+    for (const ZyAttribute* attribute : m_vecAttributes)
+        copy->m_vecAttributes.push_back(attribute->Duplicate());
+    for (const ZyPara* para : m_vecTParas)
+        copy->m_vecTParas.push_back(para->Duplicate());
+    return copy;
+}
+
 void ZyClass::Init()
 {
     ZyClassifier::Init();

@@ -40,6 +40,12 @@ void ZyClassifier::DeleteMethods()
     m_vecMethods.clear();
 }
 
+void ZyClassifier::DuplicateMethodsInto(ZyClassifier& copy) const
+{
+    for (const ZyMethod* method : m_vecMethods)
+        copy.m_vecMethods.push_back(method->Duplicate());
+}
+
 void ZyClassifier::Save(DOMElement* element)
 {
     ZyStaticObject::Save(element);

@@ -29,6 +29,13 @@ void ZyInterface::MarkAsInterface()
     SetParentPkgDirect(package);
 }
 
+ZyObjectRoot* ZyInterface::Duplicate()
+{
+    auto* copy = static_cast<ZyInterface*>(Copy());
+    DuplicateMethodsInto(*copy);
+    return copy;
+}
+
 void ZyInterface::Init()
 {
     ZyClassifier::Init();

@@ -43,6 +43,14 @@ ZyObject& ZyObject::operator=(const ZyObject& other)
     return *this;
 }
 
+ZyObjectRoot* ZyObject::Duplicate()
+{
+    auto* copy = static_cast<ZyObject*>(Copy());
+    for (const ZyAttribute* value : m_vecAttribute)
+        copy->m_vecAttribute.push_back(value->Duplicate());
+    return copy;
+}
+
 ZyObject::~ZyObject()
 {
     for (ZyAttribute* attribute : m_vecAttribute)

@@ -11,6 +11,7 @@
 #include "ZyGeneralizationRelation.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
+#include "ZyObject.h"
 #include "ZyPackage.h"
 #include "ZyPara.h"
 #include "ZyRealizeRelation.h"
@@ -343,6 +344,46 @@ TEST(ZyClass, CopyHasNameAndFlagsButNoMembersOrPackage)
     EXPECT_EQ(faceCopy->GetAttr(), 1);
     EXPECT_EQ(faceCopy->GetMethodCount(), 0);
     EXPECT_EQ(faceCopy->GetStereoType(), "interface");
+}
+
+TEST(ZyClass, DuplicateCarriesOwnCopiesOfTheMembers)
+{
+    ZyvaneModel model("M");
+    ZyPackage* package = model.GetDefaultPkg();
+    ZyClass* cls = package->CreateClass("Circle");
+    cls->AddAttribute(NewAttribute("radius", "double"));
+    cls->AddMethod(NewMethod("area"));
+    cls->AddMethod(NewMethod("draw"));
+    cls->AddTPara(new ZyPara("T"));
+    std::unique_ptr<ZyObjectRoot> root(cls->Duplicate());
+    auto* copy = dynamic_cast<ZyClass*>(root.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetName(), "Circle");
+    EXPECT_EQ(copy->GetParentPkg(), nullptr);
+    ASSERT_EQ(copy->GetAttributeCount(), 1);
+    EXPECT_EQ(copy->m_vecAttributes[0]->GetType(), "double");
+    ASSERT_EQ(copy->GetMethodCount(), 2);
+    EXPECT_EQ(copy->m_vecMethods[1]->GetName(), "draw");
+    ASSERT_EQ(copy->m_vecTParas.size(), 1u);
+    // Own members: the source can go on changing without touching the copy.
+    EXPECT_NE(copy->m_vecAttributes[0], cls->m_vecAttributes[0]);
+    EXPECT_NE(copy->m_vecMethods[0], cls->m_vecMethods[0]);
+    cls->DelMethod(1);
+    EXPECT_EQ(copy->m_vecMethods[0]->GetName(), "area");
+
+    ZyInterface face("IShape", nullptr);
+    face.AddMethod(NewMethod("area"));
+    std::unique_ptr<ZyObjectRoot> faceCopy(face.Duplicate());
+    EXPECT_EQ(static_cast<ZyInterface*>(faceCopy.get())->GetMethodCount(), 1);
+
+    ZyObject object("c1", nullptr);
+    object.SetClassifier(cls);
+    object.AddAttribute(NewAttribute("radius", "double"));
+    std::unique_ptr<ZyObjectRoot> objectCopy(object.Duplicate());
+    auto* copiedObject = static_cast<ZyObject*>(objectCopy.get());
+    EXPECT_EQ(copiedObject->GetClassifier(), cls);
+    ASSERT_EQ(copiedObject->m_vecAttribute.size(), 1u);
+    EXPECT_NE(copiedObject->m_vecAttribute[0], object.m_vecAttribute[0]);
 }
 
 TEST_F(Hierarchy, CycleCheckFollowsEveryAncestor)

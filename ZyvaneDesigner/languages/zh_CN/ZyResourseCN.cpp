@@ -104,6 +104,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51569", "文件不存在!"}, // The file do not exist!
         {"StringTable", "51570", "只读"}, // Read only
         {"StringTable", "51571", "剪贴板中的内容不能粘贴到库中!"}, // The content of Clipboard can not paste on a library!
+        {"StringTable", "51961", "被剪切元素的以下关系无法随它粘贴到这里,因为关系的另一端不在此模型中;这些关系将被舍弃:\n%1"}, // These relations of the cut element cannot follow it here, because their other end is not in this model; they are left out:\n%1
         {"StringTable", "59400", "您没有写入此文件夹的权限。\n请与管理员联系以获得权限。"}, // you have no authority to write this folder.\nplease contact Administrator  to get the authority.
         {"StringTable", "51998", "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"}, // 因为有消息依附于该对象,请先清除依附的消息后再删除此对象
         {"StringTable", "51997", "文件夹“%1”不存在。没有保存任何内容。"}, // The folder "%1" does not exist. Nothing was saved.

@@ -93,6 +93,9 @@ constexpr Entry kEntries[] = {
     {StringTable::kFileDoesNotExist, "The file do not exist!"},
     {StringTable::kReadOnly, "Read only"},
     {StringTable::kCannotPasteOnLibrary, "The content of Clipboard can not paste on a library!"},
+    {StringTable::kRelationsCannotFollow,
+     "These relations of the cut element cannot follow it here, because their other end is not in this model; "
+     "they are left out:\n%1"},
     {StringTable::kNoAuthorityToWrite,
      "you have no authority to write this folder.\nplease contact Administrator  to get the authority."},
     {StringTable::kMessagesOnObjectLink,

@@ -41,6 +41,9 @@ public:
         kFileDoesNotExist = 51569,
         kReadOnly = 51570,
         kCannotPasteOnLibrary = 51571,
+        // An id of our own: the relations (%1, one a line) of a cut element
+        // whose other end is not where it is pasted, named before the paste.
+        kRelationsCannotFollow = 51961,
         kNoAuthorityToWrite = 59400,
         // An id of our own: the refusal to delete an object link that carries
         // messages has always been a fixed text, now kept here so that a

@@ -1,11 +1,16 @@
 #include "ModelTreeEditCommands.h"
 
+#include <QStringList>
+
 #include "CZyvaneModelTreeView.h"
 #include "ITreeDocument.h"
 #include "IUiServices.h"
 #include "ModelTreeItem.h"
+#include "StringTable.h"
 #include "ZyDiagram.h"
 #include "ZyPackage.h"
+#include "ZyRelation.h"
+#include "ZyStaticObject.h"
 #include "ZyvaneModel.h"
 
 namespace {
@@ -112,10 +117,16 @@ void ModelTreeEditCommands::OnEditCut()
     // A refused cut leaves the clipboard as it was.
     if (!Removable(item, false))
         return;
-    ZyObjectRoot* copy = PlacedObjectOf(item)->Copy();
+    ZyObjectRoot* object = PlacedObjectOf(item);
+    ZyObjectRoot* copy = object->Duplicate();
     if (!copy)
         return;
     m_clipboard.Take(CopyKindOf(item), copy);
+    // A cut moves the element: its relations go with the deletion, so copies
+    // are kept for the paste to put back.
+    m_moved.Release();
+    if (auto* node = dynamic_cast<ZyStaticObject*>(object); node && CopyKindOf(item) == TreeClipboard::kElement)
+        m_moved.Take(*node);
     DeleteObjectOf(item);
     m_tree.TakeSelection();
 }
@@ -126,10 +137,12 @@ void ModelTreeEditCommands::OnEditCopy()
     if (!item)
         return;
     m_clipboard.Release();
+    // A copy's relations are the user's to draw.
+    m_moved.Release();
     const TreeClipboard::Kind kind = CopyKindOf(item);
     if (kind == TreeClipboard::kEmpty)
         return;
-    m_clipboard.Take(kind, PlacedObjectOf(item)->Copy());
+    m_clipboard.Take(kind, PlacedObjectOf(item)->Duplicate());
     m_tree.TakeSelection();
 }
 
@@ -184,7 +197,7 @@ void ModelTreeEditCommands::PasteOnto(QTreeWidgetItem* item)
         if (target->IsInLibrary() && !static_cast<ZyPackage*>(source)->CanTransToPackageLibrary() &&
             services.AskOkCancel(kConversionMayLoseData) != IUiServices::Answer::Ok)
             return;
-        auto* pasted = static_cast<ZyPackage*>(source->Copy());
+        auto* pasted = static_cast<ZyPackage*>(source->Duplicate());
         // A package pasted on a model goes to the model's top level.
         const int added = model ? model->AddPackage(pasted, true) : target->AddChildPackage(pasted, true);
         if (!added) {
@@ -202,8 +215,10 @@ void ModelTreeEditCommands::PasteOnto(QTreeWidgetItem* item)
             services.ShowMessage(kCannotPasteOnLibrary, IUiServices::Icon::Information);
             return;
         }
-        ZyObjectRoot* pasted = source->Copy();
         const bool diagram = m_clipboard.GetKind() == TreeClipboard::kDiagram;
+        if (!diagram)
+            NameRelationsLeftOut(*target);
+        ZyObjectRoot* pasted = source->Duplicate();
         const int added = diagram ? target->AddDiagram(static_cast<ZyDiagram*>(pasted), true)
                                   : target->AddObjectRoot(pasted, true);
         if (!added) {
@@ -212,11 +227,36 @@ void ModelTreeEditCommands::PasteOnto(QTreeWidgetItem* item)
         }
         if (diagram)
             m_tree.InsertDiagramItem(static_cast<ZyDiagram*>(pasted));
-        else
+        else {
             m_tree.InsertElementItem(item, pasted);
+            AttachMovedRelations(item, pasted, *target);
+        }
         return;
     }
     default:
         return;
     }
+}
+
+void ModelTreeEditCommands::NameRelationsLeftOut(ZyPackage& target)
+{
+    const std::vector<std::string> left = m_moved.Unreachable(target);
+    if (left.empty())
+        return;
+    QStringList names;
+    for (const std::string& label : left)
+        names << QString::fromStdString(label);
+    m_tree.Services().ShowText(StringTable::Text(StringTable::kRelationsCannotFollow).arg(names.join(u'\n')),
+                               StringTable::Text(StringTable::kAppTitle));
+}
+
+void ModelTreeEditCommands::AttachMovedRelations(QTreeWidgetItem* item, ZyObjectRoot* pasted, ZyPackage& target)
+{
+    auto* node = dynamic_cast<ZyStaticObject*>(pasted);
+    if (!node) {
+        m_moved.Release();
+        return;
+    }
+    for (ZyRelation* relation : m_moved.AttachTo(*node, target))
+        m_tree.InsertRelationItem(item, relation);
 }

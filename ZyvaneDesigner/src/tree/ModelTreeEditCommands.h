@@ -1,9 +1,11 @@
 #pragma once
 
+#include "MovedRelations.h"
 #include "TreeClipboard.h"
 
 class CZyvaneModelTreeView;
 class QTreeWidgetItem;
+class ZyPackage;
 
 // Cut, Copy, Paste and Delete of the model tree's packages, diagrams and
 // elements, through the tree's own clipboard, and their enabling tests.
@@ -41,6 +43,13 @@ private:
     void DeleteObjectOf(QTreeWidgetItem* item);
     void PasteOnto(QTreeWidgetItem* item);
 
+    // Puts a pasted element's relations back when it was cut, and names
+    // those that cannot follow it before it is added.
+    void NameRelationsLeftOut(ZyPackage& target);
+    void AttachMovedRelations(QTreeWidgetItem* item, ZyObjectRoot* pasted, ZyPackage& target);
+
     CZyvaneModelTreeView& m_tree;
     TreeClipboard m_clipboard;
+    // The relations of the element last cut, until its first paste.
+    MovedRelations m_moved;
 };

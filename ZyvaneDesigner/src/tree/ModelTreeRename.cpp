@@ -31,9 +31,12 @@ bool PackageNameTaken(ZyPackage* package, const std::string& name)
 }
 
 // False, and nothing renamed, for an unchanged name or one the scope has
-// taken already (after the message).
-bool Rename(CZyvaneModelTreeView& tree, const std::string& current, const std::string& name, bool taken,
-            const std::function<int()>& setName)
+// taken already (after the message). A code name that was the name (or
+// empty, which stands for the name) follows it, as "Same as name" on the
+// General page does; one of its own stays. `current` is a copy: the name it
+// was taken from changes on the way.
+bool Rename(CZyvaneModelTreeView& tree, ZyRoot& object, const std::string current, const std::string& name,
+            bool taken, const std::function<int()>& setName)
 {
     if (name == current)
         return false;
@@ -41,7 +44,12 @@ bool Rename(CZyvaneModelTreeView& tree, const std::string& current, const std::s
         Refuse(tree);
         return false;
     }
-    return setName() != 0;
+    const std::string code = object.GetStoredCodeName();
+    if (setName() == 0)
+        return false;
+    if (code.empty() || code == current)
+        object.SetCodeName(name);
+    return true;
 }
 
 void RedrawDiagramsOf(CZyvaneModelTreeView& tree, ZyObjectRoot* element)
@@ -81,7 +89,7 @@ void ModelTreeRename::Apply(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, c
         return;
     case TreeNodeModel: {
         auto* model = static_cast<ZyvaneModel*>(object);
-        if (!Rename(tree, model->GetModelName(), name, workspace && workspace->SearchUMLModel(name),
+        if (!Rename(tree, *model, model->GetModelName(), name, workspace && workspace->SearchUMLModel(name),
                     [&] { return model->SetModelName(name); }))
             return;
         board.RetitleDiagramsOfModel(model);
@@ -91,7 +99,7 @@ void ModelTreeRename::Apply(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, c
     }
     case TreeNodeLibrary: {
         auto* library = static_cast<ZyPackage*>(object);
-        if (!Rename(tree, library->GetName(), name, workspace && workspace->SearchLibrary(name),
+        if (!Rename(tree, *library, library->GetName(), name, workspace && workspace->SearchLibrary(name),
                     [&] { return library->SetName(name); }))
             return;
         board.RetitleDiagramsOfLibrary(library);
@@ -104,7 +112,7 @@ void ModelTreeRename::Apply(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, c
     case TreeNodePackage:
     case TreeNodeLibraryPackage: {
         auto* package = static_cast<ZyPackage*>(object);
-        if (!Rename(tree, package->GetName(), name, PackageNameTaken(package, name),
+        if (!Rename(tree, *package, package->GetName(), name, PackageNameTaken(package, name),
                     [&] { return package->SetName(name); }))
             return;
         board.RetitleDiagramsOfPackage(package);
@@ -114,7 +122,8 @@ void ModelTreeRename::Apply(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, c
     case TreeNodeDiagram: {
         auto* diagram = static_cast<ZyDiagram*>(object);
         ZyPackage* package = diagram->GetParentPkg();
-        if (!Rename(tree, diagram->GetName(), name, package && package->SearchDiagram(name, diagram->GetType()),
+        if (!Rename(tree, *diagram, diagram->GetName(), name,
+                    package && package->SearchDiagram(name, diagram->GetType()),
                     [&] { return diagram->SetName(name); }))
             return;
         board.RetitleDiagram(diagram);
@@ -129,7 +138,8 @@ void ModelTreeRename::Apply(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, c
         if (!element || element->GetType() == TypeObject)
             return;
         ZyPackage* package = element->GetParentPkg();
-        if (!Rename(tree, element->GetName(), name, package && package->SearchObjectRoot(name, element->GetType()),
+        if (!Rename(tree, *element, element->GetName(), name,
+                    package && package->SearchObjectRoot(name, element->GetType()),
                     [&] { return element->SetName(name); }))
             return;
         board.RefreshProperties(element);

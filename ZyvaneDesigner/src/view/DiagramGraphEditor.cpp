@@ -178,7 +178,13 @@ void DiagramGraphEditor::FillClipboard()
     m_clipboard.SetDiagramType(m_context.DiagramType());
     for (ZyDrawRoot* graph : m_context.selectTool.GetAllHotObjs())
         if (IsCopyable(graph))
-            m_clipboard.Add(graph->Copy());
+        {
+            // The element as it is now, members included: a paste gives a
+            // copy of it, not an empty element of the same kind.
+            ZyGraphObject* record = graph->GetUMLGraphObj();
+            ZyObjectRoot* element = record != nullptr ? record->GetObject() : nullptr;
+            m_clipboard.Add(graph->Copy(), element != nullptr ? element->Duplicate() : nullptr);
+        }
 }
 
 void DiagramGraphEditor::OnEditCopy()
@@ -200,6 +206,19 @@ void DiagramGraphEditor::OnEditCut()
     m_context.host.RedrawDiagram();
 }
 
+void DiagramGraphEditor::TakeCopiedElement(ZyDrawRoot* clip, ZyGraphObject& record)
+{
+    ZyObjectRoot* source = m_clipboard.ElementOf(clip);
+    ZyObjectRoot* made = record.GetObject();
+    if (source == nullptr || made == nullptr || source->GetType() != made->GetType())
+        return;
+    ZyObjectRoot* copy = source->Duplicate();
+    if (copy == nullptr)
+        return;
+    record.SetObject(copy);
+    made->ZyRelease();
+}
+
 ZyDrawRoot* DiagramGraphEditor::PasteCopy(ZyDrawRoot* clip)
 {
     ZyDrawRoot* graph = clip->Copy();
@@ -212,6 +231,7 @@ ZyDrawRoot* DiagramGraphEditor::PasteCopy(ZyDrawRoot* clip)
     }
     if (ZyGraphObject* record = graph->GetUMLGraphObj())
     {
+        TakeCopiedElement(clip, *record);
         m_context.diagram.AddGraphObject(record, true);
         ZyObjectRoot* element = record->GetObject();
         if (auto* package = dynamic_cast<ZyPackage*>(element))

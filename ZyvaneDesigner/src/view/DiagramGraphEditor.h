@@ -4,12 +4,13 @@ struct ZyDrawPoint;
 class DiagramEditContext;
 class GraphClipboard;
 class ZyDrawRoot;
+class ZyGraphObject;
 
 // Delete, Cut, Copy and Paste of the graphs selected in an open diagram.
 // Deleting takes graphs off the diagram with the graphs that cannot stand
 // without them; the elements they showed stay in the model. Copies go to
 // the program's one graph clipboard; a paste makes new graphs, each with a
-// new element of its kind.
+// new element that copies the one copied, its name and members.
 class DiagramGraphEditor
 {
 public:
@@ -51,6 +52,9 @@ private:
     // Makes, registers and adds the pasted copy of clip; null when its kind
     // could not make its element.
     ZyDrawRoot* PasteCopy(ZyDrawRoot* clip);
+    // Puts a copy of the element copied with clip, named after it and with
+    // its members, in place of the new element the pasted graph was made with.
+    void TakeCopiedElement(ZyDrawRoot* clip, ZyGraphObject& record);
 
     DiagramEditContext& m_context;
     GraphClipboard& m_clipboard;

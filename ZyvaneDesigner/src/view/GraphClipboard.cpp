@@ -1,6 +1,7 @@
 #include "GraphClipboard.h"
 
 #include "ZyDrawRoot.h"
+#include "ZyObjectRoot.h"
 
 GraphClipboard& GraphClipboard::Instance()
 {
@@ -18,10 +19,26 @@ void GraphClipboard::Clear()
     for (ZyDrawRoot* graph : m_graphs)
         graph->ZyRelease();
     m_graphs.clear();
+    for (const auto& [graph, element] : m_elements)
+        element->ZyRelease();
+    m_elements.clear();
 }
 
-void GraphClipboard::Add(ZyDrawRoot* copy)
+void GraphClipboard::Add(ZyDrawRoot* copy, ZyObjectRoot* element)
 {
-    if (copy != nullptr)
-        m_graphs.insert(copy);
+    if (copy == nullptr)
+    {
+        if (element != nullptr)
+            element->ZyRelease();
+        return;
+    }
+    m_graphs.insert(copy);
+    if (element != nullptr)
+        m_elements[copy] = element;
+}
+
+ZyObjectRoot* GraphClipboard::ElementOf(ZyDrawRoot* copy) const
+{
+    const auto found = m_elements.find(copy);
+    return found != m_elements.end() ? found->second : nullptr;
 }
