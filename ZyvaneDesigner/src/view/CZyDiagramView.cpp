@@ -499,6 +499,10 @@ void CZyDiagramView::SelectToolMode(int mode)
     ApplyCursor();
     if (row->toolType == 0) {
         CancelPendingTool();
+        // The button itself returns to true size: waiting for a click in
+        // the diagram made it look as if it did nothing.
+        if (mode == ToolModeZoomReset && m_pDiagram && m_mapping.Zoom() != ZoomMapping::kDefaultZoom)
+            SetZoom(ZoomMapping::kDefaultZoom);
         return;
     }
     if (m_pCreateCmd && m_pCreateCmd->GetType() == row->toolType) {
