@@ -22,6 +22,13 @@ public:
         log.append(QStringLiteral("ask:%1").arg(stringId));
         return NextAnswer(Answer::Cancel);
     }
+    // Logged as every question is, and noted apart: these have Cancel as
+    // their default button.
+    Answer AskIrreversible(int stringId) override
+    {
+        irreversible.append(stringId);
+        return AskOkCancel(stringId);
+    }
     Answer AskSaveDiscardCancel(int stringId, const QString& caption) override
     {
         log.append(QStringLiteral("ask:%1").arg(stringId));
@@ -87,6 +94,8 @@ public:
     QStringList log;
     // The title of each save question, in the order asked.
     QStringList questionCaptions;
+    // The string ids of the questions asked with Cancel as the default.
+    QList<int> irreversible;
     std::deque<Answer> answers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;
