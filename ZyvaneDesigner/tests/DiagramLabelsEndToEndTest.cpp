@@ -8,8 +8,6 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -23,6 +21,7 @@
 #include "CZyvaneModelTreeView.h"
 #include "DesignerTestEnvironment.h"
 #include "ElementTypeCode.h"
+#include "ExampleInMainWindow.h"
 #include "FrameSwitchboard.h"
 #include "ViewMouse.h"
 #include "ZyDiagram.h"
@@ -48,28 +47,11 @@ protected:
     // from the tree.
     CZyDiagramView* OpenExample(const char* name, int type)
     {
-        const QString example = QDir(env.ProgramDir()).filePath(QStringLiteral("example.zvo"));
-        if (!QFile::copy(QStringLiteral(ZY_EXAMPLE_MODEL), example))
-            return nullptr;
-        app = &env.Start({QStringLiteral("--nologo"), example});
-        frame = app->MainFrame();
-        frame->resize(1200, 800);
-        frame->show();
-        QApplication::processEvents();
-        ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Zyvane Example1");
-        ZyDiagram* diagram = model ? model->GetDefaultPkg()->SearchDiagram(name, type) : nullptr;
+        ZyDiagram* diagram = exampletest::StartWithTheExample(env, QSize(1200, 800), name, type, app);
+        frame = app ? app->MainFrame() : nullptr;
         if (!diagram)
             return nullptr;
-        CZyvaneModelTreeView* tree = frame->ModelTree();
-        QTreeWidgetItem* item = tree->FindDiagramItem(diagram);
-        if (!item)
-            return nullptr;
-        tree->scrollToItem(item);
-        const QPoint at = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QApplication::processEvents();
-        auto* window = dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(diagram));
+        CZyDiagramWnd* window = exampletest::OpenFromTree(*frame, diagram);
         return window ? window->DiagramView() : nullptr;
     }
 

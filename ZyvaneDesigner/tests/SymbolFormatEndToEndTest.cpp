@@ -36,6 +36,7 @@
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
 #include "DiagramToolMode.h"
+#include "ExampleInMainWindow.h"
 #include "FormatColors.h"
 #include "FrameSwitchboard.h"
 #include "StoredDiagramFixtures.h"
@@ -76,16 +77,9 @@ protected:
     // open and maximized, as a new user first sees it.
     CZyDiagramView* StartWithTheExampleClasses()
     {
-        const QString example = QDir(env.ProgramDir()).filePath(QStringLiteral("example.zvo"));
-        if (!QFile::copy(QStringLiteral(ZY_EXAMPLE_MODEL), example))
-            return nullptr;
-        app = &env.Start({QStringLiteral("--nologo"), example});
-        frame = app->MainFrame();
-        frame->resize(1000, 700);
-        frame->show();
-        QApplication::processEvents();
-        ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Zyvane Example1");
-        ZyDiagram* classes = model ? model->GetDefaultPkg()->SearchDiagram("Classes", ClassDiagramCode) : nullptr;
+        ZyDiagram* classes =
+            exampletest::StartWithTheExample(env, QSize(1000, 700), "Classes", ClassDiagramCode, app);
+        frame = app ? app->MainFrame() : nullptr;
         if (!classes)
             return nullptr;
         CZyDiagramWnd* window = OpenFromTree(classes);
@@ -117,19 +111,7 @@ protected:
     }
 
     // Opens the diagram as the user does: a click and a double click on its item.
-    CZyDiagramWnd* OpenFromTree(ZyDiagram* diagram)
-    {
-        CZyvaneModelTreeView* tree = frame->ModelTree();
-        QTreeWidgetItem* item = tree->FindDiagramItem(diagram);
-        if (!item)
-            return nullptr;
-        tree->scrollToItem(item);
-        const QPoint at = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QApplication::processEvents();
-        return dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(diagram));
-    }
+    CZyDiagramWnd* OpenFromTree(ZyDiagram* diagram) { return exampletest::OpenFromTree(*frame, diagram); }
 
     CZyDiagramView* OpenClasses()
     {
