@@ -118,12 +118,15 @@ struct ZyLabelPlacement
     double angle = 0.0;
 };
 // along: -1 near p1, 0 middle, 1 near p2; side: 1 above, 0 on the line, -1 below.
+// headSize: an arrowhead at p2 reaches that far back along the segment and
+// half as far to either side of it; a label beside the line that would run
+// into it is moved out past it (0: no head).
 ZyLabelPlacement GetRelationLabelPlacement(const ZyDrawPoint& p1, const ZyDrawPoint& p2, int along, int side,
-                                           int gap, int lineHeight, int textWidth);
+                                           int gap, int lineHeight, int textWidth, int headSize = 0);
 // Draws text along segment p1-p2, never upside down, in the context's font and
 // text colour; a label on the line (side 0) is drawn opaque.
 void DrawRelationLabel(ZyDrawContext* dc, const std::string& text, const ZyDrawPoint& p1, const ZyDrawPoint& p2,
-                       int along, int side, int gap);
+                       int along, int side, int gap, int headSize = 0);
 
 // Top-left corner of an unrotated label over a horizontal message line.
 ZyDrawPoint GetMessageLabelOrigin(const ZyDrawPoint& p1, const ZyDrawPoint& p2, int along, int side,

@@ -102,7 +102,7 @@ TEST(DiagramGraphEditor, DeletingAClassTakesItsConnectorsAlongAndKeepsTheModel)
 
     f.editor.OnEditDelete();
 
-    EXPECT_EQ(f.ui.log, QStringList{QStringLiteral("ask:51522")});
+    EXPECT_EQ(f.ui.log, QStringList{QStringLiteral("ask:51980")});
     EXPECT_EQ(f.GraphCount(), 3) << "the class and its three connectors";
     EXPECT_EQ(f.graphs.size(), 3u);
     EXPECT_EQ(f.diagram->m_listGraphObject.size(), 3u);
@@ -125,10 +125,12 @@ TEST(DiagramGraphEditor, DeleteAndCutAskFirstAndStopOnCancel)
     f.ui.answers = {IUiServices::Answer::Cancel, IUiServices::Answer::Cancel};
     f.editor.OnEditDelete();
     f.editor.OnEditCut();
-    EXPECT_EQ(f.ui.log, (QStringList{QStringLiteral("ask:51522"), QStringLiteral("ask:51523")}));
+    EXPECT_EQ(f.ui.log, (QStringList{QStringLiteral("ask:51980"), QStringLiteral("ask:51523")}));
     EXPECT_EQ(f.GraphCount(), 1);
     EXPECT_TRUE(f.clipboard.IsEmpty());
-    EXPECT_EQ(StringTable::Text(StringTable::kConfirmDelete), QStringLiteral("Do you confirm delete the selection?"));
+    EXPECT_EQ(StringTable::Text(StringTable::kConfirmRemoveDrawings),
+              QStringLiteral("Remove the selection from this diagram? Only the drawings go: the elements stay in the "
+                             "model. This cannot be undone."));
     EXPECT_EQ(StringTable::Text(StringTable::kConfirmCut), QStringLiteral("Do you confirm cut the selection?"));
 }
 
@@ -167,7 +169,7 @@ TEST(DiagramGraphEditor, AnObjectLinkThatCarriesMessagesIsNotDeleted)
 
     f.editor.OnEditDelete();
 
-    EXPECT_EQ(f.ui.log, (QStringList{QStringLiteral("ask:51522"), QStringLiteral("message:51998")}));
+    EXPECT_EQ(f.ui.log, (QStringList{QStringLiteral("ask:51980"), QStringLiteral("message:51998")}));
     EXPECT_EQ(StringTable::Text(StringTable::kMessagesOnObjectLink),
               QString::fromUtf8("因为有消息依附于该对象,请先清除依附的消息后再删除此对象"));
     EXPECT_EQ(f.GraphCount(), 4);

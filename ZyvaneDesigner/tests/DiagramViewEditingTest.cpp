@@ -121,7 +121,7 @@ TEST(DiagramViewEditing, DeleteFromTheEditMenuRemovesTheGraphsAndMarksTheDiagram
 
     v.ui.answers.push_back(IUiServices::Answer::Ok);
     v.view->OnEditCommand(DiagramViewCommands::IdDelete);
-    EXPECT_EQ(v.ui.Count(QStringLiteral("ask:51522")), 1);
+    EXPECT_EQ(v.ui.Count(QStringLiteral("ask:51980")), 1);
     EXPECT_TRUE(v.view->Graphs().empty());
     EXPECT_TRUE(v.view->ModifyCmd().GetAllObjs().empty());
     EXPECT_TRUE(v.diagram->m_listGraphObject.empty());

@@ -12,6 +12,7 @@
 #include "CZyDiagramWnd.h"
 #include "CZyvaneDesignerApp.h"
 #include "ClassDiagram.h"
+#include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
 #include "DiagramToolMode.h"
@@ -84,6 +85,24 @@ TEST_F(DiagramViewFrameTest, PaletteButtonsReachTheActiveView)
     viewtest::RightClick(*view, QPoint(300, 300));
     EXPECT_TRUE(Button(32773)->isChecked());
     EXPECT_FALSE(Button(32772)->isChecked());
+}
+
+// Zoom Reset 1:1 acts when its button is pressed, without a click in the
+// diagram.
+TEST_F(DiagramViewFrameTest, ZoomResetButtonReturnsToTrueSizeAtOnce)
+{
+    CZyDiagramView* view = Open<ClassDiagram>("Classes");
+    ASSERT_TRUE(view);
+    Button(ID_PALETTE_ZOOM_IN)->trigger();
+    viewtest::Click(*view, QPoint(30, 30));
+    viewtest::Click(*view, QPoint(30, 30));
+    ASSERT_EQ(view->GetZoom(), 140);
+    const QSize zoomed = view->ScrollSize();
+
+    Button(ID_PALETTE_ZOOM_RESET)->trigger();
+    EXPECT_EQ(view->GetZoom(), 100);
+    EXPECT_LT(view->ScrollSize().width(), zoomed.width());
+    EXPECT_TRUE(Button(ID_PALETTE_ZOOM_RESET)->isChecked());
 }
 
 TEST_F(DiagramViewFrameTest, StartButtonFollowsTheStartState)

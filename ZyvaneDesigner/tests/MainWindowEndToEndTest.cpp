@@ -405,7 +405,9 @@ TEST_F(MainWindowEndToEndTest, EditDeleteFromTheMenuRemovesTheSelectedGraphOfThe
 
     env.services.answers.push_back(IUiServices::Answer::Ok);
     ASSERT_TRUE(RunMenuItem(ID_EDIT_DELETE));
-    EXPECT_EQ(env.services.Count(QStringLiteral("ask:51522")), 1);
+    EXPECT_EQ(env.services.Count(QStringLiteral("ask:51980")), 1);
+    // Nothing undoes it: Cancel is the question's default button.
+    EXPECT_EQ(env.services.irreversible, QList<int>{51980});
     EXPECT_EQ(GraphObjectOf(*Classes(), "Base"), nullptr);
     EXPECT_EQ(Shop()->SearchClass("Base"), baseClass);
     EXPECT_TRUE(Model()->GetModifyFlag());
@@ -503,6 +505,30 @@ TEST_F(MainWindowEndToEndTest, TreeDeleteOfADiagramClosesItsWindow)
     EXPECT_FALSE(frame->Switchboard().DiagramWindows().size());
     EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(env.services.Count(QStringLiteral("ask:51522")), 1);
+    EXPECT_EQ(env.services.irreversible, QList<int>{51522});
+}
+
+// A package renamed in the model tree shows its new name on the open
+// diagram at once, not only after something else repaints it.
+TEST_F(MainWindowEndToEndTest, PackageRenamedInTheTreeShowsItsNewNameOnTheOpenDiagram)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    ZyPackage* sales = Shop()->SearchChildPackage("Sales");
+    ASSERT_TRUE(sales);
+    ASSERT_TRUE(view->FindGraphOfElement(sales));
+    const QImage before = view->PageImage().Image().copy();
+
+    const QString renamed = QStringLiteral("Marketing");
+    tree->OnEndLabelEdit(tree->FindPackageItem(sales), &renamed);
+    QApplication::processEvents();
+    ASSERT_EQ(sales->GetName(), "Marketing");
+    const QImage shown = view->PageImage().Image().copy();
+    EXPECT_NE(shown, before);
+    // What a full redraw draws now is what the view shows already.
+    view->RedrawDiagram();
+    EXPECT_EQ(view->PageImage().Image(), shown);
 }
 
 // Edit > Cut of a class in the tree and Edit > Paste on another package move

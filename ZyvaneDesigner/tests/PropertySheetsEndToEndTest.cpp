@@ -1,6 +1,9 @@
 // A model's properties sheet opened in the real main window: its General
 // page checks a new name against the models open in the program's own
 // workspace.
+#include <functional>
+#include <string>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -8,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -190,4 +194,56 @@ TEST(PropertySheetsEndToEndTest, GotoElementOpensTheOtherEndsSheetBesideTheCurre
     second->close();
     first->close();
     QApplication::processEvents();
+}
+
+// Enter typed in a sheet's Name field is OK: the name is applied and the
+// sheet closes, whatever the kind of sheet; no page button (Set GUID...)
+// takes the key.
+TEST(PropertySheetsEndToEndTest, EnterInTheNameFieldIsOk)
+{
+    DesignerTestEnvironment env;
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    const QString path = env.CopyFixture("class-diagram", QStringLiteral("shop.zvo"));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo"), path});
+    CMainFrame* frame = app.MainFrame();
+    ZyvaneModel* model = app.m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop");
+    ASSERT_TRUE(model);
+    ZyPackage* shop = model->SearchPackage("Shop");
+    ASSERT_TRUE(shop);
+    ZyDiagram* diagram = shop->SearchDiagram("Classes", ClassDiagramCode);
+    ZyClass* base = shop->SearchClass("Base");
+    ASSERT_TRUE(diagram && base);
+
+    struct Case
+    {
+        ZyRoot* object;
+        PropertySheetKind kind;
+        const char* typed;
+        std::function<std::string()> name;
+    };
+    const Case cases[] = {
+        {model, PropertySheetKind::Model, "Store", [&] { return model->GetModelName(); }},
+        {shop, PropertySheetKind::Package, "Front", [&] { return shop->GetName(); }},
+        {diagram, PropertySheetKind::Diagram, "Types", [&] { return diagram->GetName(); }},
+        {base, PropertySheetKind::Element, "Root", [&] { return base->GetName(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frame->Switchboard().ShowProperties(c.object, PropertiesRequest(c.kind));
+        QPointer<CPropertiesSettingPropertySheet> sheet =
+            dynamic_cast<CPropertiesSettingPropertySheet*>(frame->Switchboard().FindPropertySheet(c.object));
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(sheet->isVisible());
+        QApplication::processEvents();
+        auto* name = sheet->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
+        ASSERT_TRUE(name);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QString::fromLatin1(c.typed));
+        QTest::keyClick(name, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(c.name(), c.typed);
+        EXPECT_TRUE(!sheet || !sheet->isVisible());
+    }
+    EXPECT_TRUE(env.services.log.filter(QStringLiteral("dialog:")).isEmpty()) << env.services.log.join(u',').toStdString();
 }

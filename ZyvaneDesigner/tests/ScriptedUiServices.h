@@ -27,6 +27,13 @@ public:
         log.append(QStringLiteral("ask:%1").arg(stringId));
         return NextAnswer(Answer::Cancel);
     }
+    // Logged as every question is, and noted apart: these have Cancel as
+    // their default button.
+    Answer AskIrreversible(int stringId) override
+    {
+        irreversible.append(stringId);
+        return AskOkCancel(stringId);
+    }
     Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) override
     {
         log.append(QStringLiteral("ask:%1").arg(stringId));
@@ -94,6 +101,8 @@ public:
     // The title of each save question, in the order asked.
     QStringList questionCaptions;
     QStringList questionNames;
+    // The string ids of the questions asked with Cancel as the default.
+    QList<int> irreversible;
     std::deque<Answer> answers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;

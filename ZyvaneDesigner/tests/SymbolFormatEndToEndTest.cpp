@@ -36,6 +36,7 @@
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
 #include "DiagramToolMode.h"
+#include "ExampleInMainWindow.h"
 #include "FormatColors.h"
 #include "FrameSwitchboard.h"
 #include "StoredDiagramFixtures.h"
@@ -47,6 +48,7 @@
 #include "ZyGraphObjectRoot.h"
 #include "ZyClassGraph.h"
 #include "ZyLoadReport.h"
+#include "ZyModifyCmd.h"
 #include "ZyObjectRoot.h"
 #include "ZyPackage.h"
 #include "ZyRectangleGraph.h"
@@ -75,16 +77,9 @@ protected:
     // open and maximized, as a new user first sees it.
     CZyDiagramView* StartWithTheExampleClasses()
     {
-        const QString example = QDir(env.ProgramDir()).filePath(QStringLiteral("example.zvo"));
-        if (!QFile::copy(QStringLiteral(ZY_EXAMPLE_MODEL), example))
-            return nullptr;
-        app = &env.Start({QStringLiteral("--nologo"), example});
-        frame = app->MainFrame();
-        frame->resize(1000, 700);
-        frame->show();
-        QApplication::processEvents();
-        ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Zyvane Example1");
-        ZyDiagram* classes = model ? model->GetDefaultPkg()->SearchDiagram("Classes", ClassDiagramCode) : nullptr;
+        ZyDiagram* classes =
+            exampletest::StartWithTheExample(env, QSize(1000, 700), "Classes", ClassDiagramCode, app);
+        frame = app ? app->MainFrame() : nullptr;
         if (!classes)
             return nullptr;
         CZyDiagramWnd* window = OpenFromTree(classes);
@@ -116,19 +111,7 @@ protected:
     }
 
     // Opens the diagram as the user does: a click and a double click on its item.
-    CZyDiagramWnd* OpenFromTree(ZyDiagram* diagram)
-    {
-        CZyvaneModelTreeView* tree = frame->ModelTree();
-        QTreeWidgetItem* item = tree->FindDiagramItem(diagram);
-        if (!item)
-            return nullptr;
-        tree->scrollToItem(item);
-        const QPoint at = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QApplication::processEvents();
-        return dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(diagram));
-    }
+    CZyDiagramWnd* OpenFromTree(ZyDiagram* diagram) { return exampletest::OpenFromTree(*frame, diagram); }
 
     CZyDiagramView* OpenClasses()
     {
@@ -281,6 +264,77 @@ TEST_F(SymbolFormatEndToEndTest, ClassDraggedPastThePageEdgeCanBeScrolledTo)
     const QPoint edge = Device(*view, box.right - 1, box.top + (box.bottom - box.top) / 4);
     ASSERT_LT(edge.x(), view->viewport()->width());
     EXPECT_NE(view->viewport()->grab().toImage().pixelColor(edge), QColor(Qt::white));
+}
+
+// A class dragged past the page's top-left corner, or stored there in the
+// file, stays reachable: the scroll range takes in the area above and left
+// of the page, and scrolled there the class is drawn in the window.
+TEST_F(SymbolFormatEndToEndTest, ClassAboveAndLeftOfThePageCanBeScrolledTo)
+{
+    const auto scrolledIntoSight = [this](CZyDiagramView& view, ZyDrawRoot& shown) {
+        ZyDrawRect box;
+        shown.GetBox(&box);
+        ASSERT_LT(box.right, 0);
+        ASSERT_LT(box.bottom, 0);
+        EXPECT_TRUE(view.ScrollArea().contains(view.Mapping().LogicalToDevice(QPoint(box.left, box.top))));
+        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->minimum());
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->minimum());
+        QApplication::processEvents();
+        const QPoint edge = Device(view, box.left, (box.top + box.bottom) / 2);
+        ASSERT_TRUE(view.viewport()->rect().contains(edge)) << edge.x() << "," << edge.y();
+        const QImage shot = view.viewport()->grab().toImage();
+        // The box's left line, a pixel either side for anti-aliasing.
+        const bool drawn = shot.pixelColor(edge) != QColor(Qt::white) ||
+                           shot.pixelColor(edge + QPoint(1, 0)) != QColor(Qt::white);
+        EXPECT_TRUE(drawn);
+        // And the user can pick it there again.
+        frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+        viewtest::Click(view, Device(view, (box.left + box.right) / 2, (box.top + box.bottom) / 2));
+        EXPECT_TRUE(view.ModifyCmd().SearchHotObj(&shown));
+    };
+
+    {
+        SCOPED_TRACE("dragged");
+        Start();
+        CZyDiagramView* view = OpenClasses();
+        ASSERT_TRUE(view);
+        ZyDrawRoot* base = ClassGraph(*view, "Base").first;
+        ASSERT_TRUE(base);
+        frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+        ZyDrawRect box;
+        base->GetBox(&box);
+        const QPoint from = Device(*view, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        viewtest::Drag(*view, from, from - QPoint(box.right + 40, box.bottom + 30));
+        QApplication::processEvents();
+        scrolledIntoSight(*view, *base);
+        env.Stop();
+    }
+    {
+        SCOPED_TRACE("stored");
+        std::unique_ptr<ZyvaneModel> stored = fixtures::LoadModel("class-diagram");
+        ASSERT_TRUE(stored);
+        ZyDiagram* classes = stored->SearchPackage("Shop")->SearchDiagram("Classes", ClassDiagramCode);
+        ASSERT_TRUE(classes);
+        bool moved = false;
+        for (ZyGraphObject* record : classes->m_listGraphObject)
+            if (record->GetObject() && record->GetObject()->GetName() == "Base") {
+                const ZyPoint at = record->GetStartPoint();
+                record->SetStartPoint(at.x - 400, at.y - 300);
+                for (ZyPoint& point : record->m_vecCtrlPoint)
+                    point = ZyPoint(point.x - 400, point.y - 300);
+                moved = true;
+            }
+        ASSERT_TRUE(moved);
+        modelPath = QDir(env.Home()).filePath(QStringLiteral("corner.zvo"));
+        ASSERT_EQ(stored->SaveModelAs(modelPath.toStdString()), 1);
+        app = &env.Start({QStringLiteral("--nologo"), modelPath});
+        frame = app->MainFrame();
+        CZyDiagramView* view = OpenClasses();
+        ASSERT_TRUE(view);
+        ZyDrawRoot* base = ClassGraph(*view, "Base").first;
+        ASSERT_TRUE(base);
+        scrolledIntoSight(*view, *base);
+    }
 }
 
 // The example's class diagram in a maximized window wider than its page: a

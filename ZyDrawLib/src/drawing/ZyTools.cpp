@@ -532,7 +532,7 @@ LabelMeasure MeasureLabel(ZyDrawContext* dc, const std::string& text)
 } // namespace
 
 ZyLabelPlacement GetRelationLabelPlacement(const ZyDrawPoint& p1, const ZyDrawPoint& p2, int along, int side,
-                                           int gap, int lineHeight, int textWidth)
+                                           int gap, int lineHeight, int textWidth, int headSize)
 {
     // Text never runs upside down: on a segment drawn leftward the text runs
     // from p2 toward p1.
@@ -544,6 +544,24 @@ ZyLabelPlacement GetRelationLabelPlacement(const ZyDrawPoint& p1, const ZyDrawPo
     const double ny = std::cos(angle);
     const double length = GetDistance(p1, p2);
     const double w = textWidth;
+
+    bool alongSet = true;
+    double distance = 0.0;
+    switch (along)
+    {
+    case -1:
+        distance = gap;
+        break;
+    case 0:
+        distance = std::max(static_cast<double>(gap), (length - w) / 2.0);
+        break;
+    case 1:
+        distance = length < w + 2.0 * gap ? gap : length - gap - w;
+        break;
+    default:
+        alongSet = false;
+        break;
+    }
 
     ZyDrawPoint pos = p1;
     bool across = true;
@@ -563,26 +581,15 @@ ZyLabelPlacement GetRelationLabelPlacement(const ZyDrawPoint& p1, const ZyDrawPo
         across = false;
         break;
     }
+    // The text covers [distance, distance + w] from p1 toward p2 either way
+    // round; where that reaches the arrowhead it stands clear of the head's
+    // wings instead of being drawn over them. w is estimated from the
+    // average character width: text of wide letters runs half as far again.
+    if (across && side != 0 && headSize > 0 && distance + 1.5 * w > length - headSize)
+        offset += side > 0 ? -(headSize / 2.0) : headSize / 2.0;
     if (across)
         pos = {TruncToInt(pos.x + offset * nx), TruncToInt(pos.y + offset * ny)};
 
-    bool alongSet = true;
-    double distance = 0.0;
-    switch (along)
-    {
-    case -1:
-        distance = gap;
-        break;
-    case 0:
-        distance = std::max(static_cast<double>(gap), (length - w) / 2.0);
-        break;
-    case 1:
-        distance = length < w + 2.0 * gap ? gap : length - gap - w;
-        break;
-    default:
-        alongSet = false;
-        break;
-    }
     if (alongSet)
     {
         const double move = reversed ? -(distance + w) : distance;
@@ -592,12 +599,13 @@ ZyLabelPlacement GetRelationLabelPlacement(const ZyDrawPoint& p1, const ZyDrawPo
 }
 
 void DrawRelationLabel(ZyDrawContext* dc, const std::string& text, const ZyDrawPoint& p1, const ZyDrawPoint& p2,
-                       int along, int side, int gap)
+                       int along, int side, int gap, int headSize)
 {
     if (dc == nullptr)
         return;
     const LabelMeasure m = MeasureLabel(dc, text);
-    const ZyLabelPlacement placement = GetRelationLabelPlacement(p1, p2, along, side, gap, m.lineHeight, m.width);
+    const ZyLabelPlacement placement =
+        GetRelationLabelPlacement(p1, p2, along, side, gap, m.lineHeight, m.width, headSize);
     // Composed with the caller's transform, so zoom, printing and export keep the label in place.
     dc->PushTransform();
     dc->Translate(placement.origin.x, placement.origin.y);

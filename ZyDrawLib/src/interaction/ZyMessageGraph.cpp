@@ -25,6 +25,8 @@ constexpr int kMinLoopWidth = 30;
 constexpr double kMinArrowLength = 50.0;
 constexpr double kMaxLinkDistance = 100.0;
 constexpr int kLabelGap = 8;
+// The open or filled head reaches 15 back from the tip and 7 to either side.
+constexpr int kHeadSize = 16;
 
 ZyActivationGraph* BarAt(ZyInteractiveObjectGraph* node, int y)
 {
@@ -354,7 +356,7 @@ void ZyMessageGraph::DrawCollaboration(ZyDrawContext* dc, int useOffset)
     dc->SetTextColor(m_fmtFont.m_ulColor);
     const bool senderLeft =
         m_pSource == nullptr || m_pDest == nullptr || m_pSource->GetStartPoint().x <= m_pDest->GetStartPoint().x;
-    DrawRelationLabel(dc, GetLabel(), start, end, 0, senderLeft ? 1 : -1, kLabelGap);
+    DrawRelationLabel(dc, GetLabel(), start, end, 0, senderLeft ? 1 : -1, kLabelGap, kHeadSize);
     dc->RestoreState();
 }
 

@@ -203,8 +203,12 @@ void ZyObjectGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
     dc->Rectangle(x, y, x + w, y + h);
     if (m_iDiagramType == ObjectDiagramCode && m_iNameHeight < h)
     {
-        dc->MoveTo(x, y + m_iNameHeight);
-        dc->LineTo(x + w, y + m_iNameHeight);
+        // A wide pen's round ends reach half its width past the line's end
+        // points: the divider stops short of the box's sides by that much,
+        // so that it ends on them instead of sticking out of the box.
+        const int inset = GetLineWidth() > 1 ? (GetLineWidth() + 1) / 2 : 0;
+        dc->MoveTo(x + inset, y + m_iNameHeight);
+        dc->LineTo(x + w - (inset > 0 ? 1 + inset : 0), y + m_iNameHeight);
     }
     if (m_iDiagramType == SequenceDiagramCode)
     {

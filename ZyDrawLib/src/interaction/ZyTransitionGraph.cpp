@@ -1,5 +1,7 @@
 #include "ZyTransitionGraph.h"
 
+#include <algorithm>
+
 #include "ElementTypeCode.h"
 #include "ZyCondition.h"
 #include "ZyDrawContext.h"
@@ -18,6 +20,9 @@ namespace
 constexpr double kInLineTolerance = 3.0;
 constexpr int kStereotypeGap = 8;
 constexpr int kGuardGap = 15;
+// The open head reaches 15 back from the tip and 8 to either side, scaled
+// by the line width.
+constexpr int kOpenHeadSize = 16;
 } // namespace
 
 ZyTransitionGraph::~ZyTransitionGraph() = default;
@@ -67,7 +72,7 @@ void ZyTransitionGraph::DrawLabels(ZyDrawContext* dc, const std::vector<ZyDrawPo
                           kStereotypeGap);
     const std::string guard = GetGuardLabel(*transition);
     if (!guard.empty())
-        DrawRelationLabel(dc, guard, path[0], path[1], -1, 1, kGuardGap);
+        DrawRelationLabel(dc, guard, path[0], path[1], -1, 1, kGuardGap, n == 2 ? kOpenHeadSize * std::max(1, GetLineWidth()) : 0);
 }
 
 void ZyTransitionGraph::Move(const ZyDrawPoint&, const ZyDrawPoint&) {}

@@ -253,6 +253,35 @@ TEST(ZyToolsText, RelationLabelPlacement)
     }
 }
 
+// A label beside a line that ends in an arrowhead moves out past the head's
+// wings where it would reach them; clear of the head, or on the line, it
+// stays where it was.
+TEST(ZyToolsText, RelationLabelStandsClearOfAnArrowheadAtTheEnd)
+{
+    struct Case
+    {
+        const char* name;
+        ZyDrawPoint p1;
+        ZyDrawPoint p2;
+        int along;
+        int side;
+        ZyDrawPoint origin;
+    };
+    const Case cases[] = {
+        // Line height 16, text 35 wide, gap 8, head 16: 8 further out.
+        {"above, over the head", {0, 100}, {60, 100}, 0, 1, {12, 73}},
+        {"below, over the head", {0, 100}, {60, 100}, 0, -1, {12, 111}},
+        {"reversed, over the head", {60, 100}, {0, 100}, 0, 1, {12, 73}},
+        {"far from the head", {0, 100}, {300, 100}, -1, 1, {8, 81}},
+        {"on the line", {0, 100}, {60, 100}, 0, 0, {12, 92}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GetRelationLabelPlacement(c.p1, c.p2, c.along, c.side, 8, 16, 35, 16).origin, c.origin);
+    }
+}
+
 TEST(ZyToolsText, RelationLabelDrawsRotatedAndGivesTheContextBack)
 {
     struct Case

@@ -387,8 +387,10 @@ TEST(ZyObjectGraph, DrawsAnObjectDiagramBox)
     const std::vector<std::string> brushes = dc.CallsNamed({"SelectBrush"});
     ASSERT_FALSE(brushes.empty());
     EXPECT_EQ(brushes.back().rfind("SelectBrush(2,", 0), std::string::npos);
-    EXPECT_TRUE(HasCall(dc, "MoveTo(10,50)"));
-    EXPECT_TRUE(HasCall(dc, "LineTo(130,50)"));
+    // The name's line, drawn with the two-pixel pen, ends on the box's sides.
+    ASSERT_EQ(o.graph.GetLineWidth(), 2);
+    EXPECT_TRUE(HasCall(dc, "MoveTo(11,50)"));
+    EXPECT_TRUE(HasCall(dc, "LineTo(128,50)"));
     const std::vector<std::string> texts = dc.CallsNamed({"DrawText"});
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].rfind("DrawText(\"o\",", 0), 0u);

@@ -82,7 +82,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51524", "以后不再显示此对话框"}, // Don't show this dialog in the future
         {"StringTable", "51475", "该名称已经存在"}, // That name already exists
         {"StringTable", "51516", "相同的图标已经存在!"}, // Same icon(s) already exist!
-        {"StringTable", "51522", "确定删除所选内容吗?"}, // Do you confirm delete the selection?
+        {"StringTable", "51522", "从模型中删除所选内容吗?此操作无法撤消。"}, // Delete the selection from the model? This cannot be undone.
         {"StringTable", "51523", "确定剪切所选内容吗?"}, // Do you confirm cut the selection?
         {"StringTable", "51529", "图中已经有一个开始状态"}, // There are a Start in the Diagram already
         {"StringTable", "51543", "转换可能会丢失信息,是否继续?"}, // Convert may be lost information,do you want continue?
@@ -109,6 +109,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51998", "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"}, // 因为有消息依附于该对象,请先清除依附的消息后再删除此对象
         {"StringTable", "51997", "文件夹“%1”不存在。没有保存任何内容。"}, // The folder "%1" does not exist. Nothing was saved.
         {"StringTable", "51996", "找不到可以显示帮助的程序。帮助文件是“%1”。"}, // No program could be found to show the help. The help file is "%1".
+        {"StringTable", "51980", "从此图中移除所选内容吗?只移除图形:元素仍保留在模型中。此操作无法撤消。"}, // Remove the selection from this diagram? Only the drawings go: the elements stay in the model. This cannot be undone.
         {"StringTable", "108", "属性"}, // Attribute
         {"StringTable", "112", "模板参数"}, // Template Parameters
         {"StringTable", "118", "变量"}, // Variant

@@ -25,6 +25,10 @@ public:
     // own reports).
     virtual void ShowText(const QString& text, const QString& caption) = 0;
     virtual Answer AskOkCancel(int stringId) = 0;
+    // The same question before a step nothing can undo: Cancel is the
+    // default button, so an Enter held down does not confirm one deletion
+    // after another.
+    virtual Answer AskIrreversible(int stringId) { return AskOkCancel(stringId); }
     // The caption tells apart the documents that share one question; the
     // document's name stands in the question's %1.
     virtual Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) = 0;

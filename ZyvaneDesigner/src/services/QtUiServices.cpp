@@ -47,9 +47,12 @@ constexpr ButtonText kButtonTexts[] = {
 
 // Shows the box modally; the button the user chose, or Cancel.
 QMessageBox::StandardButton RunBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
-                                   QMessageBox::StandardButtons buttons, QWidget* parent)
+                                   QMessageBox::StandardButtons buttons, QWidget* parent,
+                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(icon, caption, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     for (const ButtonText& named : kButtonTexts)
         if (QAbstractButton* button = box.button(named.button))
             button->setText(QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, named.text));
@@ -73,6 +76,14 @@ IUiServices::Answer QtUiServices::AskOkCancel(int stringId)
 {
     return RunBox(QMessageBox::Information, StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId),
                   QMessageBox::Ok | QMessageBox::Cancel, m_pParent) == QMessageBox::Ok
+               ? Answer::Ok
+               : Answer::Cancel;
+}
+
+IUiServices::Answer QtUiServices::AskIrreversible(int stringId)
+{
+    return RunBox(QMessageBox::Warning, StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId),
+                  QMessageBox::Ok | QMessageBox::Cancel, m_pParent, QMessageBox::Cancel) == QMessageBox::Ok
                ? Answer::Ok
                : Answer::Cancel;
 }

@@ -67,7 +67,7 @@ constexpr Entry kEntries[] = {
     {StringTable::kDontShowAgain, "Don't show this dialog in the future"},
     {StringTable::kNameExists, "That name already exists"},
     {StringTable::kSameIconExists, "Same icon(s) already exist!"},
-    {StringTable::kConfirmDelete, "Do you confirm delete the selection?"},
+    {StringTable::kConfirmDelete, "Delete the selection from the model? This cannot be undone."},
     {StringTable::kConfirmCut, "Do you confirm cut the selection?"},
     {StringTable::kStartExists, "There are a Start in the Diagram already"},
     {StringTable::kConversionMayLoseData, "Convert may be lost information,do you want continue?"},
@@ -102,6 +102,9 @@ constexpr Entry kEntries[] = {
      "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"},
     {StringTable::kFolderDoesNotExist, "The folder \"%1\" does not exist. Nothing was saved."},
     {StringTable::kHelpNotOpened, "No program could be found to show the help. The help file is \"%1\"."},
+    {StringTable::kConfirmRemoveDrawings,
+     "Remove the selection from this diagram? Only the drawings go: the elements stay in the model. This cannot "
+     "be undone."},
     // General pages of classes and diagrams, and the all-attributes dialog.
     {StringTable::kAttributeTab, "Attribute"},
     {StringTable::kTemplateParametersTab, "Template Parameters"},

@@ -55,6 +55,9 @@ public:
         // An id of our own: Help > Help Content on a desktop that cannot open
         // the help page names the page (%1), so the user can open it by hand.
         kHelpNotOpened = 51996,
+        // An id of our own: a diagram's Delete removes drawings only, and
+        // says so, unlike the model tree's Delete (51522).
+        kConfirmRemoveDrawings = 51980,
         kEnumKind = 109,
         kFunctionsKind = 113,
         kMacroKind = 114,

@@ -170,7 +170,7 @@ void CRelationLinkPropertyPage::OnRemoveRelation()
     const int row = SelectedRow();
     if (!row || !Context().services)
         return;
-    if (Context().services->AskOkCancel(StringTable::kConfirmDelete) != IUiServices::Answer::Ok)
+    if (Context().services->AskIrreversible(StringTable::kConfirmDelete) != IUiServices::Answer::Ok)
         return;
     if (ZyRelation* relation = SelectedRelation()) {
         // A refusal is said, not passed off as a removal.

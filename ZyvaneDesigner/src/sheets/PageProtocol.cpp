@@ -90,6 +90,9 @@ PageProtocol::Buttons PageProtocol::MakeButtons(QWidget* sheet)
     };
     const Buttons buttons{make(QPushButton::tr("OK"), "OK"), make(QPushButton::tr("Cancel"), "Cancel"),
                           make(QPushButton::tr("&Apply"), "Apply"), new QHBoxLayout};
+    // Enter in a field is OK; without a default the dialog would give Enter
+    // to the first button of the page (Set GUID...).
+    buttons.ok->setDefault(true);
     buttons.row->addStretch();
     for (QPushButton* button : {buttons.ok, buttons.cancel, buttons.apply})
         buttons.row->addWidget(button);

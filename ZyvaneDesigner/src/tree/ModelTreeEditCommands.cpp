@@ -151,7 +151,7 @@ void ModelTreeEditCommands::OnEditDelete()
     QTreeWidgetItem* item = m_tree.SelectedItem();
     if (!item)
         return;
-    if (m_tree.Services().AskOkCancel(kConfirmDelete) != IUiServices::Answer::Ok)
+    if (m_tree.Services().AskIrreversible(kConfirmDelete) != IUiServices::Answer::Ok)
         return;
     if (!Removable(item, true))
         return;

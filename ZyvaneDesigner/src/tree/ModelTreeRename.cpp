@@ -117,6 +117,8 @@ void ModelTreeRename::Apply(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, c
             return;
         board.RetitleDiagramsOfPackage(package);
         board.RefreshProperties(package);
+        // Its graphs on open diagrams show the name too.
+        RedrawDiagramsOf(tree, package);
         break;
     }
     case TreeNodeDiagram: {

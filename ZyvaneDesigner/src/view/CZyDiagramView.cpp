@@ -182,7 +182,7 @@ void CZyDiagramView::ApplyZoom()
 {
     if (!m_pDiagram)
         return;
-    m_scrollExtent = ContentExtent();
+    m_scrollArea = ContentExtent();
     UpdateScrollBars();
     AllocatePage();
     RedrawDiagram();
@@ -199,7 +199,7 @@ void CZyDiagramView::SetZoom(int zoom)
 
 void CZyDiagramView::UpdateScrollBars()
 {
-    const QSize page = m_scrollExtent;
+    const QSize page = m_scrollArea.size();
     const QSize visible = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, page.width() - visible.width()));
     horizontalScrollBar()->setPageStep(std::max(1, visible.width()));
@@ -211,45 +211,60 @@ void CZyDiagramView::UpdateScrollBars()
 
 QPoint CZyDiagramView::ScrollPosition() const
 {
-    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return m_scrollArea.topLeft() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
 void CZyDiagramView::AllocatePage()
 {
-    m_page.Allocate(m_scrollExtent, viewport()->size(), ScrollPosition());
+    m_page.Allocate(m_scrollArea, viewport()->size(), ScrollPosition());
 }
 
-QSize CZyDiagramView::ContentExtent() const
+QRect CZyDiagramView::ContentExtent() const
 {
     // Far enough to bring a graph at the edge clear of the scroll bar; the
     // bound keeps a forged coordinate from asking for an endless page.
     constexpr int kMargin = 20;
     constexpr int kFarthest = 1 << 20;
     const QSize page = m_mapping.LogicalExtent();
-    QSize logical = page;
+    QRect logical(QPoint(0, 0), page);
     for (const GraphPair& pair : m_listGraph) {
         ZyDrawRect box;
         pair.graph->GetBox(&box);
-        const int right = std::clamp(std::max(box.left, box.right), 0, kFarthest);
-        const int bottom = std::clamp(std::max(box.top, box.bottom), 0, kFarthest);
+        const int right = std::clamp(std::max(box.left, box.right), -kFarthest, kFarthest);
+        const int bottom = std::clamp(std::max(box.top, box.bottom), -kFarthest, kFarthest);
+        const int left = std::clamp(std::min(box.left, box.right), -kFarthest, kFarthest);
+        const int top = std::clamp(std::min(box.top, box.bottom), -kFarthest, kFarthest);
         if (right > page.width())
-            logical.setWidth(std::max(logical.width(), right + kMargin));
+            logical.setRight(std::max(logical.right(), right + kMargin - 1));
         if (bottom > page.height())
-            logical.setHeight(std::max(logical.height(), bottom + kMargin));
+            logical.setBottom(std::max(logical.bottom(), bottom + kMargin - 1));
+        // A graph dragged or stored above or left of the page is reached by
+        // scrolling there, as one past the right or bottom edge is.
+        if (left < 0)
+            logical.setLeft(std::min(logical.left(), left - kMargin));
+        if (top < 0)
+            logical.setTop(std::min(logical.top(), top - kMargin));
     }
-    if (logical == page)
-        return m_mapping.DeviceExtent();
-    const QPoint far = m_mapping.LogicalToDevice(QPoint(logical.width(), logical.height()));
-    return m_mapping.DeviceExtent().expandedTo(QSize(far.x(), far.y()));
+    const QRect device(QPoint(0, 0), m_mapping.DeviceExtent());
+    if (logical == QRect(QPoint(0, 0), page))
+        return device;
+    const QPoint nearCorner = m_mapping.LogicalToDevice(logical.topLeft());
+    const QPoint farCorner = m_mapping.LogicalToDevice(logical.bottomRight() + QPoint(1, 1));
+    return device.united(QRect(nearCorner, farCorner - QPoint(1, 1)));
 }
 
 void CZyDiagramView::FitScrollExtent()
 {
-    const QSize extent = ContentExtent();
-    if (extent == m_scrollExtent)
+    const QRect extent = ContentExtent();
+    if (extent == m_scrollArea)
         return;
-    m_scrollExtent = extent;
+    // The part of the page in sight stays in sight when the area grows or
+    // shrinks on the left or at the top.
+    const QPoint shown = ScrollPosition();
+    m_scrollArea = extent;
     UpdateScrollBars();
+    horizontalScrollBar()->setValue(shown.x() - m_scrollArea.left());
+    verticalScrollBar()->setValue(shown.y() - m_scrollArea.top());
     AllocatePage();
     RenderPage();
     emit RecenterRequested();
@@ -263,7 +278,7 @@ void CZyDiagramView::MapToPage(ZyDrawContext& context) const
 
 void CZyDiagramView::RedrawDiagram()
 {
-    if (m_page.NeedsMove(m_scrollExtent, viewport()->size(), ScrollPosition()))
+    if (m_page.NeedsMove(m_scrollArea, viewport()->size(), ScrollPosition()))
         AllocatePage();
     RenderPage();
     // Drawing fits boxes to their texts, which can take them past the page.
@@ -395,7 +410,7 @@ void CZyDiagramView::SaveGraphsToModel()
 void CZyDiagramView::CenterInRect(const QRect& client)
 {
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const QSize page = m_scrollExtent;
+    const QSize page = m_scrollArea.size();
     const QSize needed(page.width() + bar + 3, page.height() + bar + 3);
     if (client.width() <= needed.width() && client.height() <= needed.height()) {
         setGeometry(client);
@@ -485,6 +500,10 @@ void CZyDiagramView::SelectToolMode(int mode)
     ApplyCursor();
     if (row->toolType == 0) {
         CancelPendingTool();
+        // The button itself returns to true size: waiting for a click in
+        // the diagram made it look as if it did nothing.
+        if (mode == ToolModeZoomReset && m_pDiagram && m_mapping.Zoom() != ZoomMapping::kDefaultZoom)
+            SetZoom(ZoomMapping::kDefaultZoom);
         return;
     }
     if (m_pCreateCmd && m_pCreateCmd->GetType() == row->toolType) {

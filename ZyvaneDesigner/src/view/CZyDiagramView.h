@@ -124,9 +124,12 @@ public:
     void SetZoom(int zoom);
     int GetZoom() const { return m_mapping.Zoom(); }
     const ZoomMapping& Mapping() const { return m_mapping; }
-    // The scrollable size in pixels: the zoomed page, grown to take in every
-    // graph that lies beyond it.
-    QSize ScrollSize() const { return m_scrollExtent; }
+    // The scrollable area in device pixels: the zoomed page, grown to take in
+    // every graph that lies beyond it, to the left and above the page's
+    // corner too (the area's top-left is then negative).
+    QRect ScrollArea() const { return m_scrollArea; }
+    QSize ScrollSize() const { return m_scrollArea.size(); }
+    // The device point of the page at the viewport's top-left corner.
     QPoint ScrollPosition() const;
     const DiagramPageImage& PageImage() const { return m_page; }
     const QImage& Overlay() const { return m_overlay; }
@@ -244,7 +247,7 @@ private:
     void MapToPage(ZyDrawContext& context) const;
     void UpdateScrollBars();
     // The zoomed page grown by every graph that reaches past it.
-    QSize ContentExtent() const;
+    QRect ContentExtent() const;
     // Takes in graphs that grew or were placed beyond the scrollable area;
     // the page image is rebuilt when the area changes.
     void FitScrollExtent();
@@ -271,7 +274,7 @@ private:
     int m_iDiagramType = 0;
     ZoomMapping m_mapping;
     DiagramPageImage m_page;
-    QSize m_scrollExtent{0, 0};
+    QRect m_scrollArea;
     QImage m_overlay;
     ZyCreateCmd* m_pCreateCmd = nullptr;
     std::unique_ptr<ZyModifyCmd> m_pModifyCmd;

@@ -165,7 +165,7 @@ void DiagramGraphEditor::OnEditDelete()
 {
     if (!CanDelete())
         return;
-    if (m_context.ui.AskOkCancel(StringTable::kConfirmDelete) != IUiServices::Answer::Ok)
+    if (m_context.ui.AskIrreversible(StringTable::kConfirmRemoveDrawings) != IUiServices::Answer::Ok)
         return;
     if (DeleteSelection())
         m_context.MarkModified();

@@ -16,7 +16,7 @@ QImage WhiteImage(QSize size)
 
 } // namespace
 
-void DiagramPageImage::Allocate(QSize page, QSize viewport, QPoint scroll)
+void DiagramPageImage::Allocate(QRect page, QSize viewport, QPoint scroll)
 {
     m_image = QImage();
     m_origin = QPoint(0, 0);
@@ -25,9 +25,11 @@ void DiagramPageImage::Allocate(QSize page, QSize viewport, QPoint scroll)
         return;
     const std::int64_t pixels = static_cast<std::int64_t>(page.width()) * page.height();
     if (pixels <= kMaxPixels) {
-        m_image = WhiteImage(page);
-        if (!m_image.isNull())
+        m_image = WhiteImage(page.size());
+        if (!m_image.isNull()) {
+            m_origin = page.topLeft();
             return;
+        }
     }
     m_bWindowed = true;
     const QRect window = Window(page, viewport, scroll);
@@ -36,16 +38,16 @@ void DiagramPageImage::Allocate(QSize page, QSize viewport, QPoint scroll)
         m_image = WhiteImage(window.size());
 }
 
-QRect DiagramPageImage::Window(QSize page, QSize viewport, QPoint scroll)
+QRect DiagramPageImage::Window(QRect page, QSize viewport, QPoint scroll)
 {
     // The visible part only, never more than the page itself.
     const QSize visible(std::clamp(viewport.width(), 1, page.width()), std::clamp(viewport.height(), 1, page.height()));
-    const QPoint origin(std::clamp(scroll.x(), 0, page.width() - visible.width()),
-                        std::clamp(scroll.y(), 0, page.height() - visible.height()));
+    const QPoint origin(std::clamp(scroll.x(), page.left(), page.left() + page.width() - visible.width()),
+                        std::clamp(scroll.y(), page.top(), page.top() + page.height() - visible.height()));
     return QRect(origin, visible);
 }
 
-bool DiagramPageImage::NeedsMove(QSize page, QSize viewport, QPoint scroll) const
+bool DiagramPageImage::NeedsMove(QRect page, QSize viewport, QPoint scroll) const
 {
     return m_bWindowed && Covered() != Window(page, viewport, scroll);
 }

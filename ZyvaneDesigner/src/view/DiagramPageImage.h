@@ -18,13 +18,14 @@ class DiagramPageImage
 public:
     static constexpr std::int64_t kMaxPixels = 16LL * 1024 * 1024;
 
-    // Replaces the image for a zoomed page of `page` pixels seen through a
-    // viewport of `viewport` pixels scrolled to `scroll`. The new image is
-    // white and needs drawing.
-    void Allocate(QSize page, QSize viewport, QPoint scroll);
+    // Replaces the image for the scrollable area `page` (device pixels; it
+    // starts left of or above the page's corner when graphs lie there) seen
+    // through a viewport of `viewport` pixels scrolled to `scroll`. The new
+    // image is white and needs drawing.
+    void Allocate(QRect page, QSize viewport, QPoint scroll);
     // For a windowed image: true when it no longer covers the viewport at
     // `scroll` and must be allocated and drawn again.
-    bool NeedsMove(QSize page, QSize viewport, QPoint scroll) const;
+    bool NeedsMove(QRect page, QSize viewport, QPoint scroll) const;
     void Clear();
 
     bool IsNull() const { return m_image.isNull(); }
@@ -38,7 +39,7 @@ public:
 
 private:
     // The part of the page a windowed image holds.
-    static QRect Window(QSize page, QSize viewport, QPoint scroll);
+    static QRect Window(QRect page, QSize viewport, QPoint scroll);
 
     QImage m_image;
     QPoint m_origin;

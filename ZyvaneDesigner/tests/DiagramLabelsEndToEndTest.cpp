@@ -1,0 +1,201 @@
+// What the example's diagrams show in the real main window, probed in the
+// view's page image: connector labels stand clear of the arrowheads, and an
+// object's compartment line stays inside its box.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QTest>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+
+#include "CMainFrame.h"
+#include "CZyDiagramView.h"
+#include "CZyDiagramWnd.h"
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneDesignerApp.h"
+#include "CZyvaneModelTreeView.h"
+#include "DesignerTestEnvironment.h"
+#include "ElementTypeCode.h"
+#include "ExampleInMainWindow.h"
+#include "FrameSwitchboard.h"
+#include "ViewMouse.h"
+#include "ZyDiagram.h"
+#include "ZyDrawRect.h"
+#include "ZyDrawRoot.h"
+#include "ZyFontFormat.h"
+#include "ZyGraphObject.h"
+#include "ZyMessageGraph.h"
+#include "ZyObjectRoot.h"
+#include "ZyPackage.h"
+#include "ZyTransitionGraph.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+class DiagramLabelsEndToEndTest : public testing::Test
+{
+protected:
+    DiagramLabelsEndToEndTest() { env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\"")); }
+
+    // The example model in the real main window, one of its diagrams opened
+    // from the tree.
+    CZyDiagramView* OpenExample(const char* name, int type)
+    {
+        ZyDiagram* diagram = exampletest::StartWithTheExample(env, QSize(1200, 800), name, type, app);
+        frame = app ? app->MainFrame() : nullptr;
+        if (!diagram)
+            return nullptr;
+        CZyDiagramWnd* window = exampletest::OpenFromTree(*frame, diagram);
+        return window ? window->DiagramView() : nullptr;
+    }
+
+    // The graph of the element of that name, of the graph class G.
+    template <class G> static G* GraphOf(CZyDiagramView& view, const char* element)
+    {
+        for (const auto& pair : view.Graphs()) {
+            auto* graph = dynamic_cast<G*>(pair.graph);
+            ZyGraphObject* shown = graph ? graph->GetUMLGraphObj() : nullptr;
+            if (shown && shown->GetObject() && shown->GetObject()->GetName() == element)
+                return graph;
+        }
+        return nullptr;
+    }
+
+    // Draws the graph's labels in pure red and DejaVu Sans, so that the
+    // label's pixels, anti-aliased or not, tell themselves apart from the
+    // black line and head.
+    static void RedLabels(CZyDiagramView& view, ZyDrawRoot& graph)
+    {
+        ZyFontFormat font;
+        graph.GetFontFormat(font);
+        font.m_ulColor = 0x000000FF;
+        std::strncpy(font.m_LogFont.lfFaceName, "DejaVu Sans", sizeof font.m_LogFont.lfFaceName - 1);
+        graph.SetFontFormat(font);
+        view.RedrawDiagram();
+    }
+
+    static bool Reddish(const QColor& c) { return c.red() > c.green() + 40 && c.red() > c.blue() + 40; }
+
+    // The label pixels inside the bounding box of an arrowhead whose tip is
+    // at `tip` on a line from `toward`, reaching `back` along the line and
+    // `aside` to either side; a pixel round it for anti-aliasing.
+    static int LabelPixelsOnTheHead(const CZyDiagramView& view, ZyDrawPoint tip, ZyDrawPoint toward, double back,
+                                    double aside)
+    {
+        const double dx = toward.x - tip.x;
+        const double dy = toward.y - tip.y;
+        const double length = std::hypot(dx, dy);
+        if (length == 0)
+            return -1;
+        const double ux = dx / length, uy = dy / length;
+        const double bx = tip.x + back * ux, by = tip.y + back * uy;
+        const double xs[] = {double(tip.x), bx - aside * uy, bx + aside * uy};
+        const double ys[] = {double(tip.y), by + aside * ux, by - aside * ux};
+        const QPoint origin = view.PageImage().Origin();
+        const QRect head = QRect(QPoint(int(std::floor(*std::min_element(xs, xs + 3))) - 1,
+                                        int(std::floor(*std::min_element(ys, ys + 3))) - 1),
+                                 QPoint(int(std::ceil(*std::max_element(xs, xs + 3))) + 1,
+                                        int(std::ceil(*std::max_element(ys, ys + 3))) + 1))
+                               .translated(-origin);
+        const QImage& page = view.PageImage().Image();
+        int found = 0;
+        for (int y = std::max(0, head.top()); y <= std::min(page.height() - 1, head.bottom()); ++y)
+            for (int x = std::max(0, head.left()); x <= std::min(page.width() - 1, head.right()); ++x)
+                found += Reddish(page.pixelColor(x, y)) ? 1 : 0;
+        return found;
+    }
+
+    // How many label pixels the page shows at all.
+    static int LabelPixels(const CZyDiagramView& view)
+    {
+        const QImage& page = view.PageImage().Image();
+        int found = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                found += Reddish(page.pixelColor(x, y)) ? 1 : 0;
+        return found;
+    }
+
+    DesignerTestEnvironment env;
+    CZyvaneDesignerApp* app = nullptr;
+    CMainFrame* frame = nullptr;
+};
+
+} // namespace
+
+// The decision's branch "no" carries the guard "[out of stock]" near the
+// decision; once the activity it leads to is dragged nearer, the text used to
+// reach over the open head at the other end.
+TEST_F(DiagramLabelsEndToEndTest, GuardOfADecisionBranchStandsClearOfItsArrowhead)
+{
+    CZyDiagramView* view = OpenExample("Handling an order", ActivityDiagramCode);
+    ASSERT_TRUE(view);
+    ZyTransitionGraph* branch = GraphOf<ZyTransitionGraph>(*view, "no");
+    ASSERT_TRUE(branch);
+    ZyDrawRoot* wait = nullptr;
+    for (const auto& pair : view->Graphs())
+        if (pair.graph != branch && pair.graph->GetUMLGraphObj() && pair.graph->GetUMLGraphObj()->GetObject() &&
+            pair.graph->GetUMLGraphObj()->GetObject()->GetName() == "Wait for stock")
+            wait = pair.graph;
+    ASSERT_TRUE(wait);
+    ZyDrawRect box;
+    wait->GetBox(&box);
+    const QPoint centre = view->Mapping().LogicalToDevice(QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2)) -
+                          view->ScrollPosition();
+    viewtest::Drag(*view, centre, centre - QPoint(60, 0));
+    QApplication::processEvents();
+    ASSERT_LT(branch->GetCtrlPoints().back().x - branch->GetCtrlPoints().front().x, 110);
+    RedLabels(*view, *branch);
+    ASSERT_GT(LabelPixels(*view), 20);
+    const std::vector<ZyDrawPoint> path = branch->GetCtrlPoints();
+    ASSERT_GE(path.size(), 2u);
+    const int width = std::max(1, branch->GetLineWidth());
+    EXPECT_EQ(LabelPixelsOnTheHead(*view, path.back(), path[path.size() - 2], 15.0 * width, 8.0 * width), 0);
+}
+
+// The collaboration's message "1:request" runs beside the link; its label is
+// longer than the message's arrow and used to cover the head's upper wing.
+TEST_F(DiagramLabelsEndToEndTest, CollaborationMessageLabelStandsClearOfItsArrowhead)
+{
+    CZyDiagramView* view = OpenExample("Collaboration", CollaboratoryDiagramCode);
+    ASSERT_TRUE(view);
+    ZyMessageGraph* message = GraphOf<ZyMessageGraph>(*view, "request");
+    ASSERT_TRUE(message);
+    RedLabels(*view, *message);
+    ASSERT_GT(LabelPixels(*view), 20);
+    const std::vector<ZyDrawPoint> ends = message->GetCtrlPoints();
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(LabelPixelsOnTheHead(*view, ends[1], ends[0], 15.0, 7.5), 0);
+}
+
+// An object's box drawn with a two-pixel line: the line under its name ends
+// on the box's sides; its round ends used to stick out on the right.
+TEST_F(DiagramLabelsEndToEndTest, ObjectCompartmentLineStaysInsideItsBox)
+{
+    CZyDiagramView* view = OpenExample("Objects", ObjectDiagramCode);
+    ASSERT_TRUE(view);
+    ZyDrawRoot* alice = nullptr;
+    for (const auto& pair : view->Graphs())
+        if (pair.graph->GetUMLGraphObj() && pair.graph->GetUMLGraphObj()->GetObject() &&
+            pair.graph->GetUMLGraphObj()->GetObject()->GetName().rfind("alice", 0) == 0)
+            alice = pair.graph;
+    ASSERT_TRUE(alice);
+    ASSERT_GT(alice->GetLineWidth(), 1);
+    ZyDrawRect box;
+    alice->GetBox(&box);
+    const QImage& page = view->PageImage().Image();
+    const QPoint origin = view->PageImage().Origin();
+    // The box's right side is ink; the column past it is paper down the upper
+    // half, which holds the name's compartment line (the link to the other
+    // object leaves the box lower down).
+    const int middle = (box.top + box.bottom) / 2;
+    EXPECT_LT(page.pixelColor(box.right - 1 - origin.x(), middle - origin.y()).lightness(), 128);
+    for (int y = box.top; y < middle; ++y)
+        EXPECT_GT(page.pixelColor(box.right - origin.x(), y - origin.y()).lightness(), 200) << y;
+}
