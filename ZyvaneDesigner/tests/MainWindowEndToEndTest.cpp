@@ -356,6 +356,23 @@ TEST_F(MainWindowEndToEndTest, RecentModelsListEachFileOnce)
     EXPECT_EQ(text.count(QStringLiteral("<RecentModel ")), 3) << text.toStdString();
 }
 
+// Started from the desktop menu, the working folder is the program's own:
+// Print offers its file where the user's last model lies instead.
+TEST_F(MainWindowEndToEndTest, PrintToFileProposesTheUsersFolder)
+{
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(env.ProgramDir()));
+    StartWithClassDiagram();
+    ASSERT_TRUE(OpenFromTree(Classes()));
+    const bool ran = RunMenuItem(ID_FILE_PRINT);
+    const QString afterwards = QDir::currentPath();
+    QDir::setCurrent(working);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(env.services.Count(QStringLiteral("print-dialog")), 1);
+    EXPECT_EQ(QFileInfo(env.services.printDialogFolder).canonicalFilePath(), QFileInfo(env.Home()).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(afterwards).canonicalFilePath(), QFileInfo(env.ProgramDir()).canonicalFilePath());
+}
+
 // Model > Save As into a folder that cannot take the file: the user is told
 // which folder and why, and the model stays where it was, so that neither
 // the workspace nor the next start is sent to a file that was never written.

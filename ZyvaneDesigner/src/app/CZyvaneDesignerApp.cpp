@@ -70,6 +70,7 @@ CZyvaneDesignerApp::CZyvaneDesignerApp(IUiServices& services, const QString& pro
       m_files(services)
 {
     m_pInstance = this;
+    FileFolderHelpers::SetProgramFolder(programDir.toStdString());
     ZyUserMessage::SetHandler(&ShowLibraryMessage);
     qApp->installEventFilter(this);
 }
