@@ -373,6 +373,29 @@ TEST_F(MainWindowEndToEndTest, PrintToFileProposesTheUsersFolder)
     EXPECT_EQ(QFileInfo(afterwards).canonicalFilePath(), QFileInfo(env.ProgramDir()).canonicalFilePath());
 }
 
+// A model file cut short, as a copy that stopped half way leaves it: Open
+// Model says the file is damaged or incomplete, not that it cannot be told
+// apart, and the Output bar names where reading stopped.
+TEST_F(MainWindowEndToEndTest, TruncatedModelIsReportedAsDamaged)
+{
+    StartWithClassDiagram();
+    QFile whole(modelPath);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const QString cut = env.WriteTextFile(QStringLiteral("cut.zvo"), bytes.left(bytes.size() / 2));
+    env.services.log.clear();
+    env.services.paths.push_back(cut);
+    ASSERT_TRUE(RunMenuItem(kOpenModel));
+    EXPECT_EQ(env.services.Count(QStringLiteral("message:51553")), 0);
+    const QStringList texts = env.services.log.filter(QStringLiteral("text:"));
+    ASSERT_EQ(texts.size(), 1) << env.services.log.join(u' ').toStdString();
+    EXPECT_TRUE(texts.front().contains(QStringLiteral("damaged or incomplete"))) << texts.front().toStdString();
+    EXPECT_TRUE(texts.front().contains(cut)) << texts.front().toStdString();
+    auto* output = frame->findChild<QPlainTextEdit*>(QStringLiteral("OutputEdit"));
+    ASSERT_NE(output, nullptr);
+    EXPECT_TRUE(output->toPlainText().contains(cut)) << output->toPlainText().toStdString();
+}
+
 // Model > Save As into a folder that cannot take the file: the user is told
 // which folder and why, and the model stays where it was, so that neither
 // the workspace nor the next start is sent to a file that was never written.
