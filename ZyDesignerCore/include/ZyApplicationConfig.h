@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
     // telling the user; kSaveFailedIO when the write failed, with the
     // system's reason in GetSaveError (the caller tells the user). The recent
     // lists are kept.
+    // After a read, the file as another copy of the program may have
+    // written it since is read again and joined in first: a setting keeps
+    // this copy's value only where this copy changed it, and the recent
+    // lists hold both copies' files, each once, this copy's newest.
     int SaveApplicationConfig();
     // Why the last save failed; empty after a successful one.
     const std::string& GetSaveError() const { return m_strSaveError; }
@@ -175,10 +180,15 @@ private:
     ZyApplicationConfig();
 
     void RebuildFullPath();
+    int ReadFile();
+    void TakeBaseline();
+    void MergeWithFile();
     bool BuildDocument(std::string& text) const;
     void ApplyDocument(const xercesc::DOMElement* root);
 
     std::string m_strSaveError;
+    // The members as last read from or written to the file; none before a read.
+    std::shared_ptr<const ZyApplicationConfig> m_pBaseline;
 
     static std::wstring m_wszTempDir;
     static std::wstring m_wszMyDocumentDir;

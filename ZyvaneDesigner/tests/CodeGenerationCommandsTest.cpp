@@ -385,8 +385,11 @@ TEST_F(ResultListTest, ATerminalEditorStartsInATerminalAndOneThatCannotStartIsRe
         {"emacs", nullptr, nullptr, withTerminal, "start:emacs /code/A.java"},
         {"gedit", nullptr, "vim", withTerminal, "start:gedit /code/A.java"},
         // Without a terminal the desktop's choice stands in for the session's
-        // editor, never for one the user chose.
-        {"", nullptr, "vim", {"vim"}, "start:xdg-open /code/A.java"},
+        // editor, never for one the user chose; without that either, the user
+        // is told how to choose a program.
+        {"", nullptr, "vim", {"vim", "xdg-open"}, "start:xdg-open /code/A.java"},
+        {"", nullptr, "vim", {"vim"},
+         "text:No program could be found to open the file \"/code/A.java\". Choose one with Change editor..."},
         {"vim", nullptr, nullptr, {"vim"}, "message:125"},
         // A terminal around a missing editor would only flash.
         {"", nullptr, "nvim", withTerminal, "message:125"},

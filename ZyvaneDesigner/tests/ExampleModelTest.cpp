@@ -11,14 +11,22 @@
 #include <utility>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
+#include "CMainFrame.h"
+#include "CNewModelPropertyPage.h"
+#include "CNewModelPropertySheet.h"
 #include "CZyWorkspaceDoc.h"
 #include "CZyvaneDesignerApp.h"
 #include "CodeLanguageEntry.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
 #include "DiagramViewFixture.h"
 #include "ElementTypeCode.h"
@@ -158,6 +166,48 @@ TEST(ExampleModelTest, OpensUnchangedWithTheShippedTemplates)
     ASSERT_NE(offered, languages.end()) << example->GetLanguage();
     EXPECT_EQ(offered->m_strLanguage, "C++");
     EXPECT_FALSE(example->GetModifyFlag());
+}
+
+// The example lies in the program's folder, which a machine install cannot
+// write and an uninstall removes: after opening it, New Model proposes the
+// user's documents folder, with the first template in name order (c++.fgc,
+// case ignored) as the language.
+TEST(ExampleModelTest, NewModelAfterTheExampleStartsInTheDocumentsFolderWithCpp)
+{
+    DesignerTestEnvironment env;
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    const QDir program(env.ProgramDir());
+    ASSERT_TRUE(program.mkpath(QStringLiteral("FgcConfigFiles")) && program.mkpath(QStringLiteral("Examples")));
+    for (const QString& name : QDir(QStringLiteral(ZY_SHIPPED_TEMPLATES)).entryList({QStringLiteral("*.fgc")}))
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZY_SHIPPED_TEMPLATES "/") + name,
+                                program.filePath(QStringLiteral("FgcConfigFiles/")) + name));
+    const QString example = program.filePath(QStringLiteral("Examples/Zyvane Example1.zvo"));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(ZY_EXAMPLE_MODEL), example));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo"), example});
+    ASSERT_TRUE(app.m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Zyvane Example1"));
+
+    std::string proposed;
+    std::string language;
+    env.services.onDialog = [&](QDialog& dialog) {
+        if (auto* sheet = qobject_cast<CNewModelPropertySheet*>(&dialog)) {
+            proposed = sheet->NewModelPage()->GetFileName();
+            language = sheet->NewModelPage()->GetLanguage();
+        }
+        return int(QDialog::Rejected);
+    };
+    // The menus take their commands' states as they open.
+    for (QAction* popup : app.MainFrame()->menuBar()->actions())
+        if (popup->menu())
+            emit popup->menu()->aboutToShow();
+    QAction* newModel = app.MainFrame()->Registry().FindAction(ID_MODEL_NEW);
+    ASSERT_TRUE(newModel && newModel->isEnabled());
+    newModel->trigger();
+    EXPECT_EQ(proposed, QDir(env.Home()).filePath(QStringLiteral("Documents")).toStdString() + '/');
+    const auto& templates = app.CodeLanguages();
+    ASSERT_FALSE(templates.empty());
+    EXPECT_TRUE(templates.front().m_strPath.ends_with("/c++.fgc")) << templates.front().m_strPath;
+    EXPECT_EQ(language, templates.front().m_strKey);
+    EXPECT_EQ(templates.front().m_strLanguage, "C++");
 }
 
 // The connectors draw their end figure (triangle, diamond) at the destination:

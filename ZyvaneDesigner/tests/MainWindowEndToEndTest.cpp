@@ -10,11 +10,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +40,7 @@
 #include "CClassOperationGridPage.h"
 #include "CMainFrame.h"
 #include "CPropertiesSettingPropertySheet.h"
+#include "CRecentModelPropertyPage.h"
 #include "CRelationLinkPropertyPage.h"
 #include "CZyComboGridCtrl.h"
 #include "CZyDiagramView.h"
@@ -315,6 +318,98 @@ TEST_F(MainWindowEndToEndTest, ClassDrawnWithTheMouseIsSavedFromTheMenuAndReload
     ZyApplicationConfig* config = ZyApplicationConfig::GetCurrConfig();
     config->ReadApplicationConfig();
     EXPECT_TRUE(ListsRecentModel(*config, modelPath));
+}
+
+// A model saved under a new name, another opened and the renamed one opened
+// again: the recent list names each file once, newest last, the start
+// sheet's page shows exactly that list, and so does the file at exit.
+TEST_F(MainWindowEndToEndTest, RecentModelsListEachFileOnce)
+{
+    const QString shop = env.WriteModel(QStringLiteral("shop.zvo"), QStringLiteral("Shop"));
+    const QString other = env.WriteModel(QStringLiteral("other.zvo"), QStringLiteral("Other"));
+    const QString shop2 = QDir(env.Home()).filePath(QStringLiteral("shop2.zvo"));
+    StartWith(shop);
+    ClickItem(tree->FindModelItem(Model()));
+    env.services.paths.push_back(shop2);
+    ASSERT_TRUE(RunMenuItem(ID_MODEL_SAVE_AS));
+    env.services.paths.push_back(other);
+    ASSERT_TRUE(RunMenuItem(kOpenModel));
+    ClickItem(tree->FindModelItem(Model()));
+    ASSERT_TRUE(RunMenuItem(kCloseModel));
+    ASSERT_FALSE(Model());
+    // The same file by another spelling of its path.
+    ASSERT_TRUE(QDir(env.Home()).mkdir(QStringLiteral("sub")));
+    env.services.paths.push_back(QDir(env.Home()).filePath(QStringLiteral("./sub/../shop2.zvo")));
+    ASSERT_TRUE(RunMenuItem(kOpenModel));
+    ASSERT_TRUE(Model());
+
+    const std::vector<std::pair<std::string, QString>> expected = {{"Shop", shop}, {"Other", other}, {"Shop", shop2}};
+    std::vector<std::pair<std::string, QString>> stored;
+    for (const RecentFile& file : app->m_pConfig->m_queRecentModel)
+        stored.emplace_back(file.m_strName, QString::fromStdWString(file.m_wszFilePath));
+    EXPECT_EQ(stored, expected);
+
+    std::vector<std::pair<std::string, QString>> shown;
+    env.services.onDialog = [&shown](QDialog& dialog) {
+        if (auto* page = dialog.findChild<CRecentModelPropertyPage*>())
+            for (int row = 0; row < page->List()->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem* item = page->List()->topLevelItem(row);
+                shown.emplace_back(item->text(0).toStdString(), item->text(1));
+            }
+        return int(QDialog::Rejected);
+    };
+    ASSERT_TRUE(RunMenuItem(ID_MODEL_NEW));
+    EXPECT_EQ(shown, expected);
+
+    env.services.answers.push_back(IUiServices::Answer::Discard);
+    ASSERT_TRUE(RunMenuItem(ID_APP_EXIT));
+    app->ExitInstance();
+    env.Stop();
+    QFile file(env.ConfigFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("shop2.zvo</RecentModel>")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("<RecentModel ")), 3) << text.toStdString();
+}
+
+// Started from the desktop menu, the working folder is the program's own:
+// Print offers its file where the user's last model lies instead.
+TEST_F(MainWindowEndToEndTest, PrintToFileProposesTheUsersFolder)
+{
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(env.ProgramDir()));
+    StartWithClassDiagram();
+    ASSERT_TRUE(OpenFromTree(Classes()));
+    const bool ran = RunMenuItem(ID_FILE_PRINT);
+    const QString afterwards = QDir::currentPath();
+    QDir::setCurrent(working);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(env.services.Count(QStringLiteral("print-dialog")), 1);
+    EXPECT_EQ(QFileInfo(env.services.printDialogFolder).canonicalFilePath(), QFileInfo(env.Home()).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(afterwards).canonicalFilePath(), QFileInfo(env.ProgramDir()).canonicalFilePath());
+}
+
+// A model file cut short, as a copy that stopped half way leaves it: Open
+// Model says the file is damaged or incomplete, not that it cannot be told
+// apart, and the Output bar names where reading stopped.
+TEST_F(MainWindowEndToEndTest, TruncatedModelIsReportedAsDamaged)
+{
+    StartWithClassDiagram();
+    QFile whole(modelPath);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const QString cut = env.WriteTextFile(QStringLiteral("cut.zvo"), bytes.left(bytes.size() / 2));
+    env.services.log.clear();
+    env.services.paths.push_back(cut);
+    ASSERT_TRUE(RunMenuItem(kOpenModel));
+    EXPECT_EQ(env.services.Count(QStringLiteral("message:51553")), 0);
+    const QStringList texts = env.services.log.filter(QStringLiteral("text:"));
+    ASSERT_EQ(texts.size(), 1) << env.services.log.join(u' ').toStdString();
+    EXPECT_TRUE(texts.front().contains(QStringLiteral("damaged or incomplete"))) << texts.front().toStdString();
+    EXPECT_TRUE(texts.front().contains(cut)) << texts.front().toStdString();
+    auto* output = frame->findChild<QPlainTextEdit*>(QStringLiteral("OutputEdit"));
+    ASSERT_NE(output, nullptr);
+    EXPECT_TRUE(output->toPlainText().contains(cut)) << output->toPlainText().toStdString();
 }
 
 // Model > Save As into a folder that cannot take the file: the user is told

@@ -198,7 +198,11 @@ TEST_F(OpeningFilesTest, FileThatDoesNotParseIsReportedWithItsReasonInTheOutputB
     testing::internal::CaptureStderr();
     EXPECT_EQ(app.OpenFileByPath(file), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("message:51553")});
+    // A model file that does not parse is damaged: the program can tell what it is.
+    ASSERT_EQ(env.services.log.size(), 1) << env.services.log.join(u' ').toStdString();
+    EXPECT_EQ(env.services.log.front(),
+              QStringLiteral("text:The file \"%1\" is damaged or incomplete. The Output bar shows where reading stopped.")
+                  .arg(QString::fromStdString(file)));
     auto* output = app.MainFrame()->findChild<QPlainTextEdit*>(QStringLiteral("OutputEdit"));
     ASSERT_NE(output, nullptr);
     const QString shown = output->toPlainText();

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include <QDialog>
+#include <QDir>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,7 @@ public:
     bool ChoosePrinter(QPrinter& printer) override
     {
         log.append(QStringLiteral("print-dialog"));
+        printDialogFolder = QDir::currentPath();
         if (printPdfFile.isEmpty())
             return false;
         ToPdf(printer);
@@ -113,6 +115,8 @@ public:
     // False stands for a desktop with no program to open the address.
     bool urlOpens = true;
     QString printPdfFile;
+    // The working folder while the print dialog was open: where it proposes its file.
+    QString printDialogFolder;
 
 private:
     void ToPdf(QPrinter& printer) const

@@ -1,7 +1,11 @@
 #include "ZyApplicationConfig.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <iostream>
 #include <pwd.h>
@@ -242,21 +246,142 @@ void ReadRecentFile(const DOMElement* element, ZyApplicationConfig::RecentFileQu
     queue.push_back(file);
 }
 
+// The file's absolute path without "." and ".." steps or doubled slashes:
+// the key by which a recent list holds a file once.
+std::wstring RecentKey(const std::wstring& path)
+{
+    std::filesystem::path file(path);
+    if (file.empty())
+        return path;
+    if (file.is_relative())
+    {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+        if (!error)
+            file = absolute;
+    }
+    return file.lexically_normal().wstring();
+}
+
+bool SameFile(const RecentFile& entry, const std::wstring& key)
+{
+    return RecentKey(entry.m_wszFilePath) == key;
+}
+
 int AddRecent(ZyApplicationConfig::RecentFileQueue& queue, const RecentFile& file)
 {
-    if (!queue.empty() && queue.back() == file)
+    const RecentFile entry{file.m_strName, RecentKey(file.m_wszFilePath)};
+    if (!queue.empty() && queue.back().m_strName == entry.m_strName && SameFile(queue.back(), entry.m_wszFilePath))
         return 0;
+    // A file is listed once, at the newest end: an older entry of it would
+    // take a place of the few and push another file out of the list.
+    std::erase_if(queue, [&](const RecentFile& held) { return SameFile(held, entry.m_wszFilePath); });
     // Drops one oldest entry only, so a longer list read from a file keeps its length.
     if (queue.size() >= ZyApplicationConfig::kRecentFileLimit)
         queue.pop_front();
-    queue.push_back(file);
+    queue.push_back(entry);
     return 1;
 }
 
 int RemoveRecent(ZyApplicationConfig::RecentFileQueue& queue, const RecentFile& file)
 {
-    std::erase_if(queue, [&](const RecentFile& entry) { return entry.m_wszFilePath == file.m_wszFilePath; });
+    const std::wstring key = RecentKey(file.m_wszFilePath);
+    std::erase_if(queue, [&](const RecentFile& entry) { return SameFile(entry, key); });
     return 1;
+}
+
+// Keeps the newest entry of each file, in the list's order.
+ZyApplicationConfig::RecentFileQueue NewestOfEach(const ZyApplicationConfig::RecentFileQueue& queue)
+{
+    ZyApplicationConfig::RecentFileQueue kept;
+    std::set<std::wstring> seen;
+    for (auto it = queue.rbegin(); it != queue.rend(); ++it)
+        if (seen.insert(RecentKey(it->m_wszFilePath)).second)
+            kept.push_front(*it);
+    return kept;
+}
+
+bool Holds(const ZyApplicationConfig::RecentFileQueue& queue, const std::wstring& key)
+{
+    return std::any_of(queue.begin(), queue.end(), [&](const RecentFile& entry) { return SameFile(entry, key); });
+}
+
+// The list another copy of the program wrote (`disk`) joined with this
+// copy's: what this copy added or moved since `base` is newest, what it
+// removed stays out, and the rest is as the file has it.
+ZyApplicationConfig::RecentFileQueue MergeRecent(const ZyApplicationConfig::RecentFileQueue& ours,
+                                                 const ZyApplicationConfig::RecentFileQueue& base,
+                                                 const ZyApplicationConfig::RecentFileQueue& disk)
+{
+    // Adds only append and moves to the newest end, so the entries this
+    // copy left alone are the longest start of its list found in `base` in order.
+    std::size_t untouched = 0;
+    auto from = base.begin();
+    while (untouched < ours.size())
+    {
+        const RecentFile& entry = ours[untouched];
+        const std::wstring key = RecentKey(entry.m_wszFilePath);
+        from = std::find_if(from, base.end(), [&](const RecentFile& held) {
+            return held.m_strName == entry.m_strName && SameFile(held, key);
+        });
+        if (from == base.end())
+            break;
+        ++from;
+        ++untouched;
+    }
+    const ZyApplicationConfig::RecentFileQueue touched(ours.begin() + static_cast<std::ptrdiff_t>(untouched),
+                                                       ours.end());
+    ZyApplicationConfig::RecentFileQueue merged;
+    for (const RecentFile& entry : disk)
+    {
+        const std::wstring key = RecentKey(entry.m_wszFilePath);
+        const bool removedHere = Holds(base, key) && !Holds(ours, key);
+        if (!removedHere && !Holds(touched, key))
+            merged.push_back(entry);
+    }
+    merged.insert(merged.end(), touched.begin(), touched.end());
+    merged = NewestOfEach(merged);
+    const std::size_t limit = std::max({ZyApplicationConfig::kRecentFileLimit, ours.size(), disk.size()});
+    while (merged.size() > limit)
+        merged.pop_front();
+    return merged;
+}
+
+bool SameLogFont(const ZyLogFont& a, const ZyLogFont& b)
+{
+    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
+           a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
+           a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet &&
+           a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision &&
+           a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily &&
+           std::strncmp(a.lfFaceName, b.lfFaceName, sizeof a.lfFaceName) == 0;
+}
+
+bool SameFormat(const ZyFormat& a, const ZyFormat& b)
+{
+    return a.m_LineFormat.m_ulColor == b.m_LineFormat.m_ulColor &&
+           a.m_LineFormat.m_uiStyle == b.m_LineFormat.m_uiStyle &&
+           a.m_LineFormat.m_iWidth == b.m_LineFormat.m_iWidth && a.m_FillFormat.m_ulColor == b.m_FillFormat.m_ulColor &&
+           a.m_FillFormat.m_uiStyle == b.m_FillFormat.m_uiStyle &&
+           a.m_FillFormat.m_iHollow == b.m_FillFormat.m_iHollow &&
+           a.m_FontFormat.m_ulColor == b.m_FontFormat.m_ulColor &&
+           SameLogFont(a.m_FontFormat.m_LogFont, b.m_FontFormat.m_LogFont);
+}
+
+// A setting this copy did not change since `base` takes the file's value.
+template <typename T, typename Same>
+void TakeUnchanged(ZyApplicationConfig& ours, const ZyApplicationConfig& base, const ZyApplicationConfig& disk,
+                   T ZyApplicationConfig::*member, Same same)
+{
+    if (same(ours.*member, base.*member))
+        ours.*member = disk.*member;
+}
+
+template <typename T>
+void TakeUnchanged(ZyApplicationConfig& ours, const ZyApplicationConfig& base, const ZyApplicationConfig& disk,
+                   T ZyApplicationConfig::*member)
+{
+    TakeUnchanged(ours, base, disk, member, std::equal_to<T>());
 }
 
 int TraverseRecent(const ZyApplicationConfig::RecentFileQueue& queue, ZyApplicationConfig::RecentFileVisitor visitor,
@@ -597,6 +722,22 @@ int ZyApplicationConfig::ReadApplicationConfig()
 {
     if (m_strFileName.empty())
         return 0;
+    const int result = ReadFile();
+    // What this copy changes from here on is told from what another copy
+    // of the program writes meanwhile when the file is saved.
+    TakeBaseline();
+    return result;
+}
+
+void ZyApplicationConfig::TakeBaseline()
+{
+    auto baseline = std::make_shared<ZyApplicationConfig>(*this);
+    baseline->m_pBaseline.reset();
+    m_pBaseline = std::move(baseline);
+}
+
+int ZyApplicationConfig::ReadFile()
+{
     RebuildFullPath();
     const std::string file = ZyEnCrypt::ToUtf8(m_wszFullPath);
 
@@ -707,6 +848,7 @@ int ZyApplicationConfig::SaveApplicationConfig()
 {
     if (m_strFileName.empty())
         return 0;
+    MergeWithFile();
     RebuildFullPath();
     std::string text;
     if (!BuildDocument(text))
@@ -717,5 +859,35 @@ int ZyApplicationConfig::SaveApplicationConfig()
     // The document file writer tells "cannot write the folder" (after telling
     // the user) from a failed write such as a full disk, whose reason it keeps.
     m_strSaveError.clear();
-    return ZyDocumentFile::WriteBytes(text, ZyEnCrypt::ToUtf8(m_wszFullPath), std::nullopt, &m_strSaveError);
+    const int result =
+        ZyDocumentFile::WriteBytes(text, ZyEnCrypt::ToUtf8(m_wszFullPath), std::nullopt, &m_strSaveError);
+    // The file now holds this state: later changes are told from it.
+    if (result == 1 && m_pBaseline)
+        TakeBaseline();
+    return result;
+}
+
+void ZyApplicationConfig::MergeWithFile()
+{
+    if (!m_pBaseline)
+        return;
+    ZyApplicationConfig disk(*this);
+    disk.m_pBaseline.reset();
+    disk.m_queRecentWorkspace.clear();
+    disk.m_queRecentModel.clear();
+    if (disk.ReadFile() != 1)
+        return;
+    const ZyApplicationConfig& base = *m_pBaseline;
+    TakeUnchanged(*this, base, disk, &ZyApplicationConfig::m_bShowStartDialog);
+    TakeUnchanged(*this, base, disk, &ZyApplicationConfig::m_wszLanguageVersion);
+    TakeUnchanged(*this, base, disk, &ZyApplicationConfig::m_strDefaultEditor);
+    for (const IntAttribute& attribute : kIntAttributes)
+        TakeUnchanged(*this, base, disk, attribute.member);
+    TakeUnchanged(*this, base, disk, &ZyApplicationConfig::m_lDefaultFontColor);
+    TakeUnchanged(*this, base, disk, &ZyApplicationConfig::m_strRecentPath);
+    TakeUnchanged(*this, base, disk, &ZyApplicationConfig::m_LOGFONT, SameLogFont);
+    for (const DefaultFormatRow& row : kDefaultFormats)
+        TakeUnchanged(*this, base, disk, row.member, SameFormat);
+    m_queRecentWorkspace = MergeRecent(m_queRecentWorkspace, base.m_queRecentWorkspace, disk.m_queRecentWorkspace);
+    m_queRecentModel = MergeRecent(m_queRecentModel, base.m_queRecentModel, disk.m_queRecentModel);
 }

@@ -288,6 +288,60 @@ TEST_F(ConfigFileTest, SavingTwiceKeepsTheRecentLists)
     EXPECT_EQ(Config().m_queRecentModel, models);
 }
 
+// Two copies of the program on one configuration file, both started before
+// either exits: the one that exits last keeps what the first wrote.
+TEST_F(ConfigFileTest, TwoCopiesExitingInTurnKeepBothCopiesWork)
+{
+    WriteRoot(" ShowStartDialog=\"true\" WindowX=\"5\" WindowY=\"6\"",
+              "<RecentWorkspace Name=\"W\">/w.zvx</RecentWorkspace>"
+              "<RecentModel Name=\"Old\">/old.zvo</RecentModel><RecentModel Name=\"Shop\">/shop.zvo</RecentModel>");
+    ZyApplicationConfig first = Config();
+    ZyApplicationConfig second = Config();
+    ASSERT_EQ(first.ReadApplicationConfig(), 1);
+    ASSERT_EQ(second.ReadApplicationConfig(), 1);
+
+    first.AddRecentModel({"Shop", L"/docs/shop2.zvo"});
+    first.AddRecentWorkspace({"Mine", L"/mine.zvx"});
+    first.m_iWindowX = 100;
+    first.m_ClassDefFormat.m_FillFormat.m_ulColor = 0x123456;
+    second.AddRecentModel({"Other", L"/other.zvo"});
+    second.AddRecentModel({"Shop", L"/shop.zvo"});
+    second.RemoveRecentModel({"", L"/old.zvo"});
+    second.m_iWindowX = 200;
+    second.m_iWindowY = 300;
+    second.SetLanguageVersion(L"Deutsch");
+
+    ASSERT_EQ(second.SaveApplicationConfig(), 1);
+    ASSERT_EQ(first.SaveApplicationConfig(), 1);
+
+    Config().m_queRecentModel.clear();
+    Config().m_queRecentWorkspace.clear();
+    ASSERT_EQ(Config().ReadApplicationConfig(), 1);
+    // Each file once; the last writer's new file newest; the removal kept.
+    EXPECT_EQ(Names(Config().m_queRecentModel), (std::vector<std::string>{"Other", "Shop", "Shop"}));
+    ASSERT_EQ(Config().m_queRecentModel.size(), 3u);
+    EXPECT_EQ(Config().m_queRecentModel[1].m_wszFilePath, L"/shop.zvo");
+    EXPECT_EQ(Config().m_queRecentModel[2].m_wszFilePath, L"/docs/shop2.zvo");
+    EXPECT_EQ(Names(Config().m_queRecentWorkspace), (std::vector<std::string>{"W", "Mine"}));
+    // Settings: the last writer's where it changed them, the other's elsewhere.
+    EXPECT_EQ(Config().m_iWindowX, 100);
+    EXPECT_EQ(Config().m_iWindowY, 300);
+    EXPECT_EQ(std::wstring(Config().GetLanguageVersion()), L"Deutsch");
+    EXPECT_EQ(Config().m_ClassDefFormat.m_FillFormat.m_ulColor, 0x123456u);
+    EXPECT_TRUE(Config().m_bShowStartDialog);
+
+    // The copy that wrote goes on from what it wrote: a second save after the
+    // other copy wrote again still joins the other's new files in.
+    second.AddRecentModel({"Late", L"/late.zvo"});
+    ASSERT_EQ(second.SaveApplicationConfig(), 1);
+    first.AddRecentModel({"Last", L"/last.zvo"});
+    ASSERT_EQ(first.SaveApplicationConfig(), 1);
+    Config().m_queRecentModel.clear();
+    ASSERT_EQ(Config().ReadApplicationConfig(), 1);
+    EXPECT_EQ(Names(Config().m_queRecentModel), (std::vector<std::string>{"Other", "Shop", "Shop", "Late", "Last"}));
+    EXPECT_EQ(Config().m_iWindowX, 100);
+}
+
 TEST_F(ConfigFileTest, ReadingAppliesTheFileRules)
 {
     struct Case

@@ -184,19 +184,31 @@ TEST_F(ConfigTest, RecentListsFollowTheirRules)
             EXPECT_EQ(add(Entry("f" + std::to_string(i), L"/p" + std::to_wstring(i))), 1);
         EXPECT_EQ(Names(queue), (std::vector<std::string>{"f2", "f3", "f4", "f5", "f6", "f7"}));
 
-        // Repeating the newest entry is refused; an older one is added again.
+        // Repeating the newest entry is refused; an older one moves to the
+        // newest end, so that no file is listed twice and none is pushed out.
         EXPECT_EQ(add(Entry("f7", L"/p7")), 0);
         EXPECT_EQ(queue.size(), 6u);
         EXPECT_EQ(add(Entry("f5", L"/p5")), 1);
-        EXPECT_EQ(Names(queue), (std::vector<std::string>{"f3", "f4", "f5", "f6", "f7", "f5"}));
-        // Same path under another name is not the newest entry.
+        EXPECT_EQ(Names(queue), (std::vector<std::string>{"f2", "f3", "f4", "f6", "f7", "f5"}));
+        // Same path under another name is not the newest entry: the new name replaces it.
         EXPECT_EQ(add(Entry("other", L"/p5")), 1);
+        EXPECT_EQ(Names(queue), (std::vector<std::string>{"f2", "f3", "f4", "f6", "f7", "other"}));
+        // Another spelling of a path names the same file; the list keeps the plain form.
+        EXPECT_EQ(add(Entry("f3", L"/x/.././/p3")), 1);
+        EXPECT_EQ(Names(queue), (std::vector<std::string>{"f2", "f4", "f6", "f7", "other", "f3"}));
+        EXPECT_EQ(queue.back().m_wszFilePath, L"/p3");
 
-        // One remove drops every entry with the path, whatever its name.
-        EXPECT_EQ((c.*family.remove)(Entry("anything", L"/p5")), 1);
-        EXPECT_EQ(Names(queue), (std::vector<std::string>{"f4", "f6", "f7"}));
+        // One remove drops every entry with the path, whatever its name and
+        // spelling (a list read from a file may hold a file twice).
+        queue.push_back(Entry("again", L"/p5"));
+        EXPECT_EQ((c.*family.remove)(Entry("anything", L"/q/../p5")), 1);
+        EXPECT_EQ(Names(queue), (std::vector<std::string>{"f2", "f4", "f6", "f7", "f3"}));
         EXPECT_EQ((c.*family.remove)(Entry("f9", L"/absent")), 1);
-        EXPECT_EQ(Names(queue), (std::vector<std::string>{"f4", "f6", "f7"}));
+        EXPECT_EQ(Names(queue), (std::vector<std::string>{"f2", "f4", "f6", "f7", "f3"}));
+
+        // A relative path is taken from the working folder.
+        EXPECT_EQ(add(Entry("rel", L"sub/../rel.zvo")), 1);
+        EXPECT_EQ(queue.back().m_wszFilePath, (std::filesystem::current_path() / "rel.zvo").wstring());
 
         // A longer list, as a file may hold, keeps its length on an add.
         queue.clear();

@@ -71,6 +71,7 @@ CZyvaneDesignerApp::CZyvaneDesignerApp(IUiServices& services, const QString& pro
       m_files(services)
 {
     m_pInstance = this;
+    FileFolderHelpers::SetProgramFolder(programDir.toStdString());
     ZyUserMessage::SetHandler(&ShowLibraryMessage);
     qApp->installEventFilter(this);
 }
@@ -385,7 +386,21 @@ int CZyvaneDesignerApp::OpenFileByPath(std::string path)
     if (m_pMainFrame)
         for (const QString& line : OpenFailureLines(path))
             m_pMainFrame->AppendOutputLine(line);
-    m_services.ShowMessage(StringTable::kCannotDistinguishFile);
+    // A file named as one of ours that no reader could take is damaged,
+    // most often cut short: "cannot distinguish" would send the user
+    // looking for the wrong fault.
+    const QFileInfo file(QString::fromStdString(path));
+    const auto kinds = FileKind::All();
+    const bool ours = std::any_of(kinds.begin(), kinds.end(), [&file](const FileKind::Entry& kind) {
+        return file.suffix().compare(QString::fromUtf8(kind.extension), Qt::CaseInsensitive) == 0;
+    });
+    if (ours && file.isFile() && file.isReadable())
+        m_services.ShowText(
+            tr("The file \"%1\" is damaged or incomplete. The Output bar shows where reading stopped.")
+                .arg(file.absoluteFilePath()),
+            StringTable::Text(StringTable::kAppTitle));
+    else
+        m_services.ShowMessage(StringTable::kCannotDistinguishFile);
     return 0;
 }
 

@@ -1,9 +1,12 @@
 #include "CodeGenerationCommands.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include "CChangeCurrentLanguageDialog.h"
@@ -47,10 +50,51 @@ int CodeGenerationCommands::RunSettingsSheet(const Owner& owner)
     return m_host.Services().RunDialog(sheet);
 }
 
-bool CodeGenerationCommands::EnsureWritableFolder(const Owner& owner)
+namespace {
+
+void CollectClassesAndInterfaces(ZyPackage* package, void* list)
+{
+    package->TraverseAllClassAndInterface(
+        [](ZyStaticObject* element, void* into) { static_cast<std::vector<ZyStaticObject*>*>(into)->push_back(element); },
+        list);
+    package->TraversePkg(&CollectClassesAndInterfaces, list);
+}
+
+// Whether a file can be made in the folder, creating what is missing of it:
+// its nearest existing part must be a folder that takes files.
+bool FolderTakesFiles(QString folder)
+{
+    QFileInfo existing(folder);
+    while (!existing.exists() && !existing.isRoot() && !folder.isEmpty()) {
+        folder = existing.absolutePath();
+        existing = QFileInfo(folder);
+    }
+    return existing.isDir() && FileFolderHelpers::IsDirectoryWritable(existing.absoluteFilePath().toStdString());
+}
+
+// Each file goes below the code folder at its element's full code name, so a
+// package's folder there that is a file, or that refuses files, stops every
+// file of the package while the code folder itself is fine.
+bool FoldersTakeFiles(const std::string& codeFolder, const std::vector<ZyStaticObject*>& elements)
+{
+    if (!FileFolderHelpers::IsDirectoryWritable(codeFolder))
+        return false;
+    std::set<std::string> folders;
+    for (ZyStaticObject* element : elements)
+        folders.insert(FileFolderHelpers::FolderOf(element->GetFullCodeName("/")));
+    const QDir code(QString::fromStdString(codeFolder));
+    for (const std::string& folder : folders)
+        if (!folder.empty() && !FolderTakesFiles(code.filePath(QString::fromStdString(folder))))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool CodeGenerationCommands::EnsureWritableFolder(const Owner& owner, const std::vector<ZyStaticObject*>& elements)
 {
     ZyDoc* document = owner.Document();
-    while (!FileFolderHelpers::IsDirectoryWritable(QString::fromStdWString(document->GetCodePath()).toStdString()))
+    while (!FoldersTakeFiles(QString::fromStdWString(document->GetCodePath()).toStdString(), elements))
         if (RunSettingsSheet(owner) != QDialog::Accepted)
             return false;
     return true;
@@ -116,7 +160,7 @@ void CodeGenerationCommands::OnGenerateClassCode()
         owner.library = package->GetTopPackage();
     else
         owner.model = package->GetModel();
-    if (!owner.Document() || !EnsureWritableFolder(owner))
+    if (!owner.Document() || !EnsureWritableFolder(owner, {element}))
         return;
     const std::string path = FindTemplate(owner);
     if (path.empty())
@@ -130,7 +174,17 @@ void CodeGenerationCommands::OnGenerateCode()
     owner.model = m_document.GetCurrentModel();
     if (!owner.model)
         owner.library = m_document.GetCurrentLibrary();
-    if (!owner.Document() || !EnsureWritableFolder(owner))
+    if (!owner.Document())
+        return;
+    std::vector<ZyStaticObject*> elements;
+    if (owner.model) {
+        if (ZyPackage* standard = owner.model->GetDefaultPkg())
+            CollectClassesAndInterfaces(standard, &elements);
+        owner.model->TraversePkg(&CollectClassesAndInterfaces, &elements);
+    } else {
+        CollectClassesAndInterfaces(owner.library, &elements);
+    }
+    if (!EnsureWritableFolder(owner, elements))
         return;
     const std::string path = FindTemplate(owner);
     if (path.empty())

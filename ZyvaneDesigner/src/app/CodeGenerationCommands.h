@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CZyWorkspaceDoc;
 class IWorkspaceHost;
 class ZyDoc;
 class ZyFgcore;
 class ZyPackage;
+class ZyStaticObject;
 class ZyvaneModel;
 
 // The workspace document's code-generation commands: generating the code of
@@ -16,7 +18,8 @@ class ZyvaneModel;
 //
 // Generation runs the template whose key equals the owning document's
 // language, into the document's code folder; the folder sheet comes first
-// for as long as that folder is not writable. A template that cannot be
+// for as long as that folder, or a package's folder below it that the files
+// go into, cannot take files. A template that cannot be
 // read, or a run that has nothing to generate or does not write every file,
 // is reported; the Result List then shows what was written.
 class CodeGenerationCommands
@@ -40,9 +43,10 @@ private:
         ZyDoc* Document() const;
     };
 
-    // Shows the folder sheet until the code folder is writable; false when
-    // the user gives up.
-    bool EnsureWritableFolder(const Owner& owner);
+    // Shows the folder sheet until the code folder and the folders below it
+    // that the files of `elements` go into can take files; false when the
+    // user gives up.
+    bool EnsureWritableFolder(const Owner& owner, const std::vector<ZyStaticObject*>& elements);
     int RunSettingsSheet(const Owner& owner);
     // The template file of the owner's language, or empty after telling the
     // user there is none.

@@ -35,7 +35,7 @@ DocumentSaver::Outcome DocumentSaver::Save(const SavableDocument& document, Rece
     const std::string fileName = document.FileName();
     std::string folder;
     if (fileName.empty())
-        folder = RecentFolder();
+        folder = FileFolderHelpers::NewDocumentFolder(*m_host.Config());
     else if (!FileFolderHelpers::IsDirectoryWritable(FileFolderHelpers::FolderOf(fileName)))
         folder = FileFolderHelpers::GetDefaultDirectory();
     else
@@ -45,7 +45,8 @@ DocumentSaver::Outcome DocumentSaver::Save(const SavableDocument& document, Rece
 
 DocumentSaver::Outcome DocumentSaver::SaveAs(const SavableDocument& document)
 {
-    return WriteChosen(document, ChoosePath(document, RecentFolder(), false), true);
+    return WriteChosen(document, ChoosePath(document, FileFolderHelpers::NewDocumentFolder(*m_host.Config()), false),
+                       true);
 }
 
 bool DocumentSaver::FolderRefuses(IUiServices& services, const std::string& path)

@@ -26,11 +26,12 @@ public:
     std::string RecentFolder() const;
 
     // Saves in place when the document has a file name in a writable folder;
-    // else asks for a path, in the recent folder for a document never saved
-    // and in the documents folder for one whose folder cannot be written.
-    // `closing` offers the model files under the name the close questions use.
+    // else asks for a path, in the new-document folder for a document never
+    // saved and in the documents folder for one whose folder cannot be
+    // written. `closing` offers the model files under the name the close
+    // questions use.
     Outcome Save(const SavableDocument& document, Recent recent, bool closing = false);
-    // Always asks for a path, in the recent folder.
+    // Always asks for a path, in the new-document folder.
     Outcome SaveAs(const SavableDocument& document);
 
     // Tells the user about a failed write of `path`: the core has already

@@ -56,9 +56,11 @@ int TemplateList::CompareVersions(const std::string& a, const std::string& b)
 int TemplateList::LoadTemplateList(const QString& folder, std::vector<CodeLanguageEntry>& list)
 {
     const QDir dir(folder);
-    // Sorted: the file system's order would make the winner of two same-key
-    // templates and the order of the offered keys change between machines.
-    const QStringList names = dir.entryList({QStringLiteral("*.fgc")}, QDir::Files, QDir::Name);
+    // Sorted by name with case ignored: the file system's order would make
+    // the winner of two same-key templates and the order of the offered keys
+    // change between machines, and the first offered is c++.fgc, as where
+    // names are looked up without case.
+    const QStringList names = dir.entryList({QStringLiteral("*.fgc")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     if (names.isEmpty())
         return 0;
     int examined = 0;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 
 #include "ExternalEditorCommand.h"
@@ -94,8 +95,13 @@ void CGenerateCodeListDialog::FillFileList(const std::vector<std::string>& files
         auto* file = new QTableWidgetItem(path);
         if (written)
             file->setData(kResultListPathRole, path);
+        // Long paths and reasons are cut at the column's edge; the tip
+        // holds them whole.
+        file->setToolTip(path);
         m_pList->setItem(row, 0, file);
-        m_pList->setItem(row, 1, new QTableWidgetItem(reason));
+        auto* why = new QTableWidgetItem(reason);
+        why->setToolTip(reason);
+        m_pList->setItem(row, 1, why);
         return row;
     };
     for (const std::string& path : files) {
@@ -142,6 +148,15 @@ void CGenerateCodeListDialog::OpenInEditor()
     // option.
     const std::string file = QFileInfo(m_strSelectedFile).absoluteFilePath().toStdString();
     const ExternalEditorCommand command = ExternalEditorCommand::For(m_config.m_strDefaultEditor, file);
+    // The desktop's opener stands in when no editor is named; where it is
+    // missing the editor is not at fault, and the user needs another program.
+    if (command.program == QStringLiteral("xdg-open") && QStandardPaths::findExecutable(command.program).isEmpty()) {
+        m_services.ShowText(
+            tr("No program could be found to open the file \"%1\". Choose one with Change editor...")
+                .arg(QString::fromStdString(file)),
+            StringTable::Text(StringTable::kAppTitle));
+        return;
+    }
     if (!command.CanStart() || !m_services.StartProgram(command.program, command.arguments))
         m_services.ShowMessage(StringTable::kEditorInvalid, IUiServices::Icon::Information);
 }

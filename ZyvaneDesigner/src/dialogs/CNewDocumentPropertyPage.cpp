@@ -15,7 +15,7 @@ CNewDocumentPropertyPage::CNewDocumentPropertyPage(const Texts& texts, ZyApplica
                                                    const std::vector<CodeLanguageEntry>& templates,
                                                    IUiServices& services, QWidget* parent)
     : QWidget(parent), m_config(config), m_services(services), m_strExtension(texts.extension),
-      m_strFolder(FileFolderHelpers::RecentFolder(config) + '/'), m_pName(new QLineEdit(this)),
+      m_strFolder(FileFolderHelpers::NewDocumentFolder(config) + '/'), m_pName(new QLineEdit(this)),
       m_pFileName(new QLineEdit(this)),
       m_pBrowse(new QPushButton(tr("Browse..."), this)), m_pLanguage(new QComboBox(this)),
       m_pFirstDiagram(new QComboBox(this))

@@ -72,6 +72,41 @@ std::string FileFolderHelpers::RecentFolder(const ZyApplicationConfig& config)
     return FolderOf(config.m_strRecentPath.empty() ? GetDefaultDirectory() : config.m_strRecentPath);
 }
 
+namespace {
+
+std::string& ProgramFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+// The path with its links resolved where it exists, cleaned where not.
+QString RealPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString real = info.canonicalFilePath();
+    return real.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : real;
+}
+
+} // namespace
+
+void FileFolderHelpers::SetProgramFolder(const std::string& folder)
+{
+    ProgramFolder() = folder;
+}
+
+std::string FileFolderHelpers::NewDocumentFolder(const ZyApplicationConfig& config)
+{
+    const std::string folder = RecentFolder(config);
+    if (ProgramFolder().empty() || folder.empty())
+        return folder;
+    const QString program = RealPath(QString::fromStdString(ProgramFolder()));
+    const QString recent = RealPath(QString::fromStdString(folder));
+    if (recent != program && !recent.startsWith(program + u'/'))
+        return folder;
+    return FolderOf(GetDefaultDirectory());
+}
+
 std::wstring FileFolderHelpers::Wide(const std::string& path)
 {
     return QString::fromStdString(path).toStdWString();
@@ -80,7 +115,8 @@ std::wstring FileFolderHelpers::Wide(const std::string& path)
 std::string FileFolderHelpers::ChooseSavePathInRecentFolder(IUiServices& services, ZyApplicationConfig& config,
                                                             const QString& filter, const QString& extension)
 {
-    const QString chosen = services.ChooseSaveFile(QString::fromStdString(RecentFolder(config)), filter, extension);
+    const QString chosen =
+        services.ChooseSaveFile(QString::fromStdString(NewDocumentFolder(config)), filter, extension);
     if (chosen.isEmpty())
         return std::string();
     config.m_strRecentPath = chosen.toStdString();

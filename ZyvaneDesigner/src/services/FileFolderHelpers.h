@@ -31,9 +31,16 @@ public:
     // Where file dialogs start: the folder of the configuration's RecentPath,
     // else of the documents folder.
     static std::string RecentFolder(const ZyApplicationConfig& config);
+    // The program's own folder, set once at start-up.
+    static void SetProgramFolder(const std::string& folder);
+    // Where a new file is proposed: the recent folder, unless that lies in
+    // the program's folder (unwritable for a machine install, and removed
+    // at uninstall, as the shipped example is), then the documents folder.
+    // Without the trailing "/".
+    static std::string NewDocumentFolder(const ZyApplicationConfig& config);
     // The core takes file names as wide strings.
     static std::wstring Wide(const std::string& path);
-    // The save dialog started in the recent folder; the chosen path becomes
+    // The save dialog started in the new-document folder; the chosen path becomes
     // RecentPath. Empty, with RecentPath as it was, when the user cancels.
     static std::string ChooseSavePathInRecentFolder(IUiServices& services, ZyApplicationConfig& config,
                                                     const QString& filter, const QString& extension);

@@ -1,14 +1,40 @@
 #include "DiagramPrinter.h"
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 
 #include "DiagramEditContext.h"
 #include "DiagramPageRenderer.h"
+#include "FileFolderHelpers.h"
 #include "IUiServices.h"
+#include "ZyApplicationConfig.h"
 #include "ZyDiagram.h"
 #include "ZySize.h"
+
+namespace {
+
+// The print dialogs propose their file in the working folder, which is the
+// program's own folder when it was started from the desktop menu: while
+// they are open it is the folder where new documents start.
+class WorkingFolderForNewFiles
+{
+public:
+    WorkingFolderForNewFiles() : m_saved(QDir::currentPath())
+    {
+        QDir::setCurrent(
+            QString::fromStdString(FileFolderHelpers::NewDocumentFolder(*ZyApplicationConfig::GetCurrConfig())));
+    }
+    WorkingFolderForNewFiles(const WorkingFolderForNewFiles&) = delete;
+    WorkingFolderForNewFiles& operator=(const WorkingFolderForNewFiles&) = delete;
+    ~WorkingFolderForNewFiles() { QDir::setCurrent(m_saved); }
+
+private:
+    QString m_saved;
+};
+
+} // namespace
 
 DiagramPrinter::Mapping DiagramPrinter::ComputeMapping(const ZySize& pageMillimetres, int dpiX, int dpiY)
 {
@@ -44,6 +70,7 @@ void DiagramPrinter::OnPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
+    const WorkingFolderForNewFiles folder;
     if (!m_context.ui.ChoosePrinter(printer))
         return;
     // The dialog may have chosen another paper: the diagram's page wins.
@@ -55,6 +82,7 @@ void DiagramPrinter::OnPrintPreview()
 {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
+    const WorkingFolderForNewFiles folder;
     m_context.ui.ShowPrintPreview(printer, [this](QPrinter* target) {
         SetUpPrinter(*target);
         PrintPage(*target);

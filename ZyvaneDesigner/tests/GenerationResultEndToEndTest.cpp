@@ -1,0 +1,190 @@
+// Code > Generate Code in the real main window when the files cannot all be
+// written where they go: the code folder sheet comes first when a package's
+// folder cannot take files, the Result List lets the user read a long reason
+// whole, and its Edit... says what to do when no program opens the file.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "CMainFrame.h"
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneDesignerApp.h"
+#include "CZyvaneModelTreeView.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
+#include "DesignerTestEnvironment.h"
+#include "ZyClass.h"
+#include "ZyInterface.h"
+#include "ZyMethod.h"
+#include "ZyPackage.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+class GenerationResultEndToEndTest : public testing::Test
+{
+protected:
+    // A model "Store" whose package "sales" holds a class Item and an
+    // interface Priced, generated with the Java template into `folder`.
+    void StartWithStore(const QString& folder)
+    {
+        env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+        const QString templates = QDir(env.ProgramDir()).filePath(QStringLiteral("FgcConfigFiles"));
+        ASSERT_TRUE(QDir().mkpath(templates));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(ZY_SHIPPED_TEMPLATES "/java.fgc"), templates + QStringLiteral("/java.fgc")));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        app = &env.Start({QStringLiteral("--nologo")});
+        ASSERT_EQ(app->CodeLanguages().size(), 1u);
+        ZyvaneModel* store = app->m_pWorkspaceDoc->m_pWorkspace->CreateModel("Store", "");
+        ASSERT_TRUE(store);
+        ZyPackage* sales = store->CreatePackage("sales");
+        sales->CreateInterface("Priced")->AddMethod(new ZyMethod("total", "double"));
+        sales->CreateClass("Item");
+        store->SetLanguage(app->CodeLanguages().front().m_strKey);
+        store->SetCodePath(folder.toStdWString().c_str());
+        app->m_pWorkspaceDoc->RebuildTree();
+        CZyvaneModelTreeView* tree = app->MainFrame()->ModelTree();
+        QTreeWidgetItem* item = tree->FindModelItem(store);
+        ASSERT_TRUE(item);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+    }
+
+    // Code > Generate Code as the user chooses it; `onList` works the Result List.
+    bool Generate(const std::function<void(QTableWidget&, QDialog&)>& onList = {})
+    {
+        env.services.onDialog = [onList](QDialog& dialog) {
+            if (auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("FileList")); table && onList)
+                onList(*table, dialog);
+            return int(QDialog::Rejected);
+        };
+        CMainFrame* frame = app->MainFrame();
+        QAction* generate = frame->Registry().FindAction(ID_CODE_GENERATE);
+        for (QAction* popup : frame->menuBar()->actions()) {
+            QMenu* menu = popup->menu();
+            if (!menu)
+                continue;
+            emit menu->aboutToShow();
+            if (menu->actions().contains(generate) && generate->isEnabled()) {
+                generate->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The path of the generated file that ends with `name`, from a first run.
+    QString GeneratedFile(const QString& name)
+    {
+        QString found;
+        const bool ran = Generate([&](QTableWidget& table, QDialog&) {
+            for (int row = 0; row < table.rowCount(); ++row)
+                if (table.item(row, 0)->text().endsWith(u'/' + name))
+                    found = table.item(row, 0)->text();
+        });
+        EXPECT_TRUE(ran);
+        env.services.log.clear();
+        return found;
+    }
+
+    DesignerTestEnvironment env;
+    QTemporaryDir code;
+    CZyvaneDesignerApp* app = nullptr;
+};
+
+} // namespace
+
+// A package's folder below the code folder that is a file: no file of the
+// package could be written, so the folder sheet comes first, as it does for
+// a code folder that cannot be written.
+TEST_F(GenerationResultEndToEndTest, PackageFolderThatCannotTakeFilesBringsTheFolderSheetFirst)
+{
+    StartWithStore(code.path());
+    const QString item = GeneratedFile(QStringLiteral("Item.java"));
+    ASSERT_FALSE(item.isEmpty());
+    const QString packageFolder = QFileInfo(item).absolutePath();
+    ASSERT_NE(QFileInfo(packageFolder).canonicalFilePath(), QFileInfo(code.path()).canonicalFilePath());
+    ASSERT_TRUE(QDir(packageFolder).removeRecursively());
+    QFile blocker(packageFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    ASSERT_TRUE(Generate());
+    EXPECT_EQ(env.services.log.filter(QStringLiteral("dialog:")),
+              QStringList{QStringLiteral("dialog:CGenerateCodeSettingsPropertySheet")})
+        << env.services.log.join(u' ').toStdString();
+}
+
+// A file that cannot be replaced, deep in a folder whose name is long and not
+// plain ASCII: the Result List's reason is cut at the column's edge, and its
+// tip holds it whole.
+TEST_F(GenerationResultEndToEndTest, ResultListReasonIsReadableWhole)
+{
+    StartWithStore(QDir(code.path()).filePath(QStringLiteral("K\u00e4se Gr\u00fc\u00dfe \u4e2d\u6587 \U0001F9C0/generated")));
+    const QString item = GeneratedFile(QStringLiteral("Item.java"));
+    ASSERT_FALSE(item.isEmpty());
+    ASSERT_TRUE(QFile::remove(item));
+    ASSERT_TRUE(QDir().mkpath(item + QStringLiteral("/kept")));
+
+    QString reason;
+    QString tip;
+    ASSERT_TRUE(Generate([&](QTableWidget& table, QDialog&) {
+        for (int row = 0; row < table.rowCount(); ++row)
+            if (!table.item(row, 1)->text().isEmpty()) {
+                reason = table.item(row, 1)->text();
+                tip = table.item(row, 1)->toolTip();
+            }
+    }));
+    EXPECT_TRUE(reason.contains(QStringLiteral("K\u00e4se"))) << reason.toStdString();
+    EXPECT_EQ(tip, reason);
+}
+
+// Without an editor named anywhere and without the desktop's opener, Edit...
+// says that no program opens the file and where to choose one, instead of
+// blaming an editor the user never set.
+TEST_F(GenerationResultEndToEndTest, EditWithoutAnyOpenerSaysHowToChooseOne)
+{
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray visual = qgetenv("VISUAL");
+    const QByteArray editor = qgetenv("EDITOR");
+    QTemporaryDir empty;
+    qputenv("PATH", empty.path().toUtf8());
+    qunsetenv("VISUAL");
+    qunsetenv("EDITOR");
+    StartWithStore(code.path());
+    app->m_pConfig->m_strDefaultEditor.clear();
+
+    QString chosen;
+    const bool ran = Generate([&](QTableWidget& table, QDialog& dialog) {
+        ASSERT_GT(table.rowCount(), 0);
+        chosen = table.item(0, 0)->text();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table.visualItemRect(table.item(0, 0)).center());
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("EditButton")), Qt::LeftButton);
+    });
+    qputenv("PATH", path);
+    if (!visual.isNull())
+        qputenv("VISUAL", visual);
+    if (!editor.isNull())
+        qputenv("EDITOR", editor);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(env.services.Count(QStringLiteral("message:125")), 0);
+    EXPECT_TRUE(env.services.log.filter(QStringLiteral("start:")).isEmpty());
+    const QStringList texts = env.services.log.filter(QStringLiteral("text:"));
+    ASSERT_EQ(texts.size(), 1) << env.services.log.join(u' ').toStdString();
+    EXPECT_TRUE(texts.front().contains(QStringLiteral("No program could be found"))) << texts.front().toStdString();
+    EXPECT_TRUE(texts.front().contains(chosen)) << texts.front().toStdString();
+    EXPECT_TRUE(texts.front().contains(QStringLiteral("Change editor..."))) << texts.front().toStdString();
+}
