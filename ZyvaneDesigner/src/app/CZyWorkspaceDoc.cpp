@@ -173,10 +173,6 @@ ZyPackage* CZyWorkspaceDoc::GetSelectedPackage()
 {
     SelectCurrentModel();
     SelectCurrentLibrary();
-    // The language pane speaks of the selected document; with none (the
-    // last one closed) it shows nothing rather than a closed one's language.
-    if (!m_pCurrentModel && !m_pCurrentLibrary)
-        m_host.ShowCodeLanguage(std::string());
     IModelTree* tree = m_host.ModelTree();
     m_pCurrentPackage = tree ? tree->GetSelectedPackage() : nullptr;
     return m_pCurrentPackage;
