@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -57,6 +58,9 @@
 #include "TimedClicks.h"
 #include "UsingLibraryResult.h"
 #include "ViewMouse.h"
+#include "ZyActor.h"
+#include "ZyState.h"
+#include "UseCaseDiagram.h"
 #include "ZyApplicationConfig.h"
 #include "ZyAssociationRelation.h"
 #include "ZyClass.h"
@@ -854,6 +858,112 @@ TEST_F(MainWindowEndToEndTest, ChangeToLibraryAndBackRetitlesTheOpenDiagramAndKe
     EXPECT_FALSE(diagram->IsInLinkLibrary());
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_EQ(tree->currentItem(), tree->FindPackageItem(gears));
+}
+
+namespace {
+
+// A model "Parts" (parts.zvo, language "Java"): the package "Gears" holds the
+// class Gear, the actor Fitter, the state Idle, a use case diagram and the
+// association "drives" from Gear to the class Motor of the package "Motors".
+QString WritePartsModel(const QString& home)
+{
+    const QString path = QDir(home).filePath(QStringLiteral("parts.zvo"));
+    ZyvaneModel model("Parts");
+    model.SetLanguage("Java");
+    ZyPackage* gears = model.CreatePackage("Gears");
+    ZyClass* gear = gears->CreateClass("Gear");
+    gears->CreateActor("Fitter");
+    gears->CreateState("Idle");
+    gears->AddDiagram(new UseCaseDiagram("Fitting", gears), false);
+    ZyClass* motor = model.CreatePackage("Motors")->CreateClass("Motor");
+    gears->CreateAssociationRelation("drives")->SetRelationObject(gear, motor);
+    return model.SaveModelAs(path.toStdString()) == 1 ? path : QString();
+}
+
+// The using-library dialog worked as the user does: the file typed, the way
+// picked, OK pressed; Cancel when OK left it open.
+std::function<int(QDialog&)> UseLibraryFile(const QString& file, bool asLink)
+{
+    return [file, asLink](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("LibraryFileEdit"))->setText(file);
+        dialog.findChild<QRadioButton*>(QString::fromUtf8(asLink ? "UseAsLink" : "ImportAsPackage"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+        return dialog.result();
+    };
+}
+
+} // namespace
+
+// Save As Library leaves the package as it is but writes only what a
+// library holds: before the file is chosen the user is told what the file
+// will not hold, by kind, and which relations lead out of the package.
+TEST_F(MainWindowEndToEndTest, SavePackageAsLibraryNamesWhatTheLibraryWillNotHoldFirst)
+{
+    const QString path = WritePartsModel(env.Home());
+    ASSERT_FALSE(path.isEmpty());
+    StartWith(path);
+    ZyPackage* gears = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Parts")->SearchPackage("Gears");
+    ClickItem(tree->FindPackageItem(gears));
+    const QString libraryPath = QDir(env.Home()).filePath(QStringLiteral("gears.zvk"));
+    env.services.log.clear();
+
+    // Cancel on the question: no dialog, no file.
+    ASSERT_TRUE(RunMenuItem(ID_PACKAGE_SAVE_AS_LIBRARY));
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("ask:51544")});
+    ASSERT_EQ(env.services.askDetails.size(), 1);
+    const QString details = env.services.askDetails.front();
+    for (const char* named : {"Actor: 1", "State: 1", "Use Case Diagram: 1", "\"drives\" (Gear - Motor)", "\"Gears\""})
+        EXPECT_TRUE(details.contains(QString::fromUtf8(named))) << named << " in " << details.toStdString();
+    EXPECT_FALSE(details.contains(QStringLiteral("Class"))) << details.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(libraryPath));
+
+    env.services.answers.push_back(IUiServices::Answer::Ok);
+    env.services.paths.push_back(libraryPath);
+    ASSERT_TRUE(RunMenuItem(ID_PACKAGE_SAVE_AS_LIBRARY));
+    EXPECT_TRUE(QFileInfo::exists(libraryPath));
+    EXPECT_TRUE(gears->SearchActor("Fitter"));
+}
+
+// A library whose relation leads to an element of the model it was written
+// from: using it in another model says what it could not show, and opening
+// it and saving it again keeps the relation in the file.
+TEST_F(MainWindowEndToEndTest, LibraryRelationLeadingOutsideIsToldWhenUsedAndKeptWhenSaved)
+{
+    const QString libraryPath = QDir(env.Home()).filePath(QStringLiteral("gears.zvk"));
+    {
+        std::unique_ptr<ZyvaneModel> parts(ZyvaneModel::ReadModel(WritePartsModel(env.Home()).toStdString()));
+        ASSERT_TRUE(parts);
+        ZyPackage* gears = parts->SearchPackage("Gears");
+        ASSERT_EQ(gears->SaveAsLibrary(libraryPath.toStdWString().c_str()), 1);
+    }
+    const QString other = env.WriteModel(QStringLiteral("other.zvo"), QStringLiteral("Other"));
+    StartWith(other);
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Other");
+    ASSERT_TRUE(model);
+    model->SetLanguage("Java");
+    ClickItem(tree->FindModelItem(model));
+    env.services.log.clear();
+
+    env.services.onDialog = UseLibraryFile(libraryPath, true);
+    ASSERT_TRUE(RunMenuItem(ID_MODEL_USING_LIBRARY));
+    env.services.onDialog = nullptr;
+    ASSERT_TRUE(model->SearchPackage("Gears"));
+    const QStringList told = env.services.log.filter(QStringLiteral("text:"));
+    ASSERT_EQ(told.size(), 1) << env.services.log.join(u'\n').toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("'drives'"))) << told.front().toStdString();
+    EXPECT_TRUE(told.front().contains(libraryPath)) << told.front().toStdString();
+
+    env.services.paths.push_back(libraryPath);
+    ASSERT_TRUE(RunMenuItem(ID_LIBRARY_OPEN));
+    ZyPackage* library = app->m_pWorkspaceDoc->m_pWorkspace->SearchLibrary("Gears");
+    ASSERT_TRUE(library);
+    ClickItem(tree->FindLibraryItem(library));
+    ASSERT_TRUE(RunMenuItem(ID_LIBRARY_SAVE));
+
+    std::unique_ptr<ZyPackage> saved(ZyPackage::ReadLibrary(libraryPath.toStdWString().c_str(), 0));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->GetKeptRelationList().size(), 1u);
+    EXPECT_EQ(saved->GetKeptRelationList().front()->GetName(), "drives");
 }
 
 namespace {

@@ -22,6 +22,12 @@ public:
         log.append(QStringLiteral("ask:%1").arg(stringId));
         return NextAnswer(Answer::Cancel);
     }
+    // Logged as the question alone; what it lists is kept in askDetails.
+    Answer AskOkCancelWithDetails(int stringId, const QString& details) override
+    {
+        askDetails.append(details);
+        return AskOkCancel(stringId);
+    }
     Answer AskSaveDiscardCancel(int stringId, const QString& caption) override
     {
         log.append(QStringLiteral("ask:%1").arg(stringId));
@@ -87,6 +93,8 @@ public:
     QStringList log;
     // The title of each save question, in the order asked.
     QStringList questionCaptions;
+    // What each question asked with details listed, in the order asked.
+    QStringList askDetails;
     std::deque<Answer> answers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;

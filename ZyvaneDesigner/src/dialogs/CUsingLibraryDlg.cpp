@@ -13,9 +13,11 @@
 #include "FileFolderHelpers.h"
 #include "IModelTree.h"
 #include "IUiServices.h"
+#include "LoadReportText.h"
 #include "StringTable.h"
 #include "UsingLibraryResult.h"
 #include "ZyApplicationConfig.h"
+#include "ZyLoadReport.h"
 #include "ZyPackage.h"
 #include "ZyvaneModel.h"
 
@@ -128,17 +130,22 @@ void CUsingLibraryDlg::accept()
     const int asLink = m_pUseAsLink->isChecked() ? 1 : 0;
     const std::wstring wide = FileFolderHelpers::Wide(path);
     ZyPackage* added = nullptr;
+    ZyLoadReport report;
     int result = 0;
     // A linked library's content stays as its file has it, so nothing is
     // used into it.
     if (m_iTargetKind == kTargetModel && m_pTargetModel)
-        result = m_pTargetModel->UsingLibrary(wide.c_str(), &added, asLink);
+        result = m_pTargetModel->UsingLibrary(wide.c_str(), &added, asLink, &report);
     else if (m_iTargetKind == kTargetPackage && m_pTargetPackage && m_pTargetPackage->CanBeModify())
-        result = m_pTargetPackage->UsingLibrary(wide.c_str(), &added, asLink);
+        result = m_pTargetPackage->UsingLibrary(wide.c_str(), &added, asLink, &report);
     switch (result) {
     case UsingLibraryAttached:
         if (m_pTree && added)
             m_pTree->AddPackageItem(added);
+        // Told as opening the file tells it, so that nothing the link could
+        // not show goes unsaid.
+        if (!report.IsEmpty())
+            m_services.ShowText(LoadReportText::OfUsedLibrary(report, path), StringTable::Text(StringTable::kAppTitle));
         break;
     case UsingLibraryNameExists:
         m_services.ShowMessage(StringTable::kNameAlreadyExists, IUiServices::Icon::Information);

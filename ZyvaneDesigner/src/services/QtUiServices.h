@@ -15,6 +15,7 @@ public:
     void ShowMessage(int stringId, Icon icon) override;
     void ShowText(const QString& text, const QString& caption) override;
     Answer AskOkCancel(int stringId) override;
+    Answer AskOkCancelWithDetails(int stringId, const QString& details) override;
     Answer AskSaveDiscardCancel(int stringId, const QString& caption) override;
     QString ChooseOpenFile(const QString& startFolder, const QString& filter) override;
     QString ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix) override;
