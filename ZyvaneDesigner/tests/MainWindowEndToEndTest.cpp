@@ -966,6 +966,52 @@ TEST_F(MainWindowEndToEndTest, LibraryRelationLeadingOutsideIsToldWhenUsedAndKep
     EXPECT_EQ(saved->GetKeptRelationList().front()->GetName(), "drives");
 }
 
+// Change To Library names what the package will lose before the file is
+// chosen; the conversion and Change To Common Package both leave the model
+// changed, so that closing asks to save them.
+TEST_F(MainWindowEndToEndTest, ChangeToLibraryNamesTheLossAndBothConversionsMarkTheModelChanged)
+{
+    const QString path = WritePartsModel(env.Home());
+    ASSERT_FALSE(path.isEmpty());
+    StartWith(path);
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Parts");
+    ZyPackage* gears = model->SearchPackage("Gears");
+    ClickItem(tree->FindPackageItem(gears));
+    app->Config()->m_strRecentPath = QDir(env.Home()).filePath(QStringLiteral("parts.zvo")).toStdString();
+    const QString libraryPath = QDir(env.Home()).filePath(QStringLiteral("gears.zvk"));
+    env.services.log.clear();
+
+    env.services.answers.push_back(IUiServices::Answer::Ok);
+    env.services.paths.push_back(libraryPath);
+    ASSERT_TRUE(RunMenuItem(ID_PACKAGE_CHANGE_TO_LIBRARY));
+    QApplication::processEvents();
+    EXPECT_EQ(env.services.log.mid(0, 2),
+              (QStringList{QStringLiteral("ask:51544"), QStringLiteral("save-file:") + env.Home()}))
+        << env.services.log.join(u'\n').toStdString();
+    ASSERT_EQ(env.services.askDetails.size(), 1);
+    for (const char* named : {"Actor: 1", "State: 1", "Use Case Diagram: 1"})
+        EXPECT_TRUE(env.services.askDetails.front().contains(QString::fromUtf8(named))) << named;
+    ASSERT_TRUE(gears->GetIsLibraryLink());
+    EXPECT_TRUE(model->GetModifyFlag());
+
+    ASSERT_EQ(model->SaveModel(), 1);
+    ASSERT_FALSE(model->GetModifyFlag());
+    ClickItem(tree->FindPackageItem(gears));
+    ASSERT_TRUE(RunMenuItem(ID_PACKAGE_CHANGE_TO_CUSTOM));
+    EXPECT_FALSE(gears->GetIsLibraryLink());
+    EXPECT_TRUE(model->GetModifyFlag());
+
+    env.services.log.clear();
+    env.services.answers.push_back(IUiServices::Answer::Save);
+    ClickItem(tree->FindModelItem(model));
+    ASSERT_TRUE(RunMenuItem(kCloseModel));
+    EXPECT_EQ(env.services.log.filter(QStringLiteral("ask:")), QStringList{QStringLiteral("ask:51547")});
+    std::unique_ptr<ZyvaneModel> reread(ZyvaneModel::ReadModel(path.toStdString()));
+    ASSERT_TRUE(reread);
+    ASSERT_TRUE(reread->SearchPackage("Gears"));
+    EXPECT_FALSE(reread->SearchPackage("Gears")->GetIsLibraryLink());
+}
+
 namespace {
 
 template <class Page> Page* GridPageOf(CPropertiesSettingPropertySheet* sheet)

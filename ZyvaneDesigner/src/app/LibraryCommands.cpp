@@ -174,6 +174,9 @@ void LibraryCommands::OnChangeToLibrary()
         ClearTracesOfDroppedContent(package);
     package->TransToPackageLibrary();
     package->SetLibraryLink(1);
+    // The model now holds a link instead of the package: its next save must
+    // write that.
+    package->SetModifyFlag(true);
     ReinsertItem(package);
     // The package still lies in its model, so its own diagrams are
     // retitled, not those of a library.
@@ -246,6 +249,8 @@ void LibraryCommands::OnChangeToPackage()
     // A link whose file could not be read has only stand-ins to give.
     if (!package->TransToPackage())
         return;
+    // The model now holds the content itself, no longer a link to a file.
+    package->SetModifyFlag(true);
     ReinsertItem(package);
     if (FrameSwitchboard* switchboard = m_host.Switchboard()) {
         switchboard->RetitleDiagramsOfPackage(package);
