@@ -1012,6 +1012,54 @@ TEST_F(MainWindowEndToEndTest, ChangeToLibraryNamesTheLossAndBothConversionsMark
     EXPECT_FALSE(reread->SearchPackage("Gears")->GetIsLibraryLink());
 }
 
+// A refused library is named, with what it clashes with.
+TEST_F(MainWindowEndToEndTest, UsingLibraryRefusalsNameTheLibraryAndWhatItClashesWith)
+{
+    const auto writeLibrary = [this](const char* file, const char* name, const char* language) {
+        ZyFactory factory;
+        ZyPackage* library = factory.ProducePackage(name, nullptr, nullptr, 1);
+        library->SetLanguage(language);
+        library->CreateClass("Part");
+        const QString path = QDir(env.Home()).filePath(QString::fromUtf8(file));
+        EXPECT_EQ(library->SaveLibraryAs(path.toStdWString().c_str()), 1);
+        factory.DestoryPackage(&library);
+        return path;
+    };
+    const QString beans = writeLibrary("beans.zvk", "Beans", "C++");
+    const QString kit = writeLibrary("kit.zvk", "Kit", "Java");
+    StartWith(env.WriteModel(QStringLiteral("shop.zvo"), QStringLiteral("Shop")));
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop");
+    ASSERT_TRUE(model);
+    model->SetLanguage("Java");
+    ClickItem(tree->FindModelItem(model));
+    env.services.onDialog = UseLibraryFile(kit, true);
+    ASSERT_TRUE(RunMenuItem(ID_MODEL_USING_LIBRARY));
+    ASSERT_TRUE(model->SearchPackage("Kit"));
+
+    struct Case
+    {
+        QString file;
+        QString told;
+    };
+    const Case cases[] = {
+        {beans, QStringLiteral("text:The library \"Beans\" was not used: its language \"C++\" is different from the "
+                               "current language \"Java\".")},
+        {kit, QStringLiteral("text:The library \"Kit\" was not used: it, or a part of it, is already in \"Shop\".")},
+    };
+    for (const Case& c : cases) {
+        env.services.log.clear();
+        env.services.onDialog = [&](QDialog& dialog) {
+            UseLibraryFile(c.file, true)(dialog);
+            // The refusal leaves the dialog open; the user gives up.
+            EXPECT_TRUE(dialog.result() != QDialog::Accepted);
+            return int(QDialog::Rejected);
+        };
+        ASSERT_TRUE(RunMenuItem(ID_MODEL_USING_LIBRARY));
+        EXPECT_EQ(env.services.log, (QStringList{QStringLiteral("dialog:CUsingLibraryDlg"), c.told}));
+    }
+    EXPECT_FALSE(model->SearchPackage("Beans"));
+}
+
 namespace {
 
 template <class Page> Page* GridPageOf(CPropertiesSettingPropertySheet* sheet)

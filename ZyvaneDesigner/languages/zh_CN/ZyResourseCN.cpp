@@ -152,8 +152,8 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51544", "库无法容纳这里的全部内容。是否继续?"}, // A library cannot hold everything that is here. Do you want to continue?
         {"StringTable", "51545", "当前模型"}, // Current Model
         {"StringTable", "51546", "当前库"}, // Current Library
-        {"StringTable", "51554", "您使用的库的语言与当前语言不同"}, // the language of the library that you using is different from current language
-        {"StringTable", "51555", "该GUID已经存在!"}, // The GUID already exist!
+        {"StringTable", "51554", "未使用库“%1”:它的语言“%2”与当前语言“%3”不同。"}, // The library "%1" was not used: its language "%2" is different from the current language "%3".
+        {"StringTable", "51555", "未使用库“%1”:它或它的一部分已经在“%2”中。"}, // The library "%1" was not used: it, or a part of it, is already in "%2".
         {"StringTable", "51556", "该名称已经存在!"}, // The name already exist!
         {"StringTable", "51940", "库将不包含:"}, // The library will not hold:
         {"StringTable", "51941", "另一端位于“%1”之外的关系(库文件保留它们,但只在包含那一端的模型中显示):"}, // Relations whose other end lies outside "%1" (the library file keeps them, but shows them only in a model that holds that end):

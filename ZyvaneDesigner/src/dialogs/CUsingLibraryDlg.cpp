@@ -1,5 +1,7 @@
 #include "CUsingLibraryDlg.h"
 
+#include <memory>
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -151,16 +153,29 @@ void CUsingLibraryDlg::accept()
         m_services.ShowMessage(StringTable::kNameAlreadyExists, IUiServices::Icon::Information);
         return;
     case UsingLibraryGuidExists:
-        m_services.ShowMessage(StringTable::kGuidAlreadyExists, IUiServices::Icon::Information);
+        TellRefusal(StringTable::kGuidAlreadyExists, wide);
         return;
     case UsingLibraryUnreadable:
         m_services.ShowMessage(StringTable::kCannotDistinguishFile, IUiServices::Icon::Information);
         return;
     case UsingLibraryLanguageDiffers:
-        m_services.ShowMessage(StringTable::kLibraryLanguageDiffers, IUiServices::Icon::Information);
+        TellRefusal(StringTable::kLibraryLanguageDiffers, wide);
         return;
     default:
         break;
     }
     QDialog::accept();
+}
+
+void CUsingLibraryDlg::TellRefusal(int stringId, const std::wstring& path)
+{
+    // The refused library was let go of; its file says what it is.
+    const std::unique_ptr<ZyPackage> library(ZyPackage::ReadLibrary(path.c_str(), 0));
+    const QString name = library ? QString::fromStdString(library->GetName()) : QString::fromStdWString(path);
+    QString text = StringTable::Text(stringId).arg(name);
+    if (stringId == StringTable::kLibraryLanguageDiffers)
+        text = text.arg(library ? QString::fromStdString(library->GetLanguage()) : QString(), m_pLanguage->text());
+    else
+        text = text.arg(m_pTargetName->text());
+    m_services.ShowText(text, StringTable::Text(StringTable::kAppTitle));
 }
