@@ -177,8 +177,15 @@ public:
     // cannot be read (or that is already being read) gives a placeholder.
     static ZyPackage* ReadAsLink(const xercesc::DOMNode* node);
     // Attaches the library file at `path` as a child package; a
-    // UsingLibraryResult code.
-    int UsingLibrary(const wchar_t* path, ZyPackage** out, int asLink);
+    // UsingLibraryResult code. What the read left out or kept aside goes to
+    // `report`.
+    int UsingLibrary(const wchar_t* path, ZyPackage** out, int asLink, ZyLoadReport* report = nullptr);
+    // A relation of a library file whose ends are not both in the file (the
+    // other end lay outside the package the library was written from). It
+    // is no part of the package's content, but the package owns it and
+    // writes it back, so that saving the library does not lose it.
+    void KeepUnresolvedRelation(ZyRelation* relation);
+    const std::list<ZyRelation*>& GetKeptRelationList() const { return m_listKeptRelation; }
     // Writes this package as a model file at `path`: the model takes the
     // package's name and properties, the package's own contents become its
     // "Default" package and the child packages its top-level packages.
@@ -460,6 +467,7 @@ private:
     bool m_bLibraryPlaceholder = false;
     std::wstring m_wstrStoredLinkName;
     std::wstring m_wstrResolvedLinkName;
+    std::list<ZyRelation*> m_listKeptRelation;
 };
 
 extern template class ZyTempNamed<ZyPackage>;

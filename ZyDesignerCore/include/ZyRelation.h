@@ -46,6 +46,11 @@ public:
     // Copies the end texts and the visibility of another relation (not its ends).
     void CopyRelationTexts(const ZyRelation& other);
 
+    // A relation read without ends, kept aside by its package so that a save
+    // writes it back: an end that is not set is written as this identifier.
+    void KeepUnresolvedEnds(const RelationObjectIDPair& ends) { m_KeptEnds = ends; }
+    const RelationObjectIDPair& GetKeptEnds() const { return m_KeptEnds; }
+
     // Reads the shared part and the relation part; binds both ends when both
     // were read already, otherwise queues the pair for the adjusting pass.
     // Throws int 0 for a missing identifier or end.
@@ -65,4 +70,5 @@ private:
     std::string m_strSourceRole;
     std::string m_strDestRole;
     int m_iVisibility = 3;
+    RelationObjectIDPair m_KeptEnds;
 };

@@ -75,10 +75,11 @@ public:
 
     // Package library files (bodies in ZyvaneModelLibrary.cpp). UsingLibrary
     // attaches the library file at `path` as a top-level package and returns
-    // a UsingLibraryResult code. SaveAsLibrary writes the whole model as one
+    // a UsingLibraryResult code, with what the read left out or kept aside
+    // in `report`. SaveAsLibrary writes the whole model as one
     // library file and returns the write's result; the model stays exactly
     // as it was, modify flag included.
-    int UsingLibrary(const wchar_t* path, ZyPackage** out, int asLink);
+    int UsingLibrary(const wchar_t* path, ZyPackage** out, int asLink, ZyLoadReport* report = nullptr);
     int CanTransToLibrary();
     int SaveAsLibrary(const wchar_t* path);
 
@@ -116,7 +117,10 @@ public:
     static void SaveAppInfo(xercesc::DOMElement* root);
     static void ReadAppInfo(const xercesc::DOMElement* root);
     // Binds what the readers of one file queued, deletes what stays unbound.
-    static void AdjustRelation();
+    // With `keepUnresolvedRelations` (a library read on its own) a relation
+    // whose end is not found is kept aside by its package instead, to be
+    // written back with it.
+    static void AdjustRelation(bool keepUnresolvedRelations = false);
 
 private:
     int CreateModel(const std::string& name, const std::string& fileName);

@@ -312,14 +312,17 @@ TEST_F(UsingLibraryTest, EveryRefusalIsToldAndKeepsTheDialogOpen)
         {"no file named", [] { return std::string(); }, "message:51550"},
         {"not a library", [&] { return env.WriteTextFile(QStringLiteral("notes.zvk"), "plain text").toStdString(); },
          "message:51553"},
-        {"another language", [&] { return WriteLibrary("java.zvk", "Beans", "Java-key"); }, "message:51554"},
+        {"another language", [&] { return WriteLibrary("java.zvk", "Beans", "Java-key"); },
+         "text:The library \"Beans\" was not used: its language \"Java-key\" is different from the current "
+         "language \"C++-key\"."},
         {"a package of that name",
          [&] {
              model->CreatePackage("Gears");
              return WriteLibrary("gears.zvk", "Gears", "C++-key");
          },
          "message:51556"},
-        {"already used", [&] { return good; }, "message:51555"},
+        {"already used", [&] { return good; },
+         "text:The library \"Parts\" was not used: it, or a part of it, is already in \"Shop\"."},
     };
     ASSERT_TRUE(UseThrough(ID_MODEL_USING_LIBRARY, good, false));
     for (const Case& c : cases) {

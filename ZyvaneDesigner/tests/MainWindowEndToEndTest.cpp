@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -61,6 +62,9 @@
 #include "TimedClicks.h"
 #include "UsingLibraryResult.h"
 #include "ViewMouse.h"
+#include "ZyActor.h"
+#include "ZyState.h"
+#include "UseCaseDiagram.h"
 #include "ZyApplicationConfig.h"
 #include "ZyAssociationRelation.h"
 #include "ZyClass.h"
@@ -1121,6 +1125,206 @@ TEST_F(MainWindowEndToEndTest, ChangeToLibraryAndBackRetitlesTheOpenDiagramAndKe
     EXPECT_FALSE(diagram->IsInLinkLibrary());
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_EQ(tree->currentItem(), tree->FindPackageItem(gears));
+}
+
+namespace {
+
+// A model "Parts" (parts.zvo, language "Java"): the package "Gears" holds the
+// class Gear, the actor Fitter, the state Idle, a use case diagram and the
+// association "drives" from Gear to the class Motor of the package "Motors".
+QString WritePartsModel(const QString& home)
+{
+    const QString path = QDir(home).filePath(QStringLiteral("parts.zvo"));
+    ZyvaneModel model("Parts");
+    model.SetLanguage("Java");
+    ZyPackage* gears = model.CreatePackage("Gears");
+    ZyClass* gear = gears->CreateClass("Gear");
+    gears->CreateActor("Fitter");
+    gears->CreateState("Idle");
+    gears->AddDiagram(new UseCaseDiagram("Fitting", gears), false);
+    ZyClass* motor = model.CreatePackage("Motors")->CreateClass("Motor");
+    gears->CreateAssociationRelation("drives")->SetRelationObject(gear, motor);
+    return model.SaveModelAs(path.toStdString()) == 1 ? path : QString();
+}
+
+// The using-library dialog worked as the user does: the file typed, the way
+// picked, OK pressed; Cancel when OK left it open.
+std::function<int(QDialog&)> UseLibraryFile(const QString& file, bool asLink)
+{
+    return [file, asLink](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("LibraryFileEdit"))->setText(file);
+        dialog.findChild<QRadioButton*>(QString::fromUtf8(asLink ? "UseAsLink" : "ImportAsPackage"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+        return dialog.result();
+    };
+}
+
+} // namespace
+
+// Save As Library leaves the package as it is but writes only what a
+// library holds: before the file is chosen the user is told what the file
+// will not hold, by kind, and which relations lead out of the package.
+TEST_F(MainWindowEndToEndTest, SavePackageAsLibraryNamesWhatTheLibraryWillNotHoldFirst)
+{
+    const QString path = WritePartsModel(env.Home());
+    ASSERT_FALSE(path.isEmpty());
+    StartWith(path);
+    ZyPackage* gears = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Parts")->SearchPackage("Gears");
+    ClickItem(tree->FindPackageItem(gears));
+    const QString libraryPath = QDir(env.Home()).filePath(QStringLiteral("gears.zvk"));
+    env.services.log.clear();
+
+    // Cancel on the question: no dialog, no file.
+    ASSERT_TRUE(RunMenuItem(ID_PACKAGE_SAVE_AS_LIBRARY));
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("ask:51544")});
+    ASSERT_EQ(env.services.askDetails.size(), 1);
+    const QString details = env.services.askDetails.front();
+    for (const char* named : {"Actor: 1", "State: 1", "Use Case Diagram: 1", "\"drives\" (Gear - Motor)", "\"Gears\""})
+        EXPECT_TRUE(details.contains(QString::fromUtf8(named))) << named << " in " << details.toStdString();
+    EXPECT_FALSE(details.contains(QStringLiteral("Class"))) << details.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(libraryPath));
+
+    env.services.answers.push_back(IUiServices::Answer::Ok);
+    env.services.paths.push_back(libraryPath);
+    ASSERT_TRUE(RunMenuItem(ID_PACKAGE_SAVE_AS_LIBRARY));
+    EXPECT_TRUE(QFileInfo::exists(libraryPath));
+    EXPECT_TRUE(gears->SearchActor("Fitter"));
+}
+
+// A library whose relation leads to an element of the model it was written
+// from: using it in another model says what it could not show, and opening
+// it and saving it again keeps the relation in the file.
+TEST_F(MainWindowEndToEndTest, LibraryRelationLeadingOutsideIsToldWhenUsedAndKeptWhenSaved)
+{
+    const QString libraryPath = QDir(env.Home()).filePath(QStringLiteral("gears.zvk"));
+    {
+        std::unique_ptr<ZyvaneModel> parts(ZyvaneModel::ReadModel(WritePartsModel(env.Home()).toStdString()));
+        ASSERT_TRUE(parts);
+        ZyPackage* gears = parts->SearchPackage("Gears");
+        ASSERT_EQ(gears->SaveAsLibrary(libraryPath.toStdWString().c_str()), 1);
+    }
+    const QString other = env.WriteModel(QStringLiteral("other.zvo"), QStringLiteral("Other"));
+    StartWith(other);
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Other");
+    ASSERT_TRUE(model);
+    model->SetLanguage("Java");
+    ClickItem(tree->FindModelItem(model));
+    env.services.log.clear();
+
+    env.services.onDialog = UseLibraryFile(libraryPath, true);
+    ASSERT_TRUE(RunMenuItem(ID_MODEL_USING_LIBRARY));
+    env.services.onDialog = nullptr;
+    ASSERT_TRUE(model->SearchPackage("Gears"));
+    const QStringList told = env.services.log.filter(QStringLiteral("text:"));
+    ASSERT_EQ(told.size(), 1) << env.services.log.join(u'\n').toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("'drives'"))) << told.front().toStdString();
+    EXPECT_TRUE(told.front().contains(libraryPath)) << told.front().toStdString();
+
+    env.services.paths.push_back(libraryPath);
+    ASSERT_TRUE(RunMenuItem(ID_LIBRARY_OPEN));
+    ZyPackage* library = app->m_pWorkspaceDoc->m_pWorkspace->SearchLibrary("Gears");
+    ASSERT_TRUE(library);
+    ClickItem(tree->FindLibraryItem(library));
+    ASSERT_TRUE(RunMenuItem(ID_LIBRARY_SAVE));
+
+    std::unique_ptr<ZyPackage> saved(ZyPackage::ReadLibrary(libraryPath.toStdWString().c_str(), 0));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->GetKeptRelationList().size(), 1u);
+    EXPECT_EQ(saved->GetKeptRelationList().front()->GetName(), "drives");
+}
+
+// Change To Library names what the package will lose before the file is
+// chosen; the conversion and Change To Common Package both leave the model
+// changed, so that closing asks to save them.
+TEST_F(MainWindowEndToEndTest, ChangeToLibraryNamesTheLossAndBothConversionsMarkTheModelChanged)
+{
+    const QString path = WritePartsModel(env.Home());
+    ASSERT_FALSE(path.isEmpty());
+    StartWith(path);
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Parts");
+    ZyPackage* gears = model->SearchPackage("Gears");
+    ClickItem(tree->FindPackageItem(gears));
+    app->Config()->m_strRecentPath = QDir(env.Home()).filePath(QStringLiteral("parts.zvo")).toStdString();
+    const QString libraryPath = QDir(env.Home()).filePath(QStringLiteral("gears.zvk"));
+    env.services.log.clear();
+
+    env.services.answers.push_back(IUiServices::Answer::Ok);
+    env.services.paths.push_back(libraryPath);
+    ASSERT_TRUE(RunMenuItem(ID_PACKAGE_CHANGE_TO_LIBRARY));
+    QApplication::processEvents();
+    EXPECT_EQ(env.services.log.mid(0, 2),
+              (QStringList{QStringLiteral("ask:51544"), QStringLiteral("save-file:") + env.Home()}))
+        << env.services.log.join(u'\n').toStdString();
+    ASSERT_EQ(env.services.askDetails.size(), 1);
+    for (const char* named : {"Actor: 1", "State: 1", "Use Case Diagram: 1"})
+        EXPECT_TRUE(env.services.askDetails.front().contains(QString::fromUtf8(named))) << named;
+    ASSERT_TRUE(gears->GetIsLibraryLink());
+    EXPECT_TRUE(model->GetModifyFlag());
+
+    ASSERT_EQ(model->SaveModel(), 1);
+    ASSERT_FALSE(model->GetModifyFlag());
+    ClickItem(tree->FindPackageItem(gears));
+    ASSERT_TRUE(RunMenuItem(ID_PACKAGE_CHANGE_TO_CUSTOM));
+    EXPECT_FALSE(gears->GetIsLibraryLink());
+    EXPECT_TRUE(model->GetModifyFlag());
+
+    env.services.log.clear();
+    env.services.answers.push_back(IUiServices::Answer::Save);
+    ClickItem(tree->FindModelItem(model));
+    ASSERT_TRUE(RunMenuItem(kCloseModel));
+    EXPECT_EQ(env.services.log.filter(QStringLiteral("ask:")), QStringList{QStringLiteral("ask:51547")});
+    std::unique_ptr<ZyvaneModel> reread(ZyvaneModel::ReadModel(path.toStdString()));
+    ASSERT_TRUE(reread);
+    ASSERT_TRUE(reread->SearchPackage("Gears"));
+    EXPECT_FALSE(reread->SearchPackage("Gears")->GetIsLibraryLink());
+}
+
+// A refused library is named, with what it clashes with.
+TEST_F(MainWindowEndToEndTest, UsingLibraryRefusalsNameTheLibraryAndWhatItClashesWith)
+{
+    const auto writeLibrary = [this](const char* file, const char* name, const char* language) {
+        ZyFactory factory;
+        ZyPackage* library = factory.ProducePackage(name, nullptr, nullptr, 1);
+        library->SetLanguage(language);
+        library->CreateClass("Part");
+        const QString path = QDir(env.Home()).filePath(QString::fromUtf8(file));
+        EXPECT_EQ(library->SaveLibraryAs(path.toStdWString().c_str()), 1);
+        factory.DestoryPackage(&library);
+        return path;
+    };
+    const QString beans = writeLibrary("beans.zvk", "Beans", "C++");
+    const QString kit = writeLibrary("kit.zvk", "Kit", "Java");
+    StartWith(env.WriteModel(QStringLiteral("shop.zvo"), QStringLiteral("Shop")));
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop");
+    ASSERT_TRUE(model);
+    model->SetLanguage("Java");
+    ClickItem(tree->FindModelItem(model));
+    env.services.onDialog = UseLibraryFile(kit, true);
+    ASSERT_TRUE(RunMenuItem(ID_MODEL_USING_LIBRARY));
+    ASSERT_TRUE(model->SearchPackage("Kit"));
+
+    struct Case
+    {
+        QString file;
+        QString told;
+    };
+    const Case cases[] = {
+        {beans, QStringLiteral("text:The library \"Beans\" was not used: its language \"C++\" is different from the "
+                               "current language \"Java\".")},
+        {kit, QStringLiteral("text:The library \"Kit\" was not used: it, or a part of it, is already in \"Shop\".")},
+    };
+    for (const Case& c : cases) {
+        env.services.log.clear();
+        env.services.onDialog = [&](QDialog& dialog) {
+            UseLibraryFile(c.file, true)(dialog);
+            // The refusal leaves the dialog open; the user gives up.
+            EXPECT_TRUE(dialog.result() != QDialog::Accepted);
+            return int(QDialog::Rejected);
+        };
+        ASSERT_TRUE(RunMenuItem(ID_MODEL_USING_LIBRARY));
+        EXPECT_EQ(env.services.log, (QStringList{QStringLiteral("dialog:CUsingLibraryDlg"), c.told}));
+    }
+    EXPECT_FALSE(model->SearchPackage("Beans"));
 }
 
 namespace {

@@ -28,6 +28,12 @@ public:
         log.append(QStringLiteral("ask:%1").arg(stringId));
         return NextAnswer(Answer::Cancel);
     }
+    // Logged as the question alone; what it lists is kept in askDetails.
+    Answer AskOkCancelWithDetails(int stringId, const QString& details) override
+    {
+        askDetails.append(details);
+        return AskOkCancel(stringId);
+    }
     // Logged as every question is, and noted apart: these have Cancel as
     // their default button.
     Answer AskIrreversible(int stringId) override
@@ -102,6 +108,8 @@ public:
     QStringList log;
     // The title of each save question, in the order asked.
     QStringList questionCaptions;
+    // What each question asked with details listed, in the order asked.
+    QStringList askDetails;
     QStringList questionNames;
     // The string ids of the questions asked with Cancel as the default.
     QList<int> irreversible;

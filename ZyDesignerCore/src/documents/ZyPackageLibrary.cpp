@@ -22,6 +22,7 @@
 #include "ZyPackage.h"
 #include "ZyPackageXml.h"
 #include "ZyReadSession.h"
+#include "ZyRelation.h"
 #include "ZyvaneModel.h"
 
 using namespace xercesc;
@@ -345,7 +346,9 @@ ZyPackage* ZyPackageLibrary::Read(const std::string& path, bool nested, ZyLoadRe
         return nullptr;
     }
     KeepReferencesIntoPlaceholders();
-    ZyvaneModel::AdjustRelation();
+    // Read on its own, a library cannot reach the model it was written
+    // from: relations into that model are kept for the next save.
+    ZyvaneModel::AdjustRelation(true);
     library->SetModifyFlag(false);
     return library.release();
 }
@@ -598,6 +601,18 @@ int ZyPackage::SaveAsLibrary(const wchar_t* path)
     return result;
 }
 
+void ZyPackage::KeepUnresolvedRelation(ZyRelation* relation)
+{
+    if (!relation)
+        return;
+    // Out of the registers, the tree and the diagrams: nothing may show or
+    // edit a relation without ends, and no graphic record may bind to it.
+    CutObjectRoot(relation);
+    ForgetReadReferences(static_cast<ZyObjectRoot*>(relation));
+    ForgetReadReferences(relation);
+    m_listKeptRelation.push_back(relation);
+}
+
 void ZyPackage::SaveIsLibraryToBak()
 {
     m_iPackageLibraryBak = m_iPackageLibrary;
@@ -649,9 +664,9 @@ ZyPackage* ZyPackage::ReadAsLink(const DOMNode* node)
     return ZyPackageLibrary::ReadLink(node);
 }
 
-int ZyPackage::UsingLibrary(const wchar_t* path, ZyPackage** out, int asLink)
+int ZyPackage::UsingLibrary(const wchar_t* path, ZyPackage** out, int asLink, ZyLoadReport* report)
 {
-    std::unique_ptr<ZyPackage> library(ReadLibrary(path, 0));
+    std::unique_ptr<ZyPackage> library(ReadLibrary(path, 0, report));
     if (!library)
         return UsingLibraryUnreadable;
     ZyPackage* top = GetTopPackage();

@@ -452,7 +452,7 @@ void ZyvaneModel::ReadAppInfo(const DOMElement* root)
     }
 }
 
-void ZyvaneModel::AdjustRelation()
+void ZyvaneModel::AdjustRelation(bool keepUnresolvedRelations)
 {
     // Classifiers of objects and states read before their classifier. Only a
     // class or an interface can be one: an identifier naming anything else
@@ -504,6 +504,15 @@ void ZyvaneModel::AdjustRelation()
             relation->SetSource(source);
             relation->SetDest(dest);
             ZyPackage::m_mapOfRequestObjectIDForRelation.erase(relation);
+        }
+        else if (ZyPackage* package = relation->GetParentPkg(); package && keepUnresolvedRelations)
+        {
+            ZyLoadReport::Note(ZyLoadReport::Kind::KeptReference,
+                               "the relation '" + relation->GetName() +
+                                   "' is not shown: one of its ends lies outside the library. It is kept in the "
+                                   "file, and a model that holds that end shows it.");
+            relation->KeepUnresolvedEnds(ends);
+            package->KeepUnresolvedRelation(relation);
         }
         else if (ZyPackage* package = relation->GetParentPkg())
         {

@@ -9,9 +9,9 @@
 #include "ZyPackageLibrary.h"
 #include "ZyvaneModel.h"
 
-int ZyvaneModel::UsingLibrary(const wchar_t* path, ZyPackage** out, int asLink)
+int ZyvaneModel::UsingLibrary(const wchar_t* path, ZyPackage** out, int asLink, ZyLoadReport* report)
 {
-    std::unique_ptr<ZyPackage> library(ZyPackage::ReadLibrary(path, 0));
+    std::unique_ptr<ZyPackage> library(ZyPackage::ReadLibrary(path, 0, report));
     if (!library)
         return UsingLibraryUnreadable;
     if (library->GetLanguage() != GetLanguage())

@@ -115,6 +115,7 @@ ZyPackage::~ZyPackage()
     DeleteAll(m_listComponentDiagram);
     DeleteAll(m_listDeploymentDiagram);
     // Relations before the elements they join.
+    DeleteAll(m_listKeptRelation);
     DeleteAll(m_listAggregationRelation);
     DeleteAll(m_listAssociationRelation);
     DeleteAll(m_listCompositionRelation);

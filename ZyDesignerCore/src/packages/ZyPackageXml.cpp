@@ -360,6 +360,15 @@ void SettleObjectsOf(ZyPackage& package)
         SettleObjectsOf(*child);
 }
 
+// Relations a library read kept aside go back into the package they were
+// read from, whatever the package is written as.
+void SaveKeptRelations(ZyPackage& package, DOMDocument* doc, DOMElement* element)
+{
+    for (ZyRelation* relation : package.GetKeptRelationList())
+        if (DOMElement* child = relation->Save(doc))
+            element->appendChild(child);
+}
+
 } // namespace
 
 DOMElement* ZyPackageXml::Save(ZyPackage& package, DOMDocument* doc)
@@ -375,6 +384,7 @@ DOMElement* ZyPackageXml::Save(ZyPackage& package, DOMDocument* doc)
                 element->appendChild(childElement);
         for (const Row& row : kRegisters)
             row.save(package, doc, element);
+        SaveKeptRelations(package, doc, element);
         return element;
     }
     catch (...)
@@ -426,6 +436,7 @@ void ZyPackageXml::SaveLibraryMembers(ZyPackage& package, DOMDocument* doc, DOME
     for (const Row& row : kRegisters)
         if (IsLibraryKind(row.index))
             row.save(package, doc, element);
+    SaveKeptRelations(package, doc, element);
 }
 
 void ZyPackageXml::SaveLibraryAttributes(DOMElement* element, int useNamespace, const std::string& author,

@@ -126,7 +126,9 @@ void ZyRelation::CopyRelationTexts(const ZyRelation& other)
 
 void ZyRelation::Save(DOMElement* element)
 {
-    if (!m_pSource || !m_pDest)
+    const ZyGuid& sourceId = m_pSource ? m_pSource->GetGuid() : m_KeptEnds.m_SourceID;
+    const ZyGuid& destId = m_pDest ? m_pDest->GetGuid() : m_KeptEnds.m_DestID;
+    if (sourceId.IsNull() || destId.IsNull())
     {
         // A relation whose end element is gone cannot be read back; it is left out.
         std::cerr << "Relation \"" << GetName() << "\" has lost an end and is not saved.\n";
@@ -135,10 +137,10 @@ void ZyRelation::Save(DOMElement* element)
     ZyObjectRoot::Save(element);
     DOMDocument* doc = element->getOwnerDocument();
     DOMElement* dest = ZyXml::AppendElement(element, "DestinationObjectGuid");
-    if (DOMElement* guid = m_pDest->GetGuid().Save(doc))
+    if (DOMElement* guid = destId.Save(doc))
         dest->appendChild(guid);
     DOMElement* source = ZyXml::AppendElement(element, "SourceObjectGuid");
-    if (DOMElement* guid = m_pSource->GetGuid().Save(doc))
+    if (DOMElement* guid = sourceId.Save(doc))
         source->appendChild(guid);
     ZyXml::SetIntAttribute(element, u"RelationVisibility", m_iVisibility);
     if (!m_strSourceMultiplicity.empty())

@@ -549,4 +549,52 @@ TEST_F(PackageLibraryTest, SaveAsLibraryReturnsTheWriteResultAndLeavesTheModelAs
     EXPECT_EQ(package->m_listActor.size(), 1u);
 }
 
+// A relation from the package to an element outside it is written with the
+// library. Read on its own the library cannot show it, but keeps it: saving
+// the library writes it back, and the model that holds its other end shows
+// it again when it reads the library through its link.
+TEST_F(PackageLibraryTest, RelationToAnElementOutsideSurvivesSavingTheLibraryOnItsOwn)
+{
+    ZyvaneModel model("M");
+    ZyPackage* orders = model.CreatePackage("Orders");
+    ZyClass* order = orders->CreateClass("Order");
+    ZyClass* clerk = model.CreatePackage("Sales")->CreateClass("Clerk");
+    ZyAssociationRelation* handles = orders->CreateAssociationRelation("handles");
+    handles->SetRelationObject(order, clerk);
+    handles->SetDestRole("handler");
+    const std::string libraryPath = File("orders.zvk");
+    ASSERT_EQ(orders->SaveAsLibrary(Wide(libraryPath).c_str()), 1);
+    orders->TransToPackageLibrary();
+    orders->SetLibraryLink(1);
+    const std::string modelPath = File("m.zvo");
+    ASSERT_EQ(model.SaveModelAs(modelPath), 1);
+
+    {
+        ZyLoadReport report;
+        std::unique_ptr<ZyPackage> library(ZyPackage::ReadLibrary(Wide(libraryPath).c_str(), 0, &report));
+        ASSERT_TRUE(library);
+        EXPECT_FALSE(library->SearchAssociationRelation("handles"));
+        ASSERT_EQ(library->GetKeptRelationList().size(), 1u);
+        EXPECT_TRUE(library->SearchClass("Order")->GetSourceRelationList().empty());
+        const auto kept = EntriesOf(report, ZyLoadReport::Kind::KeptReference);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_NE(kept[0].find("'handles'"), std::string::npos) << kept[0];
+        EXPECT_EQ(report.Count(ZyLoadReport::Kind::UnresolvedReference), 0u);
+        EXPECT_FALSE(library->GetModifyFlag());
+        ASSERT_EQ(library->SaveLibrary(), 1);
+    }
+
+    std::unique_ptr<ZyvaneModel> read(ZyvaneModel::ReadModel(modelPath));
+    ASSERT_TRUE(read);
+    ZyPackage* link = read->SearchPackage("Orders");
+    ASSERT_TRUE(link && link->GetIsLibraryLink());
+    ZyAssociationRelation* again = link->SearchAssociationRelation("handles");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetGuid(), handles->GetGuid());
+    EXPECT_EQ(again->GetSource(), link->SearchClass("Order"));
+    EXPECT_EQ(again->GetDest(), read->SearchPackage("Sales")->SearchClass("Clerk"));
+    EXPECT_EQ(again->GetDestRole(), "handler");
+    EXPECT_TRUE(link->GetKeptRelationList().empty());
+}
+
 } // namespace

@@ -151,12 +151,17 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51917", "模板“%1”对此元素没有可生成的内容。没有生成任何内容。"}, // The template "%1" has nothing to generate for this element. Nothing was generated.
         {"StringTable", "51916", "未完整写入"}, // Not written in full
         {"StringTable", "51915", "“%1”不是可以启动的程序。它仍被保留为编辑器。"}, // "%1" is not a program that can be started. It is kept as the editor.
-        {"StringTable", "51544", "另存为可能会丢失信息,是否继续?"}, // Save as may be lost information,do you want continue?
+        {"StringTable", "51544", "库无法容纳这里的全部内容。是否继续?"}, // A library cannot hold everything that is here. Do you want to continue?
         {"StringTable", "51545", "当前模型"}, // Current Model
         {"StringTable", "51546", "当前库"}, // Current Library
-        {"StringTable", "51554", "您使用的库的语言与当前语言不同"}, // the language of the library that you using is different from current language
-        {"StringTable", "51555", "该GUID已经存在!"}, // The GUID already exist!
+        {"StringTable", "51554", "未使用库“%1”:它的语言“%2”与当前语言“%3”不同。"}, // The library "%1" was not used: its language "%2" is different from the current language "%3".
+        {"StringTable", "51555", "未使用库“%1”:它或它的一部分已经在“%2”中。"}, // The library "%1" was not used: it, or a part of it, is already in "%2".
         {"StringTable", "51556", "该名称已经存在!"}, // The name already exist!
+        {"StringTable", "51940", "库将不包含:"}, // The library will not hold:
+        {"StringTable", "51941", "另一端位于“%1”之外的关系(库文件保留它们,但只在包含那一端的模型中显示):"}, // Relations whose other end lies outside "%1" (the library file keeps them, but shows them only in a model that holds that end):
+        {"StringTable", "51942", "其他包中以被移除内容为端点的关系(随之删除):"}, // Relations of other packages that end at what is removed (deleted with it):
+        {"StringTable", "51943", "……以及另外 %1 项。"}, // ... and %1 more.
+        {"StringTable", "51944", "已使用库“%1”,但其中并非所有内容都能被接收:"}, // The library "%1" was used, but not everything in it could be taken in:
         {"StringTable", "51455", "名称"}, // Name
         {"StringTable", "51456", "类型"}, // Type
         {"StringTable", "51457", "可见性"}, // Visibility

@@ -18,10 +18,10 @@
 #include "IModelTree.h"
 #include "IUiServices.h"
 #include "IWorkspaceHost.h"
+#include "LibraryLoss.h"
 #include "ModelDeletion.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
-#include "ElementTypeCode.h"
 #include "ZyPackage.h"
 #include "ZyRelation.h"
 #include "ZyStaticObject.h"
@@ -37,38 +37,10 @@ std::string ChooseSavePathOfKind(IWorkspaceHost& host, FileKind::Kind kind)
                                                            QString::fromUtf8(entry.extension));
 }
 
-// OK on the warning that the conversion drops what a library cannot hold.
-bool MayLoseContent(IUiServices& services)
+// OK on the warning that names what the library will not hold.
+bool MayLoseContent(IUiServices& services, const LibraryLoss& loss)
 {
-    return services.AskOkCancel(StringTable::kSaveAsMayLoseData) == IUiServices::Answer::Ok;
-}
-
-
-// What a library cannot hold: the conversion deletes these nodes and
-// relations, and with a node every relation that ends at it.
-bool LibraryDropsKind(int type)
-{
-    switch (type) {
-    case TypeActor:
-    case TypeUseCase:
-    case TypeNode:
-    case TypeDevice:
-    case TypeState:
-    case TypeStart:
-    case TypeEnd:
-    case TypeActivity:
-    case TypeDecision:
-    case TypeSwimlane:
-    case TypeSynchronization:
-    case TypeObject:
-    case TypeRelationshipOfNode:
-    case TypeRelationshipOfUseCaseWithActor:
-    case TypeMessage:
-    case TypeTransition:
-        return true;
-    default:
-        return false;
-    }
+    return services.AskOkCancelWithDetails(StringTable::kSaveAsMayLoseData, loss.Text()) == IUiServices::Answer::Ok;
 }
 
 } // namespace
@@ -114,7 +86,7 @@ void LibraryCommands::OnSaveModelAsNewLibrary()
     ZyvaneModel* model = m_document.GetCurrentModel();
     if (!model)
         return;
-    if (!model->CanTransToLibrary() && !MayLoseContent(m_host.Services()))
+    if (!model->CanTransToLibrary() && !MayLoseContent(m_host.Services(), LibraryLoss::OfModel(*model)))
         return;
     const std::string path = ChooseLibraryPath();
     if (path.empty())
@@ -147,6 +119,11 @@ void LibraryCommands::OnSavePackageAsLibrary()
     ZyPackage* package = m_document.GetSelectedPackage();
     if (!package)
         return;
+    // The package stays as it is, but the user must not take the file for
+    // all of it.
+    const LibraryLoss loss = LibraryLoss::OfExport(*package);
+    if (!loss.IsEmpty() && !MayLoseContent(m_host.Services(), loss))
+        return;
     const std::string path = ChooseLibraryPath();
     if (path.empty())
         return;
@@ -169,7 +146,7 @@ void LibraryCommands::OnChangeToLibrary()
     if (!package || !m_document.RuleHolds(CZyWorkspaceDoc::Rule::ConvertiblePackage))
         return;
     const bool losesContent = !package->CanTransToPackageLibrary();
-    if (losesContent && !MayLoseContent(m_host.Services()))
+    if (losesContent && !MayLoseContent(m_host.Services(), LibraryLoss::OfConversion(*package)))
         return;
     const std::string path = ChooseLibraryPath();
     if (path.empty())
@@ -197,6 +174,9 @@ void LibraryCommands::OnChangeToLibrary()
         ClearTracesOfDroppedContent(package);
     package->TransToPackageLibrary();
     package->SetLibraryLink(1);
+    // The model now holds a link instead of the package: its next save must
+    // write that.
+    package->SetModifyFlag(true);
     ReinsertItem(package);
     // The package still lies in its model, so its own diagrams are
     // retitled, not those of a library.
@@ -218,14 +198,14 @@ void LibraryCommands::ClearTracesOfDroppedContent(ZyPackage* package)
     };
     std::vector<ZyObjectRoot*> dropped;
     const auto collect = [](ZyObjectRoot* member, void* list) {
-        if (LibraryDropsKind(member->GetType()))
+        if (LibraryLoss::DropsKind(member->GetType()))
             static_cast<std::vector<ZyObjectRoot*>*>(list)->push_back(member);
     };
     for (ZyPackage* each : packages) {
         each->TraverseTheObjects(collect, &dropped);
         each->TraverseRelation(
             [](ZyRelation* relation, void* list) {
-                if (LibraryDropsKind(relation->GetType()))
+                if (LibraryLoss::DropsKind(relation->GetType()))
                     static_cast<std::vector<ZyObjectRoot*>*>(list)->push_back(relation);
             },
             &dropped);
@@ -269,6 +249,8 @@ void LibraryCommands::OnChangeToPackage()
     // A link whose file could not be read has only stand-ins to give.
     if (!package->TransToPackage())
         return;
+    // The model now holds the content itself, no longer a link to a file.
+    package->SetModifyFlag(true);
     ReinsertItem(package);
     if (FrameSwitchboard* switchboard = m_host.Switchboard()) {
         switchboard->RetitleDiagramsOfPackage(package);

@@ -1,5 +1,6 @@
 #include "LoadReportText.h"
 
+#include "StringTable.h"
 #include "ZyLoadReport.h"
 
 QString LoadReportText::Listed(const QString& heading, const std::vector<QString>& lines)
@@ -12,14 +13,30 @@ QString LoadReportText::Listed(const QString& heading, const std::vector<QString
     return text;
 }
 
-QString LoadReportText::OfLoadReport(const ZyLoadReport& report, const std::string& path)
+namespace {
+
+std::vector<QString> EntryLines(const ZyLoadReport& report)
 {
     std::vector<QString> lines;
     for (const ZyLoadReport::Entry& entry : report.GetEntries())
         lines.push_back(QString::fromStdString(entry.text));
+    return lines;
+}
+
+} // namespace
+
+QString LoadReportText::OfLoadReport(const ZyLoadReport& report, const std::string& path)
+{
+    const std::vector<QString> lines = EntryLines(report);
     return Listed(QStringLiteral("\"%1\" was opened, but not everything in it could be read:")
                       .arg(QString::fromStdString(path)),
                   lines);
+}
+
+QString LoadReportText::OfUsedLibrary(const ZyLoadReport& report, const std::string& path)
+{
+    return Listed(StringTable::Text(StringTable::kUsedLibraryReport).arg(QString::fromStdString(path)),
+                  EntryLines(report));
 }
 
 QString LoadReportText::OfUnreadMembers(const std::vector<ZyWorkspace::UnreadMember>& unread, const std::string& path)

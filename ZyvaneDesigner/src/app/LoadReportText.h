@@ -19,6 +19,9 @@ public:
 
     // What the read of a model or library dropped or kept as a placeholder.
     static QString OfLoadReport(const ZyLoadReport& report, const std::string& path);
+    // What using the library file at `path` in a model, package or library
+    // did not take in or keeps without showing.
+    static QString OfUsedLibrary(const ZyLoadReport& report, const std::string& path);
     // The members of a workspace file that did not join the workspace.
     static QString OfUnreadMembers(const std::vector<ZyWorkspace::UnreadMember>& unread, const std::string& path);
 

@@ -1,5 +1,7 @@
 #include "CUsingLibraryDlg.h"
 
+#include <memory>
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,9 +15,11 @@
 #include "FileFolderHelpers.h"
 #include "IModelTree.h"
 #include "IUiServices.h"
+#include "LoadReportText.h"
 #include "StringTable.h"
 #include "UsingLibraryResult.h"
 #include "ZyApplicationConfig.h"
+#include "ZyLoadReport.h"
 #include "ZyPackage.h"
 #include "ZyvaneModel.h"
 
@@ -128,32 +132,50 @@ void CUsingLibraryDlg::accept()
     const int asLink = m_pUseAsLink->isChecked() ? 1 : 0;
     const std::wstring wide = FileFolderHelpers::Wide(path);
     ZyPackage* added = nullptr;
+    ZyLoadReport report;
     int result = 0;
     // A linked library's content stays as its file has it, so nothing is
     // used into it.
     if (m_iTargetKind == kTargetModel && m_pTargetModel)
-        result = m_pTargetModel->UsingLibrary(wide.c_str(), &added, asLink);
+        result = m_pTargetModel->UsingLibrary(wide.c_str(), &added, asLink, &report);
     else if (m_iTargetKind == kTargetPackage && m_pTargetPackage && m_pTargetPackage->CanBeModify())
-        result = m_pTargetPackage->UsingLibrary(wide.c_str(), &added, asLink);
+        result = m_pTargetPackage->UsingLibrary(wide.c_str(), &added, asLink, &report);
     switch (result) {
     case UsingLibraryAttached:
         if (m_pTree && added)
             m_pTree->AddPackageItem(added);
+        // Told as opening the file tells it, so that nothing the link could
+        // not show goes unsaid.
+        if (!report.IsEmpty())
+            m_services.ShowText(LoadReportText::OfUsedLibrary(report, path), StringTable::Text(StringTable::kAppTitle));
         break;
     case UsingLibraryNameExists:
         m_services.ShowMessage(StringTable::kNameAlreadyExists, IUiServices::Icon::Information);
         return;
     case UsingLibraryGuidExists:
-        m_services.ShowMessage(StringTable::kGuidAlreadyExists, IUiServices::Icon::Information);
+        TellRefusal(StringTable::kGuidAlreadyExists, wide);
         return;
     case UsingLibraryUnreadable:
         m_services.ShowMessage(StringTable::kCannotDistinguishFile, IUiServices::Icon::Information);
         return;
     case UsingLibraryLanguageDiffers:
-        m_services.ShowMessage(StringTable::kLibraryLanguageDiffers, IUiServices::Icon::Information);
+        TellRefusal(StringTable::kLibraryLanguageDiffers, wide);
         return;
     default:
         break;
     }
     QDialog::accept();
+}
+
+void CUsingLibraryDlg::TellRefusal(int stringId, const std::wstring& path)
+{
+    // The refused library was let go of; its file says what it is.
+    const std::unique_ptr<ZyPackage> library(ZyPackage::ReadLibrary(path.c_str(), 0));
+    const QString name = library ? QString::fromStdString(library->GetName()) : QString::fromStdWString(path);
+    QString text = StringTable::Text(stringId).arg(name);
+    if (stringId == StringTable::kLibraryLanguageDiffers)
+        text = text.arg(library ? QString::fromStdString(library->GetLanguage()) : QString(), m_pLanguage->text());
+    else
+        text = text.arg(m_pTargetName->text());
+    m_services.ShowText(text, StringTable::Text(StringTable::kAppTitle));
 }

@@ -39,6 +39,10 @@ public:
 
 private:
     void ShowTarget(int labelId, const std::string& name, const std::string& package, const std::string& language);
+    // A refusal that names the library file's library and what it clashes
+    // with: a language (%1 library, %2 its language, %3 the target's) or the
+    // target the library is already in (%1 library, %2 target).
+    void TellRefusal(int stringId, const std::wstring& path);
 
     IUiServices& m_services;
     IModelTree* m_pTree;

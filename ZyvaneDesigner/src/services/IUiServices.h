@@ -25,6 +25,9 @@ public:
     // own reports).
     virtual void ShowText(const QString& text, const QString& caption) = 0;
     virtual Answer AskOkCancel(int stringId) = 0;
+    // The question with what it is about listed below it (what a command
+    // will not keep, say).
+    virtual Answer AskOkCancelWithDetails(int stringId, const QString& details) = 0;
     // The same question before a step nothing can undo: Cancel is the
     // default button, so an Enter held down does not confirm one deletion
     // after another.

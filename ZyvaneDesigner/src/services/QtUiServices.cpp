@@ -74,7 +74,15 @@ void QtUiServices::ShowText(const QString& text, const QString& caption)
 
 IUiServices::Answer QtUiServices::AskOkCancel(int stringId)
 {
-    return RunBox(QMessageBox::Information, StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId),
+    return AskOkCancelWithDetails(stringId, QString());
+}
+
+IUiServices::Answer QtUiServices::AskOkCancelWithDetails(int stringId, const QString& details)
+{
+    QString text = StringTable::Text(stringId);
+    if (!details.isEmpty())
+        text += QStringLiteral("\n\n") + details;
+    return RunBox(QMessageBox::Information, StringTable::Text(StringTable::kAppTitle), text,
                   QMessageBox::Ok | QMessageBox::Cancel, m_pParent) == QMessageBox::Ok
                ? Answer::Ok
                : Answer::Cancel;

@@ -15,6 +15,7 @@ public:
     void ShowMessage(int stringId, Icon icon) override;
     void ShowText(const QString& text, const QString& caption) override;
     Answer AskOkCancel(int stringId) override;
+    Answer AskOkCancelWithDetails(int stringId, const QString& details) override;
     Answer AskIrreversible(int stringId) override;
     Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) override;
     QString ChooseOpenFile(const QString& startFolder, const QString& filter) override;

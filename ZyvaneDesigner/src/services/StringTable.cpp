@@ -156,13 +156,21 @@ constexpr Entry kEntries[] = {
     {StringTable::kReasonColumn, "Not written in full"},
     {StringTable::kEditorNotExecutable, "\"%1\" is not a program that can be started. It is kept as the editor."},
     // The library commands and the using-library dialog.
-    {StringTable::kSaveAsMayLoseData, "Save as may be lost information,do you want continue?"},
+    {StringTable::kSaveAsMayLoseData, "A library cannot hold everything that is here. Do you want to continue?"},
     {StringTable::kCurrentModelLabel, "Current Model"},
     {StringTable::kCurrentLibraryLabel, "Current Library"},
     {StringTable::kLibraryLanguageDiffers,
-     "the language of the library that you using is different from current language"},
-    {StringTable::kGuidAlreadyExists, "The GUID already exist!"},
+     "The library \"%1\" was not used: its language \"%2\" is different from the current language \"%3\"."},
+    {StringTable::kGuidAlreadyExists, "The library \"%1\" was not used: it, or a part of it, is already in \"%2\"."},
     {StringTable::kNameAlreadyExists, "The name already exist!"},
+    {StringTable::kLibraryWillNotHold, "The library will not hold:"},
+    {StringTable::kRelationsLeadingOutside,
+     "Relations whose other end lies outside \"%1\" (the library file keeps them, but shows them only in a model "
+     "that holds that end):"},
+    {StringTable::kRelationsDeletedElsewhere,
+     "Relations of other packages that end at what is removed (deleted with it):"},
+    {StringTable::kAndMoreRelations, "... and %1 more."},
+    {StringTable::kUsedLibraryReport, "The library \"%1\" was used, but not everything in it could be taken in:"},
     // The member grid pages (attributes, operations, parameters) and their
     // generation commands.
     {StringTable::kMemberNameColumn, "Name"},

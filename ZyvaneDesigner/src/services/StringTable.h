@@ -166,6 +166,16 @@ public:
         kLibraryLanguageDiffers = 51554,
         kGuidAlreadyExists = 51555,
         kNameAlreadyExists = 51556,
+        // Ids of our own: the heading of what a library will not hold, the
+        // heading of a package's relations whose other end lies outside it
+        // (%1 the package), that of the relations of other packages deleted
+        // with what a conversion drops, the rest of a long list (%1), and the
+        // heading of what using the library file %1 could not take in.
+        kLibraryWillNotHold = 51940,
+        kRelationsLeadingOutside = 51941,
+        kRelationsDeletedElsewhere = 51942,
+        kAndMoreRelations = 51943,
+        kUsedLibraryReport = 51944,
         // The member grid pages (attributes, operations, parameters) and
         // their generation commands.
         kMemberNameColumn = 51455,
