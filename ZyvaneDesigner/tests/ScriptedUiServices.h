@@ -17,6 +17,10 @@ class ScriptedUiServices : public IUiServices
 public:
     void ShowMessage(int stringId, Icon) override { log.append(QStringLiteral("message:%1").arg(stringId)); }
     void ShowText(const QString& text, const QString&) override { log.append(QStringLiteral("text:") + text); }
+    void ShowWarningText(const QString& text, const QString&) override
+    {
+        log.append(QStringLiteral("warning:") + text);
+    }
     Answer AskOkCancel(int stringId) override
     {
         log.append(QStringLiteral("ask:%1").arg(stringId));
@@ -27,6 +31,15 @@ public:
         log.append(QStringLiteral("ask:%1").arg(stringId));
         questionCaptions.append(caption);
         return NextAnswer(Answer::Cancel);
+    }
+    ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString&) override
+    {
+        log.append(QStringLiteral("ask-changed:") + text);
+        if (changedFileAnswers.empty())
+            return ChangedFileAnswer::Cancel;
+        const ChangedFileAnswer answer = changedFileAnswers.front();
+        changedFileAnswers.pop_front();
+        return answer;
     }
     QString ChooseOpenFile(const QString& startFolder, const QString&) override
     {
@@ -88,6 +101,7 @@ public:
     // The title of each save question, in the order asked.
     QStringList questionCaptions;
     std::deque<Answer> answers;
+    std::deque<ChangedFileAnswer> changedFileAnswers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;
     // When set, works every dialog given to RunDialog and gives its result.

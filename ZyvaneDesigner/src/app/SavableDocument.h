@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -26,6 +27,8 @@ public:
     explicit SavableDocument(ZyvaneModel* model);
     explicit SavableDocument(ZyPackage* library);
     explicit SavableDocument(ZyWorkspace* workspace);
+    // The workspace's members in its order: models first, then libraries.
+    static std::vector<SavableDocument> MembersOf(ZyWorkspace& workspace);
 
     FileKind::Kind Kind() const { return m_kind; }
     std::string Name() const { return m_pDocument->GetDocumentName(); }

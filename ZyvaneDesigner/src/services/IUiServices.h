@@ -17,6 +17,8 @@ class IUiServices
 public:
     enum class Answer { Ok, Cancel, Save, Discard };
     enum class Icon { Information, Warning, Error };
+    // What to do with a file that changed on disk since it was read or saved.
+    enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
 
     virtual ~IUiServices() = default;
 
@@ -24,9 +26,14 @@ public:
     // A text that does not come from the string table (the core library's
     // own reports).
     virtual void ShowText(const QString& text, const QString& caption) = 0;
+    // The same with the warning icon: something the user asked for did not
+    // happen.
+    virtual void ShowWarningText(const QString& text, const QString& caption) = 0;
     virtual Answer AskOkCancel(int stringId) = 0;
     // The caption tells apart the documents that share one question.
     virtual Answer AskSaveDiscardCancel(int stringId, const QString& caption) = 0;
+    // Overwrite / Save As / Cancel about a file changed on disk.
+    virtual ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString& caption) = 0;
     // Empty when the user cancels. The filter uses Qt's form
     // ("Models (*.zvo);;All Files (*)").
     virtual QString ChooseOpenFile(const QString& startFolder, const QString& filter) = 0;

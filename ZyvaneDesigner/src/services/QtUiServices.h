@@ -14,8 +14,10 @@ public:
 
     void ShowMessage(int stringId, Icon icon) override;
     void ShowText(const QString& text, const QString& caption) override;
+    void ShowWarningText(const QString& text, const QString& caption) override;
     Answer AskOkCancel(int stringId) override;
     Answer AskSaveDiscardCancel(int stringId, const QString& caption) override;
+    ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString& caption) override;
     QString ChooseOpenFile(const QString& startFolder, const QString& filter) override;
     QString ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix) override;
     QString ChooseFolder(int titleStringId, const QString& startFolder) override;

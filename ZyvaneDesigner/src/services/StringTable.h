@@ -52,6 +52,19 @@ public:
         // An id of our own: Help > Help Content on a desktop that cannot open
         // the help page names the page (%1), so the user can open it by hand.
         kHelpNotOpened = 51996,
+        // Ids of our own for saving: a file whose permissions forbid writing
+        // (%1), the folder of a file that is gone or cannot be written (%1)
+        // before the save dialog opens, a failed write (%1) with the
+        // system's reason (%2) and without one, a file changed on disk since
+        // it was read or saved (%1), and a file another running copy of the
+        // program holds open (%1, its process %2 and host %3).
+        kFileIsReadOnly = 51945,
+        kFolderGoneChooseAnother = 51944,
+        kFolderNotWritableChooseAnother = 51943,
+        kWriteFailed = 51942,
+        kWriteFailedBecause = 51941,
+        kChangedOnDisk = 51940,
+        kOpenInAnotherCopy = 51939,
         kEnumKind = 109,
         kFunctionsKind = 113,
         kMacroKind = 114,

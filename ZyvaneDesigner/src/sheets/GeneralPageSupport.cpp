@@ -15,6 +15,7 @@
 #include "CPropertyPageBase.h"
 #include "ElementTypeCode.h"
 #include "IUiServices.h"
+#include "PropertySheetContext.h"
 #include "StringTable.h"
 #include "ZyObjectRoot.h"
 #include "ZyPackage.h"
