@@ -12,11 +12,11 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "KilledSave.h"
 #include "ModelFileTestSupport.h"
 #include "TempFolder.h"
 #include "XmlTestSupport.h"
@@ -132,17 +132,7 @@ TEST_F(DocumentFileTest, NextSaveOrOpenRemovesWhatAKilledSaveLeft)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-        {
-            ZySafeFile file(path);
-            file.Write(std::string(65536, 'x'));
-            ::raise(SIGKILL);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(zytest::LeaveAKilledSave(path));
         ASSERT_EQ(m_folder.Entries().size(), 2u);
 
         EXPECT_TRUE(c.next());

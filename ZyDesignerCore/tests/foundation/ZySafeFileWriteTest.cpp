@@ -2,17 +2,15 @@
 // and after it replaced the target, and many writers in one folder at once.
 
 #include <algorithm>
-#include <csignal>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "KilledSave.h"
 #include "TempFolder.h"
 #include "ZySafeFile.h"
 
@@ -65,21 +63,8 @@ TEST(ZySafeFileWrite, FilesOfKilledWritersAreRemovedAndThoseOfLiveWritersKept)
     zytest::TempFolder folder;
     const std::string target = folder.File("model.zvo");
     ASSERT_TRUE(ZySafeFile::WriteWhole(target, "old"));
-    for (int killed = 0; killed < 2; ++killed)
-    {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-        {
-            ZySafeFile file(target);
-            file.Write(std::string(100000, 'x'));
-            ::raise(SIGKILL);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
-    }
+    ASSERT_TRUE(zytest::LeaveAKilledSave(target));
+    ASSERT_TRUE(zytest::LeaveAKilledSave(target));
     ASSERT_EQ(TempFilesIn(folder).size(), 2u);
 
     ZySafeFile live(target);

@@ -43,7 +43,7 @@ public:
     QString ChangedCaption() const;
 
     // Lets the open diagram windows store their graphs, then writes: 1, or
-    // the core's failure (0, 5000 or 5001).
+    // the core's failure (0, 5000, 5001 or 5002).
     int Write(FrameSwitchboard* switchboard) const;
     void AddRecentEntry(ZyApplicationConfig& config) const;
     // Closes the diagram windows, then the property sheets, that show it.
