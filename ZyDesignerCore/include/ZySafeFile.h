@@ -27,6 +27,9 @@ public:
     ZySafeFile& operator=(const ZySafeFile&) = delete;
 
     bool IsOpen() const { return m_fd >= 0; }
+    // The target exists and its permission bits deny writing it: nothing was
+    // made and Commit fails.
+    bool IsTargetReadOnly() const { return m_bReadOnlyTarget; }
     bool Write(const void* data, std::size_t size);
     bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
     // Flushes (unless Flush::Later) and renames over the target; false (and
@@ -35,6 +38,10 @@ public:
     const std::string& GetError() const { return m_strError; }
 
     static bool WriteWhole(const std::string& target, std::string_view bytes, std::string* error = nullptr);
+
+    // Removes the new files that writers killed midway left in the folder of
+    // `target` (those no live writer holds); how many were removed.
+    static int RemoveStaleTemporaries(const std::string& target);
 
     // Reading files that other files name. Only a regular file is opened, and
     // the open never waits (a FIFO or a device names no file to read): a
@@ -58,5 +65,6 @@ private:
     int m_fd = -1;
     Flush m_flush = Flush::Now;
     bool m_bFailed = false;
+    bool m_bReadOnlyTarget = false;
     std::string m_strError;
 };

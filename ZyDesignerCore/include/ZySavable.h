@@ -16,9 +16,9 @@ public:
     virtual bool IsDocumentModified() const = 0;
     // Writes to the file name: 1; 0 without a file name or when the document
     // cannot be written as XML; ZyDocumentFile::kSaveFailedNoAuthority when
-    // the folder cannot be written; ZyDocumentFile::kSaveFailedIO when
-    // writing failed. On failure the old file and the modify flag stay as
-    // they were.
+    // the folder cannot be written; kSaveFailedReadOnly when the file's
+    // permissions forbid writing it; kSaveFailedIO when writing failed. On
+    // failure the old file and the modify flag stay as they were.
     virtual int SaveDocument() = 0;
 
 protected:

@@ -491,7 +491,7 @@ TEST(AppStartSheetActionsTest, SaveFailureIsToldOnce)
     env.services.log.clear();
     EXPECT_EQ(actions.SaveModel(unnamed), 0);
     ASSERT_EQ(env.services.log.size(), 1);
-    EXPECT_TRUE(env.services.log[0].startsWith(QStringLiteral("text:"))) << env.services.log[0].toStdString();
+    EXPECT_TRUE(env.services.log[0].startsWith(QStringLiteral("warning:"))) << env.services.log[0].toStdString();
 }
 
 } // namespace

@@ -23,6 +23,10 @@ public:
             onMessage(stringId);
     }
     void ShowText(const QString& text, const QString&) override { log.append(QStringLiteral("text:") + text); }
+    void ShowWarningText(const QString& text, const QString&) override
+    {
+        log.append(QStringLiteral("warning:") + text);
+    }
     Answer AskOkCancel(int stringId) override
     {
         log.append(QStringLiteral("ask:%1").arg(stringId));
@@ -47,6 +51,15 @@ public:
         questionCaptions.append(caption);
         questionNames.append(documentName);
         return NextAnswer(Answer::Cancel);
+    }
+    ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString&) override
+    {
+        log.append(QStringLiteral("ask-changed:") + text);
+        if (changedFileAnswers.empty())
+            return ChangedFileAnswer::Cancel;
+        const ChangedFileAnswer answer = changedFileAnswers.front();
+        changedFileAnswers.pop_front();
+        return answer;
     }
     QString ChooseOpenFile(const QString& startFolder, const QString&) override
     {
@@ -114,6 +127,7 @@ public:
     // The string ids of the questions asked with Cancel as the default.
     QList<int> irreversible;
     std::deque<Answer> answers;
+    std::deque<ChangedFileAnswer> changedFileAnswers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;
     // When set, works every dialog given to RunDialog and gives its result.

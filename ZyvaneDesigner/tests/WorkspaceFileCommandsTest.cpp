@@ -15,6 +15,7 @@
 #include "DesignerTestEnvironment.h"
 #include "FileFolderHelpers.h"
 #include "IPropertySheet.h"
+#include "StringTable.h"
 #include "WorkspaceFileCommands.h"
 #include "WorkspaceTestSupport.h"
 #include "ZyPackage.h"
@@ -120,8 +121,12 @@ TEST_F(WorkspaceFileCommandsTest, SaveModelFindsItsWayByFileNameAndFolder)
 
         commands.OnSaveModel();
 
-        const QStringList dialogs =
+        QStringList dialogs =
             c.dialogFolder.empty() ? QStringList() : QStringList{QStringLiteral("save-file:") + QString::fromStdString(c.dialogFolder)};
+        // A folder that is gone is named before the dialog opens elsewhere.
+        if (!c.file.empty() && !QFileInfo::exists(QFileInfo(QString::fromStdString(c.file)).absolutePath()))
+            dialogs.prepend(QStringLiteral("warning:") + StringTable::Text(StringTable::kFolderGoneChooseAnother)
+                                                             .arg(QFileInfo(QString::fromStdString(c.file)).absolutePath()));
         EXPECT_EQ(env.services.log, dialogs);
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(c.savedAt)));
         EXPECT_FALSE(model->GetModifyFlag());
@@ -287,7 +292,9 @@ TEST_F(WorkspaceFileCommandsTest, FailedWriteKeepsTheDocumentOpenChangedAndUnlis
         EXPECT_EQ(std::wstring(model->GetUnicodeFileName()), std::wstring());
         EXPECT_EQ(window->closes, 0);
         EXPECT_TRUE(Config().m_queRecentModel.empty());
-        EXPECT_EQ(env.services.log.filter(QStringLiteral("text:")).size(), c.shownTexts);
+        EXPECT_EQ(env.services.log.filter(QStringLiteral("text:")).size() +
+                      env.services.log.filter(QStringLiteral("warning:")).size(),
+                  c.shownTexts);
     }
 }
 
@@ -339,7 +346,10 @@ TEST_F(WorkspaceFileCommandsTest, ClosingSavesAModelWhoseFolderIsGoneWhereTheUse
     env.services.answers = {Answer::Save};
     env.services.paths = {QString::fromStdString(Path("w/m.zvo"))};
     EXPECT_TRUE(commands.SaveAndCloseWorkspace());
-    EXPECT_EQ(env.services.log.at(1), QStringLiteral("save-file:") + QString::fromStdString(Documents()));
+    ASSERT_EQ(env.services.log.size(), 3);
+    EXPECT_TRUE(env.services.log.at(1).startsWith(QStringLiteral("warning:")));
+    EXPECT_TRUE(env.services.log.at(1).contains(QFileInfo(QString::fromStdString(Path("gone/m.zvo"))).absolutePath()));
+    EXPECT_EQ(env.services.log.at(2), QStringLiteral("save-file:") + QString::fromStdString(Documents()));
     EXPECT_EQ(Config().m_strRecentPath, Path("w/m.zvo"));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Path("w/m.zvo"))));
 }

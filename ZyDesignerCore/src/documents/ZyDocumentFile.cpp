@@ -6,6 +6,7 @@
 
 #include "StrX.h"
 #include "ZyEnCrypt.h"
+#include "ZyFileStamp.h"
 #include "ZyLoadReport.h"
 #include "ZySafeFile.h"
 #include "ZyUserMessage.h"
@@ -45,17 +46,48 @@ int ZyDocumentFile::Write(const DOMDocument* doc, const std::string& path, std::
     return WriteBytes(text, path, scrambleKey, error);
 }
 
+namespace {
+
+std::string& LastError()
+{
+    static std::string last;
+    return last;
+}
+
+void NoteFailure(const std::string& why, std::string* error)
+{
+    std::cerr << why << '\n';
+    LastError() = why;
+    if (error)
+        *error = why;
+}
+
+} // namespace
+
+const std::string& ZyDocumentFile::LastWriteError()
+{
+    return LastError();
+}
+
 int ZyDocumentFile::WriteBytes(const std::string& bytes, const std::string& path,
                                std::optional<unsigned short> scrambleKey, std::string* error)
 {
     if (path.empty())
         return 0;
+    LastError().clear();
+    // What a save killed midway left beside the file goes at the next save.
+    ZySafeFile::RemoveStaleTemporaries(path);
     ZySafeFile file(path);
+    if (file.IsTargetReadOnly())
+    {
+        // The caller names the file and offers another place; the folder is
+        // not the reason.
+        NoteFailure(file.GetError(), error);
+        return kSaveFailedReadOnly;
+    }
     if (!file.IsOpen())
     {
-        std::cerr << file.GetError() << '\n';
-        if (error)
-            *error = file.GetError();
+        NoteFailure(file.GetError(), error);
         ZyUserMessage::Show(ZyUserMessage::kNoAuthorityText);
         return kSaveFailedNoAuthority;
     }
@@ -64,11 +96,10 @@ int ZyDocumentFile::WriteBytes(const std::string& bytes, const std::string& path
     const bool written = scrambleKey ? file.Write(ZyEnCrypt::EncryptBuffer(bytes, *scrambleKey)) : file.Write(bytes);
     if (!written || !file.Commit())
     {
-        std::cerr << file.GetError() << '\n';
-        if (error)
-            *error = file.GetError();
+        NoteFailure(file.GetError(), error);
         return kSaveFailedIO;
     }
+    ZyFileStamp::Remember(path);
     return 1;
 }
 
@@ -91,9 +122,18 @@ bool ZyDocumentFile::ReadOpenedFile(const std::string& path, unsigned short scra
 {
     std::string why;
     if (ReadBytes(path, scrambleKey, plain, limit, &why))
+    {
+        RememberOpened(path);
         return true;
+    }
     ReportUnreadable(path, why, report);
     return false;
+}
+
+void ZyDocumentFile::RememberOpened(const std::string& path)
+{
+    ZyFileStamp::Remember(path);
+    ZySafeFile::RemoveStaleTemporaries(path);
 }
 
 void ZyDocumentFile::ReportUnreadable(const std::string& path, const std::string& why, ZyLoadReport* report)

@@ -344,6 +344,7 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
     ZyXml::DocumentPtr doc = ZyDocumentFile::Read(path, std::nullopt, kMaxFileSize, error);
     if (!doc)
         return nullptr;
+    ZyDocumentFile::RememberOpened(path);
     std::vector<UnreadMember> missing;
     std::unique_ptr<ZyWorkspace> workspace;
     try

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +14,10 @@
 #include <random>
 
 namespace {
+
+// Every new file of the writer starts with this; a file of this name that no
+// writer holds locked is what a killed save left behind.
+constexpr const char* kTempPrefix = ".zy_save_";
 
 std::string FolderOf(const std::string& path)
 {
@@ -38,10 +44,52 @@ std::string TempNameCandidate()
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
     x ^= x >> 31;
     static const char letters[] = "0123456789abcdefghijklmnopqrstuv";
-    std::string name = ".zy_save_";
+    std::string name = kTempPrefix;
     for (int i = 0; i < 12; ++i, x >>= 5)
         name += letters[x & 31];
     return name;
+}
+
+// True when the permission bits of an existing file deny writing it, as an
+// editor reads them: for the superuser only a file with no write bit at all,
+// for anyone else the bits that apply to them.
+bool PermissionDeniesWriting(const std::string& path, const struct stat& info)
+{
+    if (!S_ISREG(info.st_mode))
+        return false;
+    if (::geteuid() == 0)
+        return (info.st_mode & 0222) == 0;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// Opens and locks a new file under a fresh name in `folder`: -1 when none
+// could be made. The lock tells the clean-up of stale files that a live
+// writer holds it; a name that the clean-up removed before the lock was
+// taken is given up for another.
+int CreateLockedTemp(const std::string& folder, mode_t mode, std::string& name)
+{
+    for (int attempt = 1; attempt <= 100; ++attempt)
+    {
+        std::string candidate = folder + TempNameCandidate();
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+        if (fd < 0)
+        {
+            if (errno != EEXIST)
+                return -1;
+            continue;
+        }
+        struct stat opened;
+        struct stat named;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+            ::lstat(candidate.c_str(), &named) == 0 && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev)
+        {
+            name = std::move(candidate);
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace
@@ -56,17 +104,17 @@ ZySafeFile::ZySafeFile(const std::string& target, Flush flush)
     // its content is never readable by more people than the old file's was.
     struct stat info;
     const bool replacing = ::stat(target.c_str(), &info) == 0;
-    const mode_t createMode = replacing ? (info.st_mode & 0777) : 0666;
-    const std::string folder = FolderOf(target) + "/";
-    for (int attempt = 1; m_fd < 0; ++attempt)
+    // The rename needs only the folder's permission, so without this test a
+    // file the user made read-only would be replaced all the same.
+    if (replacing && PermissionDeniesWriting(target, info))
     {
-        std::string name = folder + TempNameCandidate();
-        m_fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, createMode);
-        if (m_fd >= 0)
-            m_strTempName = std::move(name);
-        else if (errno != EEXIST || attempt == 100)
-            break;
+        m_bFailed = true;
+        m_bReadOnlyTarget = true;
+        m_strError = target + " is read-only";
+        return;
     }
+    const mode_t createMode = replacing ? (info.st_mode & 0777) : 0666;
+    m_fd = CreateLockedTemp(FolderOf(target) + "/", createMode, m_strTempName);
     if (m_fd < 0)
     {
         m_bFailed = true;
@@ -139,17 +187,26 @@ bool ZySafeFile::Commit()
         Abandon();
         return false;
     }
+    // The duplicate keeps the lock while the checked close happens and until
+    // the rename, so the clean-up of stale files never takes the new file.
+    const int lockFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0)
     {
         Fail("cannot close");
+        if (lockFd >= 0)
+            ::close(lockFd);
         Abandon();
         return false;
     }
-    if (::rename(m_strTempName.c_str(), m_strTarget.c_str()) != 0)
-    {
+    const bool renamed = ::rename(m_strTempName.c_str(), m_strTarget.c_str()) == 0;
+    if (!renamed)
         Fail("cannot replace");
+    if (lockFd >= 0)
+        ::close(lockFd);
+    if (!renamed)
+    {
         Abandon();
         return false;
     }
@@ -163,6 +220,37 @@ bool ZySafeFile::Commit()
         ::close(dir);
     }
     return true;
+}
+
+int ZySafeFile::RemoveStaleTemporaries(const std::string& target)
+{
+    const std::string folder = FolderOf(target) + "/";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    const std::size_t prefixLength = std::strlen(kTempPrefix);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir))
+    {
+        if (std::strncmp(entry->d_name, kTempPrefix, prefixLength) != 0)
+            continue;
+        const std::string path = folder + entry->d_name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A writer that is alive holds its file locked; the lock of a killed
+        // one went with its process. Only the file that was locked here is
+        // removed, not whatever took its name meanwhile.
+        struct stat opened;
+        struct stat named;
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev &&
+            ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 bool ZySafeFile::WriteWhole(const std::string& target, std::string_view bytes, std::string* error)

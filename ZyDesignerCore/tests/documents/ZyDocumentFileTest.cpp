@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "KilledSave.h"
 #include "ModelFileTestSupport.h"
 #include "TempFolder.h"
 #include "XmlTestSupport.h"
@@ -110,6 +111,33 @@ TEST_F(DocumentFileTest, WriteFailingHalfWayKeepsTheOldFileAndTheModifyFlag)
     EXPECT_NE(back->GetDefaultPkg()->SearchClass("Customer"), nullptr);
     ASSERT_EQ(model.SaveModel(), 1);
     EXPECT_FALSE(model.GetModifyFlag());
+}
+
+// A save killed midway leaves its hidden new file beside the model; the next
+// save of the model, or the next time it is opened, removes it.
+TEST_F(DocumentFileTest, NextSaveOrOpenRemovesWhatAKilledSaveLeft)
+{
+    const std::string path = m_folder.File("model.zvo");
+    ZyvaneModel model("M");
+    ASSERT_EQ(model.SaveModelAs(path), 1);
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> next;
+    };
+    const Case cases[] = {
+        {"save", [&model] { return model.SaveModel() == 1; }},
+        {"open", [&path] { return std::unique_ptr<ZyvaneModel>(ZyvaneModel::ReadModel(path)) != nullptr; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(zytest::LeaveAKilledSave(path));
+        ASSERT_EQ(m_folder.Entries().size(), 2u);
+
+        EXPECT_TRUE(c.next());
+        EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{"model.zvo"});
+    }
 }
 
 TEST_F(DocumentFileTest, ReadsLeaveNoFileBehind)

@@ -6,10 +6,15 @@
 #include <memory>
 #include <string>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include "ModelFileTestSupport.h"
 #include "TempFolder.h"
+#include "ZyDocumentFile.h"
 #include "ZyPackage.h"
+#include "ZySafeFile.h"
 #include "ZySavable.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
@@ -49,6 +54,46 @@ TEST(SavableTest, EveryKindIsNamedSavedAndMarkedSavedAlike)
         ASSERT_EQ(document->SaveDocument(), 1);
         EXPECT_TRUE(std::filesystem::is_regular_file(path));
         EXPECT_FALSE(document->IsDocumentModified());
+    }
+}
+
+// The save renames a new file over the old one, which needs only the folder's
+// permission: a file the user made read-only must be refused before that.
+// Without any write bit the file is read-only for the superuser too.
+TEST(SavableTest, EveryKindRefusesToReplaceAReadOnlyFile)
+{
+    for (const SavableKind& kind : kKinds) {
+        for (const mode_t mode : {mode_t{0444}, mode_t{0400}}) {
+            SCOPED_TRACE(testing::Message() << kind.label << " " << std::oct << mode);
+            zytest::TempFolder folder;
+            zytest::MessageRecorder messages;
+            const std::string path = folder.File(kind.fileName);
+            ASSERT_TRUE(ZySafeFile::WriteWhole(path, "the user's file"));
+            ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+            const std::shared_ptr<ZySavable> document = kind.make();
+            document->SetDocumentFileName(path);
+
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(document->SaveDocument(), ZyDocumentFile::kSaveFailedReadOnly);
+            testing::internal::GetCapturedStderr();
+
+            std::string bytes;
+            ASSERT_TRUE(ZySafeFile::ReadWhole(path, bytes));
+            EXPECT_EQ(bytes, "the user's file");
+            struct stat info;
+            ASSERT_EQ(::stat(path.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, mode);
+            EXPECT_TRUE(document->IsDocumentModified());
+            EXPECT_NE(ZyDocumentFile::LastWriteError().find("read-only"), std::string::npos);
+            // Not the folder's fault: the core's folder message is not shown.
+            EXPECT_TRUE(zytest::MessageRecorder::Messages().empty());
+            EXPECT_EQ(folder.Entries().size(), 1u);
+
+            // Writable again, the same document saves.
+            ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+            EXPECT_EQ(document->SaveDocument(), 1);
+            EXPECT_FALSE(document->IsDocumentModified());
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "KilledSave.h"
 #include "TempFolder.h"
 #include "ZySafeFile.h"
 
@@ -43,7 +44,41 @@ private:
     mode_t m_old;
 };
 
+// The names of the writer's new files in the folder.
+std::vector<std::string> TempFilesIn(const zytest::TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const std::string& name : folder.Entries())
+        if (name.rfind(".zy_save_", 0) == 0)
+            names.push_back(name);
+    return names;
+}
+
 } // namespace
+
+// A save killed midway (kill -9: no destructor runs) leaves its new file; the
+// clean-up takes it, and leaves the file of a writer that is still at work.
+TEST(ZySafeFileWrite, FilesOfKilledWritersAreRemovedAndThoseOfLiveWritersKept)
+{
+    zytest::TempFolder folder;
+    const std::string target = folder.File("model.zvo");
+    ASSERT_TRUE(ZySafeFile::WriteWhole(target, "old"));
+    ASSERT_TRUE(zytest::LeaveAKilledSave(target));
+    ASSERT_TRUE(zytest::LeaveAKilledSave(target));
+    ASSERT_EQ(TempFilesIn(folder).size(), 2u);
+
+    ZySafeFile live(target);
+    ASSERT_TRUE(live.Write("new"));
+    ASSERT_EQ(TempFilesIn(folder).size(), 3u);
+    EXPECT_EQ(ZySafeFile::RemoveStaleTemporaries(target), 2);
+    ASSERT_EQ(TempFilesIn(folder).size(), 1u);
+    ASSERT_TRUE(live.Commit()) << live.GetError();
+    std::string bytes;
+    ASSERT_TRUE(ZySafeFile::ReadWhole(target, bytes));
+    EXPECT_EQ(bytes, "new");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"model.zvo"});
+    EXPECT_EQ(ZySafeFile::RemoveStaleTemporaries(target), 0);
+}
 
 TEST(ZySafeFileWrite, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode)
 {
@@ -55,7 +90,7 @@ TEST(ZySafeFileWrite, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode)
         mode_t mode; // while the new content is written and afterwards
     };
     for (const Case& c : {Case{022, kNew, 0644}, Case{077, kNew, 0600}, Case{002, kNew, 0664}, Case{022, 0600, 0600},
-                          Case{077, 0644, 0644}, Case{022, 0666, 0666}, Case{022, 0444, 0444}, Case{022, 0700, 0700}})
+                          Case{077, 0644, 0644}, Case{022, 0666, 0666}, Case{022, 0604, 0604}, Case{022, 0700, 0700}})
     {
         SCOPED_TRACE(testing::Message() << std::oct << "umask " << c.umask << ", existing " << c.existing);
         zytest::TempFolder folder;

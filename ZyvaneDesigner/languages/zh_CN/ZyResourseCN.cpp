@@ -110,6 +110,13 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51997", "文件夹“%1”不存在。没有保存任何内容。"}, // The folder "%1" does not exist. Nothing was saved.
         {"StringTable", "51996", "找不到可以显示帮助的程序。帮助文件是“%1”。"}, // No program could be found to show the help. The help file is "%1".
         {"StringTable", "51980", "从此图中移除所选内容吗?只移除图形:元素仍保留在模型中。此操作无法撤消。"}, // Remove the selection from this diagram? Only the drawings go: the elements stay in the model. This cannot be undone.
+        {"StringTable", "51935", "“%1”是只读的,因此没有被替换。没有保存任何内容:更改仍然保留。请使用“另存为”以其他名称保存。"}, // "%1" is read-only, so it was not replaced. Nothing was saved: the changes are still open. Use Save As to save them under another name.
+        {"StringTable", "51934", "文件夹“%1”已不存在,无法保存到那里。请选择其他位置。"}, // The folder "%1" no longer exists, so the file cannot be saved there. Choose another place.
+        {"StringTable", "51933", "文件夹“%1”无法写入,无法保存到那里。请选择其他位置。"}, // The folder "%1" cannot be written, so the file cannot be saved there. Choose another place.
+        {"StringTable", "51932", "无法写入“%1”。没有保存任何内容:更改仍然保留,磁盘上的文件保持原样。"}, // "%1" could not be written. Nothing was saved: the changes are still open, and the file on disk is as it was.
+        {"StringTable", "51931", "无法写入“%1”:%2。没有保存任何内容:更改仍然保留,磁盘上的文件保持原样。"}, // "%1" could not be written: %2. Nothing was saved: the changes are still open, and the file on disk is as it was.
+        {"StringTable", "51930", "“%1”在此处打开或上次保存之后已在磁盘上被更改,可能是另一个 Zyvane 副本所为。要用此版本覆盖它(其他更改将丢失)、以其他名称保存此版本,还是取消?"}, // "%1" was changed on disk after it was opened or last saved here, perhaps by another copy of Zyvane. Overwrite it with this version (the other changes are lost), save this version under another name, or cancel?
+        {"StringTable", "51929", "“%1”已在另一个 Zyvane 副本中打开(%3 上的进程 %2)。两个副本都保存它时,一个副本的更改会替换另一个的:请先在那里关闭它,或在此处用“另存为”以其他名称保存您的工作。"}, // "%1" is open in another copy of Zyvane (process %2 on %3). When both copies save it, one copy's changes replace the other's: close it there first, or save your work here under another name with Save As.
         {"StringTable", "108", "属性"}, // Attribute
         {"StringTable", "112", "模板参数"}, // Template Parameters
         {"StringTable", "118", "变量"}, // Variant
@@ -529,6 +536,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Open", "打开"},
         {"Interface", "Order", "次序"},
         {"Interface", "Output", "输出"},
+        {"Interface", "Overwrite", "覆盖"},
         {"Interface", "Package", "包"},
         {"Interface", "Package:", "包:"},
         {"Interface", "Pagesize", "页面大小"},
@@ -577,6 +585,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Same Width", "相同宽度"},
         {"Interface", "Save", "保存"},
         {"Interface", "Save All", "全部保存"},
+        {"Interface", "Save As...", "另存为..."},
         {"Interface", "Save Model", "保存模型"},
         {"Interface", "Screen Coord:(%1,%2)", "屏幕坐标:(%1,%2)"},
         {"Interface", "Screenshot", "截图"},

@@ -217,6 +217,12 @@ void CZyWorkspaceDoc::RebuildTree()
         tree->ShowWorkspace(m_pWorkspace);
         GetSelectedPackage();
     }
+    UpdateFileLocks();
+}
+
+void CZyWorkspaceDoc::UpdateFileLocks()
+{
+    m_locks.Update(*m_pWorkspace, m_host.Services());
 }
 
 bool CZyWorkspaceDoc::RuleHolds(Rule rule) const

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "DocumentLocks.h"
 #include "ICommandTarget.h"
 #include "ITreeDocument.h"
 #include "ZyFactory.h"
@@ -66,6 +67,9 @@ public:
     void ReplaceWorkspace(ZyWorkspace* next);
     // The tree shows the workspace again after a member left it.
     void RebuildTree();
+    // Marks the workspace's files as open here, and says which ones another
+    // running copy of the program has open.
+    void UpdateFileLocks();
 
     // The rule of a command of the document's table, whether or not its
     // handler is built yet; false for other ids.
@@ -114,4 +118,5 @@ private:
     std::unique_ptr<LibraryCommands> m_pLibraryCommands;
     std::unique_ptr<ModelDeletion> m_pDeletion;
     std::unique_ptr<NewAndPropertiesCommands> m_pObjectCommands;
+    DocumentLocks m_locks;
 };

@@ -376,6 +376,12 @@ QStringList CZyvaneDesignerApp::OpenFailureLines(const std::string& path) const
     return lines;
 }
 
+void CZyvaneDesignerApp::DocumentFilesChanged()
+{
+    if (m_pWorkspaceDoc)
+        m_pWorkspaceDoc->UpdateFileLocks();
+}
+
 int CZyvaneDesignerApp::OpenFileByPath(std::string path)
 {
     m_openFailures.clear();
@@ -429,6 +435,7 @@ int CZyvaneDesignerApp::OpenModelFile(std::string path)
     m_pConfig->AddRecentModel(RecentFile{model->GetModelName(), FileFolderHelpers::Wide(path)});
     if (m_pModelTreeView)
         m_pModelTreeView->AddModelItem(model);
+    DocumentFilesChanged();
     ShowLoadReport(report, path);
     return 1;
 }
@@ -504,6 +511,7 @@ int CZyvaneDesignerApp::OpenLibraryFile(std::string path)
     workspace->AddLibrary(library, false);
     if (m_pModelTreeView)
         m_pModelTreeView->AddLibraryItem(library);
+    DocumentFilesChanged();
     ShowLoadReport(report, path);
     return 1;
 }

@@ -63,6 +63,7 @@ public:
     int OpenModelFile(std::string path) override;
     int OpenWorkspaceFile(std::string path) override;
     int OpenLibraryFile(std::string path) override;
+    void DocumentFilesChanged() override;
     // Offers every changed document for saving, closes the windows and
     // sheets of the workspace and puts an empty workspace in its place.
     // False, with everything left open, when the user cancels.

@@ -11,6 +11,7 @@
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDocumentFile.h"
+#include "ZyFileStamp.h"
 
 std::string DocumentSaver::RecentFolder() const
 {
@@ -36,10 +37,13 @@ DocumentSaver::Outcome DocumentSaver::Save(const SavableDocument& document, Rece
     std::string folder;
     if (fileName.empty())
         folder = FileFolderHelpers::NewDocumentFolder(*m_host.Config());
-    else if (!FileFolderHelpers::IsDirectoryWritable(FileFolderHelpers::FolderOf(fileName)))
+    else if (!FileFolderHelpers::IsDirectoryWritable(FileFolderHelpers::FolderOf(fileName))) {
+        // The save dialog that follows would otherwise leave the user to
+        // guess why the file was not simply saved.
+        TellFolderRefused(m_host.Services(), fileName);
         folder = FileFolderHelpers::GetDefaultDirectory();
-    else
-        return Write(document, fileName, recent == Recent::Always);
+    } else
+        return Write(document, fileName, recent == Recent::Always, closing);
     return WriteChosen(document, ChoosePath(document, folder, closing), recent != Recent::Never);
 }
 
@@ -71,12 +75,35 @@ DocumentSaver::Outcome DocumentSaver::WriteChosen(const SavableDocument& documen
     // had its own folder checked before.
     if (FolderRefuses(m_host.Services(), path))
         return Outcome::Failed;
-    return Write(document, path, addRecent);
+    return Write(document, path, addRecent, false);
 }
 
-DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, const std::string& path, bool addRecent)
+void DocumentSaver::TellFolderRefused(IUiServices& services, const std::string& path)
+{
+    const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
+    const int text = QFileInfo::exists(folder) ? StringTable::kFolderNotWritableChooseAnother
+                                               : StringTable::kFolderGoneChooseAnother;
+    services.ShowWarningText(StringTable::Text(text).arg(folder), StringTable::Text(StringTable::kAppTitle));
+}
+
+DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, const std::string& path, bool addRecent,
+                                            bool closing)
 {
     const std::string previous = document.FileName();
+    // Another copy of the program (or any other writer) saved the file since
+    // it was read or saved here: replacing it unasked would lose that work.
+    if (path == previous && ZyFileStamp::ChangedSinceRemembered(path)) {
+        switch (m_host.Services().AskOverwriteSaveAsCancel(
+            StringTable::Text(StringTable::kChangedOnDisk).arg(QString::fromStdString(path)),
+            document.ChangedCaption())) {
+        case IUiServices::ChangedFileAnswer::Overwrite:
+            break;
+        case IUiServices::ChangedFileAnswer::SaveAs:
+            return WriteChosen(document, ChoosePath(document, FileFolderHelpers::NewDocumentFolder(*m_host.Config()), closing), true);
+        case IUiServices::ChangedFileAnswer::Cancel:
+            return Outcome::Cancelled;
+        }
+    }
     if (path != previous)
         document.SetFileName(path);
     const int result = document.Write(m_host.Switchboard());
@@ -85,6 +112,7 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
         // not lead to a file that does not hold the work.
         if (addRecent)
             document.AddRecentEntry(*m_host.Config());
+        m_host.DocumentFilesChanged();
         return Outcome::Saved;
     }
     // The document keeps its changes and its file: the workspace and the
@@ -99,8 +127,19 @@ void DocumentSaver::ReportWriteFailure(IUiServices& services, int result, const 
 {
     if (result == 1 || result == ZyDocumentFile::kSaveFailedNoAuthority)
         return;
-    services.ShowText(QStringLiteral("\"%1\" could not be written. Nothing was saved: the changes are still open, and "
-                                     "the file on disk is as it was.")
-                          .arg(path),
-                      StringTable::Text(StringTable::kAppTitle));
+    const QString caption = StringTable::Text(StringTable::kAppTitle);
+    if (result == ZyDocumentFile::kSaveFailedReadOnly) {
+        services.ShowWarningText(StringTable::Text(StringTable::kFileIsReadOnly).arg(path), caption);
+        return;
+    }
+    // The system's reason tells a full disk from a vanished folder or a
+    // broken medium, and what to do about it.
+    const std::string& reason = ZyDocumentFile::LastWriteError();
+    const std::size_t because = reason.rfind(": ");
+    if (result == ZyDocumentFile::kSaveFailedIO && because != std::string::npos)
+        services.ShowWarningText(StringTable::Text(StringTable::kWriteFailedBecause)
+                                     .arg(path, QString::fromStdString(reason.substr(because + 2))),
+                                 caption);
+    else
+        services.ShowWarningText(StringTable::Text(StringTable::kWriteFailed).arg(path), caption);
 }

@@ -27,16 +27,17 @@ public:
 
     // Saves in place when the document has a file name in a writable folder;
     // else asks for a path, in the new-document folder for a document never
-    // saved and in the documents folder for one whose folder cannot be
-    // written. `closing` offers the model files under the name the close
-    // questions use.
+    // saved and in the documents folder for one whose folder is gone or
+    // cannot be written, after saying so. `closing` offers the model files
+    // under the name the close questions use.
     Outcome Save(const SavableDocument& document, Recent recent, bool closing = false);
     // Always asks for a path, in the new-document folder.
     Outcome SaveAs(const SavableDocument& document);
 
-    // Tells the user about a failed write of `path`: the core has already
-    // told them when the folder cannot be written, every other failure is
-    // told here. Nothing for a successful result (1).
+    // Tells the user about a failed write of `path`, with the warning icon:
+    // the core has already told them when the folder cannot be written; a
+    // read-only file is named as such, every other failure with the system's
+    // reason when there is one. Nothing for a successful result (1).
     static void ReportWriteFailure(IUiServices& services, int result, const QString& path);
 
 private:
@@ -45,12 +46,17 @@ private:
     // True after telling the user, with the folder's name, that the folder
     // of `path` does not exist or cannot take a new file.
     static bool FolderRefuses(IUiServices& services, const std::string& path);
+    // Tells the user, with the folder's name, that the folder of `path` is
+    // gone or cannot be written, before another place is asked for.
+    static void TellFolderRefused(IUiServices& services, const std::string& path);
     // Writes the document to a chosen `path` once its folder can take the
     // file; Cancelled for an empty path (the user cancelled the choice).
     Outcome WriteChosen(const SavableDocument& document, const std::string& path, bool addRecent);
     // Writes the document to `path`, which becomes its file name only when
-    // the write succeeds.
-    Outcome Write(const SavableDocument& document, const std::string& path, bool addRecent);
+    // the write succeeds. Its own file, changed on disk since it was read or
+    // saved here, is overwritten only when the user says so; Save As instead
+    // offers the save dialog, as for `closing`.
+    Outcome Write(const SavableDocument& document, const std::string& path, bool addRecent, bool closing);
 
     IWorkspaceHost& m_host;
 };

@@ -36,6 +36,9 @@ public:
     virtual int OpenModelFile(std::string path) = 0;
     virtual int OpenWorkspaceFile(std::string path) = 0;
     virtual int OpenLibraryFile(std::string path) = 0;
+    // A document of the workspace was opened, saved under another name or
+    // closed: the marks beside its files follow.
+    virtual void DocumentFilesChanged() {}
     // The start sheet, modal, with the page of that index in front.
     virtual void ShowStartSheet(int page) = 0;
 };

@@ -50,6 +50,18 @@ SavableDocument::SavableDocument(ZyWorkspace* workspace)
 {
 }
 
+std::vector<SavableDocument> SavableDocument::MembersOf(ZyWorkspace& workspace)
+{
+    std::vector<SavableDocument> members;
+    workspace.TraverseModel(
+        [](ZyvaneModel* model, void* list) { static_cast<std::vector<SavableDocument>*>(list)->emplace_back(model); },
+        &members);
+    workspace.TraverseLibrary(
+        [](ZyPackage* library, void* list) { static_cast<std::vector<SavableDocument>*>(list)->emplace_back(library); },
+        &members);
+    return members;
+}
+
 SavableDocument::SavableDocument(ZySavable* document, FileKind::Kind kind, int changedQuestion, RecentAdder addRecent,
                                  WindowAction storeGraphs, WindowAction closeWindows)
     : m_pDocument(document), m_kind(kind), m_changedQuestion(changedQuestion), m_addRecent(addRecent),

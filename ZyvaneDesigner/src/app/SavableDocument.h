@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -26,6 +27,8 @@ public:
     explicit SavableDocument(ZyvaneModel* model);
     explicit SavableDocument(ZyPackage* library);
     explicit SavableDocument(ZyWorkspace* workspace);
+    // The workspace's members in its order: models first, then libraries.
+    static std::vector<SavableDocument> MembersOf(ZyWorkspace& workspace);
 
     FileKind::Kind Kind() const { return m_kind; }
     std::string Name() const { return m_pDocument->GetDocumentName(); }
@@ -40,7 +43,7 @@ public:
     QString ChangedCaption() const;
 
     // Lets the open diagram windows store their graphs, then writes: 1, or
-    // the core's failure (0, 5000 or 5001).
+    // the core's failure (0, 5000, 5001 or 5002).
     int Write(FrameSwitchboard* switchboard) const;
     void AddRecentEntry(ZyApplicationConfig& config) const;
     // Closes the diagram windows, then the property sheets, that show it.

@@ -13,23 +13,6 @@
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
-namespace {
-
-// Members in the workspace's order: models first, then libraries.
-std::vector<SavableDocument> MembersOf(ZyWorkspace& workspace)
-{
-    std::vector<SavableDocument> members;
-    workspace.TraverseModel(
-        [](ZyvaneModel* model, void* list) { static_cast<std::vector<SavableDocument>*>(list)->emplace_back(model); },
-        &members);
-    workspace.TraverseLibrary(
-        [](ZyPackage* library, void* list) { static_cast<std::vector<SavableDocument>*>(list)->emplace_back(library); },
-        &members);
-    return members;
-}
-
-} // namespace
-
 WorkspaceFileCommands::WorkspaceFileCommands(CZyWorkspaceDoc& document, IWorkspaceHost& host)
     : m_document(document), m_host(host), m_saver(host)
 {
@@ -53,7 +36,7 @@ bool WorkspaceFileCommands::OfferToSave(const SavableDocument& document, Documen
 bool WorkspaceFileCommands::SaveAndCloseWorkspace()
 {
     ZyWorkspace& workspace = *m_document.m_pWorkspace;
-    const std::vector<SavableDocument> members = MembersOf(workspace);
+    const std::vector<SavableDocument> members = SavableDocument::MembersOf(workspace);
     for (const SavableDocument& member : members)
         if (member.IsModified() && !OfferToSave(member, DocumentSaver::Recent::Never, true))
             return false;
@@ -114,7 +97,7 @@ void WorkspaceFileCommands::OnCloseWorkspace()
 void WorkspaceFileCommands::OnSaveAll()
 {
     // A cancelled dialog or a failed write skips that document only.
-    for (const SavableDocument& member : MembersOf(*m_document.m_pWorkspace))
+    for (const SavableDocument& member : SavableDocument::MembersOf(*m_document.m_pWorkspace))
         if (member.IsModified())
             m_saver.Save(member, DocumentSaver::Recent::Always);
     const SavableDocument workspace(m_document.m_pWorkspace);

@@ -17,6 +17,8 @@ class IUiServices
 public:
     enum class Answer { Ok, Cancel, Save, Discard };
     enum class Icon { Information, Warning, Error };
+    // What to do with a file that changed on disk since it was read or saved.
+    enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
 
     virtual ~IUiServices() = default;
 
@@ -24,6 +26,9 @@ public:
     // A text that does not come from the string table (the core library's
     // own reports).
     virtual void ShowText(const QString& text, const QString& caption) = 0;
+    // The same with the warning icon: something the user asked for did not
+    // happen.
+    virtual void ShowWarningText(const QString& text, const QString& caption) = 0;
     virtual Answer AskOkCancel(int stringId) = 0;
     // The question with what it is about listed below it (what a command
     // will not keep, say).
@@ -35,6 +40,8 @@ public:
     // The caption tells apart the documents that share one question; the
     // document's name stands in the question's %1.
     virtual Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) = 0;
+    // Overwrite / Save As / Cancel about a file changed on disk.
+    virtual ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString& caption) = 0;
     // Empty when the user cancels. The filter uses Qt's form
     // ("Models (*.zvo);;All Files (*)").
     virtual QString ChooseOpenFile(const QString& startFolder, const QString& filter) = 0;

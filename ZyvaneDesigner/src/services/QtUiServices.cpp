@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QUrl>
 
 #include "StringTable.h"
@@ -72,6 +73,11 @@ void QtUiServices::ShowText(const QString& text, const QString& caption)
     RunBox(QMessageBox::Information, caption, text, QMessageBox::Ok, m_pParent);
 }
 
+void QtUiServices::ShowWarningText(const QString& text, const QString& caption)
+{
+    RunBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, m_pParent);
+}
+
 IUiServices::Answer QtUiServices::AskOkCancel(int stringId)
 {
     return AskOkCancelWithDetails(stringId, QString());
@@ -111,6 +117,26 @@ IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId, const QStri
     default:
         return Answer::Cancel;
     }
+}
+
+IUiServices::ChangedFileAnswer QtUiServices::AskOverwriteSaveAsCancel(const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, m_pParent);
+    const auto label = [](const char* english) {
+        return QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, english);
+    };
+    QAbstractButton* overwrite = box.addButton(label(ZY_INTERFACE_TEXT("Overwrite")), QMessageBox::DestructiveRole);
+    QAbstractButton* saveAs = box.addButton(label(ZY_INTERFACE_TEXT("Save As...")), QMessageBox::AcceptRole);
+    QAbstractButton* cancel = box.addButton(label(ZY_INTERFACE_TEXT("Cancel")), QMessageBox::RejectRole);
+    // Nothing is lost by pressing Enter.
+    box.setDefaultButton(static_cast<QPushButton*>(saveAs));
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return ChangedFileAnswer::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return ChangedFileAnswer::SaveAs;
+    return ChangedFileAnswer::Cancel;
 }
 
 QString QtUiServices::ChooseOpenFile(const QString& startFolder, const QString& filter)

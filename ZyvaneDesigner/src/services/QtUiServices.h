@@ -14,10 +14,12 @@ public:
 
     void ShowMessage(int stringId, Icon icon) override;
     void ShowText(const QString& text, const QString& caption) override;
+    void ShowWarningText(const QString& text, const QString& caption) override;
     Answer AskOkCancel(int stringId) override;
     Answer AskOkCancelWithDetails(int stringId, const QString& details) override;
     Answer AskIrreversible(int stringId) override;
     Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) override;
+    ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString& caption) override;
     QString ChooseOpenFile(const QString& startFolder, const QString& filter) override;
     QString ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix) override;
     QString ChooseFolder(int titleStringId, const QString& startFolder) override;

@@ -105,6 +105,26 @@ constexpr Entry kEntries[] = {
     {StringTable::kConfirmRemoveDrawings,
      "Remove the selection from this diagram? Only the drawings go: the elements stay in the model. This cannot "
      "be undone."},
+    {StringTable::kFileIsReadOnly,
+     "\"%1\" is read-only, so it was not replaced. Nothing was saved: the changes are still open. Use Save As to "
+     "save them under another name."},
+    {StringTable::kFolderGoneChooseAnother,
+     "The folder \"%1\" no longer exists, so the file cannot be saved there. Choose another place."},
+    {StringTable::kFolderNotWritableChooseAnother,
+     "The folder \"%1\" cannot be written, so the file cannot be saved there. Choose another place."},
+    {StringTable::kWriteFailed,
+     "\"%1\" could not be written. Nothing was saved: the changes are still open, and the file on disk is as it "
+     "was."},
+    {StringTable::kWriteFailedBecause,
+     "\"%1\" could not be written: %2. Nothing was saved: the changes are still open, and the file on disk is as "
+     "it was."},
+    {StringTable::kChangedOnDisk,
+     "\"%1\" was changed on disk after it was opened or last saved here, perhaps by another copy of Zyvane. "
+     "Overwrite it with this version (the other changes are lost), save this version under another name, or "
+     "cancel?"},
+    {StringTable::kOpenInAnotherCopy,
+     "\"%1\" is open in another copy of Zyvane (process %2 on %3). When both copies save it, one copy's changes "
+     "replace the other's: close it there first, or save your work here under another name with Save As."},
     // General pages of classes and diagrams, and the all-attributes dialog.
     {StringTable::kAttributeTab, "Attribute"},
     {StringTable::kTemplateParametersTab, "Template Parameters"},

@@ -58,6 +58,19 @@ public:
         // An id of our own: a diagram's Delete removes drawings only, and
         // says so, unlike the model tree's Delete (51522).
         kConfirmRemoveDrawings = 51980,
+        // Ids of our own for saving: a file whose permissions forbid writing
+        // (%1), the folder of a file that is gone or cannot be written (%1)
+        // before the save dialog opens, a failed write (%1) with the
+        // system's reason (%2) and without one, a file changed on disk since
+        // it was read or saved (%1), and a file another running copy of the
+        // program holds open (%1, its process %2 and host %3).
+        kFileIsReadOnly = 51935,
+        kFolderGoneChooseAnother = 51934,
+        kFolderNotWritableChooseAnother = 51933,
+        kWriteFailed = 51932,
+        kWriteFailedBecause = 51931,
+        kChangedOnDisk = 51930,
+        kOpenInAnotherCopy = 51929,
         kEnumKind = 109,
         kFunctionsKind = 113,
         kMacroKind = 114,

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+class IUiServices;
+class ZyWorkspace;
+
+// The marks this copy of the program leaves beside the files it has open
+// (the workspace's file, its models' and its libraries'), so that another
+// copy opening one of them can tell the user. A file that another running
+// copy holds is still opened, after the user is told once; it gets no mark
+// of ours.
+class DocumentLocks
+{
+public:
+    DocumentLocks() = default;
+    // Removes every mark of ours.
+    ~DocumentLocks();
+    DocumentLocks(const DocumentLocks&) = delete;
+    DocumentLocks& operator=(const DocumentLocks&) = delete;
+
+    // Marks the files the workspace has now and removes the marks of files
+    // it no longer has; tells about each file newly found open elsewhere.
+    void Update(ZyWorkspace& workspace, IUiServices& services);
+
+private:
+    std::set<std::string> m_held;
+    // Files already told about, until they leave the workspace.
+    std::set<std::string> m_toldElsewhere;
+};
