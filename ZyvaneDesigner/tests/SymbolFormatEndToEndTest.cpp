@@ -2,7 +2,8 @@
 // an open diagram gets a new line colour through its context menu's Format,
 // shows it at once, and keeps it through Save and a reload. A double click
 // on the shape opens the same sheet. A class dragged past the page's edge
-// or renamed past it in a maximized window can still be scrolled to.
+// or renamed past it in a maximized window can still be scrolled to. A class
+// renamed with wide capitals shows its whole name.
 
 #include <memory>
 #include <utility>
@@ -39,6 +40,7 @@
 #include "FormatColors.h"
 #include "FrameSwitchboard.h"
 #include "StoredDiagramFixtures.h"
+#include "TextInkProbe.h"
 #include "ViewMouse.h"
 #include "ZyDiagram.h"
 #include "ZyDrawRect.h"
@@ -106,6 +108,16 @@ protected:
                 return {pair.graph, shown};
         }
         return {nullptr, nullptr};
+    }
+
+    // How wide the dark pixels are in the top nameHeight of a graph's box on
+    // screen, inside its sides.
+    static int NameInkOnScreen(CZyDiagramView& view, ZyDrawRoot* graph, int nameHeight)
+    {
+        ZyDrawRect box;
+        graph->GetBox(&box);
+        const QRect band(Device(view, box.left + 1, box.top + 2), Device(view, box.right - 2, box.top + nameHeight - 2));
+        return textink::InkColumns(view.viewport()->grab().toImage(), band);
     }
 
     ZyvaneModel* Model() const { return app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop"); }
@@ -354,4 +366,21 @@ TEST_F(SymbolFormatEndToEndTest, OkAfterApplyKeepsTheSizeTheAppliedFontGaveTheCl
     EXPECT_EQ(after.Width(), applied.Width());
     EXPECT_EQ(after.Height(), applied.Height());
     EXPECT_NE(customer->GetAutoAdjust(), 0);
+}
+
+// A class renamed with wide capitals grows to its whole name on screen.
+TEST_F(SymbolFormatEndToEndTest, AClassRenamedWithWideCapitalsShowsItsWholeName)
+{
+    CZyDiagramView* view = StartWithTheExampleClasses();
+    ASSERT_TRUE(view);
+    const auto [customer, element] = ClassGraph(*view, "Customer");
+    ASSERT_TRUE(customer);
+    auto* graph = dynamic_cast<ZyClassGraph*>(customer);
+    *graph->GetPLogFont() = textink::WideNameFont();
+    const QString name = QStringLiteral("WMPremiumCustomerMW");
+    frame->ModelTree()->OnEndLabelEdit(frame->ModelTree()->FindElementItem(element), &name);
+    QApplication::processEvents();
+
+    EXPECT_GE(NameInkOnScreen(*view, graph, graph->GetNameHeight()),
+              textink::AloneInkColumns(name.toStdString()) - 1);
 }

@@ -36,13 +36,13 @@ public:
     static bool DragDivider(std::vector<int>& heights, int boxHeight, std::size_t index, const ZyDrawPoint& handle,
                             const ZyDrawPoint& point);
 
-    // What auto-adjust fits the box to: the longest of the name and the
-    // stereotype line in characters, the name compartment's height, and a
-    // member compartment's height (one line per member, at least one).
-    static long long LongestNameText(const ZyObjectRoot& element);
+    // What auto-adjust fits the box to: the name compartment's height, a
+    // member compartment's height (one line per member, at least one), and
+    // the width that holds the widest text drawn (texts go 2 pixels inside
+    // the box on each side).
     static int NameHeight(const ZyObjectRoot& element, long long lineHeight);
     static int MemberListHeight(int members, long long lineHeight);
-    static int FitWidth(long long longestText, int averageCharWidth);
+    static int FitWidth(long long widestText);
 
 private:
     ZyDrawPoint m_origin;

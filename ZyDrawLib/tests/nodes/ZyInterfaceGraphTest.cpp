@@ -49,11 +49,13 @@ TEST(ZyInterfaceGraph, AutoAdjust)
         ZyDrawSize size;
         int nameHeight;
     } cases[] = {
-        // No operations still counts 8 columns and one empty line.
-        {"Shapes", "", 0, {68, 40}, 20},
+        // As wide as the name, 8 pixels a character with these metrics; no
+        // operations still leave one empty line.
+        {"Shapes", "", 0, {8 * 6 + 4, 40}, 20},
+        // "<<interface>>" is 13 characters.
         {"IShapeList", "interface", 0, {108, 56}, 36},
-        // "m0() : int" takes 2 + 3 + 8 columns, more than the name.
-        {"IShapeList", "", 3, {8 * 13 + 4, 20 + 3 * 16 + 4}, 20},
+        // " + m0()  : int" is 14 characters, more than the name.
+        {"IShapeList", "", 3, {8 * 14 + 4, 20 + 3 * 16 + 4}, 20},
     };
     for (const auto& c : cases)
     {
