@@ -79,6 +79,7 @@ public:
     std::deque<ZyDrawRoot*> GetAllHotObjs() const;
     // 1 when at least two selected graphs are node graphs other than lanes.
     int IsSelect2StaticGraphObjects() const;
+    // Texts are measured by the device context set with SetDC, when there is one.
     void AutoAdjustAllHotObjs();
 
     // Drawing on the context of the current event, each graph first given the

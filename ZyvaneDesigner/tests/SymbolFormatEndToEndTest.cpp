@@ -2,8 +2,8 @@
 // an open diagram gets a new line colour through its context menu's Format,
 // shows it at once, and keeps it through Save and a reload. A double click
 // on the shape opens the same sheet. A class dragged past the page's edge
-// or renamed past it in a maximized window can still be scrolled to. A class
-// renamed with wide capitals shows its whole name.
+// or renamed past it in a maximized window can still be scrolled to. Boxes
+// show the whole names they fit; Adjust to Text fits an object.
 
 #include <memory>
 #include <utility>
@@ -37,6 +37,7 @@
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
 #include "DiagramToolMode.h"
+#include "ElementTypeCode.h"
 #include "FormatColors.h"
 #include "FrameSwitchboard.h"
 #include "StoredDiagramFixtures.h"
@@ -45,10 +46,12 @@
 #include "ZyDiagram.h"
 #include "ZyDrawRect.h"
 #include "ZyDrawRoot.h"
+#include "ZyDrawSize.h"
 #include "ZyGraphObject.h"
 #include "ZyGraphObjectRoot.h"
 #include "ZyClassGraph.h"
 #include "ZyLoadReport.h"
+#include "ZyObjectGraph.h"
 #include "ZyObjectRoot.h"
 #include "ZyPackage.h"
 #include "ZyRectangleGraph.h"
@@ -58,6 +61,7 @@
 namespace {
 
 constexpr int kFormatCommand = 32872;
+constexpr int kAdjustToTextCommand = 32873;
 constexpr int kSaveModelCommand = 32844;
 constexpr int kChosenCell = 19 * 2 + 13; // a purple of the colour cube
 
@@ -140,6 +144,17 @@ protected:
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QApplication::processEvents();
         return dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(diagram));
+    }
+
+    // The object diagram fixture open: two objects and a free rounded rectangle.
+    CZyDiagramView* StartWithTheObjects()
+    {
+        modelPath = env.CopyFixture("object-diagram", QStringLiteral("objects.zvo"));
+        app = &env.Start({QStringLiteral("--nologo"), modelPath});
+        frame = app->MainFrame();
+        ZyPackage* shop = Model() ? Model()->SearchPackage("Shop") : nullptr;
+        CZyDiagramWnd* window = shop ? OpenFromTree(shop->SearchDiagram("Objects", ObjectDiagramCode)) : nullptr;
+        return window ? window->DiagramView() : nullptr;
     }
 
     CZyDiagramView* OpenClasses()
@@ -383,4 +398,41 @@ TEST_F(SymbolFormatEndToEndTest, AClassRenamedWithWideCapitalsShowsItsWholeName)
 
     EXPECT_GE(NameInkOnScreen(*view, graph, graph->GetNameHeight()),
               textink::AloneInkColumns(name.toStdString()) - 1);
+}
+
+// Adjust to Text from an object's context menu fits the box to its name and
+// values; until then a renamed object keeps its size.
+TEST_F(SymbolFormatEndToEndTest, AdjustToTextFitsAnObjectToItsNameAndValues)
+{
+    CZyDiagramView* view = StartWithTheObjects();
+    ASSERT_TRUE(view);
+    ZyObjectGraph* current = nullptr;
+    for (const auto& pair : view->Graphs())
+        if (auto* object = dynamic_cast<ZyObjectGraph*>(pair.graph);
+            object && static_cast<ZyGraphObject*>(pair.object)->GetObject()->GetName() == "current")
+            current = object;
+    ASSERT_TRUE(current);
+    *current->GetPLogFont() = textink::WideNameFont();
+    const QString name = QStringLiteral("currentOrderOfTheWeek");
+    ZyObjectRoot* element = current->GetUMLGraphObj()->GetObject();
+    frame->ModelTree()->OnEndLabelEdit(frame->ModelTree()->FindElementItem(element), &name);
+    QApplication::processEvents();
+    const ZyDrawSize stored = current->GetSize();
+    EXPECT_EQ(stored, ZyDrawSize(120, 90)) << "an object does not grow by itself";
+
+    frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+    ZyDrawRect box;
+    current->GetBox(&box);
+    const QPoint inside = Device(*view, (box.left + box.right) / 2, box.bottom - 4);
+    viewtest::Click(*view, inside);
+    MenuChoice adjust{kAdjustToTextCommand};
+    view->SetMenuPresenter(std::ref(adjust));
+    viewtest::RightClick(*view, inside);
+    ASSERT_TRUE(adjust.found);
+    QApplication::processEvents();
+
+    EXPECT_GT(current->GetSize().cx, stored.cx);
+    EXPECT_TRUE(Model()->GetModifyFlag());
+    EXPECT_GE(NameInkOnScreen(*view, current, current->GetNameHeight()),
+              textink::AloneInkColumns("currentOrderOfTheWeek:Order") - 1);
 }
