@@ -3,7 +3,7 @@
 // shows it at once, and keeps it through Save and a reload. A double click
 // on the shape opens the same sheet. A class dragged past the page's edge
 // or renamed past it in a maximized window can still be scrolled to. Boxes
-// show the whole names they fit; Adjust to Text fits an object.
+// show the whole names they fit, and a free shape's Size page its real size.
 
 #include <memory>
 #include <utility>
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -55,6 +56,8 @@
 #include "ZyObjectRoot.h"
 #include "ZyPackage.h"
 #include "ZyRectangleGraph.h"
+#include "ZyRoundedRectangle.h"
+#include "ZyRoundedRectangleGraph.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
@@ -435,4 +438,65 @@ TEST_F(SymbolFormatEndToEndTest, AdjustToTextFitsAnObjectToItsNameAndValues)
     EXPECT_TRUE(Model()->GetModifyFlag());
     EXPECT_GE(NameInkOnScreen(*view, current, current->GetNameHeight()),
               textink::AloneInkColumns("currentOrderOfTheWeek:Order") - 1);
+}
+
+// Format > Size of a free rounded rectangle shows its width and height and
+// resizes it to what is typed; Save keeps the new size.
+TEST_F(SymbolFormatEndToEndTest, AFreeShapesSizePageShowsAndSetsItsSize)
+{
+    CZyDiagramView* view = StartWithTheObjects();
+    ASSERT_TRUE(view);
+    ZyRoundedRectangleGraph* shape = nullptr;
+    for (const auto& pair : view->Graphs())
+        if (auto* rounded = dynamic_cast<ZyRoundedRectangleGraph*>(pair.graph))
+            shape = rounded;
+    ASSERT_TRUE(shape);
+    ZyDrawRect box;
+    shape->GetBox(&box);
+
+    QString shownWidth;
+    QString shownHeight;
+    env.services.onDialog = [&](QDialog& dialog) {
+        auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog);
+        if (!sheet)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(sheet->Tabs()->tabText(0), QStringLiteral("Size"));
+        auto* width = sheet->Tabs()->widget(0)->findChild<QLineEdit*>(QStringLiteral("WidthEdit"));
+        auto* height = sheet->Tabs()->widget(0)->findChild<QLineEdit*>(QStringLiteral("HeightEdit"));
+        shownWidth = width->text();
+        shownHeight = height->text();
+        width->clear();
+        QTest::keyClicks(width, "150");
+        height->clear();
+        QTest::keyClicks(height, "80");
+        sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return sheet->result();
+    };
+    frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+    const QPoint inside = Device(*view, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    viewtest::Click(*view, inside);
+    MenuChoice format{kFormatCommand};
+    view->SetMenuPresenter(std::ref(format));
+    viewtest::RightClick(*view, inside);
+    ASSERT_TRUE(format.found);
+    EXPECT_EQ(shownWidth, QString::number(box.right - box.left));
+    EXPECT_EQ(shownHeight, QString::number(box.bottom - box.top));
+    ZyDrawRect resized;
+    shape->GetBox(&resized);
+    EXPECT_EQ(resized, ZyDrawRect(box.left, box.top, box.left + 150, box.top + 80));
+
+    ASSERT_TRUE(RunMenuItem(kSaveModelCommand));
+    ASSERT_TRUE(RunMenuItem(ID_APP_EXIT));
+    app->ExitInstance();
+    env.Stop();
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> reloaded(ZyvaneModel::ReadModel(modelPath.toStdString(), &report));
+    ASSERT_TRUE(reloaded);
+    const ZyDiagram* diagram = reloaded->SearchPackage("Shop")->SearchDiagram("Objects", ObjectDiagramCode);
+    ASSERT_TRUE(diagram);
+    ASSERT_EQ(diagram->m_listOtherGraphObject.size(), 1u);
+    const auto* stored = dynamic_cast<const ZyRoundedRectangle*>(diagram->m_listOtherGraphObject.front());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->m_EndPoint.x - stored->m_BeginPoint.x, 150);
+    EXPECT_EQ(stored->m_EndPoint.y - stored->m_BeginPoint.y, 80);
 }
