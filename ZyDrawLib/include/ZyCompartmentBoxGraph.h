@@ -36,6 +36,7 @@ public:
     void DrawCtrlLine(ZyDrawContext* dc, bool closed) override;
 
     int GetNameHeight() const { return m_compartmentHeights[0]; }
+    bool FitsItsTexts() const override { return true; }
 
 protected:
     // The frame and the dividers, then the kind's texts.

@@ -137,7 +137,8 @@ public:
     void SetBottomAlign();
     void SetHorizontalEqualSpace();
     void SetVerticalEqualSpace();
-    // Also turn the nodes' fitting to their texts off, so the size stays.
+    // Also turn the nodes' fitting to their texts off, so the size stays; a
+    // box that fits its texts is never made smaller than it is.
     void SetSameWidth();
     void SetSameHeight();
     void SetSameSize();

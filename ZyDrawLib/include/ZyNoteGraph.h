@@ -23,6 +23,7 @@ public:
     // Fits the box to the text: its widest line as drawn + 14 wide, one line
     // height per line + 4 high.
     void AutoAdjust() override;
+    bool FitsItsTexts() const override { return true; }
 
     // What the format sample draws on its box.
     static void DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box);
