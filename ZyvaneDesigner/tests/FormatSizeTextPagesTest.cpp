@@ -66,7 +66,7 @@ TEST(SizePage, AutoAdjustDisablesTheCurrentSizeAndOnlyIntegersPass)
     EXPECT_GE(f.Redraws(), 1);
 }
 
-TEST(SizePage, AFreeShapeShowsNoSizeAndPassesAnyNumberOn)
+TEST(SizePage, AFreeShapeShowsItsSizeAndPassesAnyNumberOn)
 {
     FormatSheetFixture f;
     auto* shape = new SizeRecordingRectangle(ZyDrawPoint(10, 300), ZyDrawPoint(60, 340), 1);
@@ -78,8 +78,10 @@ TEST(SizePage, AFreeShapeShowsNoSizeAndPassesAnyNumberOn)
     EXPECT_EQ(FormatSheetFixture::Find<QLineEdit>(*sheet, "NormalWidthEdit", 0)->text(),
               QString::number(shape->GetNormalSize().cx));
     FormatSheetFixture::Find<QCheckBox>(*sheet, "AdjustToText", 0)->setChecked(false);
-    width->setText(QStringLiteral("-5"));
-    height->setText(QStringLiteral("0"));
+    width->clear();
+    QTest::keyClicks(width, "-5");
+    height->clear();
+    QTest::keyClicks(height, "0");
     sheet->OnOK();
     ASSERT_EQ(shape->sizes.size(), 1u);
     EXPECT_EQ(shape->sizes[0].cx, -5);

@@ -157,7 +157,13 @@ protected:
         frame = app->MainFrame();
         ZyPackage* shop = Model() ? Model()->SearchPackage("Shop") : nullptr;
         CZyDiagramWnd* window = shop ? OpenFromTree(shop->SearchDiagram("Objects", ObjectDiagramCode)) : nullptr;
-        return window ? window->DiagramView() : nullptr;
+        if (!window)
+            return nullptr;
+        frame->resize(1280, 860);
+        frame->show();
+        window->showMaximized();
+        QApplication::processEvents();
+        return window->DiagramView();
     }
 
     CZyDiagramView* OpenClasses()
@@ -416,9 +422,9 @@ TEST_F(SymbolFormatEndToEndTest, AdjustToTextFitsAnObjectToItsNameAndValues)
             current = object;
     ASSERT_TRUE(current);
     *current->GetPLogFont() = textink::WideNameFont();
-    const QString name = QStringLiteral("currentOrderOfTheWeek");
-    ZyObjectRoot* element = current->GetUMLGraphObj()->GetObject();
-    frame->ModelTree()->OnEndLabelEdit(frame->ModelTree()->FindElementItem(element), &name);
+    // Renamed as its properties sheet renames it.
+    current->GetUMLGraphObj()->GetObject()->SetName("currentOrderOfTheWeek");
+    view->viewport()->update();
     QApplication::processEvents();
     const ZyDrawSize stored = current->GetSize();
     EXPECT_EQ(stored, ZyDrawSize(120, 90)) << "an object does not grow by itself";
