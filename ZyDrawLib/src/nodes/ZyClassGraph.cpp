@@ -65,8 +65,12 @@ void ZyClassGraph::AutoAdjust()
     const long long widest = std::max({NameTextWidth(*cls), WidestMemberText(cls->m_vecAttributes, &GetAttributeText),
                                        WidestMemberText(cls->m_vecMethods, &GetMethodText)});
 
+    const long long longest = std::max({ZyCompartments::LongestNameText(*cls),
+                                        static_cast<long long>(cls->GetMaxLengthOfAttribute()),
+                                        static_cast<long long>(cls->GetMaxLengthOfMethod())});
+
     const long long lineHeight = GetLineHeight();
-    const int width = ZyCompartments::FitWidth(widest);
+    const int width = ZyCompartments::FitWidth(widest, longest, m_tmFont.tmAveCharWidth);
     const int nameHeight = ZyCompartments::NameHeight(*cls, lineHeight);
     const int attributeHeight = ZyCompartments::MemberListHeight(cls->GetAttributeCount(), lineHeight);
     const int operationHeight = ZyCompartments::MemberListHeight(cls->GetMethodCount(), lineHeight);

@@ -94,6 +94,14 @@ bool ZyCompartments::DragDivider(std::vector<int>& heights, int boxHeight, std::
     return true;
 }
 
+long long ZyCompartments::LongestNameText(const ZyObjectRoot& element)
+{
+    long long longest = static_cast<long long>(element.GetName().size());
+    if (!element.GetStereoType().empty())
+        longest = std::max(longest, static_cast<long long>(element.GetStereoType().size()) + 4);
+    return longest;
+}
+
 int ZyCompartments::NameHeight(const ZyObjectRoot& element, long long lineHeight)
 {
     return ZyNodeDrawing::ClampSize((element.GetStereoType().empty() ? 1 : 2) * lineHeight + 4);
@@ -104,7 +112,7 @@ int ZyCompartments::MemberListHeight(int members, long long lineHeight)
     return ZyNodeDrawing::ClampSize(std::max(members, 1) * lineHeight + 4);
 }
 
-int ZyCompartments::FitWidth(long long widestText)
+int ZyCompartments::FitWidth(long long widestText, long long longestText, int averageCharWidth)
 {
-    return ZyNodeDrawing::ClampSize(widestText + 4);
+    return ZyNodeDrawing::ClampSize(std::max(widestText, (averageCharWidth + 1LL) * longestText) + 4);
 }

@@ -55,8 +55,11 @@ void ZyInterfaceGraph::AutoAdjust()
         return;
     const long long widest = std::max(NameTextWidth(*face), WidestMemberText(face->m_vecMethods, &GetMethodText));
 
+    const long long longest =
+        std::max<long long>(ZyCompartments::LongestNameText(*face), face->GetMaxLengthOfMethod());
+
     const long long lineHeight = GetLineHeight();
-    const int width = ZyCompartments::FitWidth(widest);
+    const int width = ZyCompartments::FitWidth(widest, longest, m_tmFont.tmAveCharWidth);
     const int nameHeight = ZyCompartments::NameHeight(*face, lineHeight);
     const int height = ZyNodeDrawing::ClampSize(static_cast<long long>(nameHeight) +
                                                 ZyCompartments::MemberListHeight(face->GetMethodCount(), lineHeight));

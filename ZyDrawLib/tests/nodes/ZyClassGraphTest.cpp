@@ -37,9 +37,8 @@ void AddMethod(ZyClassifier& owner, const std::string& name, const std::string& 
     ASSERT_EQ(owner.AddMethod(method), 1);
 }
 
-// The worked example: "Order" with two attributes (widest line 20 columns
-// counted, "identifier : long" drawn: 17 characters) and one operation
-// (widest 18 columns counted, "total()  : dbl10" drawn: 16 characters).
+// The worked example: "Order" with two attributes (widest line 20 columns)
+// and one operation (widest 18 columns).
 void FillOrder(ZyClass& cls)
 {
     AddAttribute(cls, "identifier", "long"); // 10 + 4 + 6
@@ -70,10 +69,9 @@ TEST(ZyClassGraph, AutoAdjustFitsTheTexts)
         int attributeHeight;
         int height;
     } cases[] = {
-        // As wide as the widest line drawn, 8 pixels a character with these metrics.
-        {"", 8 * 17 + 4, 20, 36, 76},
+        {"", 164, 20, 36, 76},
         // The stereotype's 6 + 4 columns do not widen the box.
-        {"entity", 8 * 17 + 4, 36, 36, 92},
+        {"entity", 164, 36, 36, 92},
         // A stereotype longer than everything else does: 26 + 4 columns.
         {"abcdefghijklmnopqrstuvwxyz", 8 * 30 + 4, 36, 36, 92},
     };
@@ -101,8 +99,8 @@ TEST(ZyClassGraph, EmptyClassKeepsTwoEmptyCompartments)
     Box box;
     box.SetUMLGraphObj(&b.object);
     box.AutoAdjust();
-    // As wide as "Order", its only text: an empty list draws no line.
-    EXPECT_EQ(box.GetSize(), ZyDrawSize(8 * 5 + 4, 20 + 20 + 20));
+    // "Order" is 5 columns, but an empty operation list still counts 8.
+    EXPECT_EQ(box.GetSize(), ZyDrawSize(8 * 8 + 4, 20 + 20 + 20));
     EXPECT_EQ(box.GetAttributeHeight(), 20);
 
     // Unbound, nothing is fitted.
@@ -158,12 +156,12 @@ TEST(ZyClassGraph, DividerDrags)
         box.SetUMLGraphObj(&b.object);
         // N 20, A 36 and 76 high, as the worked example leaves them.
         box.AutoAdjust();
-        ASSERT_EQ(box.GetSize(), ZyDrawSize(8 * 17 + 4, 76));
+        ASSERT_EQ(box.GetSize(), ZyDrawSize(164, 76));
         ASSERT_EQ(box.GetAttributeHeight(), 36);
         box.ChangeSize(c.handle, box.GetCtrlPoints()[static_cast<std::size_t>(c.handle)] + P(5, c.dy));
         EXPECT_EQ(box.GetNameHeight(), c.nameHeight) << c.handle << " by " << c.dy;
         EXPECT_EQ(box.GetAttributeHeight(), c.attributeHeight) << c.handle << " by " << c.dy;
-        EXPECT_EQ(box.GetSize(), ZyDrawSize(8 * 17 + 4, 76));
+        EXPECT_EQ(box.GetSize(), ZyDrawSize(164, 76));
         const bool accepted = c.nameHeight != 20 || c.attributeHeight != 36;
         EXPECT_EQ(box.GetAutoAdjust(), accepted ? 0 : 1);
     }

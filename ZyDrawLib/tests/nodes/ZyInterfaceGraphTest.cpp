@@ -49,12 +49,10 @@ TEST(ZyInterfaceGraph, AutoAdjust)
         ZyDrawSize size;
         int nameHeight;
     } cases[] = {
-        // As wide as the name, 8 pixels a character with these metrics; no
-        // operations still leave one empty line.
-        {"Shapes", "", 0, {8 * 6 + 4, 40}, 20},
-        // "<<interface>>" is 13 characters.
+        // No operations still counts 8 columns and one empty line.
+        {"Shapes", "", 0, {68, 40}, 20},
         {"IShapeList", "interface", 0, {108, 56}, 36},
-        // " + m0()  : int" is 14 characters, more than the name.
+        // " + m0()  : int" is drawn 14 characters wide, more than the 2 + 3 + 8 columns counted.
         {"IShapeList", "", 3, {8 * 14 + 4, 20 + 3 * 16 + 4}, 20},
     };
     for (const auto& c : cases)
