@@ -13,7 +13,7 @@ class ZyActivityGraph : public ZyLabelledNodeKind<ZyActivityGraph>
 public:
     using ZyLabelledNodeKind::ZyLabelledNodeKind;
 
-    // Width (average width + 1) per character of the name + 14; the height stays.
+    // Width: the name (or the stereotype line, when wider) as drawn + 14; the height stays.
     void AutoAdjust() override;
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
 

@@ -25,6 +25,11 @@ public:
     int Pick(const ZyDrawPoint& point, double tolerance) override;
     void ChangeSize(int index, const ZyDrawPoint& point) override;
     using ZyTwoPointGraph::ChangeSize;
+    // The box's width and height.
+    ZyDrawSize GetSize() override;
+    // Resizes the box from its top-left corner by the rule of the handles: a
+    // zero width or height changes nothing, a negative one turns the box over.
+    void SetSize(const ZyDrawSize& size) override;
 
 protected:
     // Drags box handle index (0 to 7) to point. A drag that would leave the

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "ZyBoundNodeGraph.h"
 #include "ZyStaticObjectGraph.h"
 
 class ZyCompartments;
+class ZyObjectRoot;
 
 // A class or interface box: the name compartment on top, member lists below
 // it. The graph keeps the heights of the StoredHeights upper compartments
@@ -33,6 +36,7 @@ public:
     void DrawCtrlLine(ZyDrawContext* dc, bool closed) override;
 
     int GetNameHeight() const { return m_compartmentHeights[0]; }
+    bool FitsItsTexts() const override { return true; }
 
 protected:
     // The frame and the dividers, then the kind's texts.
@@ -46,6 +50,24 @@ protected:
     // Resizes through handle 4 to width x height, then takes the upper
     // compartments' heights and turns auto-adjust on.
     void FitBox(int width, int height, const std::vector<int>& heights);
+    // How wide the name compartment's lines are drawn: the name, and the
+    // stereotype line when there is one.
+    long long NameTextWidth(const ZyObjectRoot& element) const;
+    // How wide the widest of the member lines textOf makes is drawn.
+    template <class Member>
+    long long WidestMemberText(const std::vector<Member*>& members,
+                               void (*textOf)(std::string*, int*, const Member*)) const
+    {
+        long long widest = 0;
+        std::string text;
+        for (const Member* member : members)
+        {
+            int isStatic = 0;
+            textOf(&text, &isStatic, member);
+            widest = std::max(widest, TextWidth(text));
+        }
+        return widest;
+    }
 
     std::vector<int> m_compartmentHeights = std::vector<int>(StoredHeights, DefaultHeight);
 };

@@ -100,6 +100,12 @@ public:
 
     // Metrics of the selected font, in logical units.
     virtual void GetTextMetrics(ZyTextMetric& metrics) = 0;
+    // How wide text (UTF-8, one line) is drawn in the selected font, in
+    // logical units. A context that cannot measure glyphs estimates every
+    // character as tmAveCharWidth + 1 wide.
+    virtual int GetTextWidth(const std::string& text);
+    // That estimate for the font of metrics.
+    static int EstimateTextWidth(const std::string& text, const ZyTextMetric& metrics);
 
     // Figures, drawn with the selected pen (outline) and brush (inside).
     virtual void MoveTo(int x, int y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ZyDrawRoot.h"
 #include "ZyFontFormat.h"
@@ -57,6 +58,9 @@ public:
     int GetShortcut() const { return m_iShortcut; }
     void SetShortcut(int shortcut) { m_iShortcut = shortcut; }
     const ZyTextMetric& GetTextMetric() const { return m_tmFont; }
+    // AutoAdjust with the texts measured by dc in the graph's font, as the
+    // graph draws them there; dc's state comes back unchanged.
+    void AutoAdjustMeasuredBy(ZyDrawContext& dc);
 
     // The format preview of the general default format: a 100 x 100 box,
     // centred in size where size is larger, with "Zyvane" centred in it.
@@ -67,6 +71,12 @@ protected:
     int GetLineHeight() const;
     // Refreshes the metrics cache from the font selected in dc.
     void ReadTextMetrics(ZyDrawContext* dc);
+    // AutoAdjust, its texts measured by dc, whose selected font is the graph's.
+    void AutoAdjustIn(ZyDrawContext& dc);
+    // How wide text is drawn in the graph's font: measured while AutoAdjust
+    // runs under a device context, otherwise estimated from the cached
+    // metrics (tmAveCharWidth + 1 a character).
+    long long TextWidth(const std::string& text) const;
     // The format that new graphs take their font from and the sample shows.
     static const ZyFormat& GeneralDefFormat();
 
@@ -78,4 +88,8 @@ protected:
     std::int32_t m_iHot = 0;
     // Not owned: the diagram owns it.
     ZyGraphObject* m_pGraphObj = nullptr;
+
+private:
+    // The device context that measures texts, set only while AutoAdjustIn runs.
+    ZyDrawContext* m_pMeasureDC = nullptr;
 };

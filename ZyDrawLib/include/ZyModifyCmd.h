@@ -79,6 +79,7 @@ public:
     std::deque<ZyDrawRoot*> GetAllHotObjs() const;
     // 1 when at least two selected graphs are node graphs other than lanes.
     int IsSelect2StaticGraphObjects() const;
+    // Texts are measured by the device context set with SetDC, when there is one.
     void AutoAdjustAllHotObjs();
 
     // Drawing on the context of the current event, each graph first given the
@@ -136,7 +137,8 @@ public:
     void SetBottomAlign();
     void SetHorizontalEqualSpace();
     void SetVerticalEqualSpace();
-    // Also turn the nodes' fitting to their texts off, so the size stays.
+    // Also turn the nodes' fitting to their texts off, so the size stays; a
+    // box that fits its texts is never made smaller than it is.
     void SetSameWidth();
     void SetSameHeight();
     void SetSameSize();

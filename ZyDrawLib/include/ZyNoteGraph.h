@@ -20,9 +20,10 @@ public:
     using ZyStaticObjectGraph::ChangeSize;
     // Connector ends follow the dragged handle and are clipped back onto the box.
     void ChangeSize(int index, const ZyDrawPoint& point) override;
-    // Fits the box to the text: (average width + 1) per column + 14 wide, one
-    // line height per line + 4 high.
+    // Fits the box to the text: its widest line as drawn + 14 wide, one line
+    // height per line + 4 high.
     void AutoAdjust() override;
+    bool FitsItsTexts() const override { return true; }
 
     // What the format sample draws on its box.
     static void DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box);

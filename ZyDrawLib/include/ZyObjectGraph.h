@@ -60,7 +60,9 @@ public:
     void ChangeSize(int index, const ZyDrawPoint& point) override;
     void ChangeSize(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
     int GetSnapPos(ZyDrawPoint& point) override;
-    // The box keeps its size: only the flag is set.
+    // Fits the box once to the name lines and, on an object diagram, the
+    // attribute values, then sets the flag; a drawing never refits an object.
+    // On a sequence diagram the box keeps its size.
     void AutoAdjust() override;
 
     int GetPossibleBottom(ZyMessageGraph* message) override;

@@ -26,6 +26,9 @@ public:
     void RestoreState() override;
 
     void GetTextMetrics(ZyTextMetric& metrics) override;
+    // The advance of the text as DrawText lays it out, or its ink where that
+    // reaches further (an italic overhang), rounded up.
+    int GetTextWidth(const std::string& text) override;
 
     // The Qt font a stored logical font is drawn with: the face name goes
     // through substitutes for faces this system lacks ("MS Sans Serif" and kin).

@@ -40,6 +40,7 @@ public:
     // Fits the box to the texts (the top-left corner stays) and turns
     // auto-adjust on; an unbound state, or one showing nothing, stays as it is.
     void AutoAdjust() override;
+    bool FitsItsTexts() const override { return true; }
 
     int GetNameHeight() const { return m_iNameHeight; }
     void SetNameHeight(int nameHeight) { m_iNameHeight = nameHeight; }

@@ -51,6 +51,9 @@ public:
     // box. Turns auto-adjust off and carries the connector ends along.
     void ChangeSize(int index, const ZyDrawPoint& point) override;
     void AutoAdjust() override;
+    // Whether the box takes the width and height of its texts while
+    // auto-adjust is on; kinds that do say so.
+    virtual bool FitsItsTexts() const { return false; }
 
     virtual ZyDrawPoint GetStartPoint();
     // The handles follow on the next GenerateCtrlPoint.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -25,7 +26,11 @@
 #include "DiagramPageRenderer.h"
 #include "DiagramPrinter.h"
 #include "StringTable.h"
+#include "TextInkProbe.h"
 #include "ZyClass.h"
+#include "ZyClassGraph.h"
+#include "ZyGraphObject.h"
+#include "ZyObjectRoot.h"
 
 namespace
 {
@@ -394,4 +399,43 @@ TEST(DiagramPrinter, APdfOfSixClassesStaysSmall)
     f.printer.SetUpPrinter(printer);
     f.printer.PrintPage(printer);
     EXPECT_LT(QFile(path).size(), 100 * 1024) << "outlines as lines, not as one fill per pixel";
+}
+
+// A class named with wide capitals is as wide as its name in the exported
+// bitmap and on the printed page: the name shows whole, as wide as drawn alone.
+TEST(DiagramExport, AClassNamedWithWideCapitalsShowsItsWholeName)
+{
+    const std::string name = "WMPremiumCustomerMW";
+    PageFixture f(297, 210);
+    f.first->GetUMLGraphObj()->GetObject()->SetName(name);
+    *f.first->GetPLogFont() = textink::WideNameFont();
+    // The name compartment inside the box's sides, at a scale.
+    const auto nameBand = [&](double scale) {
+        ZyDrawRect box;
+        f.first->GetBox(&box);
+        const int nameHeight = dynamic_cast<ZyClassGraph&>(*f.first).GetNameHeight();
+        return QRect(QPoint(static_cast<int>((box.left + 1) * scale), static_cast<int>((box.top + 2) * scale)),
+                     QPoint(static_cast<int>((box.right - 1) * scale) - 1,
+                            static_cast<int>((box.top + nameHeight - 2) * scale)));
+    };
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("classes.bmp"));
+    ASSERT_TRUE(f.exporter.SaveDiagramAsBmp(path.toStdString()));
+    const QImage exported(path);
+    ASSERT_FALSE(exported.isNull());
+    EXPECT_GE(textink::InkColumns(exported, nameBand(1.0)), textink::AloneInkColumns(name) - 1);
+
+    // Printed: the page recorded at the printer's scale, as the preview and PDF do.
+    constexpr double kScale = 4.0;
+    QPicture recorded;
+    DiagramPageRenderer::DrawGraphs(f.tool, recorded, kScale, kScale);
+    QImage printed(2000, 1000, QImage::Format_RGB32);
+    printed.fill(Qt::white);
+    {
+        QPainter painter(&printed);
+        painter.drawPicture(0, 0, recorded);
+    }
+    EXPECT_GE(textink::InkColumns(printed, nameBand(kScale)),
+              textink::AloneInkColumns(name, kScale) - static_cast<int>(kScale));
 }

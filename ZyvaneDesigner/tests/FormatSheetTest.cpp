@@ -30,6 +30,8 @@ namespace {
 const QStringList kFourPages{"Size", "Line Style", "Fill", "Font"};
 const QStringList kShapePages{"Size", "Line Style", "Fill"};
 const QStringList kLinePages{"Line Style"};
+// Shapes whose size is set by their points or their lifeline have no Size page.
+const QStringList kPointShapePages{"Line Style", "Fill"};
 
 } // namespace
 
@@ -53,8 +55,8 @@ TEST(FormatSheet, PagesFollowTheGraphKindOrTheDefaultRow)
         {"rectangle", std::make_unique<ZyRectangleGraph>(), kShapePages},
         {"ellipse", std::make_unique<ZyEllipseGraph>(), kShapePages},
         {"rounded rectangle", std::make_unique<ZyRoundedRectangleGraph>(), kShapePages},
-        {"polygon", std::make_unique<ZyPolygonGraph>(), kShapePages},
-        {"activation", std::make_unique<ZyActivationGraph>(), kShapePages},
+        {"polygon", std::make_unique<ZyPolygonGraph>(), kPointShapePages},
+        {"activation", std::make_unique<ZyActivationGraph>(), kPointShapePages},
     };
     for (Case& c : cases)
         EXPECT_EQ(FormatSheetFixture::Captions(*f.Sheet(c.graph.get())), c.pages) << c.name;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FormatSheetFixture.h"
+#include "ZyDrawRect.h"
 #include "ZyDrawSize.h"
 #include "ZyRectangleGraph.h"
 #include "ZyTextGraph.h"
@@ -65,7 +66,7 @@ TEST(SizePage, AutoAdjustDisablesTheCurrentSizeAndOnlyIntegersPass)
     EXPECT_GE(f.Redraws(), 1);
 }
 
-TEST(SizePage, AFreeShapeShowsNoSizeAndPassesAnyNumberOn)
+TEST(SizePage, AFreeShapeShowsItsSizeAndPassesAnyNumberOn)
 {
     FormatSheetFixture f;
     auto* shape = new SizeRecordingRectangle(ZyDrawPoint(10, 300), ZyDrawPoint(60, 340), 1);
@@ -77,12 +78,48 @@ TEST(SizePage, AFreeShapeShowsNoSizeAndPassesAnyNumberOn)
     EXPECT_EQ(FormatSheetFixture::Find<QLineEdit>(*sheet, "NormalWidthEdit", 0)->text(),
               QString::number(shape->GetNormalSize().cx));
     FormatSheetFixture::Find<QCheckBox>(*sheet, "AdjustToText", 0)->setChecked(false);
-    width->setText(QStringLiteral("-5"));
-    height->setText(QStringLiteral("0"));
+    width->clear();
+    QTest::keyClicks(width, "-5");
+    height->clear();
+    QTest::keyClicks(height, "0");
     sheet->OnOK();
     ASSERT_EQ(shape->sizes.size(), 1u);
     EXPECT_EQ(shape->sizes[0].cx, -5);
     EXPECT_EQ(shape->sizes[0].cy, 0);
+}
+
+TEST(SizePage, AFreeRectangleShowsItsSizeAndTakesATypedOne)
+{
+    FormatSheetFixture f;
+    auto* shape = new ZyRectangleGraph(ZyDrawPoint(60, 340), ZyDrawPoint(10, 300), 1);
+    f.edit.AddShape(shape);
+    auto sheet = f.Sheet(shape);
+    auto* adjust = FormatSheetFixture::Find<QCheckBox>(*sheet, "AdjustToText", 0);
+    auto* width = FormatSheetFixture::Find<QLineEdit>(*sheet, "WidthEdit", 0);
+    auto* height = FormatSheetFixture::Find<QLineEdit>(*sheet, "HeightEdit", 0);
+    EXPECT_EQ(width->text(), QStringLiteral("50"));
+    EXPECT_EQ(height->text(), QStringLiteral("40"));
+    // A shape has no text to fit: its size is the one typed.
+    EXPECT_FALSE(adjust->isChecked());
+    EXPECT_FALSE(adjust->isEnabled());
+    EXPECT_TRUE(width->isEnabled());
+    EXPECT_TRUE(height->isEnabled());
+
+    width->clear();
+    QTest::keyClicks(width, "120");
+    height->clear();
+    QTest::keyClicks(height, "70");
+    sheet->OnOK();
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    ZyDrawRect box;
+    shape->GetBox(&box);
+    EXPECT_EQ(box, ZyDrawRect(10, 300, 130, 370)) << "the top-left corner stays";
+    EXPECT_GE(f.Redraws(), 1);
+
+    // Opened again, the page shows the size given.
+    auto again = f.Sheet(shape);
+    EXPECT_EQ(FormatSheetFixture::Find<QLineEdit>(*again, "WidthEdit", 0)->text(), QStringLiteral("120"));
+    EXPECT_EQ(FormatSheetFixture::Find<QLineEdit>(*again, "HeightEdit", 0)->text(), QStringLiteral("70"));
 }
 
 TEST(TextPage, LineBreaksAreStoredAsCarriageReturnLineFeed)

@@ -2,7 +2,8 @@
 // an open diagram gets a new line colour through its context menu's Format,
 // shows it at once, and keeps it through Save and a reload. A double click
 // on the shape opens the same sheet. A class dragged past the page's edge
-// or renamed past it in a maximized window can still be scrolled to.
+// or renamed past it in a maximized window can still be scrolled to. Boxes
+// show the whole names they fit, and a free shape's Size page its real size.
 
 #include <memory>
 #include <utility>
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -37,27 +39,34 @@
 #include "DesignerTestEnvironment.h"
 #include "DiagramToolMode.h"
 #include "ExampleInMainWindow.h"
+#include "ElementTypeCode.h"
 #include "FormatColors.h"
 #include "FrameSwitchboard.h"
 #include "StoredDiagramFixtures.h"
+#include "TextInkProbe.h"
 #include "ViewMouse.h"
 #include "ZyDiagram.h"
 #include "ZyDrawRect.h"
 #include "ZyDrawRoot.h"
+#include "ZyDrawSize.h"
 #include "ZyGraphObject.h"
 #include "ZyGraphObjectRoot.h"
 #include "ZyClassGraph.h"
 #include "ZyLoadReport.h"
 #include "ZyModifyCmd.h"
+#include "ZyObjectGraph.h"
 #include "ZyObjectRoot.h"
 #include "ZyPackage.h"
 #include "ZyRectangleGraph.h"
+#include "ZyRoundedRectangle.h"
+#include "ZyRoundedRectangleGraph.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
 namespace {
 
 constexpr int kFormatCommand = 32872;
+constexpr int kAdjustToTextCommand = 32873;
 constexpr int kSaveModelCommand = 32844;
 constexpr int kChosenCell = 19 * 2 + 13; // a purple of the colour cube
 
@@ -103,6 +112,16 @@ protected:
         return {nullptr, nullptr};
     }
 
+    // How wide the dark pixels are in the top nameHeight of a graph's box on
+    // screen, inside its sides.
+    static int NameInkOnScreen(CZyDiagramView& view, ZyDrawRoot* graph, int nameHeight)
+    {
+        ZyDrawRect box;
+        graph->GetBox(&box);
+        const QRect band(Device(view, box.left + 1, box.top + 2), Device(view, box.right - 2, box.top + nameHeight - 2));
+        return textink::InkColumns(view.viewport()->grab().toImage(), band);
+    }
+
     ZyvaneModel* Model() const { return app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop"); }
     ZyDiagram* Classes() const
     {
@@ -112,6 +131,23 @@ protected:
 
     // Opens the diagram as the user does: a click and a double click on its item.
     CZyDiagramWnd* OpenFromTree(ZyDiagram* diagram) { return exampletest::OpenFromTree(*frame, diagram); }
+
+    // The object diagram fixture open: two objects and a free rounded rectangle.
+    CZyDiagramView* StartWithTheObjects()
+    {
+        modelPath = env.CopyFixture("object-diagram", QStringLiteral("objects.zvo"));
+        app = &env.Start({QStringLiteral("--nologo"), modelPath});
+        frame = app->MainFrame();
+        ZyPackage* shop = Model() ? Model()->SearchPackage("Shop") : nullptr;
+        CZyDiagramWnd* window = shop ? OpenFromTree(shop->SearchDiagram("Objects", ObjectDiagramCode)) : nullptr;
+        if (!window)
+            return nullptr;
+        frame->resize(1280, 860);
+        frame->show();
+        window->showMaximized();
+        QApplication::processEvents();
+        return window->DiagramView();
+    }
 
     CZyDiagramView* OpenClasses()
     {
@@ -408,4 +444,119 @@ TEST_F(SymbolFormatEndToEndTest, OkAfterApplyKeepsTheSizeTheAppliedFontGaveTheCl
     EXPECT_EQ(after.Width(), applied.Width());
     EXPECT_EQ(after.Height(), applied.Height());
     EXPECT_NE(customer->GetAutoAdjust(), 0);
+}
+
+// A class renamed with wide capitals grows to its whole name on screen.
+TEST_F(SymbolFormatEndToEndTest, AClassRenamedWithWideCapitalsShowsItsWholeName)
+{
+    CZyDiagramView* view = StartWithTheExampleClasses();
+    ASSERT_TRUE(view);
+    const auto [customer, element] = ClassGraph(*view, "Customer");
+    ASSERT_TRUE(customer);
+    auto* graph = dynamic_cast<ZyClassGraph*>(customer);
+    *graph->GetPLogFont() = textink::WideNameFont();
+    const QString name = QStringLiteral("WMPremiumCustomerMW");
+    frame->ModelTree()->OnEndLabelEdit(frame->ModelTree()->FindElementItem(element), &name);
+    QApplication::processEvents();
+
+    EXPECT_GE(NameInkOnScreen(*view, graph, graph->GetNameHeight()),
+              textink::AloneInkColumns(name.toStdString()) - 1);
+}
+
+// Adjust to Text from an object's context menu fits the box to its name and
+// values; until then a renamed object keeps its size.
+TEST_F(SymbolFormatEndToEndTest, AdjustToTextFitsAnObjectToItsNameAndValues)
+{
+    CZyDiagramView* view = StartWithTheObjects();
+    ASSERT_TRUE(view);
+    ZyObjectGraph* current = nullptr;
+    for (const auto& pair : view->Graphs())
+        if (auto* object = dynamic_cast<ZyObjectGraph*>(pair.graph);
+            object && static_cast<ZyGraphObject*>(pair.object)->GetObject()->GetName() == "current")
+            current = object;
+    ASSERT_TRUE(current);
+    *current->GetPLogFont() = textink::WideNameFont();
+    // Renamed as its properties sheet renames it.
+    current->GetUMLGraphObj()->GetObject()->SetName("currentOrderOfTheWeek");
+    view->viewport()->update();
+    QApplication::processEvents();
+    const ZyDrawSize stored = current->GetSize();
+    EXPECT_EQ(stored, ZyDrawSize(120, 90)) << "an object does not grow by itself";
+
+    frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+    ZyDrawRect box;
+    current->GetBox(&box);
+    const QPoint inside = Device(*view, (box.left + box.right) / 2, box.bottom - 4);
+    viewtest::Click(*view, inside);
+    MenuChoice adjust{kAdjustToTextCommand};
+    view->SetMenuPresenter(std::ref(adjust));
+    viewtest::RightClick(*view, inside);
+    ASSERT_TRUE(adjust.found);
+    QApplication::processEvents();
+
+    EXPECT_GT(current->GetSize().cx, stored.cx);
+    EXPECT_TRUE(Model()->GetModifyFlag());
+    EXPECT_GE(NameInkOnScreen(*view, current, current->GetNameHeight()),
+              textink::AloneInkColumns("currentOrderOfTheWeek:Order") - 1);
+}
+
+// Format > Size of a free rounded rectangle shows its width and height and
+// resizes it to what is typed; Save keeps the new size.
+TEST_F(SymbolFormatEndToEndTest, AFreeShapesSizePageShowsAndSetsItsSize)
+{
+    CZyDiagramView* view = StartWithTheObjects();
+    ASSERT_TRUE(view);
+    ZyRoundedRectangleGraph* shape = nullptr;
+    for (const auto& pair : view->Graphs())
+        if (auto* rounded = dynamic_cast<ZyRoundedRectangleGraph*>(pair.graph))
+            shape = rounded;
+    ASSERT_TRUE(shape);
+    ZyDrawRect box;
+    shape->GetBox(&box);
+
+    QString shownWidth;
+    QString shownHeight;
+    env.services.onDialog = [&](QDialog& dialog) {
+        auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog);
+        if (!sheet)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(sheet->Tabs()->tabText(0), QStringLiteral("Size"));
+        auto* width = sheet->Tabs()->widget(0)->findChild<QLineEdit*>(QStringLiteral("WidthEdit"));
+        auto* height = sheet->Tabs()->widget(0)->findChild<QLineEdit*>(QStringLiteral("HeightEdit"));
+        shownWidth = width->text();
+        shownHeight = height->text();
+        width->clear();
+        QTest::keyClicks(width, "150");
+        height->clear();
+        QTest::keyClicks(height, "80");
+        sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return sheet->result();
+    };
+    frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+    const QPoint inside = Device(*view, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    viewtest::Click(*view, inside);
+    MenuChoice format{kFormatCommand};
+    view->SetMenuPresenter(std::ref(format));
+    viewtest::RightClick(*view, inside);
+    ASSERT_TRUE(format.found);
+    EXPECT_EQ(shownWidth, QString::number(box.right - box.left));
+    EXPECT_EQ(shownHeight, QString::number(box.bottom - box.top));
+    ZyDrawRect resized;
+    shape->GetBox(&resized);
+    EXPECT_EQ(resized, ZyDrawRect(box.left, box.top, box.left + 150, box.top + 80));
+
+    ASSERT_TRUE(RunMenuItem(kSaveModelCommand));
+    ASSERT_TRUE(RunMenuItem(ID_APP_EXIT));
+    app->ExitInstance();
+    env.Stop();
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> reloaded(ZyvaneModel::ReadModel(modelPath.toStdString(), &report));
+    ASSERT_TRUE(reloaded);
+    const ZyDiagram* diagram = reloaded->SearchPackage("Shop")->SearchDiagram("Objects", ObjectDiagramCode);
+    ASSERT_TRUE(diagram);
+    ASSERT_EQ(diagram->m_listOtherGraphObject.size(), 1u);
+    const auto* stored = dynamic_cast<const ZyRoundedRectangle*>(diagram->m_listOtherGraphObject.front());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->m_EndPoint.x - stored->m_BeginPoint.x, 150);
+    EXPECT_EQ(stored->m_EndPoint.y - stored->m_BeginPoint.y, 80);
 }

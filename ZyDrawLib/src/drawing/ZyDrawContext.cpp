@@ -1,8 +1,11 @@
 #include "ZyDrawContext.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "ZyFigure.h"
+#include "ZyTextMetric.h"
 #include "ZyTransformStep.h"
 
 bool ZyDrawContext::SameFont(const ZyLogFont& a, const ZyLogFont& b)
@@ -22,6 +25,22 @@ bool ZyDrawState::operator==(const ZyDrawState& other) const
 }
 
 ZyDrawContext::~ZyDrawContext() = default;
+
+int ZyDrawContext::GetTextWidth(const std::string& text)
+{
+    ZyTextMetric metrics;
+    GetTextMetrics(metrics);
+    return EstimateTextWidth(text, metrics);
+}
+
+int ZyDrawContext::EstimateTextWidth(const std::string& text, const ZyTextMetric& metrics)
+{
+    // Characters, not bytes: continuation bytes of UTF-8 start with 10.
+    const auto characters = std::count_if(text.begin(), text.end(),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    const long long width = static_cast<long long>(characters) * (metrics.tmAveCharWidth + 1LL);
+    return static_cast<int>(std::clamp<long long>(width, 0, INT_MAX));
+}
 
 int ZyDrawContext::SetROP2(int rop)
 {

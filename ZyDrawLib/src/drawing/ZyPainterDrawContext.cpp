@@ -254,6 +254,16 @@ void ZyPainterDrawContext::GetTextMetrics(ZyTextMetric& metrics)
     metrics.tmCharSet = logFont.lfCharSet;
 }
 
+int ZyPainterDrawContext::GetTextWidth(const std::string& text)
+{
+    if (text.empty())
+        return 0;
+    const QFontMetricsF fm(SelectedQtFont(), m_painter.device());
+    const QString shown = ToQString(text);
+    const qreal width = std::max(fm.horizontalAdvance(shown), fm.boundingRect(shown).right());
+    return static_cast<int>(std::clamp<qreal>(std::ceil(width), 0, INT_MAX / 2));
+}
+
 QPen ZyPainterDrawContext::MakeQtPen(bool closedFigure) const
 {
     const ZyPen& pen = GetPen();

@@ -35,7 +35,7 @@ void ZyBoundNodeGraph<Base>::Draw(ZyDrawContext* dc, int mode, int useOffset)
     typename Base::DrawScope scope(*this, *dc, mode, &this->m_fmtFont);
     this->ReadTextMetrics(dc);
     if (this->m_iAutoAdjust != 0)
-        this->AutoAdjust();
+        this->AutoAdjustIn(*dc);
     const ZyDrawPoint origin = this->ApplyOffset(this->m_ptStart, useOffset);
     DrawBody(dc, origin);
     if (this->m_iShortcut != 0)

@@ -27,7 +27,7 @@ void ZyChartNodeGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
     DrawScope scope(*this, *dc, mode, &m_fmtFont);
     ReadTextMetrics(dc);
     if (GetAutoAdjust() != 0)
-        AutoAdjust();
+        AutoAdjustIn(*dc);
     const ZyDrawPoint p = ApplyOffset(m_ptStart, useOffset);
     DrawFigure(*dc, p);
     if (GetShortcut() != 0)

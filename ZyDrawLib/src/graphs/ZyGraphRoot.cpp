@@ -215,6 +215,29 @@ void ZyGraphRoot::ReadTextMetrics(ZyDrawContext* dc)
         dc->GetTextMetrics(m_tmFont);
 }
 
+void ZyGraphRoot::AutoAdjustIn(ZyDrawContext& dc)
+{
+    ZyDrawContext* const previous = m_pMeasureDC;
+    m_pMeasureDC = &dc;
+    AutoAdjust();
+    m_pMeasureDC = previous;
+}
+
+void ZyGraphRoot::AutoAdjustMeasuredBy(ZyDrawContext& dc)
+{
+    const ZyLogFont previous = dc.SelectFont(m_fmtFont.m_LogFont);
+    ReadTextMetrics(&dc);
+    AutoAdjustIn(dc);
+    dc.SelectFont(previous);
+}
+
+long long ZyGraphRoot::TextWidth(const std::string& text) const
+{
+    if (m_pMeasureDC != nullptr)
+        return m_pMeasureDC->GetTextWidth(text);
+    return ZyDrawContext::EstimateTextWidth(text, m_tmFont);
+}
+
 const ZyFormat& ZyGraphRoot::GeneralDefFormat()
 {
     return ZyApplicationConfig::GetCurrConfig()->m_GeneralDefFormat;

@@ -112,7 +112,7 @@ void ZyInteractiveObjectGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
     if (m_iAutoAdjust != 0)
     {
         ReadTextMetrics(dc);
-        AutoAdjust();
+        AutoAdjustIn(*dc);
     }
     const ZyDrawPoint origin = ApplyOffset(m_ptStart, useOffset);
     const int x = origin.x;
@@ -127,11 +127,12 @@ void ZyInteractiveObjectGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
         return;
     const std::string& name = element->GetName();
     const int lineHeight = GetLineHeight();
-    const long long estimate = static_cast<long long>(name.size()) * m_tmFont.tmAveCharWidth;
+    const long long textWidth = dc->GetTextWidth(name);
     ZyDrawRect nameRect(x, y + h, x + w, y + h + lineHeight);
-    if (estimate > w)
+    if (textWidth > w)
     {
-        const int widen = static_cast<int>((estimate - w) / 2);
+        // Half the excess on each side, rounded up so that the text fits whole.
+        const int widen = static_cast<int>((textWidth - w + 1) / 2);
         nameRect.left -= widen;
         nameRect.right += widen;
     }

@@ -1,6 +1,7 @@
 #include "ZyObjectGraph.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "ElementTypeCode.h"
 #include "ZyActivationGraph.h"
@@ -432,6 +433,45 @@ int ZyObjectGraph::GetSnapPos(ZyDrawPoint&)
 
 void ZyObjectGraph::AutoAdjust()
 {
+    // On a sequence diagram the box's bottom edge carries the lifeline and stays.
+    const ZyObject* object = BoundObjectOf(this);
+    if (object == nullptr || m_iDiagramType == SequenceDiagramCode)
+    {
+        SetAutoAdjust(1);
+        return;
+    }
+    std::string name;
+    object->GetFullObjectName(name);
+    long long widest = TextWidth(name);
+    long long nameLines = 1;
+    if (!object->GetStereoType().empty())
+    {
+        widest = std::max(widest, TextWidth("<<" + object->GetStereoType() + ">>"));
+        nameLines = 2;
+    }
+    const long long lineHeight = GetLineHeight();
+    // The name lines are centred 2 px inside their compartment.
+    const long long nameHeight = nameLines * lineHeight + 4;
+    long long width = widest + 4;
+    long long height = nameHeight;
+    if (m_iDiagramType == ObjectDiagramCode)
+    {
+        long long widestValue = 0;
+        for (const ZyAttribute* attribute : object->m_vecAttribute)
+            if (attribute != nullptr)
+                widestValue = std::max(widestValue, TextWidth(GetStringFromAttributeOfObject(attribute)));
+        // The values keep their inset and the inner rectangle's 2 px on every side.
+        const long long margins = 2 * kAttributeInset + 4;
+        const long long values = std::max<long long>(static_cast<long long>(object->m_vecAttribute.size()), 1);
+        width = std::max(width, widestValue + margins);
+        height += values * lineHeight + margins;
+    }
+    const auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, 1, INT_MAX / 4)); };
+    GenerateCtrlPoint();
+    ChangeSize(4, m_ptStart + ZyDrawPoint(clamp(width), clamp(height)));
+    if (m_iDiagramType == ObjectDiagramCode)
+        m_iNameHeight = clamp(nameHeight);
+    GenerateCtrlPoint();
     SetAutoAdjust(1);
 }
 

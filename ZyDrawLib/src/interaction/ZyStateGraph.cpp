@@ -1,6 +1,7 @@
 #include "ZyStateGraph.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "ZyActionOfState.h"
 #include "ZyApplicationConfig.h"
@@ -132,13 +133,17 @@ void ZyStateGraph::AutoAdjust()
     const auto* state = dynamic_cast<const ZyState*>(GetElement());
     if (state == nullptr)
         return;
-    int length = static_cast<int>(state->GetName().size());
     const std::string& stereotype = state->GetStereoType();
+    long long nameWidth = TextWidth(state->GetName());
     if (!stereotype.empty())
-        length = std::max(length, static_cast<int>(stereotype.size()) + 4);
-    length = std::max(length, state->GetMaxLengthOfActions());
+        nameWidth = std::max(nameWidth, TextWidth("<<" + stereotype + ">>"));
+    long long actionWidth = 0;
+    for (const ZyActionOfState& action : state->m_vecActions)
+        actionWidth = std::max(actionWidth, TextWidth(GetStringFromAction(action)));
     const int lineHeight = GetLineHeight();
-    const int width = (m_tmFont.tmAveCharWidth + 1) * length + kWidthSpare;
+    // The action lines keep their margins and the inner rectangle's 2 px inside the box.
+    const int width = static_cast<int>(std::clamp<long long>(
+        std::max(nameWidth + kWidthSpare, actionWidth + 2 * kActionMargin + 4), 1, INT_MAX / 2));
     const int nameHeight = (stereotype.empty() ? lineHeight : 2 * lineHeight) + kNameSpare;
     const int height = nameHeight + lineHeight * std::max(state->GetActionCount(), 1) + kActionSpare;
 

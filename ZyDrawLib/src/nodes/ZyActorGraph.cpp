@@ -24,13 +24,14 @@ const ZyFormat& DefaultFormat()
 constexpr int kLifeLineLength = 300;
 
 // The text rectangle under the figure (x .. x + w) widened equally on both
-// sides to an estimated text width that is larger than the figure.
+// sides to a text width that is larger than the figure.
 ZyDrawRect NameRect(int x, int top, int w, long long textWidth, int lineHeight)
 {
     ZyDrawRect r(x, top, x + w, top + lineHeight);
     if (textWidth > w)
     {
-        const int widen = static_cast<int>(std::min<long long>((textWidth - w) / 2, INT_MAX / 4));
+        // Rounded up: an odd excess would otherwise cut the text's last pixel.
+        const int widen = static_cast<int>(std::min<long long>((textWidth - w + 1) / 2, INT_MAX / 4));
         r.left -= widen;
         r.right += widen;
     }
@@ -98,10 +99,9 @@ void ZyActorGraph::DrawBody(ZyDrawContext* dc, const ZyDrawPoint& o)
     {
         const std::string& name = element->GetName();
         const std::string& stereotype = element->GetStereoType();
-        const long long ave = m_tmFont.tmAveCharWidth;
-        long long textWidth = static_cast<long long>(name.size()) * ave;
+        long long textWidth = dc->GetTextWidth(name);
         if (!stereotype.empty())
-            textWidth = std::max(textWidth, (static_cast<long long>(stereotype.size()) + 4) * ave);
+            textWidth = std::max<long long>(textWidth, dc->GetTextWidth(ZyNodeDrawing::StereotypeLine(stereotype)));
         const int lineHeight = GetLineHeight();
         int top = y + h;
         if (!stereotype.empty())

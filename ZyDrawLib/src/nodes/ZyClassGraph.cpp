@@ -62,12 +62,15 @@ void ZyClassGraph::AutoAdjust()
     const auto* cls = dynamic_cast<const ZyClass*>(ZyNodeBinding::ElementOf(m_pGraphObj));
     if (cls == nullptr)
         return;
-    long long longest = ZyCompartments::LongestNameText(*cls);
-    longest = std::max<long long>(longest, cls->GetMaxLengthOfAttribute());
-    longest = std::max<long long>(longest, cls->GetMaxLengthOfMethod());
+    const long long widest = std::max({NameTextWidth(*cls), WidestMemberText(cls->m_vecAttributes, &GetAttributeText),
+                                       WidestMemberText(cls->m_vecMethods, &GetMethodText)});
+
+    const long long longest = std::max({ZyCompartments::LongestNameText(*cls),
+                                        static_cast<long long>(cls->GetMaxLengthOfAttribute()),
+                                        static_cast<long long>(cls->GetMaxLengthOfMethod())});
 
     const long long lineHeight = GetLineHeight();
-    const int width = ZyCompartments::FitWidth(longest, m_tmFont.tmAveCharWidth);
+    const int width = ZyCompartments::FitWidth(widest, longest, m_tmFont.tmAveCharWidth);
     const int nameHeight = ZyCompartments::NameHeight(*cls, lineHeight);
     const int attributeHeight = ZyCompartments::MemberListHeight(cls->GetAttributeCount(), lineHeight);
     const int operationHeight = ZyCompartments::MemberListHeight(cls->GetMethodCount(), lineHeight);

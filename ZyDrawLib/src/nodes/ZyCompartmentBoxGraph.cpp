@@ -1,8 +1,11 @@
 #include "ZyCompartmentBoxGraph.h"
 
+#include <algorithm>
+
 #include "ZyCompartments.h"
 #include "ZyGraphObject.h"
 #include "ZyNodeDrawing.h"
+#include "ZyObjectRoot.h"
 
 template <std::size_t StoredHeights, int DefaultHeight>
 void ZyCompartmentBoxGraph<StoredHeights, DefaultHeight>::Init()
@@ -80,6 +83,15 @@ void ZyCompartmentBoxGraph<StoredHeights, DefaultHeight>::FitBox(int width, int 
     SetAutoAdjust(1);
     // The divider handles sit on the compartments just set.
     GenerateCtrlPoint();
+}
+
+template <std::size_t StoredHeights, int DefaultHeight>
+long long ZyCompartmentBoxGraph<StoredHeights, DefaultHeight>::NameTextWidth(const ZyObjectRoot& element) const
+{
+    long long widest = this->TextWidth(element.GetName());
+    if (!element.GetStereoType().empty())
+        widest = std::max(widest, this->TextWidth(ZyNodeDrawing::StereotypeLine(element.GetStereoType())));
+    return widest;
 }
 
 template class ZyCompartmentBoxGraph<2, 20>;

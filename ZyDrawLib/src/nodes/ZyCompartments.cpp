@@ -112,7 +112,7 @@ int ZyCompartments::MemberListHeight(int members, long long lineHeight)
     return ZyNodeDrawing::ClampSize(std::max(members, 1) * lineHeight + 4);
 }
 
-int ZyCompartments::FitWidth(long long longestText, int averageCharWidth)
+int ZyCompartments::FitWidth(long long widestText, long long longestText, int averageCharWidth)
 {
-    return ZyNodeDrawing::ClampSize((averageCharWidth + 1LL) * longestText + 4);
+    return ZyNodeDrawing::ClampSize(std::max(widestText, (averageCharWidth + 1LL) * longestText) + 4);
 }

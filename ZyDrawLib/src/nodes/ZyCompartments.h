@@ -37,12 +37,15 @@ public:
                             const ZyDrawPoint& point);
 
     // What auto-adjust fits the box to: the longest of the name and the
-    // stereotype line in characters, the name compartment's height, and a
-    // member compartment's height (one line per member, at least one).
+    // stereotype line in characters, the name compartment's height, a member
+    // compartment's height (one line per member, at least one), and the width
+    // that holds the widest text drawn (texts go 2 pixels inside the box on
+    // each side) and is never less than (average width + 1) per character of
+    // the longest text counted, which boxes with short texts keep.
     static long long LongestNameText(const ZyObjectRoot& element);
     static int NameHeight(const ZyObjectRoot& element, long long lineHeight);
     static int MemberListHeight(int members, long long lineHeight);
-    static int FitWidth(long long longestText, int averageCharWidth);
+    static int FitWidth(long long widestText, long long longestText, int averageCharWidth);
 
 private:
     ZyDrawPoint m_origin;

@@ -53,11 +53,13 @@ void ZyInterfaceGraph::AutoAdjust()
     const auto* face = dynamic_cast<const ZyInterface*>(ZyNodeBinding::ElementOf(m_pGraphObj));
     if (face == nullptr)
         return;
+    const long long widest = std::max(NameTextWidth(*face), WidestMemberText(face->m_vecMethods, &GetMethodText));
+
     const long long longest =
         std::max<long long>(ZyCompartments::LongestNameText(*face), face->GetMaxLengthOfMethod());
 
     const long long lineHeight = GetLineHeight();
-    const int width = ZyCompartments::FitWidth(longest, m_tmFont.tmAveCharWidth);
+    const int width = ZyCompartments::FitWidth(widest, longest, m_tmFont.tmAveCharWidth);
     const int nameHeight = ZyCompartments::NameHeight(*face, lineHeight);
     const int height = ZyNodeDrawing::ClampSize(static_cast<long long>(nameHeight) +
                                                 ZyCompartments::MemberListHeight(face->GetMethodCount(), lineHeight));

@@ -87,7 +87,21 @@ void ZyNoteGraph::AutoAdjust()
     int lines = 0;
     int columns = 0;
     GetTextLinesAndColumns(note->GetContent(), &lines, &columns, 0);
-    const int w = ZyNodeDrawing::ClampSize((m_tmFont.tmAveCharWidth + 1LL) * columns + 14);
+    // The widest line as it is drawn; the fold and the text's margins take 14.
+    long long widest = 0;
+    const std::string text = ExpandTabs(note->GetContent());
+    for (std::size_t start = 0; start <= text.size();)
+    {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::size_t last = end;
+        if (last > start && text[last - 1] == '\r')
+            --last;
+        widest = std::max(widest, TextWidth(text.substr(start, last - start)));
+        start = end + 1;
+    }
+    const int w = ZyNodeDrawing::ClampSize(widest + 14);
     const int h = ZyNodeDrawing::ClampSize(static_cast<long long>(GetLineHeight()) * lines + 4);
     GenerateCtrlPoint();
     ChangeSize(4, m_ptStart + ZyDrawPoint(w, h));

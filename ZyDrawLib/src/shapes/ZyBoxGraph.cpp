@@ -61,6 +61,27 @@ void ZyBoxGraph::ChangeSize(int index, const ZyDrawPoint& point)
     ResizeBox(index, point);
 }
 
+ZyDrawSize ZyBoxGraph::GetSize()
+{
+    ZyDrawRect box;
+    GetBox(&box);
+    return ZyDrawSize(Clamp(static_cast<std::int64_t>(box.right) - box.left),
+                      Clamp(static_cast<std::int64_t>(box.bottom) - box.top));
+}
+
+void ZyBoxGraph::SetSize(const ZyDrawSize& size)
+{
+    if (size.cx == 0 || size.cy == 0)
+        return;
+    ZyDrawRect box;
+    GetBox(&box);
+    m_ptBegin = ZyDrawPoint(box.left, box.top);
+    m_ptEnd = ZyDrawPoint(box.right, box.bottom);
+    GenerateCtrlPoint();
+    ResizeBox(4, ZyDrawPoint(Clamp(static_cast<std::int64_t>(box.left) + size.cx),
+                             Clamp(static_cast<std::int64_t>(box.top) + size.cy)));
+}
+
 bool ZyBoxGraph::ResizeBox(int index, const ZyDrawPoint& point)
 {
     if (index < 0 || index > 7)

@@ -194,7 +194,12 @@ int ZyModifyCmd::IsSelect2StaticGraphObjects() const
 void ZyModifyCmd::AutoAdjustAllHotObjs()
 {
     for (ZyDrawRoot* graph : m_listHot)
-        graph->AutoAdjust();
+    {
+        if (auto* bound = dynamic_cast<ZyGraphRoot*>(graph); bound != nullptr && m_pDC != nullptr)
+            bound->AutoAdjustMeasuredBy(*m_pDC);
+        else
+            graph->AutoAdjust();
+    }
 }
 
 // ---------------------------------------------------------------------------

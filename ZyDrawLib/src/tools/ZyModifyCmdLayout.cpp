@@ -235,7 +235,10 @@ void ZyModifyCmd::MakeSameSize(bool width, bool height)
     for (ZyStaticObjectGraph* node : SelectedNodes())
     {
         const ZyDrawSize own = node->GetSize();
-        const ZyDrawSize size(width ? ref.cx : own.cx, height ? ref.cy : own.cy);
+        ZyDrawSize size(width ? ref.cx : own.cx, height ? ref.cy : own.cy);
+        // Such a box was fitted to its texts when it was last drawn: smaller, it would cut them.
+        if (node->FitsItsTexts() && node->GetAutoAdjust() != 0)
+            size = ZyDrawSize(std::max(size.cx, own.cx), std::max(size.cy, own.cy));
         node->GenerateCtrlPoint();
         node->ChangeSize(4, node->GetLeftTopPoint() + ZyDrawPoint(size.cx, size.cy));
         node->SetAutoAdjust(0);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -773,4 +774,42 @@ TEST(ZyPainterDrawContext, SmoothDrawingIsAlwaysACopy)
     EXPECT_EQ(ZySmoothPen::FromLineFormat(6, 2, 0).dash, ZySmoothPen::Solid);
     EXPECT_EQ(ZySmoothPen::FromLineFormat(3, 3, 0).dash, ZySmoothPen::DashDot);
     EXPECT_EQ(ZySmoothPen::FromLineFormat(3, 3, 0).width, 3.0f);
+}
+
+TEST(ZyPainterDrawContext, TextWidthHoldsTheInkOfTheText)
+{
+    // DejaVu Sans, plain and bold: wide capitals, narrow letters, a stereotype
+    // line and letters beyond ASCII.
+    const char* texts[] = {"PremiumCustomer", "WMWMWMWMWM", "<<interface>>", "iiiiil", "\xC2\xAB\xC3\x9C\x62\xC3\xA9r\xC2\xBB"};
+    for (const int weight : {400, 700})
+    {
+        for (const char* text : texts)
+        {
+            SCOPED_TRACE(std::string(text) + " " + std::to_string(weight));
+            QImage image = Canvas(400, 40);
+            ZyPainterDrawContext dc(&image);
+            ZyLogFont font = Font(-16, weight);
+            std::strncpy(font.lfFaceName, "DejaVu Sans", ZyLogFont::kFaceNameSize - 1);
+            dc.SelectFont(font);
+            dc.SetBkMode(ZyDrawContext::Transparent);
+            const int width = dc.GetTextWidth(text);
+            dc.TextOut(10, 5, text);
+            const QRect ink = InkArea(image);
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_GE(ink.left(), 10);
+            // A pixel of anti-aliasing may reach past the advance.
+            EXPECT_LE(ink.right(), 10 + width);
+        }
+    }
+
+    // Capitals are wider than the average character that an estimate counts with.
+    QImage image = Canvas();
+    ZyPainterDrawContext dc(&image);
+    ZyLogFont font = Font(-16, 700);
+    std::strncpy(font.lfFaceName, "DejaVu Sans", ZyLogFont::kFaceNameSize - 1);
+    dc.SelectFont(font);
+    ZyTextMetric metrics;
+    dc.GetTextMetrics(metrics);
+    EXPECT_GT(dc.GetTextWidth("WMWMWMWMWM"), ZyDrawContext::EstimateTextWidth("WMWMWMWMWM", metrics));
+    EXPECT_EQ(dc.GetTextWidth(""), 0);
 }

@@ -272,11 +272,12 @@ TEST(ZyInteractiveObjectGraph, BoundNodeDrawsNameAndLifeline)
         int diagramType;
         Calls tail;
     } cases[] = {
-        // 18 characters of 7 pixels: 126 wide, so the name line is widened by 39 on each side.
+        // 18 characters the recording context measures 8 pixels each: 144 wide, so
+        // the name line is widened by 48 on each side.
         {SequenceDiagramCode,
-         {"DrawText(\"A rather long name\",51,94,177,110,0x00000025)", "SelectPen(2,1,0x00336699)",
+         {"DrawText(\"A rather long name\",42,94,186,110,0x00000025)", "SelectPen(2,1,0x00336699)",
           "MoveTo(114,110)", "LineTo(114,410)"}},
-        {UseCaseDiagramCode, {"DrawText(\"A rather long name\",51,94,177,110,0x00000025)"}},
+        {UseCaseDiagramCode, {"DrawText(\"A rather long name\",42,94,186,110,0x00000025)"}},
     };
     for (const auto& c : cases)
     {

@@ -501,3 +501,49 @@ TEST(ZyObjectGraph, ZeroSizeBoxStaysDefined)
     o.graph.ChangeSize(4, P(30, 25));
     EXPECT_EQ(o.graph.GetSize(), ZyDrawSize(20, 15));
 }
+
+TEST(ZyObjectGraph, AdjustToTextFitsTheNameAndTheValues)
+{
+    // Measured by a context that estimates 8 pixels a character, 16 a line.
+    const struct
+    {
+        const char* name;
+        int diagramType;
+        ZyDrawSize size;
+        int nameHeight;
+    } cases[] = {
+        // "fullName = Ann Smith" (20 characters) inside the values' 10 + 2 px on each side;
+        // the name line takes 16 + 4, each value line 16, and 24 more below the divider.
+        {"ce", ObjectDiagramCode, {8 * 20 + 24, 20 + 2 * 16 + 24}, 20},
+        // A name wider than the values.
+        {"customerEntityOfTheShop", ObjectDiagramCode, {8 * 23 + 4, 20 + 2 * 16 + 24}, 20},
+        // No values shown: the name line alone.
+        {"customerEntityOfTheShop", CollaboratoryDiagramCode, {8 * 23 + 4, 20}, 30},
+        // The lifeline hangs from the box's bottom edge: the box stays.
+        {"customerEntityOfTheShop", SequenceDiagramCode, {80, 60}, 30},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(c.diagramType));
+        BoundObject o(c.name, P(10, 20), c.diagramType);
+        auto* fullName = new ZyAttribute("fullName");
+        fullName->SetInitialValue("Ann Smith");
+        auto* age = new ZyAttribute("age");
+        age->SetInitialValue("42");
+        o.element.AddAttribute(fullName);
+        o.element.AddAttribute(age);
+        o.graph.SetAutoAdjust(0);
+
+        ZyRecordingDrawContext dc;
+        o.graph.AutoAdjustMeasuredBy(dc);
+        EXPECT_EQ(o.graph.GetSize(), c.size);
+        EXPECT_EQ(o.graph.GetNameHeight(), c.nameHeight);
+        EXPECT_EQ(o.graph.GetStartPoint(), P(10, 20));
+        EXPECT_EQ(o.graph.GetAutoAdjust(), 1);
+
+        // Drawing never fits an object by itself: renamed, it keeps the size it was given.
+        o.element.SetName(std::string(40, 'n'));
+        o.graph.Draw(&dc, DrawModeNormal, 0);
+        EXPECT_EQ(o.graph.GetSize(), c.size);
+    }
+}

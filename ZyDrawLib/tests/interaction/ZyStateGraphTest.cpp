@@ -67,9 +67,11 @@ TEST(ZyStateGraph, FitsItselfToItsTexts)
     } cases[] = {
         {"", {}, {5, 5, 38, 70}, 30},
         {"st", {}, {5, 5, 62, 86}, 46},
-        {"", {Action(1, "abcd"), Action(2, "x"), Action(3, "y")}, {5, 5, 94, 102}, 30},
+        // Action lines keep 10 + 2 px inside each side: "entry/abcd" is 10
+        // characters the recording context measures 8 px each.
+        {"", {Action(1, "abcd"), Action(2, "x"), Action(3, "y")}, {5, 5, 8 * 10 + 24, 102}, 30},
         // "undefined/abc" is 13 characters wide.
-        {"", {Action(7, "abc")}, {5, 5, 118, 70}, 30},
+        {"", {Action(7, "abc")}, {5, 5, 8 * 13 + 24, 70}, 30},
     };
     for (const auto& c : cases)
     {

@@ -243,14 +243,15 @@ TEST(ZyActorGraph, DrawsNameBelowTheFigureAndLifeline)
         int diagramType;
         Calls tail;
     } cases[] = {
-        // 18 characters of 7 px: 126 wide, widened by 39 on each side of the 48 px figure.
+        // 18 characters the recording context measures 8 px each: 144 wide, widened
+        // by 48 on each side of the 48 px figure.
         {SequenceDiagramCode,
-         {"DrawText(\"<<human>>\",51,114,177,130,0x00000025)",
-          "DrawText(\"A rather long name\",51,130,177,146,0x00000025)", "SelectPen(2,1,0x00336699)",
+         {"DrawText(\"<<human>>\",42,114,186,130,0x00000025)",
+          "DrawText(\"A rather long name\",42,130,186,146,0x00000025)", "SelectPen(2,1,0x00336699)",
           "MoveTo(114,146)", "LineTo(114,446)"}},
         {UseCaseDiagramCode,
-         {"DrawText(\"<<human>>\",51,114,177,130,0x00000025)",
-          "DrawText(\"A rather long name\",51,130,177,146,0x00000025)"}},
+         {"DrawText(\"<<human>>\",42,114,186,130,0x00000025)",
+          "DrawText(\"A rather long name\",42,130,186,146,0x00000025)"}},
     };
     for (const auto& c : cases)
     {

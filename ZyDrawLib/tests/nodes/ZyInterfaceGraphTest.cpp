@@ -52,8 +52,8 @@ TEST(ZyInterfaceGraph, AutoAdjust)
         // No operations still counts 8 columns and one empty line.
         {"Shapes", "", 0, {68, 40}, 20},
         {"IShapeList", "interface", 0, {108, 56}, 36},
-        // "m0() : int" takes 2 + 3 + 8 columns, more than the name.
-        {"IShapeList", "", 3, {8 * 13 + 4, 20 + 3 * 16 + 4}, 20},
+        // " + m0()  : int" is drawn 14 characters wide, more than the 2 + 3 + 8 columns counted.
+        {"IShapeList", "", 3, {8 * 14 + 4, 20 + 3 * 16 + 4}, 20},
     };
     for (const auto& c : cases)
     {

@@ -115,6 +115,39 @@ TEST(ZyBoxGraph, ResizeWithoutDrawnHandlesAndUnknownHandles)
     }
 }
 
+TEST(ZyBoxGraph, SizeIsTheBoxAndSetSizeResizesFromItsTopLeftCorner)
+{
+    const struct
+    {
+        P begin, end;
+        ZyDrawSize size;
+        P newBegin, newEnd;
+    } cases[] = {
+        {P(10, 10), P(50, 30), {120, 70}, P(10, 10), P(130, 80)},
+        // Corners set the other way round: the top-left corner still stays.
+        {P(50, 30), P(10, 10), {120, 70}, P(10, 10), P(130, 80)},
+        // A zero width or height changes nothing.
+        {P(10, 10), P(50, 30), {0, 70}, P(10, 10), P(50, 30)},
+        {P(10, 10), P(50, 30), {120, 0}, P(10, 10), P(50, 30)},
+        // A negative size turns the box over its top-left corner.
+        {P(10, 10), P(50, 30), {-20, 15}, P(-10, 10), P(10, 25)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.size.cx) + " x " + std::to_string(c.size.cy));
+        ZyRectangleGraph rectangle(c.begin, c.end, 0);
+        ZyEllipseGraph ellipse(c.begin, c.end, 0);
+        for (ZyBoxGraph* shape : {static_cast<ZyBoxGraph*>(&rectangle), static_cast<ZyBoxGraph*>(&ellipse)})
+        {
+            EXPECT_EQ(shape->GetSize(), ZyDrawSize(40, 20));
+            shape->SetSize(c.size);
+            ZyDrawRect box;
+            shape->GetBox(&box);
+            EXPECT_EQ(box, ZyDrawRect(c.newBegin.x, c.newBegin.y, c.newEnd.x, c.newEnd.y));
+        }
+    }
+}
+
 TEST(ZyBoxGraph, PickedAnywhereInTheGrownBox)
 {
     for (const int hollow : {0, 1})

@@ -11,6 +11,7 @@
 #include "ZyDependencyRelationGraph.h"
 #include "ZyNoteGraph.h"
 #include "ZySwimlaneGraph.h"
+#include "ZyUseCaseGraph.h"
 
 using namespace tooltest;
 
@@ -172,14 +173,52 @@ TEST(ZyModifyCmdLayout, SameWidthSurvivesAutoAdjust)
     SelectView s;
     auto* wide = s.AddNode<ZyClassGraph>(0, 0, 200, 60);
     auto* narrow = s.AddNode<ZyClassGraph>(300, 0, 30, 60);
-    wide->SetAutoAdjust(1);
-    Select(s.cmd, {wide, narrow});
+    narrow->SetAutoAdjust(1);
+    Select(s.cmd, {narrow, wide});
     s.cmd.SetSameWidth();
-    EXPECT_EQ(wide->GetSize().cx, 30);
-    EXPECT_EQ(wide->GetAutoAdjust(), 0);
+    EXPECT_EQ(narrow->GetSize().cx, 200);
+    EXPECT_EQ(narrow->GetAutoAdjust(), 0);
     // A draw fits an auto-adjusting class to its text; this one stays.
     s.view.Repaint();
-    EXPECT_EQ(wide->GetSize().cx, 30);
+    EXPECT_EQ(narrow->GetSize().cx, 200);
+}
+
+TEST(ZyModifyCmdLayout, SameSizeNeverMakesABoxThatFitsItsTextsSmaller)
+{
+    const struct
+    {
+        const char* name;
+        void (ZyModifyCmd::*command)();
+        // A class fitted to its texts 200 x 90, one fitted 30 x 20, a class
+        // sized by hand 200 x 90 and a use case 200 x 90, whose size never
+        // follows its texts; the reference is 60 x 40.
+        ZyDrawSize fitted, small, byHand, useCase;
+    } cases[] = {
+        {"same width", &ZyModifyCmd::SetSameWidth, {200, 90}, {60, 20}, {60, 90}, {60, 90}},
+        {"same height", &ZyModifyCmd::SetSameHeight, {200, 90}, {30, 40}, {200, 40}, {200, 40}},
+        {"same size", &ZyModifyCmd::SetSameSize, {200, 90}, {60, 40}, {60, 40}, {60, 40}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SelectView s;
+        auto* fitted = s.AddNode<ZyClassGraph>(0, 0, 200, 90);
+        auto* small = s.AddNode<ZyClassGraph>(0, 100, 30, 20);
+        auto* byHand = s.AddNode<ZyClassGraph>(0, 200, 200, 90);
+        auto* useCase = s.AddNode<ZyUseCaseGraph>(0, 300, 200, 90);
+        auto* reference = s.AddNode<ZyClassGraph>(300, 0, 60, 40);
+        for (ZyStaticObjectGraph* node : std::vector<ZyStaticObjectGraph*>{fitted, small, useCase})
+            node->SetAutoAdjust(1);
+        Select(s.cmd, {fitted, small, byHand, useCase, reference});
+        (s.cmd.*c.command)();
+        EXPECT_EQ(fitted->GetSize(), c.fitted);
+        EXPECT_EQ(small->GetSize(), c.small);
+        EXPECT_EQ(byHand->GetSize(), c.byHand);
+        EXPECT_EQ(useCase->GetSize(), c.useCase);
+        EXPECT_EQ(reference->GetSize(), ZyDrawSize(60, 40));
+        for (ZyStaticObjectGraph* node : std::vector<ZyStaticObjectGraph*>{fitted, small, byHand, useCase})
+            EXPECT_EQ(node->GetAutoAdjust(), 0) << "the size given stays";
+    }
 }
 
 TEST(ZyModifyCmdLayout, NodesAlignedIntoAnotherLaneAreListedThere)

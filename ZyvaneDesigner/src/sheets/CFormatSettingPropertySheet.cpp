@@ -11,6 +11,7 @@
 #include "CZySizePropertyPage.h"
 #include "CZyTextPropertyPage.h"
 #include "StringTable.h"
+#include "ZyBoxGraph.h"
 #include "ZyDiagram.h"
 #include "ZyDrawRoot.h"
 #include "ZyGraphRoot.h"
@@ -123,8 +124,11 @@ void CFormatSettingPropertySheet::ChoosePages(ZyDrawRoot* graph, FormatKindRow f
         m_pFontPage->SetFormatKind(1);
     } else if (FormatSheetShowsLineOnly(graph->GetType())) {
         m_listPages = {m_pLineStylePage};
-    } else {
+    } else if (dynamic_cast<ZyBoxGraph*>(graph)) {
         m_listPages = {m_pSizePage, m_pLineStylePage, m_pFillPage};
+    } else {
+        // A polygon's size is set by its points, an activation's by its lifeline.
+        m_listPages = {m_pLineStylePage, m_pFillPage};
     }
     for (CZyFormatPageBase* page : m_listPages)
         page->SetGraph(graph);

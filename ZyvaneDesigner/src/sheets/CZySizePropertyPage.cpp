@@ -11,6 +11,7 @@
 #include "PropertySheetContext.h"
 #include "StringTable.h"
 #include "ZyDrawRoot.h"
+#include "ZyGraphRoot.h"
 #include "ZyDrawSize.h"
 
 namespace {
@@ -63,7 +64,10 @@ void CZySizePropertyPage::ShowGraphSize()
     const ZyDrawSize size = m_pGraph->GetSize();
     const ZyDrawSize normal = m_pGraph->GetNormalSize();
     const QSignalBlocker quiet(m_pAutoAdjust);
-    m_pAutoAdjust->setChecked(m_pGraph->GetAutoAdjust() != 0);
+    // A free shape has no text to fit: its size is always the one typed.
+    const bool showsText = dynamic_cast<ZyGraphRoot*>(m_pGraph) != nullptr;
+    m_pAutoAdjust->setEnabled(showsText);
+    m_pAutoAdjust->setChecked(showsText && m_pGraph->GetAutoAdjust() != 0);
     m_pWidth->setText(QString::number(size.cx));
     m_pHeight->setText(QString::number(size.cy));
     m_pNormalWidth->setText(QString::number(normal.cx));

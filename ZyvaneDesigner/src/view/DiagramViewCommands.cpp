@@ -1,5 +1,6 @@
 #include "DiagramViewCommands.h"
 
+#include <QImage>
 #include <Qt>
 
 #include "DiagramBmpExporter.h"
@@ -12,6 +13,7 @@
 #include "ZyModifyCmd.h"
 #include "ZyObjectLinkGraph.h"
 #include "ZyOtherGraphRoot.h"
+#include "ZyPainterDrawContext.h"
 #include "ZyRelationGraph.h"
 
 namespace
@@ -189,7 +191,16 @@ bool DiagramViewCommands::ExecuteCommand(int id)
         });
         break;
     case IdAutoSize:
-    case IdAdjustToText: OnSelection([](ZyModifyCmd& tool) { tool.AutoAdjustAllHotObjs(); }); break;
+    case IdAdjustToText:
+        OnSelection([](ZyModifyCmd& tool) {
+            // Texts are measured as the page draws them: on an image, in the graphs' own fonts.
+            QImage probe(1, 1, QImage::Format_RGB32);
+            ZyPainterDrawContext measure(&probe);
+            tool.SetDC(&measure);
+            tool.AutoAdjustAllHotObjs();
+            tool.SetDC(nullptr);
+        });
+        break;
     case IdShowGrid:
         m_bShowGrid = !m_bShowGrid;
         m_context.host.RedrawDiagram();
