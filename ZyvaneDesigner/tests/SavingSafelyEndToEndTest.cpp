@@ -308,8 +308,9 @@ TEST_F(SavingSafelyEndToEndTest, OpeningAModelAnotherCopyHoldsSaysSoAndStillOpen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string others = std::to_string(c.holder) + " " + ThisHost() + "\n";
-        if (c.holder)
+        if (c.holder) {
             ASSERT_TRUE(ZySafeFile::WriteWhole(mark, others));
+        }
         env.services.log.clear();
 
         StartWith(path);
