@@ -22,10 +22,17 @@ public:
         if (onMessage)
             onMessage(stringId);
     }
-    void ShowText(const QString& text, const QString&) override { log.append(QStringLiteral("text:") + text); }
+    void ShowText(const QString& text, const QString&) override
+    {
+        log.append(QStringLiteral("text:") + text);
+        if (onMessage)
+            onMessage(0);
+    }
     void ShowWarningText(const QString& text, const QString&) override
     {
         log.append(QStringLiteral("warning:") + text);
+        if (onMessage)
+            onMessage(0);
     }
     Answer AskOkCancel(int stringId) override
     {
@@ -132,7 +139,8 @@ public:
     int dialogResult = QDialog::Rejected;
     // When set, works every dialog given to RunDialog and gives its result.
     std::function<int(QDialog&)> onDialog;
-    // When set, sees each message while it would be up.
+    // When set, sees each message and text while it would be up (0 for a
+    // text without a string id).
     std::function<void(int)> onMessage;
     // False stands for a desktop with no program to open the address.
     bool urlOpens = true;
