@@ -13,6 +13,11 @@
 #include "ZyDocumentFile.h"
 #include "ZyFileStamp.h"
 
+std::string DocumentSaver::NewDocumentFolder() const
+{
+    return FileFolderHelpers::NewDocumentFolder(*m_host.Config());
+}
+
 std::string DocumentSaver::RecentFolder() const
 {
     return FileFolderHelpers::RecentFolder(*m_host.Config());
@@ -36,7 +41,7 @@ DocumentSaver::Outcome DocumentSaver::Save(const SavableDocument& document, Rece
     const std::string fileName = document.FileName();
     std::string folder;
     if (fileName.empty())
-        folder = FileFolderHelpers::NewDocumentFolder(*m_host.Config());
+        folder = NewDocumentFolder();
     else if (!FileFolderHelpers::IsDirectoryWritable(FileFolderHelpers::FolderOf(fileName))) {
         // The save dialog that follows would otherwise leave the user to
         // guess why the file was not simply saved.
@@ -49,8 +54,7 @@ DocumentSaver::Outcome DocumentSaver::Save(const SavableDocument& document, Rece
 
 DocumentSaver::Outcome DocumentSaver::SaveAs(const SavableDocument& document)
 {
-    return WriteChosen(document, ChoosePath(document, FileFolderHelpers::NewDocumentFolder(*m_host.Config()), false),
-                       true);
+    return WriteChosen(document, ChoosePath(document, NewDocumentFolder(), false), true);
 }
 
 bool DocumentSaver::FolderRefuses(IUiServices& services, const std::string& path)
@@ -99,7 +103,7 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
         case IUiServices::ChangedFileAnswer::Overwrite:
             break;
         case IUiServices::ChangedFileAnswer::SaveAs:
-            return WriteChosen(document, ChoosePath(document, FileFolderHelpers::NewDocumentFolder(*m_host.Config()), closing), true);
+            return WriteChosen(document, ChoosePath(document, NewDocumentFolder(), closing), true);
         case IUiServices::ChangedFileAnswer::Cancel:
             return Outcome::Cancelled;
         }

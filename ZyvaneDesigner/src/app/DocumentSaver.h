@@ -24,6 +24,8 @@ public:
     // The folder of RecentPath, else of the documents folder; empty when the
     // text has no "/".
     std::string RecentFolder() const;
+    // Where a new document or a Save As starts: never the program's own folder.
+    std::string NewDocumentFolder() const;
 
     // Saves in place when the document has a file name in a writable folder;
     // else asks for a path, in the new-document folder for a document never

@@ -60,6 +60,16 @@ QMessageBox::StandardButton RunBox(QMessageBox::Icon icon, const QString& captio
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// An OK / Cancel question under the program's caption.
+IUiServices::Answer AskOk(QMessageBox::Icon icon, const QString& text, QWidget* parent,
+                          QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    return RunBox(icon, StringTable::Text(StringTable::kAppTitle), text, QMessageBox::Ok | QMessageBox::Cancel, parent,
+                  defaultButton) == QMessageBox::Ok
+               ? IUiServices::Answer::Ok
+               : IUiServices::Answer::Cancel;
+}
+
 } // namespace
 
 void QtUiServices::ShowMessage(int stringId, Icon icon)
@@ -88,18 +98,12 @@ IUiServices::Answer QtUiServices::AskOkCancelWithDetails(int stringId, const QSt
     QString text = StringTable::Text(stringId);
     if (!details.isEmpty())
         text += QStringLiteral("\n\n") + details;
-    return RunBox(QMessageBox::Information, StringTable::Text(StringTable::kAppTitle), text,
-                  QMessageBox::Ok | QMessageBox::Cancel, m_pParent) == QMessageBox::Ok
-               ? Answer::Ok
-               : Answer::Cancel;
+    return AskOk(QMessageBox::Information, text, m_pParent);
 }
 
 IUiServices::Answer QtUiServices::AskIrreversible(int stringId)
 {
-    return RunBox(QMessageBox::Warning, StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId),
-                  QMessageBox::Ok | QMessageBox::Cancel, m_pParent, QMessageBox::Cancel) == QMessageBox::Ok
-               ? Answer::Ok
-               : Answer::Cancel;
+    return AskOk(QMessageBox::Warning, StringTable::Text(stringId), m_pParent, QMessageBox::Cancel);
 }
 
 IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId, const QString& caption,
