@@ -171,7 +171,7 @@ TEST(DiagramGraphEditor, AnObjectLinkThatCarriesMessagesIsNotDeleted)
 
     EXPECT_EQ(f.ui.log, (QStringList{QStringLiteral("ask:51980"), QStringLiteral("message:51998")}));
     EXPECT_EQ(StringTable::Text(StringTable::kMessagesOnObjectLink),
-              QString::fromUtf8("因为有消息依附于该对象,请先清除依附的消息后再删除此对象"));
+              QStringLiteral("Messages run along this link. Delete those messages first, then the link."));
     EXPECT_EQ(f.GraphCount(), 4);
     EXPECT_EQ(f.tool.GetAllHotObjs().size(), 2u);
     EXPECT_FALSE(f.model.GetModifyFlag());

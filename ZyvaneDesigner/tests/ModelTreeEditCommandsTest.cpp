@@ -8,6 +8,7 @@
 #include "ModelTreeFixture.h"
 #include "TreeClipboard.h"
 #include "ZyAttribute.h"
+#include "ZyGraphObject.h"
 #include "ZyMethod.h"
 #include "ZyRealizeRelation.h"
 
@@ -117,6 +118,67 @@ TEST_F(ModelTreeEditCommandsTest, CutAndPasteMovesAClassWithItsMembersAndTheRela
     }
 }
 
+// The objects a cut class types lose it, and their values, with the cut; a
+// paste into their model gives back the classifier, the values and the name
+// of an unnamed object. Pasted into another model, they are named first and
+// stay without.
+TEST_F(ModelTreeEditCommandsTest, ObjectsTypedByACutClassGetItBackWhereItIsPasted)
+{
+    struct Case
+    {
+        const char* target;
+        bool follows;
+        const char* classifier;
+    };
+    for (const Case& c : {Case{"Shop/Billing", true, "Shape"}, Case{"Admin", false, "Solid"}}) {
+        SCOPED_TRACE(c.target);
+        const bool follows = c.follows;
+        const QString className = QString::fromLatin1(c.classifier);
+        shop->SetModifyFlag(false);
+        ZyPackage* home = shop->GetDefaultPkg();
+        ZyClass* shape = home->CreateClass(c.classifier);
+        shape->AddAttribute(new ZyAttribute("side"));
+        tree->InsertElementItem(At("Shop"), shape);
+        ZyObject* named = factory.ProduceObject("s1", home);
+        ZyObject* unnamed = factory.ProduceObject("NoName", home);
+        for (ZyObject* instance : {named, unnamed}) {
+            instance->SetClassifier(shape);
+            home->AddObjectRoot(instance, false);
+            auto* side = new ZyAttribute("side");
+            side->SetInitialValue("4");
+            instance->AddAttribute(side);
+            tree->InsertElementItem(At("Shop"), instance);
+        }
+        ASSERT_TRUE(At("Shop/Object/s1:" + className));
+        ui.log.clear();
+
+        Select("Shop/Class/" + className);
+        Run(ID_TREE_CUT, {Answer::Ok});
+        EXPECT_FALSE(named->GetClassifier());
+        shop->SetModifyFlag(false);
+        Select(QString::fromLatin1(c.target));
+        Run(ID_TREE_PASTE);
+
+        ZyClass* moved = (follows ? billing : admin->GetDefaultPkg())->SearchClass(c.classifier);
+        ASSERT_TRUE(moved);
+        if (follows) {
+            EXPECT_EQ(ui.log, QStringList{"ask:51523"});
+            for (ZyObject* instance : {named, unnamed}) {
+                EXPECT_EQ(instance->GetClassifier(), moved);
+                ASSERT_EQ(instance->m_vecAttribute.size(), 1u);
+                EXPECT_EQ(instance->m_vecAttribute.front()->GetInitialValue(), "4");
+            }
+            EXPECT_EQ(unnamed->GetName(), "NoName");
+            EXPECT_TRUE(At("Shop*/Object/s1:Shape"));
+        } else {
+            ASSERT_EQ(ui.log.size(), 2) << ui.log.join(u'\n').toStdString();
+            EXPECT_TRUE(ui.log[1].contains(QStringLiteral("s1:Solid"))) << ui.log[1].toStdString();
+            EXPECT_FALSE(named->GetClassifier());
+            EXPECT_TRUE(named->m_vecAttribute.empty());
+        }
+    }
+}
+
 TEST_F(ModelTreeEditCommandsTest, CancelledCutAndDeleteChangeNothing)
 {
     Select("Shop/Class/Order");
@@ -143,6 +205,44 @@ TEST_F(ModelTreeEditCommandsTest, ARefusedCutKeepsTheClipboard)
         EXPECT_EQ(tree->Clipboard().GetKind(), TreeClipboard::kDiagram);
     }
     EXPECT_TRUE(document.deleted.empty());
+}
+
+// A package's or diagram's copy carries its name only. So Cut refuses one
+// with content before asking (the cut would delete the content), and the
+// paste of such a copy says that only the name came along.
+TEST_F(ModelTreeEditCommandsTest, PackagesAndDiagramsWithContentAreNotCutAndTheirCopiesSaySo)
+{
+    overview->AddGraphObject(new ZyGraphObject(nullptr, order), false);
+    for (const char* path : {"Shop/Billing", "Shop/Overview", "Shop/Ext"}) {
+        SCOPED_TRACE(path);
+        ui.log.clear();
+        Select(QString::fromLatin1(path));
+        Run(ID_TREE_CUT, {Answer::Ok});
+        EXPECT_EQ(ui.log, QStringList{"message:51963"});
+        EXPECT_TRUE(tree->Clipboard().IsEmpty());
+    }
+    EXPECT_TRUE(document.deleted.empty());
+    EXPECT_TRUE(shop->SearchPackage("Billing"));
+
+    ui.log.clear();
+    Select("Shop/Billing");
+    Run(ID_TREE_COPY);
+    Select("Admin");
+    Run(ID_TREE_PASTE);
+    EXPECT_TRUE(admin->SearchPackage("Billing"));
+    EXPECT_EQ(ui.log, QStringList{"message:51964"});
+
+    // Nothing to lose: an empty package is cut as before, and its paste
+    // says nothing.
+    ui.log.clear();
+    Select("Shop/Billing/Invoices");
+    Run(ID_TREE_CUT, {Answer::Ok});
+    EXPECT_EQ(ui.log, QStringList{"ask:51523"});
+    EXPECT_EQ(document.deleted, std::vector<std::string>{"Invoices"});
+    Select("Admin*");
+    Run(ID_TREE_PASTE);
+    EXPECT_TRUE(admin->SearchPackage("Invoices"));
+    EXPECT_EQ(ui.log, QStringList{"ask:51523"});
 }
 
 TEST_F(ModelTreeEditCommandsTest, LinkedLibraryContentsCanOnlyBeCopied)

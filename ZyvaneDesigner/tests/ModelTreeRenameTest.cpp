@@ -100,17 +100,59 @@ TEST_F(ModelTreeRenameTest, ModelsLibrariesAndTheWorkspace)
     EXPECT_EQ(ui.log.size(), 1);
 }
 
-TEST_F(ModelTreeRenameTest, FoldersObjectsEmptyAndCancelledEditsChangeNothing)
+TEST_F(ModelTreeRenameTest, FoldersEmptyAndCancelledEditsChangeNothing)
 {
     Rename(At("Shop/Class"), QStringLiteral("Types"));
-    Rename(At("Shop/Object/o1:Order"), QStringLiteral("o9"));
     Rename(At("Shop/Class/Order"), QStringLiteral("   "));
     tree->OnEndLabelEdit(At("Shop/Class/Order"), nullptr);
     EXPECT_EQ(Children(At("Shop")),
               "Overview|Class|Interface|Object|Start|End|Synchronization|AssociationRelation|Billing|Ext");
-    EXPECT_EQ(object->GetName(), "o1");
     EXPECT_EQ(order->GetName(), "Order");
     EXPECT_TRUE(ui.log.isEmpty());
+}
+
+// An object's label is "name:Classifier": the editor offers the name alone,
+// a new name keeps the classifier and reaches the diagrams that show it, and
+// a name with a ":" or one another object of that classifier has is refused
+// with a message.
+TEST_F(ModelTreeRenameTest, AnObjectIsRenamedByItsNameAndKeepsItsClassifier)
+{
+    ZyObject* second = factory.ProduceObject("o2", shop->GetDefaultPkg());
+    second->SetClassifier(order);
+    shop->GetDefaultPkg()->AddObjectRoot(second, false);
+    overview->AddGraphObject(new ZyGraphObject(nullptr, object), false);
+    FakeDiagramWindow* window = host.Open(overview);
+    tree->show();
+    QTreeWidgetItem* item = At("Shop/Object/o1:Order");
+    ASSERT_TRUE(item);
+    tree->scrollToItem(item);
+    tree->setCurrentItem(item);
+    tree->OnRename();
+    auto* editor = tree->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), "o1");
+    editor->setText(QStringLiteral("o9"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(object->GetName(), "o9");
+    EXPECT_EQ(object->GetClassifier(), order);
+    EXPECT_EQ(item->text(0), "o9:Order");
+    EXPECT_EQ(window->view.redraws, 1);
+    EXPECT_TRUE(ui.log.isEmpty());
+
+    const struct
+    {
+        const char* name;
+        const char* message;
+    } refused[] = {{"o3:Customer", "message:51979"}, {"o2", "message:51475"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        ui.log.clear();
+        Rename(item, QString::fromLatin1(c.name));
+        EXPECT_EQ(ui.log, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(object->GetName(), "o9");
+        EXPECT_EQ(item->text(0), "o9:Order");
+    }
 }
 
 TEST_F(ModelTreeRenameTest, RenamingTellsTheWindowsThatShowTheObject)

@@ -514,6 +514,16 @@ void ZyvaneModel::AdjustRelation(bool keepUnresolvedRelations)
             relation->KeepUnresolvedEnds(ends);
             package->KeepUnresolvedRelation(relation);
         }
+        else if (ZyPackage* package = relation->GetParentPkg(); package && relation->IsInLinkLibrary())
+        {
+            // A linked library's file is never written through the model, so
+            // the relation stays in it: only this model cannot show it.
+            ZyLoadReport::Note(ZyLoadReport::Kind::KeptReference,
+                               "the relation '" + relation->GetName() +
+                                   "' of a linked library is not shown: one of its ends is not in this model. "
+                                   "The library file keeps it.");
+            package->DelRelation(relation);
+        }
         else if (ZyPackage* package = relation->GetParentPkg())
         {
             ZyLoadReport::Note(ZyLoadReport::Kind::UnresolvedReference,

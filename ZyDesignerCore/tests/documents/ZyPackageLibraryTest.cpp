@@ -595,6 +595,24 @@ TEST_F(PackageLibraryTest, RelationToAnElementOutsideSurvivesSavingTheLibraryOnI
     EXPECT_EQ(again->GetDest(), read->SearchPackage("Sales")->SearchClass("Clerk"));
     EXPECT_EQ(again->GetDestRole(), "handler");
     EXPECT_TRUE(link->GetKeptRelationList().empty());
+
+    // A model that links the library without the other end cannot show the
+    // relation; its report says the library keeps it, and so it does.
+    ASSERT_EQ(model.DelPackage("Sales"), 1);
+    const std::string otherPath = File("n.zvo");
+    ASSERT_EQ(model.SaveModelAs(otherPath), 1);
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> other(ZyvaneModel::ReadModel(otherPath, &report));
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->SearchPackage("Orders")->SearchAssociationRelation("handles"));
+    EXPECT_EQ(report.Count(ZyLoadReport::Kind::UnresolvedReference), 0u);
+    const auto kept = EntriesOf(report, ZyLoadReport::Kind::KeptReference);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(kept[0].find("'handles'"), std::string::npos) << kept[0];
+    ASSERT_EQ(other->SaveModel(), 1);
+    std::unique_ptr<ZyPackage> library(ZyPackage::ReadLibrary(Wide(libraryPath).c_str(), 0));
+    ASSERT_TRUE(library);
+    EXPECT_EQ(library->GetKeptRelationList().size(), 1u);
 }
 
 } // namespace

@@ -105,8 +105,12 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51570", "只读"}, // Read only
         {"StringTable", "51571", "剪贴板中的内容不能粘贴到库中!"}, // The content of Clipboard can not paste on a library!
         {"StringTable", "51961", "被剪切元素的以下关系无法随它粘贴到这里,因为关系的另一端不在此模型中;这些关系将被舍弃:\n%1"}, // These relations of the cut element cannot follow it here, because their other end is not in this model; they are left out:\n%1
+        {"StringTable", "51962", "被剪切元素的以下对象和状态不在此模型中,无法在这里重新以它为类元;它们将没有类元,对象也没有属性值:\n%1"}, // These objects and states of the cut element cannot take it back as their classifier here, because they are not in this model; they stay without a classifier, and the objects without their attribute values:\n%1
+        {"StringTable", "51963", "有内容的包或图不能剪切:粘贴只会带回它的名称,其内容将会丢失。没有剪切任何内容。请逐个剪切并粘贴其中的元素。"}, // A package or diagram that has content cannot be cut: Paste would bring back its name only, and its content would be lost. Nothing was cut. Cut and paste its elements one by one instead.
+        {"StringTable", "51964", "只复制了包或图的名称,没有复制其内容。原来的包或图仍保留其内容。"}, // Only the name of the package or diagram was copied: its content was not. The original keeps its content.
         {"StringTable", "59400", "您没有写入此文件夹的权限。\n请与管理员联系以获得权限。"}, // you have no authority to write this folder.\nplease contact Administrator  to get the authority.
-        {"StringTable", "51998", "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"}, // 因为有消息依附于该对象,请先清除依附的消息后再删除此对象
+        {"StringTable", "51998", "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"}, // Messages run along this link. Delete those messages first, then the link.
+        {"StringTable", "51979", "对象的名称不能包含\":\":它后面的部分是对象的类元,类元在对象的属性页中选择。"}, // An object's name cannot hold ":": the part after it names the object's classifier, which is chosen on the object's properties sheet.
         {"StringTable", "51997", "文件夹“%1”不存在。没有保存任何内容。"}, // The folder "%1" does not exist. Nothing was saved.
         {"StringTable", "51996", "找不到可以显示帮助的程序。帮助文件是“%1”。"}, // No program could be found to show the help. The help file is "%1".
         {"StringTable", "51980", "从此图中移除所选内容吗?只移除图形:元素仍保留在模型中。此操作无法撤消。"}, // Remove the selection from this diagram? Only the drawings go: the elements stay in the model. This cannot be undone.

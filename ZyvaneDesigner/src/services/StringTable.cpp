@@ -96,10 +96,21 @@ constexpr Entry kEntries[] = {
     {StringTable::kRelationsCannotFollow,
      "These relations of the cut element cannot follow it here, because their other end is not in this model; "
      "they are left out:\n%1"},
+    {StringTable::kCannotCutContent,
+     "A package or diagram that has content cannot be cut: Paste would bring back its name only, and its content "
+     "would be lost. Nothing was cut. Cut and paste its elements one by one instead."},
+    {StringTable::kCopyHasNameOnly,
+     "Only the name of the package or diagram was copied: its content was not. The original keeps its content."},
+    {StringTable::kInstancesCannotFollow,
+     "These objects and states of the cut element cannot take it back as their classifier here, because they are "
+     "not in this model; they stay without a classifier, and the objects without their attribute values:\n%1"},
     {StringTable::kNoAuthorityToWrite,
      "you have no authority to write this folder.\nplease contact Administrator  to get the authority."},
     {StringTable::kMessagesOnObjectLink,
-     "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"},
+     "Messages run along this link. Delete those messages first, then the link."},
+    {StringTable::kObjectNameHasColon,
+     "An object's name cannot hold \":\": the part after it names the object's classifier, which is chosen on "
+     "the object's properties sheet."},
     {StringTable::kFolderDoesNotExist, "The folder \"%1\" does not exist. Nothing was saved."},
     {StringTable::kHelpNotOpened, "No program could be found to show the help. The help file is \"%1\"."},
     {StringTable::kConfirmRemoveDrawings,

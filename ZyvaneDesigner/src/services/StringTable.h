@@ -44,11 +44,22 @@ public:
         // An id of our own: the relations (%1, one a line) of a cut element
         // whose other end is not where it is pasted, named before the paste.
         kRelationsCannotFollow = 51961,
+        // An id of our own: the objects and states (%1, one a line) typed by
+        // a cut element that are not where it is pasted, named before the
+        // paste; they stay without a classifier.
+        kInstancesCannotFollow = 51962,
+        // Ids of our own: a package or diagram is copied by its name alone,
+        // so Cut refuses one with content, and its copy's paste says so.
+        kCannotCutContent = 51963,
+        kCopyHasNameOnly = 51964,
         kNoAuthorityToWrite = 59400,
         // An id of our own: the refusal to delete an object link that carries
         // messages has always been a fixed text, now kept here so that a
         // language can still replace it.
         kMessagesOnObjectLink = 51998,
+        // An id of our own: a name typed for an object in the model tree
+        // that holds the ":" between an object's name and its classifier.
+        kObjectNameHasColon = 51979,
         // An id of our own: a save into a folder that is not there names the
         // folder (%1) instead of claiming the user may not write it.
         kFolderDoesNotExist = 51997,

@@ -904,6 +904,14 @@ QString CZyvaneModelTreeView::LabelEditText(const QTreeWidgetItem* item) const
         return QString::fromStdString(static_cast<const ZyvaneModel*>(ModelTreeItem::ObjectOf(item))->GetModelName());
     case TreeNodeLibrary:
         return QString::fromStdString(static_cast<const ZyPackage*>(ModelTreeItem::ObjectOf(item))->GetName());
+    case TreeNodeElement:
+        // An object's label adds its classifier, which is not part of the name.
+        if (const auto* object = dynamic_cast<const ZyObject*>(ModelTreeItem::ObjectOf(item))) {
+            std::string name;
+            object->GetObjectName(name);
+            return QString::fromStdString(name);
+        }
+        break;
     default:
         break;
     }

@@ -3,11 +3,13 @@
 #include <QStringList>
 
 #include "CZyvaneModelTreeView.h"
+#include "FrameSwitchboard.h"
 #include "ITreeDocument.h"
 #include "IUiServices.h"
 #include "ModelTreeItem.h"
 #include "StringTable.h"
 #include "ZyDiagram.h"
+#include "ZyGraphObject.h"
 #include "ZyPackage.h"
 #include "ZyRelation.h"
 #include "ZyStaticObject.h"
@@ -18,6 +20,24 @@ namespace {
 ZyObjectRoot* PlacedObjectOf(const QTreeWidgetItem* item)
 {
     return dynamic_cast<ZyObjectRoot*>(ModelTreeItem::ObjectOf(item));
+}
+
+// A package's or diagram's copy carries its name only: what this finds would
+// not reach a paste.
+bool HoldsContent(ZyObjectRoot* object)
+{
+    if (auto* diagram = dynamic_cast<ZyDiagram*>(object))
+        return !diagram->m_listGraphObject.empty() || !diagram->m_listOtherGraphObject.empty();
+    auto* package = dynamic_cast<ZyPackage*>(object);
+    if (!package)
+        return false;
+    if (package->GetIsLibraryLink() || !package->GetChildrenPackageList().empty())
+        return true;
+    bool found = false;
+    const auto mark = [](auto*, void* flag) { *static_cast<bool*>(flag) = true; };
+    package->TraverseObjectRoot(mark, &found);
+    package->TraverseDiagram(mark, &found);
+    return found;
 }
 
 } // namespace
@@ -112,6 +132,14 @@ void ModelTreeEditCommands::OnEditCut()
     QTreeWidgetItem* item = m_tree.SelectedItem();
     if (!item)
         return;
+    // Cut would delete the content with the original, and the paste bring
+    // back a name only.
+    const TreeClipboard::Kind kind = CopyKindOf(item);
+    if ((kind == TreeClipboard::kPackage || kind == TreeClipboard::kDiagram) && Removable(item, false) &&
+        HoldsContent(PlacedObjectOf(item))) {
+        m_tree.Services().ShowMessage(StringTable::kCannotCutContent, IUiServices::Icon::Warning);
+        return;
+    }
     if (m_tree.Services().AskOkCancel(kConfirmCut) != IUiServices::Answer::Ok)
         return;
     // A refused cut leaves the clipboard as it was.
@@ -121,12 +149,16 @@ void ModelTreeEditCommands::OnEditCut()
     ZyObjectRoot* copy = object->Duplicate();
     if (!copy)
         return;
-    m_clipboard.Take(CopyKindOf(item), copy);
+    m_clipboard.Take(kind, copy);
+    m_copyLacksContent = false;
     // A cut moves the element: its relations go with the deletion, so copies
     // are kept for the paste to put back.
     m_moved.Release();
-    if (auto* node = dynamic_cast<ZyStaticObject*>(object); node && CopyKindOf(item) == TreeClipboard::kElement)
+    m_instances.Release();
+    if (auto* node = dynamic_cast<ZyStaticObject*>(object); node && kind == TreeClipboard::kElement) {
         m_moved.Take(*node);
+        m_instances.Take(*node);
+    }
     DeleteObjectOf(item);
     m_tree.TakeSelection();
 }
@@ -139,10 +171,12 @@ void ModelTreeEditCommands::OnEditCopy()
     m_clipboard.Release();
     // A copy's relations are the user's to draw.
     m_moved.Release();
+    m_instances.Release();
     const TreeClipboard::Kind kind = CopyKindOf(item);
     if (kind == TreeClipboard::kEmpty)
         return;
     m_clipboard.Take(kind, PlacedObjectOf(item)->Duplicate());
+    m_copyLacksContent = kind != TreeClipboard::kElement && HoldsContent(PlacedObjectOf(item));
     m_tree.TakeSelection();
 }
 
@@ -207,6 +241,7 @@ void ModelTreeEditCommands::PasteOnto(QTreeWidgetItem* item)
         // With its contents, so that everything pasted can be reached.
         m_tree.AddPackageWithContents(item, pasted);
         m_tree.SortChildItems(item);
+        TellCopyLacksContent();
         return;
     }
     case TreeClipboard::kDiagram:
@@ -217,7 +252,7 @@ void ModelTreeEditCommands::PasteOnto(QTreeWidgetItem* item)
         }
         const bool diagram = m_clipboard.GetKind() == TreeClipboard::kDiagram;
         if (!diagram)
-            NameRelationsLeftOut(*target);
+            NameWhatIsLeftOut(*target);
         ZyObjectRoot* pasted = source->Duplicate();
         const int added = diagram ? target->AddDiagram(static_cast<ZyDiagram*>(pasted), true)
                                   : target->AddObjectRoot(pasted, true);
@@ -225,9 +260,10 @@ void ModelTreeEditCommands::PasteOnto(QTreeWidgetItem* item)
             pasted->ZyRelease();
             return;
         }
-        if (diagram)
+        if (diagram) {
             m_tree.InsertDiagramItem(static_cast<ZyDiagram*>(pasted));
-        else {
+            TellCopyLacksContent();
+        } else {
             m_tree.InsertElementItem(item, pasted);
             AttachMovedRelations(item, pasted, *target);
         }
@@ -238,16 +274,25 @@ void ModelTreeEditCommands::PasteOnto(QTreeWidgetItem* item)
     }
 }
 
-void ModelTreeEditCommands::NameRelationsLeftOut(ZyPackage& target)
+void ModelTreeEditCommands::TellCopyLacksContent()
 {
-    const std::vector<std::string> left = m_moved.Unreachable(target);
-    if (left.empty())
-        return;
-    QStringList names;
-    for (const std::string& label : left)
-        names << QString::fromStdString(label);
-    m_tree.Services().ShowText(StringTable::Text(StringTable::kRelationsCannotFollow).arg(names.join(u'\n')),
-                               StringTable::Text(StringTable::kAppTitle));
+    if (m_copyLacksContent)
+        m_tree.Services().ShowMessage(StringTable::kCopyHasNameOnly, IUiServices::Icon::Information);
+}
+
+void ModelTreeEditCommands::NameWhatIsLeftOut(ZyPackage& target)
+{
+    const auto tell = [this](const std::vector<std::string>& left, int text) {
+        if (left.empty())
+            return;
+        QStringList names;
+        for (const std::string& label : left)
+            names << QString::fromStdString(label);
+        m_tree.Services().ShowText(StringTable::Text(text).arg(names.join(u'\n')),
+                                   StringTable::Text(StringTable::kAppTitle));
+    };
+    tell(m_moved.Unreachable(target), StringTable::kRelationsCannotFollow);
+    tell(m_instances.Unreachable(target), StringTable::kInstancesCannotFollow);
 }
 
 void ModelTreeEditCommands::AttachMovedRelations(QTreeWidgetItem* item, ZyObjectRoot* pasted, ZyPackage& target)
@@ -255,8 +300,16 @@ void ModelTreeEditCommands::AttachMovedRelations(QTreeWidgetItem* item, ZyObject
     auto* node = dynamic_cast<ZyStaticObject*>(pasted);
     if (!node) {
         m_moved.Release();
+        m_instances.Release();
         return;
     }
     for (ZyRelation* relation : m_moved.AttachTo(*node, target))
         m_tree.InsertRelationItem(item, relation);
+    FrameSwitchboard& board = m_tree.Switchboard();
+    for (ZyStaticObject* user : m_instances.AttachTo(*node, target)) {
+        m_tree.UpdateElementItem(user);
+        board.RefreshProperties(user);
+        for (ZyGraphObject* graph : user->GetGraphObjectList())
+            board.RedrawDiagram(graph->GetDiagram());
+    }
 }

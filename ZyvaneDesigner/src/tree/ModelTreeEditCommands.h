@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MovedInstances.h"
 #include "MovedRelations.h"
 #include "TreeClipboard.h"
 
@@ -43,13 +44,20 @@ private:
     void DeleteObjectOf(QTreeWidgetItem* item);
     void PasteOnto(QTreeWidgetItem* item);
 
-    // Puts a pasted element's relations back when it was cut, and names
-    // those that cannot follow it before it is added.
-    void NameRelationsLeftOut(ZyPackage& target);
+    // Puts a pasted element's relations back when it was cut, and the
+    // classifier of the objects and states it typed; names those that
+    // cannot follow it before it is added.
+    void NameWhatIsLeftOut(ZyPackage& target);
     void AttachMovedRelations(QTreeWidgetItem* item, ZyObjectRoot* pasted, ZyPackage& target);
+    // After the paste of a package or diagram copied with content.
+    void TellCopyLacksContent();
 
     CZyvaneModelTreeView& m_tree;
     TreeClipboard m_clipboard;
-    // The relations of the element last cut, until its first paste.
+    // The relations of the element last cut, and the objects and states it
+    // typed, until its first paste.
     MovedRelations m_moved;
+    MovedInstances m_instances;
+    // The package or diagram last copied had content its copy lacks.
+    bool m_copyLacksContent = false;
 };

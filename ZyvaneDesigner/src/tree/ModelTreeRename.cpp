@@ -8,7 +8,9 @@
 #include "IUiServices.h"
 #include "ModelTreeItem.h"
 #include "ZyDiagram.h"
+#include "StringTable.h"
 #include "ZyGraphObject.h"
+#include "ZyObject.h"
 #include "ZyPackage.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
@@ -59,6 +61,32 @@ void RedrawDiagramsOf(CZyvaneModelTreeView& tree, ZyObjectRoot* element)
             static_cast<FrameSwitchboard*>(data)->RedrawDiagram(graph->GetDiagram());
         },
         &tree.Switchboard());
+}
+
+// An object's label is "name:Classifier"; the label editor offers the name
+// alone, and the classifier stays what the object's sheet chose.
+void RenameObject(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, ZyObject& object, const std::string& name)
+{
+    if (name.find(':') != std::string::npos) {
+        tree.Services().ShowMessage(StringTable::kObjectNameHasColon, IUiServices::Icon::Information);
+        return;
+    }
+    std::string current;
+    object.GetObjectName(current);
+    std::string full = name;
+    if (const ZyStaticObject* classifier = object.GetClassifier())
+        full += ':' + classifier->GetName();
+    ZyPackage* package = object.GetParentPkg();
+    ZyObjectRoot* namesake = package ? package->SearchObjectRoot(full, TypeObject) : nullptr;
+    if (!Rename(tree, object, current, name, namesake && namesake != &object,
+                [&] { return object.SetName(name); }))
+        return;
+    tree.Switchboard().RefreshProperties(&object);
+    RedrawDiagramsOf(tree, &object);
+    std::string label;
+    object.GetFullObjectName(label);
+    tree.SetItemText(item, QString::fromStdString(label));
+    tree.TakeSelection();
 }
 
 } // namespace
@@ -136,9 +164,12 @@ void ModelTreeRename::Apply(CZyvaneModelTreeView& tree, QTreeWidgetItem* item, c
     case TreeNodeRelation: {
         auto* element = dynamic_cast<ZyObjectRoot*>(object);
         Q_ASSERT(element);
-        // An object's label is its full name; objects are renamed on their sheet.
-        if (!element || element->GetType() == TypeObject)
+        if (!element)
             return;
+        if (auto* instance = dynamic_cast<ZyObject*>(element)) {
+            RenameObject(tree, item, *instance, name);
+            return;
+        }
         ZyPackage* package = element->GetParentPkg();
         if (!Rename(tree, *element, element->GetName(), name,
                     package && package->SearchObjectRoot(name, element->GetType()),

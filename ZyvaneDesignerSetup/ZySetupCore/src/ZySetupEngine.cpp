@@ -132,6 +132,40 @@ std::string MimeTypeList()
     return list;
 }
 
+struct DesktopEntry
+{
+    const char* root;
+    std::string rel;
+    std::string text;
+};
+
+// The desktop and menu entries of the install in `folder`, the program's
+// first; the menu's in the group `groupName`.
+std::vector<DesktopEntry> DesktopEntriesOf(const std::string& folder, const std::string& groupName, bool withEditor)
+{
+    const std::string programEntry =
+        DesktopFile(kDisplayName, "UML modelling tool", QuoteExecArgument(folder + "/" + kProgramName) + " %f",
+                    folder, "Categories=Development;\nMimeType=" + MimeTypeList() + "\n");
+    std::vector<DesktopEntry> entries = {
+        {kDesktopRoot, "Zyvane.desktop", programEntry},
+        {kMenuRoot, groupName + "/Zyvane.desktop", programEntry},
+        {kMenuRoot, groupName + "/Uninstall Zyvane.desktop",
+         DesktopFile("Uninstall Zyvane", "Remove Zyvane", QuoteExecArgument(folder + "/" + kUninstallerName), folder,
+                     "")},
+    };
+    if (withEditor)
+        entries.push_back({kMenuRoot, groupName + "/Scite.desktop",
+                           DesktopFile("Scite", "Text editor",
+                                       QuoteExecArgument(folder + "/" + kEditorFolderName + "/" + kEditorProgramName) +
+                                           " %F",
+                                       folder + "/" + kEditorFolderName, "")});
+    entries.push_back({kMenuRoot, groupName + "/Help Content.desktop",
+                       DesktopFile("Help Content", "Zyvane help",
+                                   "xdg-open " + QuoteExecArgument(folder + "/" + kHelpFileName), folder + "/Help",
+                                   "")});
+    return entries;
+}
+
 // Runs the planned steps in order and reports each with the position.
 class StepRunner
 {
@@ -473,32 +507,9 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
     }
 
     // The desktop entries.
-    const std::string program = I + "/" + kProgramName;
-    const std::string programEntry =
-        DesktopFile(kDisplayName, "UML modelling tool", QuoteExecArgument(program) + " %f", I,
-                    "Categories=Development;\nMimeType=" + MimeTypeList() + "\n");
-    struct Entry
-    {
-        const char* root;
-        std::string rel;
-        std::string text;
-    };
-    std::vector<Entry> desktopEntries = {
-        {kDesktopRoot, "Zyvane.desktop", programEntry},
-        {kMenuRoot, env.groupName + "/Zyvane.desktop", programEntry},
-        {kMenuRoot, env.groupName + "/Uninstall Zyvane.desktop",
-         DesktopFile("Uninstall Zyvane", "Remove Zyvane", QuoteExecArgument(I + "/" + kUninstallerName), I, "")},
-    };
-    if (withEditor)
-        desktopEntries.push_back(
-            {kMenuRoot, env.groupName + "/Scite.desktop",
-             DesktopFile("Scite", "Text editor",
-                         QuoteExecArgument(I + "/" + kEditorFolderName + "/" + kEditorProgramName) + " %F",
-                         I + "/" + kEditorFolderName, "")});
-    desktopEntries.push_back({kMenuRoot, env.groupName + "/Help Content.desktop",
-                              DesktopFile("Help Content", "Zyvane help",
-                                          "xdg-open " + QuoteExecArgument(I + "/" + kHelpFileName), I + "/Help", "")});
-    for (const Entry& entry : desktopEntries)
+    const std::vector<DesktopEntry> desktopEntries = DesktopEntriesOf(I, env.groupName, withEditor);
+    const std::string& programEntry = desktopEntries.front().text;
+    for (const DesktopEntry& entry : desktopEntries)
     {
         const std::string& root = manifest.roots[entry.root];
         std::vector<std::string> created;
@@ -553,7 +564,7 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
             store.RemoveSection(section);
             store.SetString(section, "DisplayName", std::string(kDisplayName) + kVersion);
             store.SetString(section, "UninstallString", I + "/" + kUninstallerName);
-            store.SetString(section, "DisplayIcon", program);
+            store.SetString(section, "DisplayIcon", I + "/" + kProgramName);
             store.SetString(section, "DisplayVersion", kVersion);
             store.SetString(section, "URLInfoAbout", env.aboutAddress);
             store.SetString(section, "Publisher", env.publisher);
@@ -788,13 +799,48 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
         runner.Run(step);
     };
 
+    // An entry this install wrote over one of an install that remains is
+    // that install's again once this one's is gone, so its desktop and menu
+    // still start it.
+    const auto giveBack = [&](const ManifestEntry& entry) {
+        if (entry.type != ManifestEntry::Type::File || (entry.root != std::string(kDesktopRoot) &&
+                                                        entry.root != std::string(kMenuRoot)))
+            return;
+        const std::string path = manifest.PathOf(entry);
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0)
+            return;
+        const std::string group = fs::path(entry.path).parent_path().string();
+        for (const OtherInstall& other : others)
+        {
+            const auto root = other.manifest.roots.find(entry.root);
+            if (root == other.manifest.roots.end() || root->second != manifest.roots[entry.root] ||
+                !other.manifest.Lists(ManifestEntry::Type::File, entry.root, entry.path))
+                continue;
+            for (const DesktopEntry& theirs : DesktopEntriesOf(other.folder, group, true))
+            {
+                if (theirs.root != entry.root || theirs.rel != entry.path)
+                    continue;
+                std::string error;
+                const bool ok =
+                    SafeTree::WriteBytes(manifest.roots[entry.root], entry.path, theirs.text, 0755, nullptr, &error);
+                runner.Run(Step("write desktop entry", path, ok,
+                                ok ? "written back for the install in " + other.folder + ", which remains" : error));
+                return;
+            }
+        }
+    };
+
     // The files first, then the folders they leave empty, root by root.
     std::size_t f = 0;
     std::size_t d = 0;
     for (const char* root : {kDesktopRoot, kMenuRoot, kMimeRoot, kInstallRoot})
     {
         for (; f < files.size() && files[f].root == root; ++f)
+        {
             remove(files[f]);
+            giveBack(files[f]);
+        }
         for (; d < folders.size() && folders[d].root == root; ++d)
             remove(folders[d]);
     }

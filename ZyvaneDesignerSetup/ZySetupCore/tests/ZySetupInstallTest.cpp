@@ -583,6 +583,15 @@ TEST_F(ZySetupInstallTest, TheConfigurationAndTheSharedFoldersGoWithTheLastOfTwo
             return step.path == settings && step.message == "the install in " + remaining + " still uses it";
         })) << firstGoesFirst;
         EXPECT_TRUE(fs::is_regular_file(m_env.mimeDir + "/packages/zyvane.xml")) << firstGoesFirst;
+        // The desktop and the menu start the install that remains, whichever
+        // wrote its entries last.
+        for (const std::string& entry : {m_env.desktopDir + "/Zyvane.desktop", Menu("Tools/Zyvane/Zyvane.desktop"),
+                                         Menu("Tools/Zyvane/Uninstall Zyvane.desktop")})
+        {
+            ASSERT_TRUE(fs::is_regular_file(entry)) << entry << " " << firstGoesFirst;
+            const std::string text = ReadAll(entry);
+            EXPECT_NE(text.find("\nPath=" + remaining + "\n"), std::string::npos) << entry << "\n" << text;
+        }
 
         m_env.installDir = remaining;
         result = Uninstall();
