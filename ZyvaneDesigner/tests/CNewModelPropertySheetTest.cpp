@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -320,8 +322,9 @@ TEST_F(CNewModelPropertySheetTest, FailedSaveKeepsTheNewDocumentModifiedAndUnlis
 
 void ClickRow(QTreeWidget& list, int row, bool twice = false)
 {
-    // A double click is a click followed by the double-click event.
-    const QRect rect = list.visualItemRect(list.topLevelItem(row));
+    // A double click is a click followed by the double-click event, on the
+    // part of the row in sight (a long path makes the row wider than the list).
+    const QRect rect = list.visualItemRect(list.topLevelItem(row)).intersected(list.viewport()->rect());
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
     if (twice)
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, rect.center());
@@ -353,6 +356,26 @@ TEST_F(CNewModelPropertySheetTest, RecentPagesListOldestFirst)
     // A click beside the rows keeps the choice.
     QTest::mouseClick(models.viewport(), Qt::LeftButton, {}, QPoint(5, models.viewport()->height() - 3));
     EXPECT_EQ(sheet->RecentModelPage()->GetSelectedPath(), "/m/second.zvo");
+}
+
+// Names and paths stand whole, however long: two models whose names start
+// alike ("Zyvane Example1", "Zyvane Example2") must not read the same.
+TEST_F(CNewModelPropertySheetTest, RecentColumnsHoldTheirWidestTexts)
+{
+    const QFont previous = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const QString name = QStringLiteral("Zyvane Example1 of the WHOLE Shop");
+    const QString path = QStringLiteral("/home/someone/Documents/models/shop/") + QString(40, u'W') + QStringLiteral(".zvo");
+    Config().m_queRecentModel = {{"Shop", L"/m/shop.zvo"}, {name.toStdString(), path.toStdWString()}};
+    Config().m_queRecentWorkspace = {{name.toStdString(), path.toStdWString()}};
+    auto sheet = MakeSheet(CNewModelPropertySheet::kRecentModelPage);
+    for (QTreeWidget* list : {sheet->RecentModelPage()->List(), sheet->RecentWorkspacePage()->List()}) {
+        // The item text keeps a margin on both sides of it (the style's focus frame margin + 1).
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(name) + margins);
+        EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(path) + margins);
+    }
+    QApplication::setFont(previous);
 }
 
 TEST_F(CNewModelPropertySheetTest, RecentPagesRemoveOrKeepEntries)

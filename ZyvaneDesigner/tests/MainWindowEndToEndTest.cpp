@@ -1279,6 +1279,24 @@ TEST_F(MainWindowEndToEndTest, ChangeToLibraryNamesTheLossAndBothConversionsMark
     EXPECT_FALSE(reread->SearchPackage("Gears")->GetIsLibraryLink());
 }
 
+// The status bar names the code language of the chosen model; with the last
+// model closed there is none left to name.
+TEST_F(MainWindowEndToEndTest, ClosingTheLastModelClearsItsCodeLanguage)
+{
+    const QString path = QDir(env.Home()).filePath(QStringLiteral("shop.zvo"));
+    {
+        ZyvaneModel written("Shop");
+        written.SetLanguage("Standard-Java-Zyvane-1.0");
+        ASSERT_EQ(written.SaveModelAs(path.toStdString()), 1);
+    }
+    StartWith(path);
+    ClickItem(tree->FindModelItem(Model()));
+    ASSERT_FALSE(frame->PaneText(4).isEmpty());
+    ASSERT_TRUE(RunMenuItem(kCloseModel));
+    ASSERT_FALSE(Model());
+    EXPECT_EQ(frame->PaneText(4), QString());
+}
+
 // A refused library is named, with what it clashes with.
 TEST_F(MainWindowEndToEndTest, UsingLibraryRefusalsNameTheLibraryAndWhatItClashesWith)
 {

@@ -234,6 +234,10 @@ void ZyModifyCmd::MakeSameSize(bool width, bool height)
     const ZyDrawSize ref = dominant->GetSize();
     for (ZyStaticObjectGraph* node : SelectedNodes())
     {
+        // The reference gives its size and keeps following its texts: fixed
+        // here, it would be cut by the next Same Size that takes a smaller one.
+        if (node == dominant)
+            continue;
         const ZyDrawSize own = node->GetSize();
         ZyDrawSize size(width ? ref.cx : own.cx, height ? ref.cy : own.cy);
         // Such a box was fitted to its texts when it was last drawn: smaller, it would cut them.

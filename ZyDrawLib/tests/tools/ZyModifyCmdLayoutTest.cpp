@@ -221,6 +221,28 @@ TEST(ZyModifyCmdLayout, SameSizeNeverMakesABoxThatFitsItsTextsSmaller)
     }
 }
 
+// The reference of one Same Size is protected at the next, which takes a
+// smaller box as reference.
+TEST(ZyModifyCmdLayout, TheReferenceKeepsFittingItsTextsForTheNextSameSize)
+{
+    SelectView s;
+    auto* interfaceBox = s.AddNode<ZyClassGraph>(0, 0, 130, 65);
+    auto* grown = s.AddNode<ZyClassGraph>(300, 0, 75, 69);
+    auto* small = s.AddNode<ZyClassGraph>(0, 200, 75, 69);
+    for (ZyStaticObjectGraph* node : std::vector<ZyStaticObjectGraph*>{interfaceBox, grown, small})
+        node->SetAutoAdjust(1);
+    Select(s.cmd, {grown, interfaceBox});
+    s.cmd.SetSameSize();
+    EXPECT_EQ(grown->GetSize(), ZyDrawSize(130, 69));
+    EXPECT_EQ(interfaceBox->GetSize(), ZyDrawSize(130, 65));
+    EXPECT_EQ(interfaceBox->GetAutoAdjust(), 1);
+
+    Select(s.cmd, {interfaceBox, small});
+    s.cmd.SetSameSize();
+    EXPECT_EQ(interfaceBox->GetSize(), ZyDrawSize(130, 69)) << "grown to the height, never narrower than its texts";
+    EXPECT_EQ(small->GetSize(), ZyDrawSize(75, 69));
+}
+
 TEST(ZyModifyCmdLayout, NodesAlignedIntoAnotherLaneAreListedThere)
 {
     SelectView s(ActivityDiagramCode);

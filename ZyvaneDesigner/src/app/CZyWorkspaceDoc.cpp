@@ -9,6 +9,7 @@
 #include "LibraryCommands.h"
 #include "ModelDeletion.h"
 #include "NewAndPropertiesCommands.h"
+#include "SavableDocument.h"
 #include "WorkspaceFileCommands.h"
 #include "ZyPackage.h"
 #include "ZyWorkspace.h"
@@ -217,6 +218,10 @@ void CZyWorkspaceDoc::RebuildTree()
         tree->ShowWorkspace(m_pWorkspace);
         GetSelectedPackage();
     }
+    // With the last model or library closed, the language it showed would
+    // read as the one new work gets.
+    if (SavableDocument::MembersOf(*m_pWorkspace).empty())
+        m_host.ShowCodeLanguage(std::string());
     UpdateFileLocks();
 }
 

@@ -1,5 +1,7 @@
 #include "CRecentFilePropertyPage.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,6 +37,12 @@ CRecentFilePropertyPage::CRecentFilePropertyPage(const Texts& texts, ZyApplicati
     layout->addWidget(m_pList);
 
     (config.*traverse)(&CRecentFilePropertyPage::AddRecentRow, this);
+    // Two entries whose names start alike would read the same when cut
+    // short: a column grows to its widest text, never below its own width.
+    for (int column = 0; column < m_pList->columnCount(); ++column) {
+        const int widest = static_cast<QAbstractItemView*>(m_pList)->sizeHintForColumn(column);
+        m_pList->setColumnWidth(column, std::max(m_pList->columnWidth(column), widest));
+    }
 
     connect(m_pList, &QTreeWidget::itemClicked, this, &CRecentFilePropertyPage::OnClickList);
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, &CRecentFilePropertyPage::OnDblClickList);
