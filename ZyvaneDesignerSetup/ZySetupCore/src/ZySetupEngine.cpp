@@ -756,9 +756,36 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
     // The desktop, menu and file-type files have the same names for every
     // install of this user: once another install has written them over, they
     // are that install's, and the file types serve every install.
+    // The manifest is the install's last write: a file of the install folder
+    // written after it is the user's work (a shipped example saved over, a
+    // template edited), not the install's.
+    struct stat manifestStat;
+    const bool manifestDated = ::stat((I + "/" + kManifestName).c_str(), &manifestStat) == 0;
+    const auto changedSinceInstall = [&](const ManifestEntry& entry) {
+        // Only a file reached without a link on the way: the removal refuses
+        // the others and says why.
+        std::error_code error;
+        const fs::path relParent = fs::path(entry.path).parent_path();
+        const fs::path parent = fs::canonical(relParent.empty() ? fs::path(I) : fs::path(I) / relParent, error);
+        if (error)
+            return false;
+        const fs::path folder = fs::canonical(I, error);
+        if (error || parent != (relParent.empty() ? folder : folder / relParent))
+            return false;
+        const std::string path = manifest.PathOf(entry);
+        struct stat st;
+        if (!manifestDated || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return false;
+        return st.st_mtim.tv_sec > manifestStat.st_mtim.tv_sec ||
+               (st.st_mtim.tv_sec == manifestStat.st_mtim.tv_sec && st.st_mtim.tv_nsec > manifestStat.st_mtim.tv_nsec);
+    };
     const auto keptBecause = [&](const ManifestEntry& entry) -> std::string {
-        if (entry.type != ManifestEntry::Type::File || entry.root == kInstallRoot)
+        if (entry.type != ManifestEntry::Type::File)
             return {};
+        if (entry.root == kInstallRoot)
+            return entry.path != kManifestName && entry.path != selfRel && changedSinceInstall(entry)
+                       ? "kept: it was changed after the install"
+                       : std::string();
         if (entry.root == kMimeRoot)
             return others.empty() ? std::string() : "kept: the install in " + others.front().folder + " uses it too";
         struct stat st;

@@ -7,6 +7,7 @@
 #include "ZySetupManifest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 using namespace ZySetupTest;
@@ -345,6 +346,10 @@ TEST_F(ZySetupInstallTest, UninstallRemovesExactlyWhatWasWrittenAndKeepsTheUsers
     ASSERT_TRUE(Install().Succeeded());
     WriteAll(I("Examples/My model.zvo"), "the user's model");
     WriteAll(I("Help/my notes.html"), "the user's notes");
+    // The shipped example, saved over by the user after the install.
+    const std::string example = I("Examples/Zyvane Example1.zvo");
+    WriteAll(example, "the user's changes");
+    fs::last_write_time(example, fs::last_write_time(I(ZySetup::kManifestName)) + std::chrono::seconds(2));
 
     std::vector<std::string> log;
     const ZySetup::SetupResult result = ZySetup::Uninstall(
@@ -355,7 +360,13 @@ TEST_F(ZySetupInstallTest, UninstallRemovesExactlyWhatWasWrittenAndKeepsTheUsers
     EXPECT_EQ(result.steps.back().message, "kept: it holds other files");
     EXPECT_EQ(log[log.size() - 2], I("ZyvaneUninstall"));
 
-    EXPECT_EQ(TreeOf(I()), (std::set<std::string>{"Examples/", "Examples/My model.zvo", "Help/", "Help/my notes.html"}));
+    EXPECT_EQ(TreeOf(I()), (std::set<std::string>{"Examples/", "Examples/My model.zvo", "Examples/Zyvane Example1.zvo",
+                                                  "Help/", "Help/my notes.html"}));
+    EXPECT_EQ(ReadAll(example), "the user's changes");
+    const std::vector<ZySetup::StepResult> kept = result.Kept();
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const ZySetup::StepResult& step) {
+        return step.path == example && step.message == "it was changed after the install";
+    }));
     EXPECT_EQ(TreeOf(m_env.desktopDir), (std::set<std::string>{"notes.txt"}));
     EXPECT_TRUE(TreeOf(m_env.applicationsDir).empty());
     EXPECT_TRUE(TreeOf(m_env.mimeDir).empty());
