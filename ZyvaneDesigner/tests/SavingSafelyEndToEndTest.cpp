@@ -325,6 +325,15 @@ TEST_F(SavingSafelyEndToEndTest, OpeningAModelAnotherCopyHoldsSaysSoAndStillOpen
             EXPECT_TRUE(told.front().contains(QString::number(c.holder))) << Log();
             EXPECT_TRUE(told.front().contains(QStringLiteral("Save As"))) << Log();
             EXPECT_EQ(now, others);
+            // The other copy lets go (closes it, saves it elsewhere): at the
+            // next look this copy marks the file, without telling again.
+            ::unlink(mark.c_str());
+            ASSERT_TRUE(app->m_pWorkspaceDoc->WatchesFileLocks());
+            app->m_pWorkspaceDoc->UpdateFileLocks();
+            ASSERT_TRUE(ZySafeFile::ReadWhole(mark, now));
+            EXPECT_EQ(now, std::to_string(::getpid()) + " " + ThisHost() + "\n");
+            EXPECT_EQ(env.services.log.filter(QStringLiteral("warning:")).size(), 1) << Log();
+            ASSERT_TRUE(ZySafeFile::WriteWhole(mark, others));
         } else {
             EXPECT_EQ(now, std::to_string(::getpid()) + " " + ThisHost() + "\n");
         }

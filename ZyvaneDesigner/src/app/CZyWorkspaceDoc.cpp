@@ -142,6 +142,10 @@ CZyWorkspaceDoc::CZyWorkspaceDoc(IWorkspaceHost& host)
     m_pFactory = m_factory.get();
     if (IModelTree* tree = m_host.ModelTree())
         tree->ShowWorkspace(m_pWorkspace);
+    // Another copy may let go of a file this one was told it held.
+    m_lockTimer.setInterval(kLockCheckMs);
+    connect(&m_lockTimer, &QTimer::timeout, this, &CZyWorkspaceDoc::UpdateFileLocks);
+    m_lockTimer.start();
 }
 
 CZyWorkspaceDoc::~CZyWorkspaceDoc()

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QTimer>
 
 #include "DocumentLocks.h"
 #include "ICommandTarget.h"
@@ -70,6 +71,9 @@ public:
     // Marks the workspace's files as open here, and says which ones another
     // running copy of the program has open.
     void UpdateFileLocks();
+    // How often the files that another copy held are looked at again.
+    static constexpr int kLockCheckMs = 3000;
+    bool WatchesFileLocks() const { return m_lockTimer.isActive(); }
 
     // The rule of a command of the document's table, whether or not its
     // handler is built yet; false for other ids.
@@ -119,4 +123,5 @@ private:
     std::unique_ptr<ModelDeletion> m_pDeletion;
     std::unique_ptr<NewAndPropertiesCommands> m_pObjectCommands;
     DocumentLocks m_locks;
+    QTimer m_lockTimer;
 };

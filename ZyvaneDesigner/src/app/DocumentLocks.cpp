@@ -34,8 +34,17 @@ void DocumentLocks::Update(ZyWorkspace& workspace, IUiServices& services)
         it = open.count(*it) == 0 ? m_toldElsewhere.erase(it) : std::next(it);
 
     for (const std::string& path : open) {
-        if (m_held.count(path) != 0 || m_toldElsewhere.count(path) != 0)
+        if (m_held.count(path) != 0)
             continue;
+        // Once the other copy has let go (closed the file, saved it
+        // elsewhere, quit), this copy marks it, so that a third is told.
+        if (m_toldElsewhere.count(path) != 0) {
+            if (!ZyFileLock::HeldElsewhere(path) && ZyFileLock::Take(path)) {
+                m_toldElsewhere.erase(path);
+                m_held.insert(path);
+            }
+            continue;
+        }
         ZyFileLock::Holder holder;
         if (ZyFileLock::HeldElsewhere(path, &holder)) {
             m_toldElsewhere.insert(path);

@@ -21,7 +21,8 @@ public:
     DocumentLocks& operator=(const DocumentLocks&) = delete;
 
     // Marks the files the workspace has now and removes the marks of files
-    // it no longer has; tells about each file newly found open elsewhere.
+    // it no longer has; tells about each file newly found open elsewhere,
+    // and marks one told about before once the other copy has let it go.
     void Update(ZyWorkspace& workspace, IUiServices& services);
 
 private:
