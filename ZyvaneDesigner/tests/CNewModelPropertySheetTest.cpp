@@ -379,7 +379,7 @@ TEST_F(CNewModelPropertySheetTest, RecentListsShowEveryNameAndPathWhole)
                 const QRect shown = list->visualRect(list->model()->index(row, column));
                 // A pixel for anti-aliasing and rounding.
                 EXPECT_GE(shown.width() - 2 * margin + 1, metrics.horizontalAdvance(text));
-                EXPECT_EQ(list->topLevelItem(row)->toolTip(column), text);
+                EXPECT_EQ(list->topLevelItem(row)->toolTip(column).toStdString(), text.toStdString());
             }
     }
 }
