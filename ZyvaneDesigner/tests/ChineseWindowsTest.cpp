@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QFileDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -425,6 +426,26 @@ TEST(ChineseWindowsTest, FileDialogsOfTheCommandsAreInTheChosenLanguage)
         const QStringList english = EnglishInFileDialogShownBy(c.show);
         EXPECT_TRUE(english.isEmpty()) << "left in English:\n" << english.join(u'\n').toStdString();
     }
+    // Saving over a file, Qt asks first.
+    ShownBox replace;
+    QTimer typing;
+    typing.setInterval(10);
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        typing.stop();
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("商店.zvo"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        replace = ReadBoxShownBy([&] { buttons->button(QDialogButtonBox::Save)->click(); });
+        dialog->reject();
+    });
+    typing.start();
+    services.ChooseSaveFile(start, filter(FileKind::Kind::Model), QStringLiteral("zvo"));
+    EXPECT_TRUE(replace.text.startsWith(QStringLiteral("商店.zvo 已存在"))) << replace.text.toStdString();
+    EXPECT_EQ(replace.buttons, (QStringList{QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")}));
+    EXPECT_TRUE(replace.english.isEmpty()) << replace.english.join(u' ').toStdString();
+
     // The built-in language shows Qt's own texts again.
     frame.Registry().FindAction(ID_LANGUAGE_ORIGINAL)->trigger();
     EXPECT_TRUE(EnglishInFileDialogShownBy(cases[0].show).contains(QStringLiteral("QLabel \"Look in:\"")));
