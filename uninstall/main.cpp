@@ -30,7 +30,7 @@ int RunUnattended(const ZySetup::UninstallEnv& env)
 {
     if (ZySetup::IsProgramRunning(std::filesystem::path(env.uninstallerPath).parent_path() / ZySetup::kProgramName))
     {
-        std::fprintf(stderr, "Zyvane already run,please exit Zyvane before you uninstall it!\n");
+        std::fprintf(stderr, "%s\n", ZySetup::kProgramRunningText);
         return 1;
     }
     const ZySetup::SetupResult result = ZySetup::Uninstall(env, [](const ZySetup::StepResult& step, int) {

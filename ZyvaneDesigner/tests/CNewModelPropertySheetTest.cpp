@@ -10,6 +10,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -322,9 +324,9 @@ TEST_F(CNewModelPropertySheetTest, FailedSaveKeepsTheNewDocumentModifiedAndUnlis
 
 void ClickRow(QTreeWidget& list, int row, bool twice = false)
 {
-    // A double click is a click followed by the double-click event, on the
-    // part of the row in sight (a long path makes the row wider than the list).
-    const QRect rect = list.visualItemRect(list.topLevelItem(row)).intersected(list.viewport()->rect());
+    // A double click is a click followed by the double-click event.
+    // The part of the row in sight: a long path takes it past the window.
+    const QRect rect = list.visualItemRect(list.topLevelItem(row)) & list.viewport()->rect();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
     if (twice)
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, rect.center());
@@ -376,6 +378,31 @@ TEST_F(CNewModelPropertySheetTest, RecentColumnsHoldTheirWidestTexts)
         EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(path) + margins);
     }
     QApplication::setFont(previous);
+}
+
+TEST_F(CNewModelPropertySheetTest, RecentListsShowEveryNameAndPathWhole)
+{
+    const std::wstring deepPath = L"/home/someone/Documents/Zyvane models/a rather deep folder/Zyvane Example1.zvo";
+    Config().m_queRecentModel = {{"Zyvane Example1", deepPath}, {"Second", L"/m/second.zvo"}};
+    Config().m_queRecentWorkspace = {{"Zyvane Example Workspace", L"/w/Zyvane Example Workspace.zvx"}};
+    auto sheet = MakeSheet(CNewModelPropertySheet::kRecentModelPage);
+    sheet->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    for (QTreeWidget* list : {sheet->RecentModelPage()->List(), sheet->RecentWorkspacePage()->List()})
+    {
+        const QFontMetrics metrics(list->font());
+        // The item view draws its text inside this margin on either side.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            for (int column = 0; column < 2; ++column)
+            {
+                const QString text = list->topLevelItem(row)->text(column);
+                SCOPED_TRACE(text.toStdString());
+                const QRect shown = list->visualRect(list->model()->index(row, column));
+                // A pixel for anti-aliasing and rounding.
+                EXPECT_GE(shown.width() - 2 * margin + 1, metrics.horizontalAdvance(text));
+                EXPECT_EQ(list->topLevelItem(row)->toolTip(column).toStdString(), text.toStdString());
+            }
+    }
 }
 
 TEST_F(CNewModelPropertySheetTest, RecentPagesRemoveOrKeepEntries)

@@ -57,9 +57,10 @@ QStringList FrameTexts(CMainFrame& frame)
         texts << dock->windowTitle();
     for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
         texts << bar->windowTitle();
+        // The text shows beside the picture or in the bar's overflow menu.
         for (QAction* action : bar->actions())
             if (!action->isSeparator())
-                texts << action->toolTip() << action->statusTip();
+                texts << action->text() << action->toolTip() << action->statusTip();
     }
     for (QTabWidget* tabs : frame.findChildren<QTabWidget*>())
         for (int i = 0; i < tabs->count(); ++i)

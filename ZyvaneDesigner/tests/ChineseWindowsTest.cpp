@@ -9,6 +9,12 @@
 #include <vector>
 
 #include <QAction>
+#include <QTreeView>
+#include <QMenu>
+#include <QLineEdit>
+#include <QFileDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -37,6 +43,7 @@
 #include "CatalogTranslator.h"
 #include "ClassDiagram.h"
 #include "FakeModelTree.h"
+#include "FileKind.h"
 #include "InterfaceTextProbe.h"
 #include "QtUiServices.h"
 #include "StringTable.h"
@@ -119,6 +126,46 @@ ShownBox ReadBoxShownBy(const std::function<void()>& show)
     watch.start();
     show();
     return shown;
+}
+
+// Reads the file dialog that show puts up while it is up: every text of it a
+// user would read as English, its views' column titles, its menus and the
+// menu of its name box included. The dialog is then cancelled.
+QStringList EnglishInFileDialogShownBy(const std::function<void()>& show)
+{
+    QStringList english{QStringLiteral("no file dialog came up")};
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        watch.stop();
+        english = InterfaceTextProbe::EnglishIn(*dialog);
+        for (const QTreeView* view : dialog->findChildren<QTreeView*>())
+            InterfaceTextProbe::CheckHeader(view->model(), Qt::Horizontal, view->model()->columnCount(view->rootIndex()),
+                                            view, english);
+        for (const QAction* action : dialog->findChildren<QAction*>()) {
+            InterfaceTextProbe::Check(action->text(), action, english);
+            InterfaceTextProbe::Check(action->toolTip(), action, english);
+        }
+        for (const QWidget* widget : dialog->findChildren<QWidget*>())
+            if (!widget->toolTip().isEmpty())
+                InterfaceTextProbe::Check(widget->toolTip(), widget, english);
+        if (const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < types->count(); ++i)
+                InterfaceTextProbe::Check(types->itemText(i), types, english);
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+            for (const QAction* action : menu->actions())
+                InterfaceTextProbe::Check(action->text(), action, english);
+        }
+        english.removeDuplicates();
+        dialog->reject();
+    });
+    watch.start();
+    show();
+    return english;
 }
 
 } // namespace
@@ -333,4 +380,73 @@ TEST(ChineseWindowsTest, NoDialogOfTheMainWindowIsLeftInEnglish)
     // default, Using Library, both language dialogs, the code folder
     // settings, the Result List and the About box.
     EXPECT_GE(seen.size(), 9) << seen.join(u' ').toStdString();
+}
+
+// The file dialogs of the main window's commands come from Qt, which names
+// its own labels, buttons, tips, columns and menus: the catalog names them
+// in the chosen language, and the kinds of file too.
+TEST(ChineseWindowsTest, FileDialogsOfTheCommandsAreInTheChosenLanguage)
+{
+    DesignerTestEnvironment env;
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+    CMainFrame& frame = *app.MainFrame();
+    QtUiServices services;
+    services.SetParentWindow(&frame);
+    // A file and a folder, so that the views have rows.
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("商店")));
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("商店.zvo")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString start = folder.path();
+    const auto filter = [](FileKind::Kind kind, bool closing = false) {
+        return QString::fromUtf8(closing ? FileKind::Of(kind).closingFilter : FileKind::Of(kind).filter);
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> show;
+    } cases[] = {
+        {"File > Open", [&] { services.ChooseOpenFile(start, FileKind::OpenFilter()); }},
+        {"Open Model", [&] { services.ChooseOpenFile(start, filter(FileKind::Kind::Model)); }},
+        {"Open Library", [&] { services.ChooseOpenFile(start, filter(FileKind::Kind::Library)); }},
+        {"Open Workspace", [&] { services.ChooseOpenFile(start, filter(FileKind::Kind::Workspace)); }},
+        {"Save Model As", [&] { services.ChooseSaveFile(start, filter(FileKind::Kind::Model), QStringLiteral("zvo")); }},
+        {"save on closing", [&] { services.ChooseSaveFile(start, filter(FileKind::Kind::Model, true), QStringLiteral("zvo")); }},
+        {"Save Workspace As", [&] { services.ChooseSaveFile(start, filter(FileKind::Kind::Workspace), QStringLiteral("zvx")); }},
+        {"Save As Library", [&] { services.ChooseSaveFile(start, filter(FileKind::Kind::Library), QStringLiteral("zvk")); }},
+        {"code folder", [&] { services.ChooseFolder(StringTable::kSelectDirectory, start); }},
+    };
+
+    frame.Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList english = EnglishInFileDialogShownBy(c.show);
+        EXPECT_TRUE(english.isEmpty()) << "left in English:\n" << english.join(u'\n').toStdString();
+    }
+    // Saving over a file, Qt asks first.
+    ShownBox replace;
+    QTimer typing;
+    typing.setInterval(10);
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        typing.stop();
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("商店.zvo"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        replace = ReadBoxShownBy([&] { buttons->button(QDialogButtonBox::Save)->click(); });
+        dialog->reject();
+    });
+    typing.start();
+    services.ChooseSaveFile(start, filter(FileKind::Kind::Model), QStringLiteral("zvo"));
+    EXPECT_TRUE(replace.text.startsWith(QStringLiteral("商店.zvo 已存在"))) << replace.text.toStdString();
+    EXPECT_EQ(replace.buttons, (QStringList{QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")}));
+    EXPECT_TRUE(replace.english.isEmpty()) << replace.english.join(u' ').toStdString();
+
+    // The built-in language shows Qt's own texts again.
+    frame.Registry().FindAction(ID_LANGUAGE_ORIGINAL)->trigger();
+    EXPECT_TRUE(EnglishInFileDialogShownBy(cases[0].show).contains(QStringLiteral("QLabel \"Look in:\"")));
 }

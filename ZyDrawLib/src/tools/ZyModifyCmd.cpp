@@ -1,8 +1,10 @@
 #include "ZyModifyCmd.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "ElementTypeCode.h"
+#include "GraphTypeCode.h"
 #include "ZyDrawRoot.h"
 #include "ZyGraphObject.h"
 #include "ZyGraphRoot.h"
@@ -205,15 +207,44 @@ void ZyModifyCmd::AutoAdjustAllHotObjs()
 // ---------------------------------------------------------------------------
 // Drawing
 
+bool ZyModifyCmd::IsDrawnBeneathNodes(const ZyDrawRoot* graph)
+{
+    // The relations and transitions; a message belongs over the lifelines
+    // and activations it joins.
+    const int type = graph->GetType();
+    return type == GraphTypeTransition ||
+           (type >= GraphTypeRelation && type <= GraphTypeRelationshipOfUseCaseWithActor);
+}
+
+template <class Iterator, class Visit>
+bool ZyModifyCmd::VisitInDrawingOrder(Iterator first, Iterator last, Visit visit)
+{
+    // The map keeps the stored order; only the picture puts connectors first.
+    // From the top down, the connectors of a layer come after its other graphs.
+    const bool topDown = std::is_same_v<Iterator, GraphMap::const_reverse_iterator>;
+    while (first != last)
+    {
+        Iterator next = first;
+        while (next != last && next->first == first->first)
+            ++next;
+        for (const bool beneath : {!topDown, topDown})
+            for (Iterator it = first; it != next; ++it)
+                if (IsDrawnBeneathNodes(it->second) == beneath && visit(it->second))
+                    return true;
+        first = next;
+    }
+    return false;
+}
+
 void ZyModifyCmd::DrawGraphObj(int mode, int useOffset)
 {
     if (m_pDC == nullptr)
         return;
-    for (const auto& entry : m_mapGraph)
-    {
-        entry.second->SetOffsetPoint(m_ptScroll);
-        entry.second->Draw(m_pDC, mode, useOffset);
-    }
+    VisitInDrawingOrder(m_mapGraph.cbegin(), m_mapGraph.cend(), [&](ZyDrawRoot* graph) {
+        graph->SetOffsetPoint(m_ptScroll);
+        graph->Draw(m_pDC, mode, useOffset);
+        return false;
+    });
 }
 
 void ZyModifyCmd::DrawHotCtrlPoint(int mode, int useOffset)
@@ -279,9 +310,14 @@ void ZyModifyCmd::DrawCtrlLine(bool closed)
 
 ZyDrawRoot* ZyModifyCmd::GetObjInAPoint(const ZyDrawPoint& point) const
 {
-    return Topmost<ZyDrawRoot>(m_mapGraph, [&](ZyDrawRoot* graph) {
-        return graph->Pick(point, kHitTolerance) != 0 ? graph : nullptr;
+    // What the user sees on top is what a click takes: not the part of a
+    // line that runs under a box.
+    ZyDrawRoot* hit = nullptr;
+    VisitInDrawingOrder(m_mapGraph.crbegin(), m_mapGraph.crend(), [&](ZyDrawRoot* graph) {
+        hit = graph->Pick(point, kHitTolerance) != 0 ? graph : nullptr;
+        return hit != nullptr;
     });
+    return hit;
 }
 
 ZyDrawRoot* ZyModifyCmd::GetStaticObjectInAPoint(const ZyDrawPoint& point) const

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -33,16 +34,13 @@ CRecentFilePropertyPage::CRecentFilePropertyPage(const Texts& texts, ZyApplicati
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pList->setSortingEnabled(false);
     m_pList->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A stretched path column would be cut to the window again.
+    m_pList->header()->setStretchLastSection(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pList);
 
     (config.*traverse)(&CRecentFilePropertyPage::AddRecentRow, this);
-    // Two entries whose names start alike would read the same when cut
-    // short: a column grows to its widest text, never below its own width.
-    for (int column = 0; column < m_pList->columnCount(); ++column) {
-        const int widest = static_cast<QAbstractItemView*>(m_pList)->sizeHintForColumn(column);
-        m_pList->setColumnWidth(column, std::max(m_pList->columnWidth(column), widest));
-    }
+    FitColumnsToTheirTexts();
 
     connect(m_pList, &QTreeWidget::itemClicked, this, &CRecentFilePropertyPage::OnClickList);
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, &CRecentFilePropertyPage::OnDblClickList);
@@ -51,8 +49,31 @@ CRecentFilePropertyPage::CRecentFilePropertyPage(const Texts& texts, ZyApplicati
 void CRecentFilePropertyPage::AddRecentRow(RecentFile file, void* page)
 {
     auto* self = static_cast<CRecentFilePropertyPage*>(page);
-    new QTreeWidgetItem(self->m_pList, {QString::fromStdString(file.m_strName),
-                                        QString::fromStdWString(file.m_wszFilePath)});
+    auto* row = new QTreeWidgetItem(self->m_pList, {QString::fromStdString(file.m_strName),
+                                                    QString::fromStdWString(file.m_wszFilePath)});
+    // Past the widest column the sheet allows, the tip still shows it whole.
+    for (int column = 0; column < 2; ++column)
+        row->setToolTip(column, row->text(column));
+}
+
+void CRecentFilePropertyPage::FitColumnsToTheirTexts()
+{
+    // The widths given are the least: a column never cuts a name or path it
+    // has room to show, the view scrolls sideways instead.
+    for (int column = 0; column < 2; ++column)
+    {
+        int width = m_pList->columnWidth(column);
+        for (int row = 0; row < m_pList->topLevelItemCount(); ++row)
+            width = std::max(width, m_pList->sizeHintForIndex(m_pList->model()->index(row, column)).width());
+        m_pList->setColumnWidth(column, width);
+    }
+}
+
+void CRecentFilePropertyPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitColumnsToTheirTexts();
 }
 
 void CRecentFilePropertyPage::OnClickList(QTreeWidgetItem* item)

@@ -37,7 +37,11 @@ public:
 signals:
     void openRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void FitColumnsToTheirTexts();
     static void AddRecentRow(RecentFile file, void* page);
     void OnClickList(QTreeWidgetItem* item);
     void OnDblClickList(QTreeWidgetItem* item);

@@ -221,9 +221,7 @@ void CMainFrame::ShowOutputMenu(const QPoint& position)
     QMenu menu(this);
     for (const CommandTable::MenuLine& line : CommandTable::Menu(MENU_OUTPUT_BAR))
         if (line.depth == 1 && line.id > 0) {
-            QAction* action = m_pRegistry->Action(line.id);
-            action->setText(CommandTable::MenuText(line.text));
-            menu.addAction(action);
+            menu.addAction(m_pRegistry->MenuAction(line.id, line.text));
         }
     m_pRegistry->UpdateAll();
     menu.exec(m_wndOutput->mapToGlobal(position));
@@ -255,9 +253,7 @@ void CMainFrame::BuildMenuBar(int resourceId)
         } else if (line.id == CommandTable::kSeparator) {
             open.back()->addSeparator();
         } else {
-            QAction* action = m_pRegistry->Action(line.id);
-            action->setText(CommandTable::MenuText(line.text));
-            open.back()->addAction(action);
+            open.back()->addAction(m_pRegistry->MenuAction(line.id, line.text));
         }
     }
     if (QAction* home = m_pRegistry->FindAction(ID_HELP_HOME_PAGE))

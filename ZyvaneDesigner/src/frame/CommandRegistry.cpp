@@ -47,6 +47,14 @@ QAction* CommandRegistry::Action(int id)
     return action;
 }
 
+QAction* CommandRegistry::MenuAction(int id, const char* menuText)
+{
+    QAction* action = Action(id);
+    m_menuTexts[id] = menuText;
+    action->setText(CommandTable::MenuText(menuText));
+    return action;
+}
+
 void CommandRegistry::SetTips(QAction* action, int id)
 {
     const QString tip = CommandTable::Tip(id);
@@ -59,8 +67,10 @@ void CommandRegistry::SetTips(QAction* action, int id)
 void CommandRegistry::Retranslate()
 {
     for (const auto& [id, action] : m_actions) {
-        // Menus set their own texts; a button's text is its tip.
-        if (action->text() == action->toolTip())
+        // A button's text is its tip; a menu's text is the menu's own.
+        if (const auto menu = m_menuTexts.find(id); menu != m_menuTexts.end())
+            action->setText(CommandTable::MenuText(menu->second));
+        else if (action->text() == action->toolTip())
             action->setText(CommandTable::Tip(id));
         SetTips(action, id);
     }

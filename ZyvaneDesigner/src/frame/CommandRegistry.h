@@ -26,6 +26,11 @@ public:
     // The action of the id, made on first use with the command's tooltip and
     // the accelerators of the id.
     QAction* Action(int id);
+    // The action as a menu shows it, with the menu's English text in the
+    // interface language; that text stays its own after the language changes,
+    // in the menus and toolbars that show it, whether or not the new menu bar
+    // has the command.
+    QAction* MenuAction(int id, const char* menuText);
     QAction* FindAction(int id) const;
     // Runs the command; false when no target knows it.
     bool Execute(int id);
@@ -42,4 +47,5 @@ private:
     QWidget* m_pOwner;
     TargetList m_targets;
     std::map<int, QAction*> m_actions;
+    std::map<int, const char*> m_menuTexts;
 };

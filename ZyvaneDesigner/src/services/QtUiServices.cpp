@@ -70,6 +70,75 @@ IUiServices::Answer AskOk(QMessageBox::Icon icon, const QString& text, QWidget* 
                : IUiServices::Answer::Cancel;
 }
 
+// Qt's file dialog, its questions and the menu of every edit box name their
+// own texts under Qt's contexts; the catalog answers any context from its
+// interface texts, so these are the texts it must carry. Qt looks them up
+// itself: the list tells the catalog (and its test) what Qt shows.
+[[maybe_unused]] constexpr const char* kQtOwnTexts[] = {
+    ZY_INTERFACE_TEXT("Look in:"),
+    ZY_INTERFACE_TEXT("Back"),
+    ZY_INTERFACE_TEXT("Forward"),
+    ZY_INTERFACE_TEXT("Parent Directory"),
+    ZY_INTERFACE_TEXT("Create New Folder"),
+    ZY_INTERFACE_TEXT("List View"),
+    ZY_INTERFACE_TEXT("Detail View"),
+    ZY_INTERFACE_TEXT("File &name:"),
+    ZY_INTERFACE_TEXT("Files of type:"),
+    ZY_INTERFACE_TEXT("Directories"),
+    ZY_INTERFACE_TEXT("&Open"),
+    ZY_INTERFACE_TEXT("&Save"),
+    ZY_INTERFACE_TEXT("&Choose"),
+    ZY_INTERFACE_TEXT("Save As"),
+    ZY_INTERFACE_TEXT("Find Directory"),
+    ZY_INTERFACE_TEXT("Name"),
+    ZY_INTERFACE_TEXT("Type"),
+    ZY_INTERFACE_TEXT("Date Modified"),
+    ZY_INTERFACE_TEXT("Show "),
+    ZY_INTERFACE_TEXT("&Rename"),
+    ZY_INTERFACE_TEXT("&Delete"),
+    ZY_INTERFACE_TEXT("Show &hidden files"),
+    ZY_INTERFACE_TEXT("&New Folder"),
+    ZY_INTERFACE_TEXT("New Folder"),
+    ZY_INTERFACE_TEXT("%1 already exists.\nDo you want to replace it?"),
+    ZY_INTERFACE_TEXT("File not found.\nPlease verify the correct file name was given."),
+    ZY_INTERFACE_TEXT("Directory not found.\nPlease verify the correct directory name was given."),
+    ZY_INTERFACE_TEXT("Are you sure you want to delete '%1'?"),
+    ZY_INTERFACE_TEXT("'%1' is write protected.\nDo you want to delete it anyway?"),
+    ZY_INTERFACE_TEXT("Could not delete directory."),
+    ZY_INTERFACE_TEXT("&Yes"),
+    ZY_INTERFACE_TEXT("&No"),
+    ZY_INTERFACE_TEXT("&Undo"),
+    ZY_INTERFACE_TEXT("&Redo"),
+    ZY_INTERFACE_TEXT("Cu&t"),
+    ZY_INTERFACE_TEXT("&Copy"),
+    ZY_INTERFACE_TEXT("&Paste"),
+    ZY_INTERFACE_TEXT("Select All"),
+};
+
+// The names of the kinds of file the program offers in the file dialogs.
+[[maybe_unused]] constexpr const char* kFileKindNames[] = {
+    ZY_INTERFACE_TEXT("ZyvaneDesigner Model Files (*.zvo)"),
+    ZY_INTERFACE_TEXT("ZyvaneDesigner Library Files (*.zvk)"),
+    ZY_INTERFACE_TEXT("ZyvaneDesigner Workspace Files (*.zvx)"),
+    ZY_INTERFACE_TEXT("ZyvaneDesigner Files (*.zvo)"),
+    ZY_INTERFACE_TEXT("Bitmap Format File(*.bmp)"),
+};
+
+// The filter with each kind of file named in the interface language; the
+// patterns and the blanks before a name stay as they are.
+QString ShownFilter(const QString& filter)
+{
+    QStringList kinds = filter.split(QStringLiteral(";;"));
+    for (QString& kind : kinds) {
+        qsizetype name = 0;
+        while (name < kind.size() && kind.at(name).isSpace())
+            ++name;
+        kind = kind.left(name) +
+               QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, kind.mid(name).toUtf8().constData());
+    }
+    return kinds.join(QStringLiteral(";;"));
+}
+
 } // namespace
 
 void QtUiServices::ShowMessage(int stringId, Icon icon)
@@ -145,13 +214,13 @@ IUiServices::ChangedFileAnswer QtUiServices::AskOverwriteSaveAsCancel(const QStr
 
 QString QtUiServices::ChooseOpenFile(const QString& startFolder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(m_pParent, QString(), startFolder, filter, nullptr,
+    return QFileDialog::getOpenFileName(m_pParent, QString(), startFolder, ShownFilter(filter), nullptr,
                                         QFileDialog::DontUseNativeDialog);
 }
 
 QString QtUiServices::ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix)
 {
-    QFileDialog dialog(m_pParent, QString(), startFolder, filter);
+    QFileDialog dialog(m_pParent, QString(), startFolder, ShownFilter(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);

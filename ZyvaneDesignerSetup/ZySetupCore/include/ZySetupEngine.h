@@ -26,6 +26,9 @@ inline constexpr const char* kVersion = "2009.11.16";
 inline constexpr const char* kProductSection = "Product";
 // Display name and version without a separator, as the uninstall record is named.
 inline constexpr const char* kUninstallSection = "Uninstall/Zyvane2009.11.16";
+// Said by every way of uninstalling while the program runs.
+inline constexpr const char* kProgramRunningText =
+    "Zyvane is running. Please close Zyvane, then start the uninstall again.";
 
 struct SetupEnv
 {

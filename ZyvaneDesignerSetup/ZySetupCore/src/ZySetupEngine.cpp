@@ -684,7 +684,7 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
     if (IsProgramRunning(I + "/" + kProgramName))
     {
         result.refusal = Refusal::ProgramRunning;
-        result.refusalText = "Zyvane already run,please exit Zyvane before you uninstall it!";
+        result.refusalText = kProgramRunningText;
         return result;
     }
     ZySettingsStore store(env.storeFile);

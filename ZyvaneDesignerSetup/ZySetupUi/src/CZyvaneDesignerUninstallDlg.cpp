@@ -20,13 +20,13 @@ CZyvaneDesignerUninstallDlg::CZyvaneDesignerUninstallDlg(ZySetup::UninstallEnv e
     setObjectName(QStringLiteral("CZyvaneDesignerUninstallDlg"));
     setWindowTitle(QStringLiteral("ZyvaneUninstall"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Now Uninstall Zyvane"), this));
-    layout->addWidget(new QLabel(QStringLiteral("Please waiting......"), this));
+    layout->addWidget(new QLabel(QStringLiteral("Uninstalling Zyvane"), this));
+    layout->addWidget(new QLabel(QStringLiteral("Please wait..."), this));
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     layout->addWidget(line);
-    layout->addWidget(new QLabel(QStringLiteral("The Uninstall Program now removing:"), this));
+    layout->addWidget(new QLabel(QStringLiteral("The uninstall program is now removing:"), this));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("Progress"));
     m_progress->setRange(0, 1000);

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "ZySetupEngine.h"
+
 namespace ZySetupTexts {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr SetupTextEntry kSetupTexts[] = {
     {kUninstallSucceeded, "Zyvane has been successfully uninstalled from your computer!"},
     {kDefaultGroup, "Zyvane"},
     {kNowRemoving, "Now removing"},
-    {kProgramRunning, "Zyvane already run,please exit Zyvane before you uninstall it!"},
+    {kProgramRunning, ZySetup::kProgramRunningText},
     {kChooseFolderTitle, "Please select your Zyvane path"},
     {kProductName, "Zyvane"},
     {kGroupInvalid, "Please input a valid directory!"},

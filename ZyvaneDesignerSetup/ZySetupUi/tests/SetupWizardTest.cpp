@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include "CZyvaneDesignerSetupDlg.h"
+#include "CZyvaneDesignerUninstallDlg.h"
+#include "ZySetupTexts.h"
 #include "ScriptedSetupServices.h"
 #include "SetupTestSupport.h"
 
@@ -341,6 +343,19 @@ TEST_F(SetupWizardTest, TheCompletionPageListsTheFailedStepsAndOffersNoMissingPr
     EXPECT_TRUE(services.log.isEmpty()) << services.log.join(u' ').toStdString();
 }
 
+// The faults seen in the setup programs' texts: a sentence or clause that
+// runs on without its blank ("Setup,Click"), a misspelling, a row of dots.
+void ExpectWrittenProperly(const QStringList& texts)
+{
+    const QRegularExpression runOn(QStringLiteral("[a-z][.,;!][A-Za-z]"));
+    for (const QString& text : texts)
+    {
+        EXPECT_FALSE(runOn.match(text).hasMatch()) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("aplication"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("...."))) << text.toStdString();
+    }
+}
+
 TEST_F(SetupWizardTest, TheTextsOfEveryPageAndOfTheExitQuestionAreWrittenProperly)
 {
     Make(WritingProgramAndHelp());
@@ -351,13 +366,23 @@ TEST_F(SetupWizardTest, TheTextsOfEveryPageAndOfTheExitQuestionAreWrittenProperl
     for (const QLabel* label : question.findChildren<QLabel*>())
         texts.append(label->text());
     ASSERT_GE(texts.size(), 6);
-    // A sentence or clause that runs on without its blank ("Setup,Click").
-    const QRegularExpression runOn(QStringLiteral("[a-z][.,;][A-Za-z]"));
-    for (const QString& text : texts)
-    {
-        EXPECT_FALSE(runOn.match(text).hasMatch()) << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral("aplication"))) << text.toStdString();
-    }
+    ExpectWrittenProperly(texts);
+}
+
+TEST(SetupTextsTest, TheMessagesAndTheUninstallDialogAreWrittenProperly)
+{
+    QStringList texts;
+    for (int id = ZySetupTexts::kUninstallConfirm; id <= ZySetupTexts::kUninstallKept; ++id)
+        if (const QString text = ZySetupTexts::Text(id); !text.isEmpty())
+            texts.append(text);
+    ASSERT_GE(texts.size(), 13);
+    CZyvaneDesignerUninstallDlg uninstall(ZySetup::UninstallEnv{});
+    for (const QLabel* label : uninstall.findChildren<QLabel*>())
+        texts.append(label->text());
+    ExpectWrittenProperly(texts);
+    // The refusal while the program runs names what to do.
+    EXPECT_EQ(ZySetupTexts::Text(ZySetupTexts::kProgramRunning),
+              QStringLiteral("Zyvane is running. Please close Zyvane, then start the uninstall again."));
 }
 
 // The licence file's lines end where a terminal would break them; in the
