@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <xercesc/dom/DOM.hpp>
@@ -22,8 +23,11 @@ public:
     static int Save(ZyvaneModel& model);
     // Saves under `path` (UTF-8), which becomes the model's file name.
     static int SaveAs(ZyvaneModel& model, const std::string& path);
+    // Asked about the model's name as soon as the start of the file gives it;
+    // false ends the read.
+    using NameCheck = std::function<bool(const std::string& name)>;
     // A new model, or null; see ZyvaneModel::ReadModel.
-    static ZyvaneModel* Read(const std::string& path, ZyLoadReport* report);
+    static ZyvaneModel* Read(const std::string& path, ZyLoadReport* report, const NameCheck& acceptName = {});
 
     // The document the model is written as; null when the model holds a text
     // that cannot be written as XML.

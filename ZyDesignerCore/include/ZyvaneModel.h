@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <string>
 
@@ -110,6 +111,13 @@ public:
     // `report` when one is given.
     static ZyvaneModel* ReadModel(const std::wstring& path, ZyLoadReport* report = nullptr);
     static ZyvaneModel* ReadModel(const std::string& path, ZyLoadReport* report = nullptr);
+    // As ReadModel, asking `acceptName` about the model's name as soon as the
+    // start of the file gives it, before the rest is parsed; a refused name
+    // ends the read with null and nothing reported. A name the start of the
+    // file does not give plainly is not asked about, so the caller still
+    // checks the name of the model it gets.
+    static ZyvaneModel* ReadModel(const std::wstring& path, ZyLoadReport* report,
+                                  const std::function<bool(const std::string& name)>& acceptName);
     // 1 while a model file or an outermost library file is being read.
     static int m_iReadLock;
 

@@ -4,3 +4,4 @@
 #include "StrX.h"
 #include "XStr.h"
 #include "ZyXml.h"
+#include "ZyXmlRootScan.h"

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include "IEditWindow.h"
 #include "PaletteModeTable.h"
 #include "ToolBarShowBits.h"
+#include "ZyEnCrypt.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
@@ -229,6 +231,42 @@ TEST_F(CMainFrameTest, OpeningTheSameModelTwiceIsRefusedWithItsMessage)
     EXPECT_EQ(env.App()->m_pWorkspaceDoc->m_pWorkspace->GetModelCount(), 1);
     EXPECT_EQ(env.services.log, QStringList{QStringLiteral("message:51565")});
     EXPECT_EQ(env.App()->m_pConfig->m_queRecentModel.size(), 1u);
+}
+
+// A model of an open model's name is refused as soon as the start of its
+// file names it: the rest is never parsed, so a file damaged further on gets
+// the same refusal. Where the start does not name it plainly, the model is
+// read whole and refused as before.
+TEST_F(CMainFrameTest, AModelOfAnOpenModelsNameIsRefusedByTheStartOfItsFile)
+{
+    Start();
+    const QString shop = env.WriteModel(QStringLiteral("shop.zvo"), QStringLiteral("Shop"));
+    std::string text;
+    std::string why;
+    ASSERT_TRUE(ZyEnCrypt::DecryptFileToMemory(shop.toStdString(), ZyEnCrypt::kProgramKey, text, 1 << 20, &why));
+    const std::size_t afterDeclaration = text.find("?>");
+    ASSERT_NE(afterDeclaration, std::string::npos);
+    struct Case
+    {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"damaged after the name", "<UMLModel Name=\"Shop\" Author=\"someone else\"><Package Name="},
+        {"name only in the parsed document",
+         std::string(text).insert(afterDeclaration + 2, "<!DOCTYPE UMLModel>")},
+    };
+    ASSERT_EQ(env.App()->OpenFileByPath(shop.toStdString()), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string other = QDir(env.Home()).filePath(QStringLiteral("other.zvo")).toStdString();
+        ASSERT_TRUE(ZyEnCrypt::EncryptMemoryToFile(c.text, other, ZyEnCrypt::kProgramKey));
+        env.services.log.clear();
+        EXPECT_EQ(env.App()->OpenFileByPath(other), 1);
+        EXPECT_EQ(env.services.log, QStringList{QStringLiteral("message:51565")});
+        EXPECT_EQ(env.App()->m_pWorkspaceDoc->m_pWorkspace->GetModelCount(), 1);
+        EXPECT_TRUE(frame->findChild<QPlainTextEdit*>(QStringLiteral("OutputEdit"))->toPlainText().isEmpty());
+    }
 }
 
 TEST_F(CMainFrameTest, StatusBarHasTheMessagePaneAndFourFixedPanes)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,6 +23,8 @@
 #include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
+#include "StatusPaneWatcher.h"
+#include "StringTable.h"
 #include "ZyClass.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
@@ -105,6 +108,36 @@ protected:
 };
 
 } // namespace
+
+// Generating shows that it works: the window, painted again where the Code
+// menu was, shows the step and the busy cursor before any file is written;
+// the Result List comes once the step is over and the prompt is back.
+TEST_F(GenerationResultEndToEndTest, GeneratingShowsItsStepUntilTheResultList)
+{
+    StartWithStore(code.path());
+    CMainFrame* frame = app->MainFrame();
+    const QString prompt = QStringLiteral("Please Select icon(s)");
+    frame->SetPaneText(0, prompt);
+    const QDir folder(code.path());
+    StatusPaneWatcher watcher(frame->findChild<QLabel*>(QStringLiteral("StatusPane0")), [&folder] {
+        return !folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+    });
+    bool busyAtTheList = true;
+    QString shownAtTheList;
+    int written = 0;
+
+    ASSERT_TRUE(Generate([&](QTableWidget& table, QDialog&) {
+        busyAtTheList = QApplication::overrideCursor() != nullptr;
+        shownAtTheList = frame->PaneText(0);
+        written = table.rowCount();
+    }));
+
+    EXPECT_GT(written, 0);
+    EXPECT_TRUE(watcher.SawBeforeTheWork(StringTable::Text(StringTable::kGeneratingCode)));
+    EXPECT_FALSE(busyAtTheList);
+    EXPECT_EQ(shownAtTheList, prompt);
+    EXPECT_EQ(frame->PaneText(0), prompt);
+}
 
 // A package's folder below the code folder that is a file: no file of the
 // package could be written, so the folder sheet comes first, as it does for

@@ -399,7 +399,9 @@ TEST_F(MainWindowEndToEndTest, PrintToFileProposesTheUsersFolder)
 TEST_F(MainWindowEndToEndTest, TruncatedModelIsReportedAsDamaged)
 {
     StartWithClassDiagram();
-    QFile whole(modelPath);
+    // Of another model: a file of the open model's name is refused by that
+    // name before its body is read.
+    QFile whole(env.WriteModel(QStringLiteral("other.zvo"), QStringLiteral("Other")));
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray bytes = whole.readAll();
     const QString cut = env.WriteTextFile(QStringLiteral("cut.zvo"), bytes.left(bytes.size() / 2));

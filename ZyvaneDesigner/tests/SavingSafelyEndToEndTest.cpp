@@ -2,6 +2,10 @@
 // there for the taking: made read-only by the user, in a folder that is gone,
 // changed by another copy of the program, held open by another copy, or on a
 // disk that is full. Nothing is replaced unasked, and the user is told why.
+// Every save also shows that it works, as reading does: the window is painted
+// again with the step in the status bar and the busy cursor before the file
+// is written, and the prompt that was there comes back before the user is
+// told anything.
 
 #include <cstdio>
 #include <functional>
@@ -14,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -29,7 +34,11 @@
 #include "CZyvaneDesignerApp.h"
 #include "CommandIds.h"
 #include "CommandRegistry.h"
+#include "CZyvaneModelTreeView.h"
 #include "DesignerTestEnvironment.h"
+#include "StatusPaneWatcher.h"
+#include "StringTable.h"
+#include "ZyFactory.h"
 #include "ZyClass.h"
 #include "ZyFileLock.h"
 #include "ZyPackage.h"
@@ -92,6 +101,30 @@ protected:
     }
 
     std::string Log() const { return env.services.log.join(u',').toStdString(); }
+
+    QString Path(const char* name) const { return QDir(env.Home()).filePath(QString::fromUtf8(name)); }
+    ZyWorkspace& Workspace() const { return *app->m_pWorkspaceDoc->m_pWorkspace; }
+
+    // The tree item clicked, as the user picks what a Model or Library
+    // command acts on.
+    void Click(QTreeWidgetItem* item)
+    {
+        CZyvaneModelTreeView* tree = frame->ModelTree();
+        ASSERT_TRUE(item);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+    }
+
+    // The message pane of the status bar, showing the prompt the select
+    // tool leaves there.
+    QLabel* PaneShowingThePrompt()
+    {
+        frame->SetPaneText(0, kToolPrompt);
+        return frame->findChild<QLabel*>(QStringLiteral("StatusPane0"));
+    }
+
+    const QString kToolPrompt = QStringLiteral("Please Select icon(s)");
 
     DesignerTestEnvironment env;
     QString modelPath;
@@ -395,4 +428,114 @@ TEST_F(SavingSafelyEndToEndTest, SaveOnAFullDiskGivesTheReason)
     EXPECT_EQ(BytesOf(path), before);
     EXPECT_TRUE(Model()->GetModifyFlag());
     env.Stop();
+}
+
+TEST_F(SavingSafelyEndToEndTest, EverySaveShowsItsStepWhileItWritesAndThenThePromptAgain)
+{
+    {
+        ZyFactory factory;
+        ZyPackage* shapes = factory.ProducePackage("Shapes", nullptr, nullptr, 1);
+        ASSERT_EQ(shapes->SaveLibraryAs(Path("Shapes.zvk").toStdWString().c_str()), 1);
+        factory.DestoryPackage(&shapes);
+    }
+    StartWith(env.WriteModel(QStringLiteral("Shop2.zvo"), QStringLiteral("Shop2")));
+    ASSERT_EQ(app->OpenFileByPath(Path("Shapes.zvk").toStdString()), 1);
+    ZyPackage* library = Workspace().SearchLibrary("Shapes");
+    ASSERT_TRUE(library);
+    ASSERT_TRUE(Model());
+    struct Case
+    {
+        const char* name;
+        // Picks and changes what is saved; the user's answers.
+        std::function<void()> prepare;
+        std::function<void()> save;
+        int step;
+        // Whether the file is written yet.
+        std::function<bool()> written;
+    };
+    const auto modelSaved = [this] { return !Model()->GetModifyFlag(); };
+    const auto changeModel = [this] {
+        Click(frame->ModelTree()->FindModelItem(Model()));
+        Model()->SetModifyFlag(true);
+    };
+    const Case cases[] = {
+        {"Model > Save", changeModel, [this] { ASSERT_TRUE(RunMenuItem(ID_MODEL_SAVE)); }, StringTable::kSavingModel,
+         modelSaved},
+        {"Model > Save As",
+         [&] {
+             changeModel();
+             env.services.paths.push_back(Path("Shop2-copy.zvo"));
+         },
+         [this] { ASSERT_TRUE(RunMenuItem(ID_MODEL_SAVE_AS)); }, StringTable::kSavingModel,
+         [this] { return QFileInfo::exists(Path("Shop2-copy.zvo")); }},
+        {"File > Save All", changeModel, [this] { ASSERT_TRUE(RunMenuItem(ID_FILE_SAVE_ALL)); },
+         StringTable::kSavingModel, modelSaved},
+        {"Ctrl+S", changeModel, [this] { PressCtrlS(); }, StringTable::kSavingModel, modelSaved},
+        {"Library > Save",
+         [this, library] {
+             Click(frame->ModelTree()->FindLibraryItem(library));
+             library->SetModifyFlag(true);
+         },
+         [this] { ASSERT_TRUE(RunMenuItem(ID_LIBRARY_SAVE)); }, StringTable::kSavingLibrary,
+         [library] { return !library->GetModifyFlag(); }},
+        {"Model > Save As Library",
+         [&] {
+             changeModel();
+             env.services.paths.push_back(Path("Shop2-library.zvk"));
+         },
+         [this] { ASSERT_TRUE(RunMenuItem(ID_MODEL_SAVE_AS_LIBRARY)); }, StringTable::kSavingLibrary,
+         [this] { return QFileInfo::exists(Path("Shop2-library.zvk")); }},
+        {"File > Save Workspace",
+         [this] {
+             Workspace().SetModifyFlag(true);
+             env.services.paths.push_back(Path("Work.zvw"));
+         },
+         [this] { ASSERT_TRUE(RunMenuItem(ID_FILE_SAVE_WORKSPACE)); }, StringTable::kSavingWorkspace,
+         [this] { return QFileInfo::exists(Path("Work.zvw")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        // Only what the case saves is changed.
+        Workspace().SetModifyFlag(std::string(c.name) == "File > Save Workspace");
+        ASSERT_FALSE(c.written());
+        QLabel* pane = PaneShowingThePrompt();
+        env.services.log.clear();
+        StatusPaneWatcher watcher(pane, c.written);
+
+        c.save();
+
+        EXPECT_TRUE(c.written());
+        EXPECT_TRUE(watcher.SawBeforeTheWork(StringTable::Text(c.step)));
+        EXPECT_EQ(frame->PaneText(0), kToolPrompt);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A save that fails tells the user so once the step is over: no busy cursor
+// behind the message, and the prompt is back.
+TEST_F(SavingSafelyEndToEndTest, AFailedSaveEndsItsStepBeforeTheWarning)
+{
+    StartWith(env.WriteModel(QStringLiteral("Shop2.zvo"), QStringLiteral("Shop2")));
+    Click(frame->ModelTree()->FindModelItem(Model()));
+    AddClass("Customer");
+    ASSERT_EQ(::chmod(modelPath.toLocal8Bit().constData(), 0444), 0);
+    QLabel* pane = PaneShowingThePrompt();
+    env.services.log.clear();
+    bool busy = true;
+    QString shown;
+    env.services.onMessage = [&](int) {
+        busy = QApplication::overrideCursor() != nullptr;
+        shown = frame->PaneText(0);
+    };
+    StatusPaneWatcher watcher(pane, [] { return false; });
+
+    ASSERT_TRUE(RunMenuItem(ID_MODEL_SAVE));
+
+    ASSERT_EQ(env.services.log.size(), 1);
+    EXPECT_TRUE(env.services.log.front().startsWith(QStringLiteral("warning:")));
+    EXPECT_TRUE(watcher.SawBeforeTheWork(StringTable::Text(StringTable::kSavingModel)));
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(shown, kToolPrompt);
+    EXPECT_TRUE(Model()->GetModifyFlag());
 }

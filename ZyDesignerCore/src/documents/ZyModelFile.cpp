@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include <xercesc/util/XMLException.hpp>
 
@@ -17,6 +18,7 @@
 #include "ZyPackageXml.h"
 #include "ZyReadSession.h"
 #include "ZyvaneModel.h"
+#include "ZyXmlRootScan.h"
 
 using namespace xercesc;
 
@@ -194,12 +196,20 @@ ZyvaneModel* ZyModelFile::ReadDocument(const DOMElement* root)
     return nullptr;
 }
 
-ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report)
+ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report, const NameCheck& acceptName)
 {
     std::string plain;
     // Unscrambled in memory: no plain copy of the model ever reaches the disk.
     if (!ZyDocumentFile::ReadOpenedFile(path, Key(), plain, kMaxFileSize, report))
         return nullptr;
+    // The parsed document of a large model takes many times its text: a model
+    // the caller refuses by its name is refused before it is parsed. An empty
+    // name is not the model's (the model keeps its own then), so it is not asked
+    // about; nor is a name the start of the file does not give plainly.
+    if (acceptName)
+        if (const std::optional<std::string> name = ZyXmlRootScan::RootAttribute(plain, kRootName, "Name");
+            name && !name->empty() && !acceptName(*name))
+            return nullptr;
     ZyLoadReport local;
     ZyReadSession session(report ? report : &local);
     if (!session.IsActive() || !ZyDocumentFile::StartXml())

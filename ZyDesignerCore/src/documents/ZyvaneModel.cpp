@@ -432,6 +432,12 @@ ZyvaneModel* ZyvaneModel::ReadModel(const std::string& path, ZyLoadReport* repor
     return ZyModelFile::Read(path, report);
 }
 
+ZyvaneModel* ZyvaneModel::ReadModel(const std::wstring& path, ZyLoadReport* report,
+                                    const std::function<bool(const std::string& name)>& acceptName)
+{
+    return ZyModelFile::Read(ZyEnCrypt::ToUtf8(path), report, acceptName);
+}
+
 void ZyvaneModel::SaveAppInfo(DOMElement* root)
 {
     for (const CounterEntry& counter : Counters())

@@ -317,6 +317,51 @@ TEST_F(ModelFileTest, ReadDuringAReadGivesNullAndLeavesTheMapsAlone)
     ZyPackage::ClearReadMaps();
 }
 
+// A caller that refuses a model by its name (one of that name is open) gets
+// its answer before the file is parsed: a large model parsed only to be
+// refused cost seconds and hundreds of megabytes. The body of a refused file
+// is never looked at; a name the start of the file does not give plainly is
+// left to the full read.
+TEST_F(ModelFileTest, ANameRefusedAtTheStartEndsTheReadBeforeTheParse)
+{
+    const std::string valid =
+        std::string("<UMLModel Name=\"Shop\">") + kHeader + PackageXml("Default", 5) + "</UMLModel>";
+    struct Case
+    {
+        const char* name;
+        std::string xml;
+        bool accept;
+        const char* asked;
+        bool read;
+    };
+    const Case cases[] = {
+        {"refused", valid, false, "Shop", false},
+        {"accepted", valid, true, "Shop", true},
+        {"refused, damaged body", std::string("<UMLModel Name=\"Shop\">") + kHeader + "<Package", false, "Shop", false},
+        {"name not given plainly", "<!DOCTYPE UMLModel>" + valid, false, "", true},
+        {"no name", std::string("<UMLModel>") + kHeader + "</UMLModel>", false, "", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string asked;
+        ZyLoadReport report;
+        std::unique_ptr<ZyvaneModel> model(ZyvaneModel::ReadModel(
+            ZyEnCrypt::ToWide(WriteScrambled("m.zvo", c.xml)), &report, [&](const std::string& name) {
+                asked += name;
+                return c.accept;
+            }));
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(model != nullptr, c.read);
+        if (!c.read)
+        {
+            EXPECT_TRUE(report.IsEmpty());
+        }
+        EXPECT_EQ(ZyvaneModel::m_iReadLock, 0);
+        EXPECT_TRUE(ZyPackage::ReadMapsEmpty());
+    }
+}
+
 TEST_F(ModelFileTest, ReadingOneFileTwiceGivesTwoIndependentModels)
 {
     ZyvaneModel model("Twice");

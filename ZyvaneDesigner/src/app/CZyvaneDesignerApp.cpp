@@ -296,18 +296,21 @@ void CZyvaneDesignerApp::ShowStatus(int stringId)
 {
     if (!m_pMainFrame)
         return;
-    m_pMainFrame->SetPaneText(0, stringId ? StringTable::Text(stringId) : QString());
-    // Shown before a long read begins, not after it: the step in the status
+    // Shown before a long step begins, not after it: the step in the status
     // bar, the busy cursor, and the window painted again where a closed menu
-    // or file dialog left its picture.
+    // or dialog left its picture. Afterwards the prompt that was there (the
+    // idle text, or the chosen tool's) comes back.
     if (stringId) {
         if (!m_bBusy) {
+            m_strPromptBeforeStep = m_pMainFrame->PaneText(0);
             QApplication::setOverrideCursor(Qt::WaitCursor);
             m_bBusy = true;
         }
+        m_pMainFrame->SetPaneText(0, StringTable::Text(stringId));
         if (m_pMainFrame->isVisible())
             m_pMainFrame->repaint();
     } else if (m_bBusy) {
+        m_pMainFrame->SetPaneText(0, m_strPromptBeforeStep);
         QApplication::restoreOverrideCursor();
         m_bBusy = false;
     }
@@ -414,23 +417,33 @@ int CZyvaneDesignerApp::OpenModelFile(std::string path)
 {
     ShowStatus(StringTable::kReadingModel);
     ZyLoadReport report;
-    ZyvaneModel* model = ZyvaneModel::ReadModel(FileFolderHelpers::Wide(path), &report);
+    ZyWorkspace* workspace = m_pWorkspaceDoc->m_pWorkspace;
+    // Most often the refusal comes before the file is parsed: a large model
+    // read whole only to be refused took seconds and hundreds of megabytes.
+    bool nameTaken = false;
+    const auto acceptName = [workspace, &nameTaken](const std::string& name) {
+        nameTaken = workspace->SearchUMLModel(name) != nullptr;
+        return !nameTaken;
+    };
+    ZyvaneModel* model = ZyvaneModel::ReadModel(FileFolderHelpers::Wide(path), &report, acceptName);
+    if (model && workspace->SearchUMLModel(model->GetModelName())) {
+        nameTaken = true;
+        m_pWorkspaceDoc->m_pFactory->DestoryUMLModel(&model);
+        // A large model leaves hundreds of megabytes in the allocator's free
+        // lists; hand them back before the user reads the refusal.
+        malloc_trim(0);
+    }
     ShowStatus(0);
     m_pConfig->m_strRecentPath = path;
+    if (nameTaken) {
+        m_services.ShowMessage(StringTable::kModelNameExists);
+        return 1;
+    }
     if (!model) {
         NoteOpenFailure(FileKind::Kind::Model, path, report);
         return 0;
     }
     ResolveLanguageOf(*model);
-    ZyWorkspace* workspace = m_pWorkspaceDoc->m_pWorkspace;
-    if (workspace->SearchUMLModel(model->GetModelName())) {
-        m_pWorkspaceDoc->m_pFactory->DestoryUMLModel(&model);
-        // A large model leaves hundreds of megabytes in the allocator's free
-        // lists; hand them back before the user reads the refusal.
-        malloc_trim(0);
-        m_services.ShowMessage(StringTable::kModelNameExists);
-        return 1;
-    }
     workspace->AddModel(model, false);
     m_pConfig->AddRecentModel(RecentFile{model->GetModelName(), FileFolderHelpers::Wide(path)});
     if (m_pModelTreeView)

@@ -98,6 +98,7 @@ public:
     IModelTree* ModelTree() override { return m_pModelTreeView; }
     FrameSwitchboard* Switchboard() override;
     void ShowCodeLanguage(const std::string& language) override;
+    void ShowStatus(int stringId) override;
     FileFolderHelpers& Files() { return m_files; }
     const QString& ProgramDir() const { return m_strProgramDir; }
 
@@ -112,9 +113,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A step that may take a while: its text in the status bar and the busy
-    // cursor until ShowStatus(0).
-    void ShowStatus(int stringId);
     // Shows and places the main window once.
     void ShowMainWindow();
     void ResolveLanguageOf(class ZyDoc& document);
@@ -138,6 +136,8 @@ private:
     bool m_bEventLoopRunning = false;
     bool m_bConfigLocated = false;
     bool m_bBusy = false;
+    // The message pane's text when the running long step began.
+    QString m_strPromptBeforeStep;
     // Filled by the Open...File readers that fail, in the order they tried.
     std::vector<std::pair<FileKind::Kind, std::string>> m_openFailures;
 };

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "BusyStep.h"
 #include "CChangeCurrentLanguageDialog.h"
 #include "CEditLanguagePropertySheet.h"
 #include "CGenerateCodeListDialog.h"
@@ -114,16 +115,23 @@ void CodeGenerationCommands::Generate(const std::string& templatePath, const std
 {
     IUiServices& services = m_host.Services();
     const QString shownPath = QString::fromStdString(templatePath);
-    const std::unique_ptr<ZyFgcTree> tree(ZyFgcTree::Read(shownPath.toStdWString().c_str()));
+    std::unique_ptr<ZyFgcTree> tree;
+    ZyFgcore engine;
+    int result = 0;
+    {
+        const BusyStep step(m_host, StringTable::kGeneratingCode);
+        tree.reset(ZyFgcTree::Read(shownPath.toStdWString().c_str()));
+        if (tree) {
+            engine.SetFgcTree(tree.get());
+            bind(engine);
+            result = engine.Run();
+        }
+    }
     if (!tree) {
         services.ShowText(StringTable::Text(StringTable::kTemplateUnreadable).arg(shownPath),
                           StringTable::Text(StringTable::kAppTitle));
         return;
     }
-    ZyFgcore engine;
-    engine.SetFgcTree(tree.get());
-    bind(engine);
-    const int result = engine.Run();
     if (result == -1)
         services.ShowText(StringTable::Text(StringTable::kNothingToGenerate).arg(shownPath),
                           StringTable::Text(StringTable::kAppTitle));

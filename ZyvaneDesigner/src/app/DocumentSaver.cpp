@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "BusyStep.h"
 #include "FileFolderHelpers.h"
 #include "FileKind.h"
 #include "IUiServices.h"
@@ -12,6 +13,19 @@
 #include "ZyApplicationConfig.h"
 #include "ZyDocumentFile.h"
 #include "ZyFileStamp.h"
+
+int DocumentSaver::SavingText(FileKind::Kind kind)
+{
+    switch (kind) {
+    case FileKind::Kind::Model:
+        return StringTable::kSavingModel;
+    case FileKind::Kind::Library:
+        return StringTable::kSavingLibrary;
+    case FileKind::Kind::Workspace:
+        break;
+    }
+    return StringTable::kSavingWorkspace;
+}
 
 std::string DocumentSaver::NewDocumentFolder() const
 {
@@ -110,7 +124,11 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
     }
     if (path != previous)
         document.SetFileName(path);
-    const int result = document.Write(m_host.Switchboard());
+    int result = 0;
+    {
+        const BusyStep step(m_host, SavingText(document.Kind()));
+        result = document.Write(m_host.Switchboard());
+    }
     if (result == 1) {
         // Only a file that was written may be listed: the recent list must
         // not lead to a file that does not hold the work.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "FileKind.h"
+
 class IUiServices;
 class IWorkspaceHost;
 class SavableDocument;
@@ -41,6 +43,8 @@ public:
     // read-only file is named as such, every other failure with the system's
     // reason when there is one. Nothing for a successful result (1).
     static void ReportWriteFailure(IUiServices& services, int result, const QString& path);
+    // The status bar's text while a document of that kind is written.
+    static int SavingText(FileKind::Kind kind);
 
 private:
     // The chosen path, taken as RecentPath; empty when the user cancels.

@@ -27,6 +27,9 @@ public:
     virtual FrameSwitchboard* Switchboard() = 0;
     // The status bar's code-language pane.
     virtual void ShowCodeLanguage(const std::string& language) = 0;
+    // A step that may take a while (a string id): its text in the status bar
+    // and the busy cursor, until ShowStatus(0) puts the prompt back.
+    virtual void ShowStatus(int /*stringId*/) {}
     // The code-generation templates in the order they were read, and the
     // folder they were read from (ending with a separator).
     virtual const std::vector<CodeLanguageEntry>& CodeLanguages() const = 0;

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
+#include "BusyStep.h"
 #include "CUsingLibraryDlg.h"
 #include "CNewModelPropertySheet.h"
 #include "CZyWorkspaceDoc.h"
@@ -65,6 +66,15 @@ bool LibraryCommands::Written(int result, const std::string& path)
     return result == 1;
 }
 
+int LibraryCommands::WriteShowingStep(int stepText, const std::function<void(FrameSwitchboard&)>& storeGraphs,
+                                      const std::function<int()>& write)
+{
+    const BusyStep step(m_host, stepText);
+    if (FrameSwitchboard* switchboard = m_host.Switchboard())
+        storeGraphs(*switchboard);
+    return write();
+}
+
 void LibraryCommands::ReinsertItem(ZyPackage* package)
 {
     IModelTree* tree = m_host.ModelTree();
@@ -91,9 +101,10 @@ void LibraryCommands::OnSaveModelAsNewLibrary()
     const std::string path = ChooseLibraryPath();
     if (path.empty())
         return;
-    if (FrameSwitchboard* switchboard = m_host.Switchboard())
-        switchboard->SaveGraphsOfModel(model);
-    if (!Written(model->SaveAsLibrary(FileFolderHelpers::Wide(path).c_str()), path))
+    const int result = WriteShowingStep(
+        StringTable::kSavingLibrary, [model](FrameSwitchboard& switchboard) { switchboard.SaveGraphsOfModel(model); },
+        [model, &path] { return model->SaveAsLibrary(FileFolderHelpers::Wide(path).c_str()); });
+    if (!Written(result, path))
         return;
     m_host.Config()->AddRecentLibrary(RecentFile{model->GetModelName(), FileFolderHelpers::Wide(path)});
 }
@@ -107,9 +118,11 @@ void LibraryCommands::OnSaveLibraryAsNewModel()
     const std::string path = ChooseModelPath();
     if (path.empty())
         return;
-    if (FrameSwitchboard* switchboard = m_host.Switchboard())
-        switchboard->SaveGraphsOfLibrary(library);
-    if (!Written(library->SaveAsModel(FileFolderHelpers::Wide(path).c_str()), path))
+    const int result = WriteShowingStep(
+        StringTable::kSavingModel,
+        [library](FrameSwitchboard& switchboard) { switchboard.SaveGraphsOfLibrary(library); },
+        [library, &path] { return library->SaveAsModel(FileFolderHelpers::Wide(path).c_str()); });
+    if (!Written(result, path))
         return;
     m_host.Config()->AddRecentModel(RecentFile{library->GetName(), FileFolderHelpers::Wide(path)});
 }
@@ -127,10 +140,12 @@ void LibraryCommands::OnSavePackageAsLibrary()
     const std::string path = ChooseLibraryPath();
     if (path.empty())
         return;
-    if (FrameSwitchboard* switchboard = m_host.Switchboard())
-        switchboard->SaveGraphsOfPackage(package);
     const std::wstring previous = package->GetUnicodeFileName();
-    if (!Written(package->SaveAsLibrary(FileFolderHelpers::Wide(path).c_str()), path)) {
+    const int result = WriteShowingStep(
+        StringTable::kSavingLibrary,
+        [package](FrameSwitchboard& switchboard) { switchboard.SaveGraphsOfPackage(package); },
+        [package, &path] { return package->SaveAsLibrary(FileFolderHelpers::Wide(path).c_str()); });
+    if (!Written(result, path)) {
         // The package names no file that does not hold it.
         package->SetUnicodeFileName(previous.c_str());
         return;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CZyWorkspaceDoc;
+class FrameSwitchboard;
 class IWorkspaceHost;
 class ZyPackage;
 
@@ -33,6 +35,10 @@ private:
     std::string ChooseModelPath();
     // True when the write gave 1; else the user has been told.
     bool Written(int result, const std::string& path);
+    // Lets the open windows store their graphs, then writes, with the step
+    // (a string id) shown meanwhile; the write's result.
+    int WriteShowingStep(int stepText, const std::function<void(FrameSwitchboard&)>& storeGraphs,
+                         const std::function<int()>& write);
     // The package's item again, with the icon of what it now is.
     void ReinsertItem(ZyPackage* package);
     // Before a conversion deletes what a library cannot hold: the relations

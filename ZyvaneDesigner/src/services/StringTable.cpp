@@ -83,6 +83,10 @@ constexpr Entry kEntries[] = {
     {StringTable::kReadingModel, "Reading the model, please wait..."},
     {StringTable::kReadingLibrary, "Reading the library, please wait..."},
     {StringTable::kReadingWorkspace, "Reading the workspace, please wait..."},
+    {StringTable::kSavingModel, "Saving the model, please wait..."},
+    {StringTable::kSavingLibrary, "Saving the library, please wait..."},
+    {StringTable::kSavingWorkspace, "Saving the workspace, please wait..."},
+    {StringTable::kGeneratingCode, "Generating code, please wait..."},
     {StringTable::kModelNameExists,
      "the model of same name as this name already exist in current workspace,please close the model in the "
      "workspace first and then open this model!"},

@@ -35,6 +35,12 @@ public:
         kReadingModel = 51562,
         kReadingLibrary = 51563,
         kReadingWorkspace = 51564,
+        // Ids of our own: the long steps of saving and generating, shown
+        // while they run as reading shows its own.
+        kSavingModel = 51928,
+        kSavingLibrary = 51927,
+        kSavingWorkspace = 51926,
+        kGeneratingCode = 51925,
         kModelNameExists = 51565,
         kLibraryNameExists = 51566,
         kFileExistsOverwrite = 51568,
