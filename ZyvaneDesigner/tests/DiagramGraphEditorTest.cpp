@@ -131,7 +131,7 @@ TEST(DiagramGraphEditor, DeleteAndCutAskFirstAndStopOnCancel)
     EXPECT_EQ(StringTable::Text(StringTable::kConfirmRemoveDrawings),
               QStringLiteral("Remove the selection from this diagram? Only the drawings go: the elements stay in the "
                              "model. This cannot be undone."));
-    EXPECT_EQ(StringTable::Text(StringTable::kConfirmCut), QStringLiteral("Do you confirm cut the selection?"));
+    EXPECT_EQ(StringTable::Text(StringTable::kConfirmCut), QStringLiteral("Cut the selection? It is taken out now, and Paste puts it where you paste it."));
 }
 
 TEST(DiagramGraphEditor, DeletingASequenceObjectTakesItsMessagesBarsAndMarker)

@@ -40,7 +40,7 @@ CZySizePropertyPage::CZySizePropertyPage(PropertySheetContext& context, QWidget*
     m_pAutoAdjust = new QCheckBox(tr("Adjust to text"), this);
     m_pAutoAdjust->setObjectName(QStringLiteral("AdjustToText"));
     layout->addWidget(m_pAutoAdjust);
-    auto* current = new QGroupBox(tr("Current size(pixel)"), this);
+    auto* current = new QGroupBox(tr("Current size (pixels)"), this);
     auto* currentForm = new QFormLayout(current);
     m_pWidth = MakeSizePageEdit(current, "WidthEdit");
     m_pHeight = MakeSizePageEdit(current, "HeightEdit");

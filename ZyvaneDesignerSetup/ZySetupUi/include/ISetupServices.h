@@ -22,8 +22,8 @@ public:
     virtual ~ISetupServices() = default;
     // The text of the id, followed by `detail` when it is given.
     virtual void ShowMessage(int textId, Icon icon, const QString& detail = {}) = 0;
-    // True for OK.
-    virtual bool AskOkCancel(int textId) = 0;
+    // True for OK; `detail` follows the text when it is given.
+    virtual bool AskOkCancel(int textId, const QString& detail = {}) = 0;
     // Runs the dialog modally; its result.
     virtual int RunDialog(QDialog& dialog) = 0;
     // An existing folder, or empty when the user cancels.
@@ -38,7 +38,7 @@ class QtSetupServices : public ISetupServices
 public:
     explicit QtSetupServices(QWidget* parent = nullptr) : m_parent(parent) {}
     void ShowMessage(int textId, Icon icon, const QString& detail = {}) override;
-    bool AskOkCancel(int textId) override;
+    bool AskOkCancel(int textId, const QString& detail = {}) override;
     int RunDialog(QDialog& dialog) override;
     QString ChooseFolder(int titleTextId, const QString& startFolder) override;
     bool StartProgram(const QString& program) override;

@@ -83,7 +83,8 @@ int RunUninstaller(ISetupServices& services, const ZySetup::UninstallEnv& env, U
         services.ShowMessage(ZySetupTexts::kProgramRunning, ISetupServices::Icon::Question);
         return 1;
     }
-    if (!services.AskOkCancel(ZySetupTexts::kUninstallConfirm))
+    // With two installs, the folder tells which one goes.
+    if (!services.AskOkCancel(ZySetupTexts::kUninstallConfirm, QString::fromStdString(folder.string())))
         return 1;
     CZyvaneDesignerUninstallDlg dialog(env, std::move(uninstall));
     services.RunDialog(dialog);

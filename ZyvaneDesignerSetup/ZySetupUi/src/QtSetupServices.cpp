@@ -34,10 +34,13 @@ void QtSetupServices::ShowMessage(int textId, Icon icon, const QString& detail)
     box.exec();
 }
 
-bool QtSetupServices::AskOkCancel(int textId)
+bool QtSetupServices::AskOkCancel(int textId, const QString& detail)
 {
-    QMessageBox box(QMessageBox::Question, ZySetupTexts::Text(ZySetupTexts::kProductName),
-                    ZySetupTexts::Text(textId), QMessageBox::Ok | QMessageBox::Cancel, m_parent);
+    QString text = ZySetupTexts::Text(textId);
+    if (!detail.isEmpty())
+        text += QStringLiteral("\n\n") + detail;
+    QMessageBox box(QMessageBox::Question, ZySetupTexts::Text(ZySetupTexts::kProductName), text,
+                    QMessageBox::Ok | QMessageBox::Cancel, m_parent);
     return box.exec() == QMessageBox::Ok;
 }
 

@@ -15,7 +15,7 @@ struct SetupTextEntry
 };
 
 constexpr SetupTextEntry kSetupTexts[] = {
-    {kUninstallConfirm, "Do you want to completely remove Zyvane and all of its features?"},
+    {kUninstallConfirm, "Do you want to completely remove Zyvane and all of its features from this folder?"},
     {kUninstallSucceeded, "Zyvane has been successfully uninstalled from your computer!"},
     {kDefaultGroup, "Zyvane"},
     {kNowRemoving, "Now removing"},

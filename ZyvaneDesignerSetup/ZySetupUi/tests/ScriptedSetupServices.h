@@ -19,9 +19,10 @@ public:
         log.append(QStringLiteral("message:%1").arg(textId));
         details.append(detail);
     }
-    bool AskOkCancel(int textId) override
+    bool AskOkCancel(int textId, const QString& detail = {}) override
     {
         log.append(QStringLiteral("ask:%1").arg(textId));
+        details.append(detail);
         return askAnswer;
     }
     int RunDialog(QDialog& dialog) override

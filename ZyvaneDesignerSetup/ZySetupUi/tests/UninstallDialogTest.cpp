@@ -97,9 +97,12 @@ TEST_F(UninstallDialogTest, ARunningProgramOrCancelAtTheQuestionRemovesNothing)
     EXPECT_EQ(services.log, QStringList{QStringLiteral("message:112")});
 
     services.log.clear();
+    services.details.clear();
     services.askAnswer = false;
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(services.log, QStringList{QStringLiteral("ask:104")});
+    // The question names the install it removes: there may be two.
+    EXPECT_EQ(services.details, QStringList{QString::fromStdString(env.installDir)});
     EXPECT_EQ(TreeOf(root->Path()), installed);
 }
 
@@ -174,5 +177,5 @@ TEST_F(UninstallDialogTest, TheLastMessageNamesWhatWasKeptAndWhy)
     Prepare();
     services.details.clear();
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(services.details, QStringList{QString()});
+    EXPECT_EQ(services.details, (QStringList{QString::fromStdString(env.installDir), QString()}));
 }
