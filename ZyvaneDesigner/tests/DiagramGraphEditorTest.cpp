@@ -125,13 +125,15 @@ TEST(DiagramGraphEditor, DeleteAndCutAskFirstAndStopOnCancel)
     f.ui.answers = {IUiServices::Answer::Cancel, IUiServices::Answer::Cancel};
     f.editor.OnEditDelete();
     f.editor.OnEditCut();
-    EXPECT_EQ(f.ui.log, (QStringList{QStringLiteral("ask:51980"), QStringLiteral("ask:51523")}));
+    EXPECT_EQ(f.ui.log, (QStringList{QStringLiteral("ask:51980"), QStringLiteral("ask:51981")}));
     EXPECT_EQ(f.GraphCount(), 1);
     EXPECT_TRUE(f.clipboard.IsEmpty());
     EXPECT_EQ(StringTable::Text(StringTable::kConfirmRemoveDrawings),
               QStringLiteral("Remove the selection from this diagram? Only the drawings go: the elements stay in the "
                              "model. This cannot be undone."));
-    EXPECT_EQ(StringTable::Text(StringTable::kConfirmCut), QStringLiteral("Cut the selection? It is taken out now, and Paste puts it where you paste it."));
+    EXPECT_EQ(StringTable::Text(StringTable::kConfirmCutDrawings),
+              QStringLiteral("Cut the selection from this diagram? Only the drawings are taken out: the elements stay in "
+                             "the model."));
 }
 
 TEST(DiagramGraphEditor, DeletingASequenceObjectTakesItsMessagesBarsAndMarker)

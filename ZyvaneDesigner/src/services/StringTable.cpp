@@ -68,7 +68,11 @@ constexpr Entry kEntries[] = {
     {StringTable::kNameExists, "That name already exists"},
     {StringTable::kSameIconExists, "Same icon(s) already exist!"},
     {StringTable::kConfirmDelete, "Delete the selection from the model? This cannot be undone."},
-    {StringTable::kConfirmCut, "Cut the selection? It is taken out now, and Paste puts it where you paste it."},
+    {StringTable::kConfirmCut,
+     "Cut the selection? It leaves the model now, and its drawings leave the diagrams; Paste puts it back, with its "
+     "members, in the package you paste it on."},
+    {StringTable::kConfirmCutDrawings,
+     "Cut the selection from this diagram? Only the drawings are taken out: the elements stay in the model."},
     {StringTable::kStartExists, "There are a Start in the Diagram already"},
     {StringTable::kConversionMayLoseData, "Convert may be lost information,do you want continue?"},
     {StringTable::kModelChanged, "The model \"%1\" has been changed. Do you want to save the changes?"},

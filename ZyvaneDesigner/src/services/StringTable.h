@@ -75,6 +75,9 @@ public:
         // An id of our own: a diagram's Delete removes drawings only, and
         // says so, unlike the model tree's Delete (51522).
         kConfirmRemoveDrawings = 51980,
+        // An id of our own: a diagram's Cut takes drawings only, unlike the
+        // model tree's Cut (51523).
+        kConfirmCutDrawings = 51981,
         // Ids of our own for saving: a file whose permissions forbid writing
         // (%1), the folder of a file that is gone or cannot be written (%1)
         // before the save dialog opens, a failed write (%1) with the

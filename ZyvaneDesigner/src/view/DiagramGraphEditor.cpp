@@ -196,7 +196,7 @@ void DiagramGraphEditor::OnEditCut()
 {
     if (m_context.IsReadOnly())
         return;
-    if (m_context.ui.AskOkCancel(StringTable::kConfirmCut) != IUiServices::Answer::Ok)
+    if (m_context.ui.AskOkCancel(StringTable::kConfirmCutDrawings) != IUiServices::Answer::Ok)
         return;
     FillClipboard();
     if (m_context.selectTool.GetAllHotObjs().empty())
