@@ -187,11 +187,8 @@ private:
     };
 
     GraphMap::const_iterator Find(ZyDrawRoot* graph) const;
-    // Calls visit for the graphs of [first, last) in the order DrawGraphObj
-    // draws them (map iterators) or the reverse (reverse iterators), until it
-    // returns true; whether it did.
-    template <class Iterator, class Visit>
-    static bool VisitInDrawingOrder(Iterator first, Iterator last, Visit visit);
+    // The graphs bottom first, as DrawGraphObj draws them.
+    std::vector<ZyDrawRoot*> DrawingOrder() const;
     // Puts graph into the map under its layer, behind the graphs there.
     void PutIn(ZyDrawRoot* graph);
     // Takes graph out of the map; false when it was not held.

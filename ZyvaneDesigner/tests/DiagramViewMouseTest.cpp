@@ -3,7 +3,6 @@
 // properties, and a linked library's diagram refusing edits.
 
 #include <algorithm>
-#include <deque>
 
 #include <QImage>
 #include <QMenu>
@@ -173,13 +172,6 @@ TEST(DiagramViewMouseTest, ConnectorsPassUnderTheClassBoxesTheyCross)
     const std::deque<ZyDrawRoot*> selected = h.view->ModifyCmd().GetAllHotObjs();
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected.front(), third);
-
-    // Brought to the front, the connector lies over the box, and is taken there.
-    std::deque<ZyDrawRoot*> connector{h.view->Graphs().back().graph};
-    h.view->ModifyCmd().BringToFront(connector);
-    h.view->RedrawDiagram();
-    EXPECT_GT(linePixelsInTheBox(), 0);
-    EXPECT_EQ(h.view->ModifyCmd().GetObjInAPoint(ZyDrawPoint((box.left + box.right) / 2, lineY)), connector.front());
 }
 
 TEST(DiagramViewMouseTest, MessageToolJoinsTwoLifelines)

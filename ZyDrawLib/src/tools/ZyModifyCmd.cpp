@@ -1,16 +1,16 @@
 #include "ZyModifyCmd.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "ElementTypeCode.h"
-#include "GraphTypeCode.h"
 #include "ZyDrawRoot.h"
 #include "ZyGraphObject.h"
 #include "ZyGraphRoot.h"
 #include "ZyInteractiveObjectGraph.h"
+#include "ZyMessageGraph.h"
 #include "ZyObject.h"
 #include "ZyObjectGraph.h"
+#include "ZyRelationGraph.h"
 #include "ZyStaticObjectGraph.h"
 #include "ZySwimlaneGraph.h"
 #include "ZyToolStrings.h"
@@ -209,42 +209,37 @@ void ZyModifyCmd::AutoAdjustAllHotObjs()
 
 bool ZyModifyCmd::IsDrawnBeneathNodes(const ZyDrawRoot* graph)
 {
-    // The relations and transitions; a message belongs over the lifelines
-    // and activations it joins.
-    const int type = graph->GetType();
-    return type == GraphTypeTransition ||
-           (type >= GraphTypeRelation && type <= GraphTypeRelationshipOfUseCaseWithActor);
+    // A message belongs over the lifelines and activations it joins.
+    return dynamic_cast<const ZyRelationGraph*>(graph) != nullptr &&
+           dynamic_cast<const ZyMessageGraph*>(graph) == nullptr;
 }
 
-template <class Iterator, class Visit>
-bool ZyModifyCmd::VisitInDrawingOrder(Iterator first, Iterator last, Visit visit)
+std::vector<ZyDrawRoot*> ZyModifyCmd::DrawingOrder() const
 {
     // The map keeps the stored order; only the picture puts connectors first.
-    // From the top down, the connectors of a layer come after its other graphs.
-    const bool topDown = std::is_same_v<Iterator, GraphMap::const_reverse_iterator>;
-    while (first != last)
+    std::vector<ZyDrawRoot*> order;
+    order.reserve(m_mapGraph.size());
+    for (auto layer = m_mapGraph.begin(); layer != m_mapGraph.end();)
     {
-        Iterator next = first;
-        while (next != last && next->first == first->first)
-            ++next;
-        for (const bool beneath : {!topDown, topDown})
-            for (Iterator it = first; it != next; ++it)
-                if (IsDrawnBeneathNodes(it->second) == beneath && visit(it->second))
-                    return true;
-        first = next;
+        const auto next = m_mapGraph.upper_bound(layer->first);
+        for (const bool beneath : {true, false})
+            for (auto it = layer; it != next; ++it)
+                if (IsDrawnBeneathNodes(it->second) == beneath)
+                    order.push_back(it->second);
+        layer = next;
     }
-    return false;
+    return order;
 }
 
 void ZyModifyCmd::DrawGraphObj(int mode, int useOffset)
 {
     if (m_pDC == nullptr)
         return;
-    VisitInDrawingOrder(m_mapGraph.cbegin(), m_mapGraph.cend(), [&](ZyDrawRoot* graph) {
+    for (ZyDrawRoot* graph : DrawingOrder())
+    {
         graph->SetOffsetPoint(m_ptScroll);
         graph->Draw(m_pDC, mode, useOffset);
-        return false;
-    });
+    }
 }
 
 void ZyModifyCmd::DrawHotCtrlPoint(int mode, int useOffset)
@@ -312,12 +307,10 @@ ZyDrawRoot* ZyModifyCmd::GetObjInAPoint(const ZyDrawPoint& point) const
 {
     // What the user sees on top is what a click takes: not the part of a
     // line that runs under a box.
-    ZyDrawRoot* hit = nullptr;
-    VisitInDrawingOrder(m_mapGraph.crbegin(), m_mapGraph.crend(), [&](ZyDrawRoot* graph) {
-        hit = graph->Pick(point, kHitTolerance) != 0 ? graph : nullptr;
-        return hit != nullptr;
-    });
-    return hit;
+    const std::vector<ZyDrawRoot*> order = DrawingOrder();
+    const auto hit = std::find_if(order.rbegin(), order.rend(),
+                                  [&](ZyDrawRoot* graph) { return graph->Pick(point, kHitTolerance) != 0; });
+    return hit == order.rend() ? nullptr : *hit;
 }
 
 ZyDrawRoot* ZyModifyCmd::GetStaticObjectInAPoint(const ZyDrawPoint& point) const
