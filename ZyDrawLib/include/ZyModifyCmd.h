@@ -83,14 +83,8 @@ public:
     void AutoAdjustAllHotObjs();
 
     // Drawing on the context of the current event, each graph first given the
-    // scroll point; mode and offset mode go to the graphs unchanged. Layer by
-    // layer; within a layer the connectors that join nodes come first, so a
-    // line that crosses or reaches a box passes under it and leaves its text
-    // readable.
+    // scroll point; mode and offset mode go to the graphs unchanged.
     void DrawGraphObj(int mode, int useOffset);
-    // Whether graph is drawn beneath the nodes of its layer. Drawn alone over
-    // a finished picture it would cover them.
-    static bool IsDrawnBeneathNodes(const ZyDrawRoot* graph);
     void DrawHotCtrlPoint(int mode, int useOffset);
     // Toggles the handles of the graphs whose selection changed (XOR).
     void DrawChangeCtrlPoint(int mode, int useOffset);
@@ -101,7 +95,7 @@ public:
     std::vector<ZyDrawRect> GetChangedCtrlPointAreas() const;
     void DrawCtrlLine(bool closed);
 
-    // Hit tests, topmost graph first (as drawn), tolerance 3; null when nothing passes.
+    // Hit tests, topmost graph first, tolerance 3; null when nothing passes.
     ZyDrawRoot* GetObjInAPoint(const ZyDrawPoint& point) const override;
     // Node graphs, lanes included.
     ZyDrawRoot* GetStaticObjectInAPoint(const ZyDrawPoint& point) const override;
@@ -187,8 +181,6 @@ private:
     };
 
     GraphMap::const_iterator Find(ZyDrawRoot* graph) const;
-    // The graphs bottom first, as DrawGraphObj draws them.
-    std::vector<ZyDrawRoot*> DrawingOrder() const;
     // Puts graph into the map under its layer, behind the graphs there.
     void PutIn(ZyDrawRoot* graph);
     // Takes graph out of the map; false when it was not held.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include <QImage>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -18,7 +17,6 @@
 #include "ViewMouse.h"
 #include "ZyCreateCmd.h"
 #include "ZyDrawRect.h"
-#include "ZyFontFormat.h"
 #include "ZyGraphObject.h"
 #include "ZyGraphRoot.h"
 #include "ZyMessageGraph.h"
@@ -115,63 +113,6 @@ TEST(DiagramViewMouseTest, AssociationToolJoinsTwoClasses)
     ASSERT_EQ(h.tree.news.size(), 3u);
     EXPECT_EQ(h.tree.news.back().kind, 'R');
     EXPECT_EQ(h.tree.news.back().object, relation);
-}
-
-// A connector crossing a third class passes under it, as made and as
-// redrawn, and a click where it runs under the box takes the box.
-TEST(DiagramViewMouseTest, ConnectorsPassUnderTheClassBoxesTheyCross)
-{
-    ViewHarness h;
-    h.Open<ClassDiagram>();
-    h.view->SelectToolMode(ToolModeClass);
-    Click(*h.view, QPoint(40, 40));
-    Click(*h.view, QPoint(560, 40));
-    ZyDrawRoot* first = h.view->Graphs().at(0).graph;
-    ZyDrawRoot* second = h.view->Graphs().at(1).graph;
-    const int lineY = CentreOf(first).y();
-    // Its name compartment in the way of the line.
-    Click(*h.view, QPoint(300, lineY - 8));
-    ZyDrawRoot* third = h.view->Graphs().at(2).graph;
-    ZyDrawRect box;
-    third->GetBox(&box);
-    ASSERT_LT(box.top, lineY);
-    ASSERT_GT(box.bottom, lineY);
-    // Red text on the yellow fill: inside the box, a pixel short of full red
-    // can only be the black line.
-    ZyFontFormat font;
-    third->GetFontFormat(font);
-    font.m_ulColor = 0x000000FF;
-    third->SetFontFormat(font);
-    h.view->RedrawDiagram();
-    const auto linePixelsInTheBox = [&] {
-        const QImage& page = h.view->PageImage().Image();
-        const QPoint origin = h.view->PageImage().Origin();
-        int found = 0;
-        // Clear of the border and of the selection handles on it.
-        for (int y = box.top + 5; y <= box.bottom - 5; ++y)
-            for (int x = box.left + 5; x <= box.right - 5; ++x)
-                found += page.pixelColor(x - origin.x(), y - origin.y()).red() < 200 ? 1 : 0;
-        return found;
-    };
-    ASSERT_EQ(linePixelsInTheBox(), 0);
-
-    h.view->ExecuteCommand(32783);
-    Drag(*h.view, CentreOf(first), CentreOf(second));
-    ASSERT_EQ(h.view->Graphs().size(), 4u);
-    EXPECT_EQ(linePixelsInTheBox(), 0) << "as made";
-    h.view->RedrawDiagram();
-    EXPECT_EQ(linePixelsInTheBox(), 0) << "redrawn";
-    // The line is there beside the box.
-    ZyDrawRect firstBox;
-    first->GetBox(&firstBox);
-    const QPoint beside((firstBox.right + box.left) / 2, lineY);
-    EXPECT_LT(h.view->PageImage().Image().pixelColor(beside - h.view->PageImage().Origin()).lightness(), 128);
-
-    h.view->SelectToolMode(ToolModeSelect);
-    Click(*h.view, QPoint((box.left + box.right) / 2, lineY));
-    const std::deque<ZyDrawRoot*> selected = h.view->ModifyCmd().GetAllHotObjs();
-    ASSERT_EQ(selected.size(), 1u);
-    EXPECT_EQ(selected.front(), third);
 }
 
 TEST(DiagramViewMouseTest, MessageToolJoinsTwoLifelines)

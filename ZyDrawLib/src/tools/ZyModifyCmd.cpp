@@ -7,10 +7,8 @@
 #include "ZyGraphObject.h"
 #include "ZyGraphRoot.h"
 #include "ZyInteractiveObjectGraph.h"
-#include "ZyMessageGraph.h"
 #include "ZyObject.h"
 #include "ZyObjectGraph.h"
-#include "ZyRelationGraph.h"
 #include "ZyStaticObjectGraph.h"
 #include "ZySwimlaneGraph.h"
 #include "ZyToolStrings.h"
@@ -207,38 +205,14 @@ void ZyModifyCmd::AutoAdjustAllHotObjs()
 // ---------------------------------------------------------------------------
 // Drawing
 
-bool ZyModifyCmd::IsDrawnBeneathNodes(const ZyDrawRoot* graph)
-{
-    // A message belongs over the lifelines and activations it joins.
-    return dynamic_cast<const ZyRelationGraph*>(graph) != nullptr &&
-           dynamic_cast<const ZyMessageGraph*>(graph) == nullptr;
-}
-
-std::vector<ZyDrawRoot*> ZyModifyCmd::DrawingOrder() const
-{
-    // The map keeps the stored order; only the picture puts connectors first.
-    std::vector<ZyDrawRoot*> order;
-    order.reserve(m_mapGraph.size());
-    for (auto layer = m_mapGraph.begin(); layer != m_mapGraph.end();)
-    {
-        const auto next = m_mapGraph.upper_bound(layer->first);
-        for (const bool beneath : {true, false})
-            for (auto it = layer; it != next; ++it)
-                if (IsDrawnBeneathNodes(it->second) == beneath)
-                    order.push_back(it->second);
-        layer = next;
-    }
-    return order;
-}
-
 void ZyModifyCmd::DrawGraphObj(int mode, int useOffset)
 {
     if (m_pDC == nullptr)
         return;
-    for (ZyDrawRoot* graph : DrawingOrder())
+    for (const auto& entry : m_mapGraph)
     {
-        graph->SetOffsetPoint(m_ptScroll);
-        graph->Draw(m_pDC, mode, useOffset);
+        entry.second->SetOffsetPoint(m_ptScroll);
+        entry.second->Draw(m_pDC, mode, useOffset);
     }
 }
 
@@ -305,12 +279,9 @@ void ZyModifyCmd::DrawCtrlLine(bool closed)
 
 ZyDrawRoot* ZyModifyCmd::GetObjInAPoint(const ZyDrawPoint& point) const
 {
-    // What the user sees on top is what a click takes: not the part of a
-    // line that runs under a box.
-    const std::vector<ZyDrawRoot*> order = DrawingOrder();
-    const auto hit = std::find_if(order.rbegin(), order.rend(),
-                                  [&](ZyDrawRoot* graph) { return graph->Pick(point, kHitTolerance) != 0; });
-    return hit == order.rend() ? nullptr : *hit;
+    return Topmost<ZyDrawRoot>(m_mapGraph, [&](ZyDrawRoot* graph) {
+        return graph->Pick(point, kHitTolerance) != 0 ? graph : nullptr;
+    });
 }
 
 ZyDrawRoot* ZyModifyCmd::GetStaticObjectInAPoint(const ZyDrawPoint& point) const

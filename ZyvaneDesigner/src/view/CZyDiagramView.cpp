@@ -318,10 +318,7 @@ void CZyDiagramView::DrawIntoPage(ZyDrawRoot* graph)
 {
     if (m_page.IsNull() || !graph)
         return;
-    if (ZyModifyCmd::IsDrawnBeneathNodes(graph) && m_pModifyCmd->SearchObj(graph)) {
-        // Drawn alone it would lie over the boxes it reaches.
-        RenderPage();
-    } else {
+    {
         ZyPainterDrawContext context(&m_page.Image());
         MapToPage(context);
         graph->Draw(&context, DrawModeNormal, 2);
