@@ -424,6 +424,13 @@ TEST(DiagramViewMouseTest, EachCreateToolsPromptNamesWhatItMakes)
         {ToolModeInterface, "Creates an interface"},
         {ToolModePackage, "Creates a package in the current diagram"},
         {ToolModeNote, "Creates a note"},
+        // The free shapes had no prompt at all until their first figure
+        // (the line tool asks for its start point instead).
+        {ToolModeText, "Creates a text"},
+        {ToolModeArc, "Creates an arc"},
+        {ToolModeRectangle, "Creates a rectangle"},
+        {ToolModeEllipse, "Creates an ellipse"},
+        {ToolModePolygon, "Creates a polygon"},
     };
     ViewHarness h;
     h.Open<UseCaseDiagram>();

@@ -34,7 +34,8 @@ std::string ZyCreateCmd::CreatePrompt(int fallbackId) const
 
 void ZyCreateCmd::SetCreatePrompt(const std::string& prompt)
 {
-    if (m_iClickCount == 0 && !m_strMsg.empty())
+    // Before its first press a tool names what it makes.
+    if (m_iClickCount == 0)
         m_strMsg = prompt;
     m_strCreatePrompt = prompt;
 }
