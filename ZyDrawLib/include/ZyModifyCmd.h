@@ -217,6 +217,9 @@ private:
     ZyDrawPoint m_ptStart;
     ZyDrawPoint m_ptLast;
     int m_iModifyMode = ModifyModeIdle;
+    // The text id of the message shown, so that a move reads it again in
+    // the interface language chosen meanwhile.
+    int m_iMsgId = 0;
     ZyDrawRoot* m_pDrawRoot = nullptr;
     int m_iCtrlPoint = 0;
     int m_bMoved = 0;

@@ -99,6 +99,11 @@ TEST(ChineseMainWindowTest, CoordinatePanesDoNotKeepTheOldLanguage)
     frame.Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();
     for (int pane = 0; pane <= 2; ++pane)
         EXPECT_FALSE(InterfaceTextProbe::ReadsEnglish(frame.PaneText(pane))) << frame.PaneText(pane).toStdString();
+    // The next move writes them again: the select tool's prompt too, which
+    // it had read in the old language.
+    QApplication::sendEvent(area, &move);
+    for (int pane = 0; pane <= 2; ++pane)
+        EXPECT_FALSE(InterfaceTextProbe::ReadsEnglish(frame.PaneText(pane))) << frame.PaneText(pane).toStdString();
 }
 
 TEST(ChineseMainWindowTest, BarsPanesTipsAndTreeMenusFollowTheLanguageBothWays)

@@ -45,7 +45,8 @@ Result* Topmost(const Map& graphs, Test test)
 ZyModifyCmd::ZyModifyCmd()
 {
     m_iType = ToolTypeModify;
-    m_strMsg = ZyToolStrings::Load(ZyToolStrings::MoveOrResizeIcons);
+    m_iMsgId = ZyToolStrings::MoveOrResizeIcons;
+    m_strMsg = ZyToolStrings::Load(m_iMsgId);
 }
 
 ZyModifyCmd::~ZyModifyCmd()

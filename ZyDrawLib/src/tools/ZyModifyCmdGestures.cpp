@@ -108,11 +108,14 @@ int ZyModifyCmd::OnMouseMove(unsigned, const ZyDrawPoint& point)
     if (m_iModifyMode == ModifyModeIdle)
     {
         m_iClickCount = 0;
+        if (m_iMsgId != 0)
+            m_strMsg = ZyToolStrings::Load(m_iMsgId);
         return ToolResultIdle;
     }
     if (m_iClickCount == 0)
     {
-        m_strMsg = ZyToolStrings::Load(ZyToolStrings::SelectIcons);
+        m_iMsgId = ZyToolStrings::SelectIcons;
+        m_strMsg = ZyToolStrings::Load(m_iMsgId);
         return ToolResultNone;
     }
     if (m_iClickCount != 1)
