@@ -17,6 +17,9 @@ public:
     ZyLogFont& operator=(const ZyLogFont& other);
     ~ZyLogFont() = default;
 
+    // Every field equal, the face name up to its terminator.
+    bool SameAs(const ZyLogFont& other) const;
+
     // Only the attributes a "LOGFONT" element carries change the font. A face
     // name longer than 31 bytes is cut on a character boundary.
     static void Read(const xercesc::DOMNode* node, ZyLogFont& into);

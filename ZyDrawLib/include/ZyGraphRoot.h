@@ -77,6 +77,9 @@ protected:
     // runs under a device context, otherwise estimated from the cached
     // metrics (tmAveCharWidth + 1 a character).
     long long TextWidth(const std::string& text) const;
+    // The wider of the name line and, when there is a stereotype, the
+    // "<<stereotype>>" line above it.
+    long long NameLinesWidth(const std::string& name, const std::string& stereotype) const;
     // The format that new graphs take their font from and the sample shows.
     static const ZyFormat& GeneralDefFormat();
 

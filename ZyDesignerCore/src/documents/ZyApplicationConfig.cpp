@@ -347,16 +347,6 @@ ZyApplicationConfig::RecentFileQueue MergeRecent(const ZyApplicationConfig::Rece
     return merged;
 }
 
-bool SameLogFont(const ZyLogFont& a, const ZyLogFont& b)
-{
-    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
-           a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
-           a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet &&
-           a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision &&
-           a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily &&
-           std::strncmp(a.lfFaceName, b.lfFaceName, sizeof a.lfFaceName) == 0;
-}
-
 bool SameFormat(const ZyFormat& a, const ZyFormat& b)
 {
     return a.m_LineFormat.m_ulColor == b.m_LineFormat.m_ulColor &&
@@ -365,7 +355,7 @@ bool SameFormat(const ZyFormat& a, const ZyFormat& b)
            a.m_FillFormat.m_uiStyle == b.m_FillFormat.m_uiStyle &&
            a.m_FillFormat.m_iHollow == b.m_FillFormat.m_iHollow &&
            a.m_FontFormat.m_ulColor == b.m_FontFormat.m_ulColor &&
-           SameLogFont(a.m_FontFormat.m_LogFont, b.m_FontFormat.m_LogFont);
+           a.m_FontFormat.m_LogFont.SameAs(b.m_FontFormat.m_LogFont);
 }
 
 // A setting this copy did not change since `base` takes the file's value.
@@ -885,7 +875,8 @@ void ZyApplicationConfig::MergeWithFile()
         TakeUnchanged(*this, base, disk, attribute.member);
     TakeUnchanged(*this, base, disk, &ZyApplicationConfig::m_lDefaultFontColor);
     TakeUnchanged(*this, base, disk, &ZyApplicationConfig::m_strRecentPath);
-    TakeUnchanged(*this, base, disk, &ZyApplicationConfig::m_LOGFONT, SameLogFont);
+    TakeUnchanged(*this, base, disk, &ZyApplicationConfig::m_LOGFONT,
+                  [](const ZyLogFont& a, const ZyLogFont& b) { return a.SameAs(b); });
     for (const DefaultFormatRow& row : kDefaultFormats)
         TakeUnchanged(*this, base, disk, row.member, SameFormat);
     m_queRecentWorkspace = MergeRecent(m_queRecentWorkspace, base.m_queRecentWorkspace, disk.m_queRecentWorkspace);

@@ -57,6 +57,16 @@ void StoreFaceName(const std::string& name, char (&faceName)[ZyLogFont::kFaceNam
 
 } // namespace
 
+bool ZyLogFont::SameAs(const ZyLogFont& other) const
+{
+    return lfHeight == other.lfHeight && lfWidth == other.lfWidth && lfEscapement == other.lfEscapement &&
+           lfOrientation == other.lfOrientation && lfWeight == other.lfWeight && lfItalic == other.lfItalic &&
+           lfUnderline == other.lfUnderline && lfStrikeOut == other.lfStrikeOut && lfCharSet == other.lfCharSet &&
+           lfOutPrecision == other.lfOutPrecision && lfClipPrecision == other.lfClipPrecision &&
+           lfQuality == other.lfQuality && lfPitchAndFamily == other.lfPitchAndFamily &&
+           std::strncmp(lfFaceName, other.lfFaceName, kFaceNameSize) == 0;
+}
+
 ZyLogFont& ZyLogFont::operator=(const ZyLogFont& other)
 {
     if (this != &other)

@@ -10,12 +10,7 @@
 
 bool ZyDrawContext::SameFont(const ZyLogFont& a, const ZyLogFont& b)
 {
-    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
-           a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
-           a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet &&
-           a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision &&
-           a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily &&
-           std::strncmp(a.lfFaceName, b.lfFaceName, ZyLogFont::kFaceNameSize) == 0;
+    return a.SameAs(b);
 }
 
 bool ZyDrawState::operator==(const ZyDrawState& other) const

@@ -1,5 +1,7 @@
 #include "ZyGraphRoot.h"
 
+#include <algorithm>
+
 #include "ZyApplicationConfig.h"
 #include "ZyDrawContext.h"
 #include "ZyFormat.h"
@@ -236,6 +238,12 @@ long long ZyGraphRoot::TextWidth(const std::string& text) const
     if (m_pMeasureDC != nullptr)
         return m_pMeasureDC->GetTextWidth(text);
     return ZyDrawContext::EstimateTextWidth(text, m_tmFont);
+}
+
+long long ZyGraphRoot::NameLinesWidth(const std::string& name, const std::string& stereotype) const
+{
+    const long long nameWidth = TextWidth(name);
+    return stereotype.empty() ? nameWidth : std::max(nameWidth, TextWidth("<<" + stereotype + ">>"));
 }
 
 const ZyFormat& ZyGraphRoot::GeneralDefFormat()

@@ -442,13 +442,8 @@ void ZyObjectGraph::AutoAdjust()
     }
     std::string name;
     object->GetFullObjectName(name);
-    long long widest = TextWidth(name);
-    long long nameLines = 1;
-    if (!object->GetStereoType().empty())
-    {
-        widest = std::max(widest, TextWidth("<<" + object->GetStereoType() + ">>"));
-        nameLines = 2;
-    }
+    const long long widest = NameLinesWidth(name, object->GetStereoType());
+    const long long nameLines = object->GetStereoType().empty() ? 1 : 2;
     const long long lineHeight = GetLineHeight();
     // The name lines are centred 2 px inside their compartment.
     const long long nameHeight = nameLines * lineHeight + 4;

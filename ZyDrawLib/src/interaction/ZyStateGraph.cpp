@@ -134,9 +134,7 @@ void ZyStateGraph::AutoAdjust()
     if (state == nullptr)
         return;
     const std::string& stereotype = state->GetStereoType();
-    long long nameWidth = TextWidth(state->GetName());
-    if (!stereotype.empty())
-        nameWidth = std::max(nameWidth, TextWidth("<<" + stereotype + ">>"));
+    const long long nameWidth = NameLinesWidth(state->GetName(), stereotype);
     long long actionWidth = 0;
     for (const ZyActionOfState& action : state->m_vecActions)
         actionWidth = std::max(actionWidth, TextWidth(GetStringFromAction(action)));

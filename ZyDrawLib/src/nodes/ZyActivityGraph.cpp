@@ -9,7 +9,6 @@
 #include "ZyDrawContext.h"
 #include "ZyEndGraph.h"
 #include "ZyNodeBinding.h"
-#include "ZyNodeDrawing.h"
 
 std::int32_t ZyActivityGraph::m_iNormalWidth = 120;
 std::int32_t ZyActivityGraph::m_iNormalHeight = 40;
@@ -37,11 +36,8 @@ void ZyActivityGraph::AutoAdjust()
     const ZyObjectRoot* element = ZyNodeBinding::ElementOf(m_pGraphObj);
     if (element == nullptr)
         return;
-    long long textWidth = TextWidth(element->GetName());
-    if (!element->GetStereoType().empty())
-        textWidth = std::max(textWidth, TextWidth(ZyNodeDrawing::StereotypeLine(element->GetStereoType())));
     // The rounded ends and the text's margins take 14.
-    const long long width = textWidth + 14;
+    const long long width = NameLinesWidth(element->GetName(), element->GetStereoType()) + 14;
     GenerateCtrlPoint();
     ChangeSize(3, m_ptStart + ZyDrawPoint(static_cast<int>(std::min<long long>(width, INT_MAX / 2)), 0));
     SetAutoAdjust(1);

@@ -88,10 +88,7 @@ void ZyCompartmentBoxGraph<StoredHeights, DefaultHeight>::FitBox(int width, int 
 template <std::size_t StoredHeights, int DefaultHeight>
 long long ZyCompartmentBoxGraph<StoredHeights, DefaultHeight>::NameTextWidth(const ZyObjectRoot& element) const
 {
-    long long widest = this->TextWidth(element.GetName());
-    if (!element.GetStereoType().empty())
-        widest = std::max(widest, this->TextWidth(ZyNodeDrawing::StereotypeLine(element.GetStereoType())));
-    return widest;
+    return this->NameLinesWidth(element.GetName(), element.GetStereoType());
 }
 
 template class ZyCompartmentBoxGraph<2, 20>;

@@ -85,8 +85,7 @@ void ZyNoteGraph::AutoAdjust()
     if (note == nullptr)
         return;
     int lines = 0;
-    int columns = 0;
-    GetTextLinesAndColumns(note->GetContent(), &lines, &columns, 0);
+    GetTextLinesAndColumns(note->GetContent(), &lines, nullptr, 0);
     // The widest line as it is drawn; the fold and the text's margins take 14.
     long long widest = 0;
     const std::string text = ExpandTabs(note->GetContent());

@@ -134,9 +134,7 @@ void ModelTreeEditCommands::OnEditCut()
         return;
     // Cut would delete the content with the original, and the paste bring
     // back a name only.
-    const TreeClipboard::Kind kind = CopyKindOf(item);
-    if ((kind == TreeClipboard::kPackage || kind == TreeClipboard::kDiagram) && Removable(item, false) &&
-        HoldsContent(PlacedObjectOf(item))) {
+    if (Removable(item, false) && HoldsContent(PlacedObjectOf(item))) {
         m_tree.Services().ShowMessage(StringTable::kCannotCutContent, IUiServices::Icon::Warning);
         return;
     }
@@ -145,6 +143,7 @@ void ModelTreeEditCommands::OnEditCut()
     // A refused cut leaves the clipboard as it was.
     if (!Removable(item, false))
         return;
+    const TreeClipboard::Kind kind = CopyKindOf(item);
     ZyObjectRoot* object = PlacedObjectOf(item);
     ZyObjectRoot* copy = object->Duplicate();
     if (!copy)
@@ -176,7 +175,7 @@ void ModelTreeEditCommands::OnEditCopy()
     if (kind == TreeClipboard::kEmpty)
         return;
     m_clipboard.Take(kind, PlacedObjectOf(item)->Duplicate());
-    m_copyLacksContent = kind != TreeClipboard::kElement && HoldsContent(PlacedObjectOf(item));
+    m_copyLacksContent = HoldsContent(PlacedObjectOf(item));
     m_tree.TakeSelection();
 }
 

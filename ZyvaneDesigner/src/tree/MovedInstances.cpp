@@ -1,10 +1,10 @@
 #include "MovedInstances.h"
 
+#include "MovedRelations.h"
 #include "ZyAttribute.h"
 #include "ZyObject.h"
 #include "ZyPackage.h"
 #include "ZyState.h"
-#include "ZyvaneModel.h"
 
 MovedInstances::~MovedInstances()
 {
@@ -38,18 +38,11 @@ void MovedInstances::Release()
     m_entries.clear();
 }
 
-ZyStaticObject* MovedInstances::FindAround(const ZyGuid& guid, ZyPackage& target)
-{
-    ZyvaneModel* model = target.GetModel();
-    ZyObjectRoot* found = model ? model->FindGuid(guid) : target.GetTopPackage()->FindGuid(guid);
-    return dynamic_cast<ZyStaticObject*>(found);
-}
-
 std::vector<std::string> MovedInstances::Unreachable(ZyPackage& target) const
 {
     std::vector<std::string> labels;
     for (const Entry& entry : m_entries)
-        if (!FindAround(entry.guid, target))
+        if (!MovedRelations::FindAround(entry.guid, target))
             labels.push_back(entry.label);
     return labels;
 }
@@ -58,7 +51,7 @@ std::vector<ZyStaticObject*> MovedInstances::AttachTo(ZyStaticObject& pasted, Zy
 {
     std::vector<ZyStaticObject*> attached;
     for (Entry& entry : m_entries) {
-        ZyStaticObject* user = FindAround(entry.guid, target);
+        ZyStaticObject* user = MovedRelations::FindAround(entry.guid, target);
         // Typed again meanwhile: the user's choice stands.
         if (auto* object = dynamic_cast<ZyObject*>(user); object && !object->GetClassifier()) {
             object->SetClassifier(&pasted);

@@ -42,7 +42,5 @@ private:
         std::string name;
         std::vector<ZyAttribute*> values;
     };
-    static ZyStaticObject* FindAround(const ZyGuid& guid, ZyPackage& target);
-
     std::vector<Entry> m_entries;
 };

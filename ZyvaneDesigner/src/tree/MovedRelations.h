@@ -34,6 +34,9 @@ public:
     // and returns them; the rest are dropped. Empty afterwards.
     std::vector<ZyRelation*> AttachTo(ZyStaticObject& pasted, ZyPackage& target);
 
+    // The element of that identifier in the model or library of `target`.
+    static ZyStaticObject* FindAround(const ZyGuid& guid, ZyPackage& target);
+
 private:
     struct Entry
     {
@@ -44,8 +47,6 @@ private:
         // A relation from the element to itself follows it wherever it goes.
         bool toItself = false;
     };
-    // The element of that identifier in the model or library of `target`.
-    static ZyStaticObject* FindAround(const ZyGuid& guid, ZyPackage& target);
     static bool CanFollow(const Entry& entry, ZyPackage& target);
 
     std::vector<Entry> m_entries;
