@@ -383,6 +383,14 @@ TEST_F(CMainFrameTest, HelpThatCannotBeOpenedTellsWhereTheHelpFileIs)
     ASSERT_TRUE(path.endsWith(QStringLiteral("/Help/index.html")));
     EXPECT_TRUE(env.services.log[1].startsWith(QStringLiteral("text:")));
     EXPECT_TRUE(env.services.log[1].contains(path)) << env.services.log[1].toStdString();
+
+    // The home page the same way: without a browser the address is told.
+    env.services.log.clear();
+    Registry().Execute(ID_HELP_HOME_PAGE);
+    ASSERT_EQ(env.services.log.size(), 2) << env.services.log.join(u'\n').toStdString();
+    const QString address = env.services.log[0].mid(4);
+    EXPECT_TRUE(env.services.log[1].startsWith(QStringLiteral("text:")));
+    EXPECT_TRUE(env.services.log[1].contains(address)) << env.services.log[1].toStdString();
 }
 
 TEST_F(CMainFrameTest, FileOpenStartsInTheFolderOfTheLastFile)

@@ -85,6 +85,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51522", "从模型中删除所选内容吗?此操作无法撤消。"}, // Delete the selection from the model? This cannot be undone.
         {"StringTable", "51523", "剪切所选内容吗?它现在离开模型,其图形也离开各图;粘贴会把它连同成员放回粘贴到的包中。"}, // Cut the selection? It leaves the model now, and its drawings leave the diagrams; Paste puts it back, with its members, in the package you paste it on.
         {"StringTable", "51981", "从此图中剪切所选内容吗?只取出图形:元素仍保留在模型中。"}, // Cut the selection from this diagram? Only the drawings are taken out: the elements stay in the model.
+        {"StringTable", "51982", "找不到可以显示主页的程序。主页地址是“%1”。"}, // No program could be found to show the home page. Its address is "%1".
         {"StringTable", "51529", "图中已经有一个开始状态"}, // There are a Start in the Diagram already
         {"StringTable", "51543", "转换可能会丢失信息,是否继续?"}, // Convert may be lost information,do you want continue?
         {"StringTable", "51547", "模型“%1”已被修改。是否保存修改?"}, // The model "%1" has been changed. Do you want to save the changes?

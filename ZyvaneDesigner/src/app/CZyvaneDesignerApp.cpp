@@ -577,8 +577,10 @@ void CZyvaneDesignerApp::OnHelpContent()
 
 void CZyvaneDesignerApp::OnHomePage()
 {
-    if (!HomePageUrl().isEmpty())
-        m_services.OpenUrl(QUrl(HomePageUrl()));
+    // As Help Content does: without a browser the user gets the address.
+    if (!HomePageUrl().isEmpty() && !m_services.OpenUrl(QUrl(HomePageUrl())))
+        m_services.ShowText(StringTable::Text(StringTable::kHomePageNotOpened).arg(HomePageUrl()),
+                            StringTable::Text(StringTable::kAppTitle));
 }
 
 std::vector<ICommandTarget*> CZyvaneDesignerApp::CommandTargets()

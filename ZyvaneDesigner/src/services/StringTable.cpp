@@ -121,6 +121,8 @@ constexpr Entry kEntries[] = {
      "the object's properties sheet."},
     {StringTable::kFolderDoesNotExist, "The folder \"%1\" does not exist. Nothing was saved."},
     {StringTable::kHelpNotOpened, "No program could be found to show the help. The help file is \"%1\"."},
+    {StringTable::kHomePageNotOpened,
+     "No program could be found to show the home page. Its address is \"%1\"."},
     {StringTable::kConfirmRemoveDrawings,
      "Remove the selection from this diagram? Only the drawings go: the elements stay in the model. This cannot "
      "be undone."},

@@ -78,6 +78,9 @@ public:
         // An id of our own: a diagram's Cut takes drawings only, unlike the
         // model tree's Cut (51523).
         kConfirmCutDrawings = 51981,
+        // An id of our own: Help > Zyvane Home Page on a desktop that cannot
+        // open it names the address (%1), as 51996 names the help file.
+        kHomePageNotOpened = 51982,
         // Ids of our own for saving: a file whose permissions forbid writing
         // (%1), the folder of a file that is gone or cannot be written (%1)
         // before the save dialog opens, a failed write (%1) with the
