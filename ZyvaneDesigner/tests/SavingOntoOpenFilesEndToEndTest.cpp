@@ -203,8 +203,8 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, EverySaveCommandRefusesTheFileOfAnotherO
     const Case cases[] = {
         {"save model as onto another model", "model", ID_MODEL_SAVE_AS, other, "Käse", other, ""},
         {"save model as onto a link to it", "model", ID_MODEL_SAVE_AS, In("alias.zvo"), "Käse", other, ""},
-        {"save model as by an untidy path", "model", ID_MODEL_SAVE_AS, folder + QStringLiteral("/./sub/../Kaese Laden.zvo"),
-         "Käse", other, ""},
+        {"save model as by an untidy path", "model", ID_MODEL_SAVE_AS,
+         folder + QStringLiteral("/./sub/../Kaese Laden.zvo"), "Käse", other, ""},
         {"save model as onto a library", "model", ID_MODEL_SAVE_AS, library, "Lager", library, ""},
         {"save model as onto the workspace", "model", ID_MODEL_SAVE_AS, workspace, workspaceName.c_str(), workspace,
          ""},

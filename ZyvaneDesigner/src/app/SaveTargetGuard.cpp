@@ -106,9 +106,10 @@ bool SaveTargetGuard::Allows(IUiServices& services, ZyWorkspace& workspace, cons
         // One pass over the text: a name holding "%3" stays as it is.
         const QString path = QString::fromStdString(owner.path);
         const QString name = QString::fromStdString(owner.name);
+        const QString refusal = StringTable::Text(owner.refusal);
         const QString text = owner.linkedBy.empty()
-                                 ? StringTable::Text(owner.refusal).arg(path, name)
-                                 : StringTable::Text(owner.refusal).arg(path, name, QString::fromStdString(owner.linkedBy));
+                                 ? refusal.arg(path, name)
+                                 : refusal.arg(path, name, QString::fromStdString(owner.linkedBy));
         services.ShowWarningText(text, caption);
         return false;
     }
