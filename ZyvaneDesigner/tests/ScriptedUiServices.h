@@ -68,6 +68,15 @@ public:
         changedFileAnswers.pop_front();
         return answer;
     }
+    bool AskOverwriteCancel(const QString& text, const QString&) override
+    {
+        log.append(QStringLiteral("ask-overwrite:") + text);
+        if (overwriteAnswers.empty())
+            return false;
+        const bool overwrite = overwriteAnswers.front();
+        overwriteAnswers.pop_front();
+        return overwrite;
+    }
     QString ChooseOpenFile(const QString& startFolder, const QString&) override
     {
         log.append(QStringLiteral("open-file:") + startFolder);
@@ -135,6 +144,8 @@ public:
     QList<int> irreversible;
     std::deque<Answer> answers;
     std::deque<ChangedFileAnswer> changedFileAnswers;
+    // Overwrite (true) or Cancel, in the order asked; Cancel when none is left.
+    std::deque<bool> overwriteAnswers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;
     // When set, works every dialog given to RunDialog and gives its result.

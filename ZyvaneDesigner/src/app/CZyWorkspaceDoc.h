@@ -71,6 +71,8 @@ public:
     // Marks the workspace's files as open here, and says which ones another
     // running copy of the program has open.
     void UpdateFileLocks();
+    // The user chose to save onto `path` knowing another copy holds it.
+    void FileToldHeldElsewhere(const std::string& path) { m_locks.NoteToldElsewhere(path); }
     // How often the files that another copy held are looked at again.
     static constexpr int kLockCheckMs = 3000;
     bool WatchesFileLocks() const { return m_lockTimer.isActive(); }

@@ -24,6 +24,9 @@ public:
     // it no longer has; tells about each file newly found open elsewhere,
     // and marks one told about before once the other copy has let it go.
     void Update(ZyWorkspace& workspace, IUiServices& services);
+    // The user was told, before saving onto `path`, that another copy holds
+    // it: Update does not tell again, and marks it once the other lets go.
+    void NoteToldElsewhere(const std::string& path) { m_toldElsewhere.insert(path); }
 
 private:
     std::set<std::string> m_held;

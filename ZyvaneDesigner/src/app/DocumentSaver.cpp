@@ -4,15 +4,18 @@
 #include <QString>
 
 #include "BusyStep.h"
+#include "CZyWorkspaceDoc.h"
 #include "FileFolderHelpers.h"
 #include "FileKind.h"
 #include "IUiServices.h"
 #include "IWorkspaceHost.h"
 #include "SavableDocument.h"
+#include "SaveTargetGuard.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDocumentFile.h"
 #include "ZyFileStamp.h"
+#include "ZyWorkspace.h"
 
 int DocumentSaver::SavingText(FileKind::Kind kind)
 {
@@ -108,6 +111,10 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
                                             bool closing)
 {
     const std::string previous = document.FileName();
+    bool toldHeldElsewhere = false;
+    if (!SaveTargetGuard::Allows(m_host.Services(), *m_document.m_pWorkspace, path, document.Document(),
+                                 &toldHeldElsewhere))
+        return Outcome::Failed;
     // Another copy of the program (or any other writer) saved the file since
     // it was read or saved here: replacing it unasked would lose that work.
     if (path == previous && ZyFileStamp::ChangedSinceRemembered(path)) {
@@ -134,6 +141,15 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
         // not lead to a file that does not hold the work.
         if (addRecent)
             document.AddRecentEntry(*m_host.Config());
+        // The workspace's file lists its members by file: until it is saved
+        // again, reopening it would bring back the old file's content.
+        ZyWorkspace& workspace = *m_document.m_pWorkspace;
+        if (path != previous && document.Kind() != FileKind::Kind::Workspace &&
+            !workspace.GetDocumentFileName().empty())
+            workspace.SetModifyFlag(true);
+        // The user was just told and chose to overwrite.
+        if (toldHeldElsewhere)
+            m_document.FileToldHeldElsewhere(path);
         m_host.DocumentFilesChanged();
         return Outcome::Saved;
     }

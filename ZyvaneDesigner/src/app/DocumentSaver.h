@@ -6,6 +6,7 @@
 
 #include "FileKind.h"
 
+class CZyWorkspaceDoc;
 class IUiServices;
 class IWorkspaceHost;
 class SavableDocument;
@@ -21,7 +22,7 @@ public:
     // came from a dialog, after every successful write, or never.
     enum class Recent { AfterDialog, Always, Never };
 
-    explicit DocumentSaver(IWorkspaceHost& host) : m_host(host) {}
+    DocumentSaver(IWorkspaceHost& host, CZyWorkspaceDoc& document) : m_host(host), m_document(document) {}
 
     // The folder of RecentPath, else of the documents folder; empty when the
     // text has no "/".
@@ -59,10 +60,14 @@ private:
     // file; Cancelled for an empty path (the user cancelled the choice).
     Outcome WriteChosen(const SavableDocument& document, const std::string& path, bool addRecent);
     // Writes the document to `path`, which becomes its file name only when
-    // the write succeeds. Its own file, changed on disk since it was read or
-    // saved here, is overwritten only when the user says so; Save As instead
-    // offers the save dialog, as for `closing`.
+    // the write succeeds. The file of another open document is refused, and
+    // one another copy holds is replaced only when the user says so. Its own
+    // file, changed on disk since it was read or saved here, is overwritten
+    // only when the user says so; Save As instead offers the save dialog, as
+    // for `closing`. A member saved under a new name marks the workspace
+    // changed, since the workspace's file names the old one.
     Outcome Write(const SavableDocument& document, const std::string& path, bool addRecent, bool closing);
 
     IWorkspaceHost& m_host;
+    CZyWorkspaceDoc& m_document;
 };

@@ -21,6 +21,7 @@
 #include "IWorkspaceHost.h"
 #include "LibraryLoss.h"
 #include "ModelDeletion.h"
+#include "SaveTargetGuard.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyPackage.h"
@@ -58,6 +59,13 @@ std::string LibraryCommands::ChooseLibraryPath()
 std::string LibraryCommands::ChooseModelPath()
 {
     return ChooseSavePathOfKind(m_host, FileKind::Kind::Model);
+}
+
+bool LibraryCommands::MayWrite(const std::string& path)
+{
+    // Each of these writes a new file that no open document owns, not even
+    // the model or package it comes from.
+    return SaveTargetGuard::Allows(m_host.Services(), *m_document.m_pWorkspace, path, nullptr);
 }
 
 bool LibraryCommands::Written(int result, const std::string& path)
@@ -99,7 +107,7 @@ void LibraryCommands::OnSaveModelAsNewLibrary()
     if (!model->CanTransToLibrary() && !MayLoseContent(m_host.Services(), LibraryLoss::OfModel(*model)))
         return;
     const std::string path = ChooseLibraryPath();
-    if (path.empty())
+    if (path.empty() || !MayWrite(path))
         return;
     const int result = WriteShowingStep(
         StringTable::kSavingLibrary, [model](FrameSwitchboard& switchboard) { switchboard.SaveGraphsOfModel(model); },
@@ -116,7 +124,7 @@ void LibraryCommands::OnSaveLibraryAsNewModel()
     if (!library)
         return;
     const std::string path = ChooseModelPath();
-    if (path.empty())
+    if (path.empty() || !MayWrite(path))
         return;
     const int result = WriteShowingStep(
         StringTable::kSavingModel,
@@ -138,7 +146,7 @@ void LibraryCommands::OnSavePackageAsLibrary()
     if (!loss.IsEmpty() && !MayLoseContent(m_host.Services(), loss))
         return;
     const std::string path = ChooseLibraryPath();
-    if (path.empty())
+    if (path.empty() || !MayWrite(path))
         return;
     const std::wstring previous = package->GetUnicodeFileName();
     const int result = WriteShowingStep(
@@ -164,7 +172,7 @@ void LibraryCommands::OnChangeToLibrary()
     if (losesContent && !MayLoseContent(m_host.Services(), LibraryLoss::OfConversion(*package)))
         return;
     const std::string path = ChooseLibraryPath();
-    if (path.empty())
+    if (path.empty() || !MayWrite(path))
         return;
     FrameSwitchboard* switchboard = m_host.Switchboard();
     if (switchboard)

@@ -33,6 +33,9 @@ private:
     // The save dialog of the kind in the recent folder; empty on Cancel.
     std::string ChooseLibraryPath();
     std::string ChooseModelPath();
+    // False, after telling the user, when `path` is the file of an open
+    // document, or another copy holds it and the user cancels.
+    bool MayWrite(const std::string& path);
     // True when the write gave 1; else the user has been told.
     bool Written(int result, const std::string& path);
     // Lets the open windows store their graphs, then writes, with the step

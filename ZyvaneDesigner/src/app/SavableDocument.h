@@ -36,6 +36,8 @@ public:
     std::string FileName() const { return m_pDocument->GetDocumentFileName(); }
     void SetFileName(const std::string& path) const { m_pDocument->SetDocumentFileName(path); }
     bool IsModified() const { return m_pDocument->IsDocumentModified(); }
+    // The document itself, to tell it from the other open ones.
+    const ZySavable* Document() const { return m_pDocument; }
     // "The model/library/workspace has been changed..."
     int ChangedQuestion() const { return m_changedQuestion; }
     // The title of that question: the question names no document, so with

@@ -14,7 +14,7 @@
 #include "ZyvaneModel.h"
 
 WorkspaceFileCommands::WorkspaceFileCommands(CZyWorkspaceDoc& document, IWorkspaceHost& host)
-    : m_document(document), m_host(host), m_saver(host)
+    : m_document(document), m_host(host), m_saver(host, document)
 {
 }
 

@@ -42,6 +42,8 @@ public:
     virtual Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) = 0;
     // Overwrite / Save As / Cancel about a file changed on disk.
     virtual ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString& caption) = 0;
+    // Overwrite / Cancel before a file is replaced; true for Overwrite.
+    virtual bool AskOverwriteCancel(const QString& text, const QString& caption) = 0;
     // Empty when the user cancels. The filter uses Qt's form
     // ("Models (*.zvo);;All Files (*)").
     virtual QString ChooseOpenFile(const QString& startFolder, const QString& filter) = 0;

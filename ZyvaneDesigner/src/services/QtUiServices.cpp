@@ -212,6 +212,21 @@ IUiServices::ChangedFileAnswer QtUiServices::AskOverwriteSaveAsCancel(const QStr
     return ChangedFileAnswer::Cancel;
 }
 
+bool QtUiServices::AskOverwriteCancel(const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, m_pParent);
+    const auto label = [](const char* english) {
+        return QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, english);
+    };
+    QAbstractButton* overwrite = box.addButton(label(ZY_INTERFACE_TEXT("Overwrite")), QMessageBox::DestructiveRole);
+    QAbstractButton* cancel = box.addButton(label(ZY_INTERFACE_TEXT("Cancel")), QMessageBox::RejectRole);
+    // Nothing is lost by pressing Enter.
+    box.setDefaultButton(static_cast<QPushButton*>(cancel));
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == overwrite;
+}
+
 QString QtUiServices::ChooseOpenFile(const QString& startFolder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(m_pParent, QString(), startFolder, ShownFilter(filter), nullptr,

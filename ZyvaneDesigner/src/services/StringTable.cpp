@@ -146,6 +146,21 @@ constexpr Entry kEntries[] = {
     {StringTable::kOpenInAnotherCopy,
      "\"%1\" is open in another copy of Zyvane (process %2 on %3). When both copies save it, one copy's changes "
      "replace the other's: close it there first, or save your work here under another name with Save As."},
+    {StringTable::kTargetIsOpenModel,
+     "\"%1\" is the file of the open model \"%2\". Nothing was saved: saving over it would destroy that model's "
+     "saved work. Choose another file name."},
+    {StringTable::kTargetIsOpenLibrary,
+     "\"%1\" is the file of the open library \"%2\". Nothing was saved: saving over it would destroy that "
+     "library's saved work. Choose another file name."},
+    {StringTable::kTargetIsOpenWorkspace,
+     "\"%1\" is the file of the open workspace \"%2\". Nothing was saved: saving over it would destroy that "
+     "workspace's list of models and libraries. Choose another file name."},
+    {StringTable::kTargetIsLinkedLibrary,
+     "\"%1\" is the file of the library \"%2\", which the open \"%3\" links. Nothing was saved: saving over it "
+     "would destroy that library's saved work. Choose another file name."},
+    {StringTable::kOverwriteHeldElsewhere,
+     "\"%1\" is open in another copy of Zyvane (process %2 on %3). Saving here replaces what that copy has saved "
+     "in it, and that copy's next save replaces yours. Overwrite it, or cancel and save nothing?"},
     // General pages of classes and diagrams, and the all-attributes dialog.
     {StringTable::kAttributeTab, "Attribute"},
     {StringTable::kTemplateParametersTab, "Template Parameters"},

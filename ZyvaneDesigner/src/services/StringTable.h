@@ -94,6 +94,16 @@ public:
         kWriteFailedBecause = 51931,
         kChangedOnDisk = 51930,
         kOpenInAnotherCopy = 51929,
+        // Ids of our own: a save refused because its target (%1) is the file
+        // of another open model, library or workspace (%2), or of a library
+        // (%2) that an open model or library (%3) links; and the question
+        // before a save replaces a file (%1) that another running copy holds
+        // (its process %2 and host %3).
+        kTargetIsOpenModel = 52120,
+        kTargetIsOpenLibrary = 52121,
+        kTargetIsOpenWorkspace = 52122,
+        kTargetIsLinkedLibrary = 52123,
+        kOverwriteHeldElsewhere = 52124,
         kEnumKind = 109,
         kFunctionsKind = 113,
         kMacroKind = 114,
