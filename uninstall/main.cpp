@@ -14,6 +14,7 @@
 #include "CZyvaneDesignerUninstallDlg.h"
 #include "ZySetupCommandLine.h"
 #include "ZySetupEngine.h"
+#include "ZySetupTexts.h"
 
 namespace {
 
@@ -53,7 +54,17 @@ int RunUnattended(const ZySetup::UninstallEnv& env)
         printKept();
         return 1;
     }
-    std::printf("Zyvane has been successfully uninstalled from your computer!\n");
+    const auto text = [](int id) { return ZySetupTexts::Text(id).toStdString(); };
+    if (result.remainingInstalls.empty())
+        std::printf("%s\n", text(ZySetupTexts::kUninstallSucceeded).c_str());
+    else
+    {
+        std::printf("%s\n  %s\n%s\n", text(ZySetupTexts::kUninstallRemovedFromFolder).c_str(),
+                    std::filesystem::path(env.uninstallerPath).parent_path().c_str(),
+                    text(ZySetupTexts::kStillInstalledIn).c_str());
+        for (const std::string& other : result.remainingInstalls)
+            std::printf("  %s\n", other.c_str());
+    }
     printKept();
     return 0;
 }
