@@ -2,8 +2,6 @@
 // The installer wizard: installs the build output that lies beside this
 // program for the effective user (root: the whole machine). The options
 // preset the folder and group the wizard offers.
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include <QApplication>
@@ -33,18 +31,10 @@ int main(int argc, char** argv)
     std::error_code ec;
     const std::string payload = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
     ZySetupInfo info = InitSetupDefaults(payload);
-    for (int i = 1; i < argc; ++i)
-    {
-        if (std::strcmp(argv[i], "--dest") == 0 && i + 1 < argc)
-            info.env.installDir = argv[++i];
-        else if (std::strcmp(argv[i], "--group") == 0 && i + 1 < argc)
-            info.env.groupName = argv[++i];
-        else
-        {
-            std::fprintf(stderr, "ZyvaneSetup: unknown argument '%s'; see ZyvaneSetup --help\n", argv[i]);
-            return 2;
-        }
-    }
+    if (!ZySetup::ParseOptions(argc, argv, "ZyvaneSetup",
+                               {{"--dest", "a folder", &info.env.installDir},
+                                {"--group", "a menu group", &info.env.groupName}}))
+        return 2;
     QtSetupServices services;
     {
         CZyvaneDesignerSetupDlg wizard(info, services);

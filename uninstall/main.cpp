@@ -6,7 +6,6 @@
 // the settings store that holds the install's records (default: the
 // effective user's).
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "CZyvaneDesignerUninstallDlg.h"
 #include "ZySetupCommandLine.h"
 #include "ZySetupEngine.h"
+#include "ZySetupTexts.h"
 
 namespace {
 
@@ -54,7 +54,17 @@ int RunUnattended(const ZySetup::UninstallEnv& env)
         printKept();
         return 1;
     }
-    std::printf("Zyvane has been successfully uninstalled from your computer!\n");
+    const auto text = [](int id) { return ZySetupTexts::Text(id).toStdString(); };
+    if (result.remainingInstalls.empty())
+        std::printf("%s\n", text(ZySetupTexts::kUninstallSucceeded).c_str());
+    else
+    {
+        std::printf("%s\n  %s\n%s\n", text(ZySetupTexts::kUninstallRemovedFromFolder).c_str(),
+                    std::filesystem::path(env.uninstallerPath).parent_path().c_str(),
+                    text(ZySetupTexts::kStillInstalledIn).c_str());
+        for (const std::string& other : result.remainingInstalls)
+            std::printf("  %s\n", other.c_str());
+    }
     printKept();
     return 0;
 }
@@ -69,18 +79,12 @@ int main(int argc, char** argv)
     std::error_code ec;
     ZySetup::UninstallEnv env =
         ZySetup::UninstallEnv::ForEffectiveUser(std::filesystem::read_symlink("/proc/self/exe", ec).string());
-    for (int i = 1; i < argc; ++i)
-    {
-        if (std::strcmp(argv[i], "--yes") == 0)
-            unattended = true;
-        else if (std::strcmp(argv[i], "--store") == 0 && i + 1 < argc)
-            env.storeFile = argv[++i];
-        else if (std::strcmp(argv[i], "nus53987") != 0)
-        {
-            std::fprintf(stderr, "ZyvaneUninstall: unknown argument '%s'; see ZyvaneUninstall --help\n", argv[i]);
-            return 2;
-        }
-    }
+    // The marker of a restart from a temporary copy is accepted and asks for
+    // nothing: a running program may remove its own file here.
+    bool restartMarker = false;
+    if (!ZySetup::ParseOptions(argc, argv, "ZyvaneUninstall", {{"--store", "a file", &env.storeFile}},
+                               {{"--yes", &unattended}, {"nus53987", &restartMarker}}))
+        return 2;
     if (unattended)
         return RunUnattended(env);
     QApplication app(argc, argv);

@@ -1424,6 +1424,7 @@ TEST_F(MainWindowEndToEndTest, AttributeAndAccessorsAddedInTheClassSheetReachDia
 // An operation made on the operations tab of a class's sheet, opened from
 // the tree: Properties opens its own sheet over the class's, a body typed
 // there and OK on both sheets reach the class, and Save keeps the body.
+// Esc in the body (after Ctrl+F, which opens nothing) leaves the sheet open.
 TEST_F(MainWindowEndToEndTest, OperationBodyTypedInItsSheetIsSavedWithTheClass)
 {
     StartWithClassDiagram();
@@ -1449,16 +1450,21 @@ TEST_F(MainWindowEndToEndTest, OperationBodyTypedInItsSheetIsSavedWithTheClass)
     ASSERT_TRUE(properties->isEnabled());
 
     QString caption;
+    bool closedByEsc = false;
     env.services.onDialog = [&](QDialog& dialog) {
         caption = dialog.windowTitle();
         auto* body = dialog.findChild<QPlainTextEdit*>(QStringLiteral("CodeEdit"));
         if (!body)
             return int(QDialog::Rejected);
+        QObject::connect(&dialog, &QDialog::rejected, [&closedByEsc] { closedByEsc = true; });
         QTest::keyClicks(body, QStringLiteral("return 42;"));
+        QTest::keyClick(body, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(body, Qt::Key_Escape);
         dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
         return dialog.result();
     };
     properties->trigger();
+    EXPECT_FALSE(closedByEsc);
     EXPECT_EQ(caption, QStringLiteral("Method Properties -- ") + QString::fromStdString(name));
     EXPECT_EQ(env.services.Count(QStringLiteral("dialog:CMethodPropertySheet")), 1);
 

@@ -29,6 +29,7 @@
 #include "CodeLanguageEntry.h"
 #include "PropertySheetContext.h"
 #include "ScriptedUiServices.h"
+#include "TypedText.h"
 #include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyInterface.h"
@@ -234,6 +235,39 @@ TEST_F(MethodSheetTest, OkStoresExactlyTheBodyApplyKeepsTheSheetOpenCancelStores
     EXPECT_EQ(run->GetContent(), "return 0;\na++;\tb");
     ASSERT_EQ(run->m_vecParas.size(), 1u);
     EXPECT_EQ(run->m_vecParas[0]->GetName(), "a");
+}
+
+// Esc is the editor's, as every key typed into it: pressed in the body
+// (after Ctrl+F, which a user tries for Find), it leaves the sheet open
+// with the seven lines typed, and OK stores them. Cancel still closes the
+// sheet and stores nothing.
+TEST_F(MethodSheetTest, EscInTheBodyEditorKeepsTheSheetOpenWithTheTypedBody)
+{
+    UseTemplate(0);
+    ZyMethod* run = AddMethod(foo, "Total", "int", {{"count", "int"}});
+    const QStringList lines = {QStringLiteral("int total = 0;"), QStringLiteral("for (int i = 0; i < count; ++i)"),
+                               QStringLiteral("{"), QStringLiteral("total += i;"), QStringLiteral("}"),
+                               QStringLiteral("// Käse 文档"), QStringLiteral("return total;")};
+    for (const bool ok : {true, false}) {
+        auto sheet = OpenSheet(foo, run, 0);
+        sheet->Tabs()->setCurrentWidget(sheet->ImplementPage());
+        CSynEditCtrl* editor = sheet->ImplementPage()->Editor();
+        editor->setFocus();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(editor, Qt::Key_Return);
+            typedtext::Type(editor, lines[i]);
+        }
+        QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(QString::fromStdString(editor->GetText()), lines.join(u'\n'));
+        sheet->findChild<QPushButton*>(ok ? QStringLiteral("OK") : QStringLiteral("Cancel"))->click();
+        EXPECT_FALSE(sheet->isVisible());
+        EXPECT_EQ(sheet->result(), ok ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(QString::fromStdString(run->GetContent()), ok ? lines.join(u'\n') : QString());
+        run->SetContent("");
+    }
 }
 
 TEST_F(MethodSheetTest, FrameLinesFollowLanguageAndKind)

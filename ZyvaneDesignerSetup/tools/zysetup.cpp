@@ -2,7 +2,6 @@
 // Installs the build output that lies beside this program for the effective
 // user (root: the whole machine) and lists every step that failed.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -29,18 +28,9 @@ int main(int argc, char** argv)
     std::error_code ec;
     const std::string payload = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
     ZySetup::SetupEnv env = ZySetup::SetupEnv::ForEffectiveUser(payload);
-    for (int i = 1; i < argc; ++i)
-    {
-        if (std::strcmp(argv[i], "--dest") == 0 && i + 1 < argc)
-            env.installDir = argv[++i];
-        else if (std::strcmp(argv[i], "--group") == 0 && i + 1 < argc)
-            env.groupName = argv[++i];
-        else
-        {
-            std::fprintf(stderr, "zysetup: unknown argument '%s'; see zysetup --help\n", argv[i]);
-            return 2;
-        }
-    }
+    if (!ZySetup::ParseOptions(argc, argv, "zysetup",
+                               {{"--dest", "a folder", &env.installDir}, {"--group", "a menu group", &env.groupName}}))
+        return 2;
     const ZySetup::SetupResult result = ZySetup::Install(env);
     if (result.refusal != ZySetup::Refusal::None)
     {

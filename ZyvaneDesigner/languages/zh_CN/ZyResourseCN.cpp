@@ -85,6 +85,8 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51522", "从模型中删除所选内容吗?此操作无法撤消。"}, // Delete the selection from the model? This cannot be undone.
         {"StringTable", "51523", "剪切所选内容吗?它现在离开模型,其图形也离开各图;粘贴会把它连同成员放回粘贴到的包中。"}, // Cut the selection? It leaves the model now, and its drawings leave the diagrams; Paste puts it back, with its members, in the package you paste it on.
         {"StringTable", "51981", "从此图中剪切所选内容吗?只取出图形:元素仍保留在模型中。"}, // Cut the selection from this diagram? Only the drawings are taken out: the elements stay in the model.
+        {"StringTable", "52140", "名称“%1”包含“/”,而文件名不能包含它:文件会建在另一个文件夹中。没有创建任何内容。请选择不含“/”的名称。"}, // The name "%1" holds "/", which a file name cannot hold: the file would be made in another folder. Nothing was created. Choose a name without "/".
+        {"StringTable", "52141", "新的库或模型将命名为“%1”,而模型或库的名称不能包含文件名不能包含的“/”。没有写入任何内容。请先将其重命名为不含“/”的名称。"}, // The new library or model would be named "%1", and a model or library name cannot hold "/", which a file name cannot hold. Nothing was written. Rename it without "/" first.
         {"StringTable", "51982", "找不到可以显示主页的程序。主页地址是“%1”。"}, // No program could be found to show the home page. Its address is "%1".
         {"StringTable", "51529", "图中已经有一个开始状态"}, // There are a Start in the Diagram already
         {"StringTable", "51543", "转换可能会丢失信息,是否继续?"}, // Convert may be lost information,do you want continue?

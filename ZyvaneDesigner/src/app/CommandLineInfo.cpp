@@ -2,6 +2,40 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+
+namespace {
+
+// The first argument that is none of the options, as the user typed it
+// (the parser names an unknown option without its dashes, and a single-dash
+// word by its letters); empty when there is none.
+QString FirstUnknownOption(const QStringList& arguments, const QCommandLineParser& parser,
+                           const QList<QCommandLineOption>& options)
+{
+    QStringList longNames;
+    QStringList shortNames;
+    for (const QCommandLineOption& option : options)
+        for (const QString& name : option.names())
+            (name.size() == 1 ? shortNames : longNames).append(name);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.size() < 2 || !argument.startsWith(u'-'))
+            continue;
+        if (argument.startsWith(QLatin1String("--"))) {
+            if (!longNames.contains(argument.mid(2).section(u'=', 0, 0)))
+                return argument;
+        } else if (std::any_of(argument.begin() + 1, argument.end(),
+                               [&shortNames](QChar letter) { return !shortNames.contains(QString(letter)); })) {
+            return argument;
+        }
+    }
+    return parser.unknownOptionNames().isEmpty() ? QString() : parser.unknownOptionNames().constFirst();
+}
+
+} // namespace
+
 bool CommandLineInfo::Parse(const QStringList& arguments)
 {
     QStringList normalised;
@@ -21,7 +55,10 @@ bool CommandLineInfo::Parse(const QStringList& arguments)
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A model, library or workspace to open."));
     if (!parser.parse(normalised)) {
-        m_strError = parser.errorText();
+        const QString unknown = parser.unknownOptionNames().isEmpty()
+                                    ? QString()
+                                    : FirstUnknownOption(normalised, parser, {noLogo, quitAfterStart, help, version});
+        m_strError = unknown.isEmpty() ? parser.errorText() : QStringLiteral("Unknown option '%1'.").arg(unknown);
         return false;
     }
     if (parser.positionalArguments().size() > 1) {

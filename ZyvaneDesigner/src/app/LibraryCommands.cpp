@@ -45,6 +45,12 @@ bool MayLoseContent(IUiServices& services, const LibraryLoss& loss)
     return services.AskOkCancelWithDetails(StringTable::kSaveAsMayLoseData, loss.Text()) == IUiServices::Answer::Ok;
 }
 
+// The new library or model takes the name of what it is made of.
+bool MayNameNewDocument(IWorkspaceHost& host, const std::string& name)
+{
+    return FileFolderHelpers(host.Services()).ValidateDocumentName(name, StringTable::kNewNameHoldsSlash) == 1;
+}
+
 } // namespace
 
 LibraryCommands::LibraryCommands(CZyWorkspaceDoc& document, IWorkspaceHost& host) : m_document(document), m_host(host)
@@ -102,7 +108,7 @@ void LibraryCommands::OnSaveModelAsNewLibrary()
 {
     m_document.SelectCurrentModel();
     ZyvaneModel* model = m_document.GetCurrentModel();
-    if (!model)
+    if (!model || !MayNameNewDocument(m_host, model->GetModelName()))
         return;
     if (!model->CanTransToLibrary() && !MayLoseContent(m_host.Services(), LibraryLoss::OfModel(*model)))
         return;
@@ -121,7 +127,7 @@ void LibraryCommands::OnSaveLibraryAsNewModel()
 {
     m_document.SelectCurrentLibrary();
     ZyPackage* library = m_document.GetCurrentLibrary();
-    if (!library)
+    if (!library || !MayNameNewDocument(m_host, library->GetName()))
         return;
     const std::string path = ChooseModelPath();
     if (path.empty() || !MayWrite(path))
@@ -138,7 +144,7 @@ void LibraryCommands::OnSaveLibraryAsNewModel()
 void LibraryCommands::OnSavePackageAsLibrary()
 {
     ZyPackage* package = m_document.GetSelectedPackage();
-    if (!package)
+    if (!package || !MayNameNewDocument(m_host, package->GetName()))
         return;
     // The package stays as it is, but the user must not take the file for
     // all of it.
@@ -166,7 +172,8 @@ void LibraryCommands::OnChangeToLibrary()
     ZyPackage* package = m_document.GetSelectedPackage();
     // Also refused for a model's default package and a library's own
     // packages, which no link may replace.
-    if (!package || !m_document.RuleHolds(CZyWorkspaceDoc::Rule::ConvertiblePackage))
+    if (!package || !m_document.RuleHolds(CZyWorkspaceDoc::Rule::ConvertiblePackage) ||
+        !MayNameNewDocument(m_host, package->GetName()))
         return;
     const bool losesContent = !package->CanTransToPackageLibrary();
     if (losesContent && !MayLoseContent(m_host.Services(), LibraryLoss::OfConversion(*package)))

@@ -117,6 +117,9 @@ int CNewModelPropertySheet::CheckNewFile(const CNewDocumentPropertyPage& page)
         services.ShowMessage(StringTable::kNameEmpty);
         return 0;
     }
+    // Checked before the path, whose check makes the missing folders.
+    if (!m_files.ValidateDocumentName(m_strName, StringTable::kNameHoldsSlash))
+        return 0;
     if (!m_files.ValidateFilePath(m_strFileName))
         return 0;
     const std::string folder = FileFolderHelpers::FolderOf(m_strFileName);

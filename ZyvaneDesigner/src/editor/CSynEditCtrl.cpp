@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
@@ -229,6 +230,17 @@ void CSynEditCtrl::resizeEvent(QResizeEvent* event)
     QPlainTextEdit::resizeEvent(event);
     const QRect area = contentsRect();
     m_margin->setGeometry(area.left(), area.top(), m_marginWidth, area.height());
+}
+
+void CSynEditCtrl::keyPressEvent(QKeyEvent* event)
+{
+    // The editor takes every key, as Tab and Enter: an Esc passed on would
+    // reach the dialog around it and close it, throwing the typed text away.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void CSynEditCtrl::mousePressEvent(QMouseEvent* event)

@@ -55,6 +55,15 @@ int FileFolderHelpers::ValidateFilePath(const std::string& path)
     return EnsureDirectoryExists(path.substr(0, slash + 1));
 }
 
+int FileFolderHelpers::ValidateDocumentName(const std::string& name, int stringId)
+{
+    if (name.find('/') == std::string::npos)
+        return 1;
+    m_services.ShowText(StringTable::Text(stringId).arg(QString::fromStdString(name)),
+                        StringTable::Text(StringTable::kAppTitle));
+    return 0;
+}
+
 std::string FileFolderHelpers::BrowseForFolder()
 {
     return m_services.ChooseFolder(StringTable::kSelectDirectory, QString::fromStdString(GetDefaultDirectory()))

@@ -23,6 +23,10 @@ public:
     // 1 when a typed file path may be used, creating its folder; else 0 after
     // one message (51550, 51551 or 51552).
     int ValidateFilePath(const std::string& path);
+    // 1 when the name of a model or library can also name its file; else 0
+    // after the message `stringId` naming it: a "/" would make the file in
+    // another folder, or outside the one chosen.
+    int ValidateDocumentName(const std::string& name, int stringId);
     // The chosen folder, or empty when the user cancels.
     std::string BrowseForFolder();
 

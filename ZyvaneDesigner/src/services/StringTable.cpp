@@ -119,6 +119,12 @@ constexpr Entry kEntries[] = {
     {StringTable::kObjectNameHasColon,
      "An object's name cannot hold \":\": the part after it names the object's classifier, which is chosen on "
      "the object's properties sheet."},
+    {StringTable::kNameHoldsSlash,
+     "The name \"%1\" holds \"/\", which a file name cannot hold: the file would be made in another folder. "
+     "Nothing was created. Choose a name without \"/\"."},
+    {StringTable::kNewNameHoldsSlash,
+     "The new library or model would be named \"%1\", and a model or library name cannot hold \"/\", which a "
+     "file name cannot hold. Nothing was written. Rename it without \"/\" first."},
     {StringTable::kFolderDoesNotExist, "The folder \"%1\" does not exist. Nothing was saved."},
     {StringTable::kHelpNotOpened, "No program could be found to show the help. The help file is \"%1\"."},
     {StringTable::kHomePageNotOpened,

@@ -66,6 +66,11 @@ public:
         // An id of our own: a name typed for an object in the model tree
         // that holds the ":" between an object's name and its classifier.
         kObjectNameHasColon = 51979,
+        // Ids of our own: a model or library name (%1) that holds "/", typed
+        // for a new model or library, or taken from the model, library or
+        // package that a new library or model is made of.
+        kNameHoldsSlash = 52140,
+        kNewNameHoldsSlash = 52141,
         // An id of our own: a save into a folder that is not there names the
         // folder (%1) instead of claiming the user may not write it.
         kFolderDoesNotExist = 51997,

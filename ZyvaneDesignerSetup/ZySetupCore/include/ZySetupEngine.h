@@ -88,6 +88,10 @@ struct SetupResult
     Refusal refusal = Refusal::None;
     std::string refusalText;
     std::vector<StepResult> steps;
+    // After an uninstall: the folders of the installs of the same store that
+    // are still in place, so the end message does not say the program left
+    // the computer.
+    std::vector<std::string> remainingInstalls;
 
     bool Succeeded() const;
     std::vector<StepResult> Failures() const;
@@ -131,6 +135,10 @@ struct UninstallEnv
     std::vector<SharedFolders> acceptableFolders;
     // The program's configuration file of this user, removed with the rest.
     std::string configFile;
+    // The program's own settings store of this user (the code editor's
+    // settings; for an ordinary user also the store of the records), removed
+    // with the configuration file.
+    std::string settingsFile;
 
     // Root accepts both the machine's folders and its own user folders (an
     // install made through the engine for a home); anyone else only their own.
@@ -139,7 +147,8 @@ struct UninstallEnv
 
 // Removes what the manifest in the uninstaller's folder lists, the store
 // records that name this folder and, unless another install of the store
-// remains, the program's configuration file; then the uninstaller's own file
+// remains, the program's configuration file and settings store; then the
+// uninstaller's own file
 // and the folders the install made once empty. A shared folder that one
 // install made is listed by every later install that found it, so the last
 // to go removes it.

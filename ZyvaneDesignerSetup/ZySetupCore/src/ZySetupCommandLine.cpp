@@ -27,4 +27,42 @@ bool AnswerHelpOrVersion(int argc, const char* const* argv, const std::string& p
     return false;
 }
 
+bool ParseOptions(int argc, const char* const* argv, const std::string& program,
+                  const std::vector<ValueOption>& values, const std::vector<FlagOption>& flags)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view argument = argv[i];
+        bool known = false;
+        for (const FlagOption& flag : flags)
+        {
+            if (argument == flag.name)
+            {
+                *flag.set = true;
+                known = true;
+            }
+        }
+        for (const ValueOption& option : values)
+        {
+            if (known || argument != option.name)
+                continue;
+            if (i + 1 >= argc)
+            {
+                std::fprintf(stderr, "%s: the option '%s' needs %s after it; see %s --help\n", program.c_str(),
+                             option.name, option.what, program.c_str());
+                return false;
+            }
+            *option.value = argv[++i];
+            known = true;
+        }
+        if (!known)
+        {
+            std::fprintf(stderr, "%s: unknown argument '%s'; see %s --help\n", program.c_str(), argv[i],
+                         program.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace ZySetup

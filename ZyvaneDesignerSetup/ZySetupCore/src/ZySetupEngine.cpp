@@ -331,7 +331,8 @@ UninstallEnv UninstallEnv::ForEffectiveUser(const std::string& uninstallerPath)
         const SetupEnv folders = FoldersFor(machine);
         env.acceptableFolders.push_back({folders.desktopDir, folders.applicationsDir, folders.mimeDir});
     }
-    env.configFile = fs::path(ZySettingsStore::StandardPath()).replace_filename(kConfigFileName).string();
+    env.settingsFile = ZySettingsStore::StandardPath();
+    env.configFile = fs::path(env.settingsFile).replace_filename(kConfigFileName).string();
     return env;
 }
 
@@ -751,7 +752,8 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
     const bool configFolderListed = manifest.Lists(ManifestEntry::Type::Folder, kConfigRoot, ".");
     StepRunner runner(result, progress,
                       files.size() + folders.size() + manifest.storeSections.size() + !goneInstallEntries.empty() +
-                          !env.configFile.empty() + 1 + ownFileListed + rootListed + configFolderListed);
+                          !env.settingsFile.empty() + !env.configFile.empty() + 1 + ownFileListed + rootListed +
+                          configFolderListed);
 
     // The desktop, menu and file-type files have the same names for every
     // install of this user: once another install has written them over, they
@@ -899,24 +901,39 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
         storeChanged = storeChanged || step.ok;
         runner.Run(step);
     }
-    if (storeChanged && store.IsEmpty())
+    // The settings store and the configuration are the program's own files:
+    // they serve every install of this user and go with the last, whatever
+    // the code editor wrote into the store. When the store of the records is
+    // that store, its removal is a step of its own below.
+    const bool storeIsProgramSettings =
+        !env.settingsFile.empty() && Normal(fs::absolute(env.settingsFile, ec).string()) ==
+                                         Normal(fs::absolute(env.storeFile, ec).string());
+    if (storeChanged && store.IsEmpty() && !(others.empty() && storeIsProgramSettings))
         ::unlink(env.storeFile.c_str());
-    if (!env.configFile.empty() && !others.empty())
-        runner.Run(Step("remove file", env.configFile, true, "kept: the install in " + others.front().folder +
-                                                               " still uses it"));
-    else if (!env.configFile.empty())
-    {
-        const fs::path config(env.configFile);
+    const auto removeProgramFile = [&](const std::string& path) {
+        if (path.empty())
+            return;
+        if (!others.empty())
+        {
+            runner.Run(Step("remove file", path, true, "kept: the install in " + others.front().folder +
+                                                           " still uses it"));
+            return;
+        }
+        const fs::path file(path);
         std::string error;
         const SafeTree::Removal removal =
-            SafeTree::RemoveFile(config.parent_path().string(), config.filename().string(), &error);
-        StepResult step = Step("remove file", env.configFile, removal != SafeTree::Removal::Failed);
+            SafeTree::RemoveFile(file.parent_path().string(), file.filename().string(), &error);
+        StepResult step = Step("remove file", path, removal != SafeTree::Removal::Failed);
         if (removal == SafeTree::Removal::AlreadyGone)
             step.message = "already gone";
         else if (removal == SafeTree::Removal::Failed)
             step.message = error.empty() ? "cannot remove" : error;
         runner.Run(step);
-    }
+    };
+    removeProgramFile(env.settingsFile);
+    removeProgramFile(env.configFile);
+    for (const OtherInstall& other : others)
+        result.remainingInstalls.push_back(other.folder);
 
     // The manifest, the uninstaller's own file (a running program may unlink
     // its file) and the install folder when nothing else is left in it.

@@ -51,4 +51,48 @@ TEST(ProgramCommandLine, HelpAndVersionAnswerOnTheTerminalWithoutAnyWindow)
     }
 }
 
+// A value option at the end of the command line says what it needs, and an
+// unknown option is named as it was typed; the program ends with an error
+// status before it does anything else.
+TEST(ProgramCommandLine, AMissingValueIsAskedForAndAnUnknownOptionIsNamedAsTyped)
+{
+    TempRoot root;
+    const std::string bin = ZY_BUILD_OUTPUT;
+    const struct
+    {
+        std::vector<std::string> arguments;
+        const char* error;
+    } cases[] = {
+        {{"zysetup", "--dest"}, "zysetup: the option '--dest' needs a folder after it; see zysetup --help\n"},
+        {{"zysetup", "--dest", "/tmp/Zyvane Käse", "--group"},
+         "zysetup: the option '--group' needs a menu group after it; see zysetup --help\n"},
+        {{"zysetup", "--dest=/tmp/x"}, "zysetup: unknown argument '--dest=/tmp/x'; see zysetup --help\n"},
+        {{"ZyvaneSetup", "--dest"},
+         "ZyvaneSetup: the option '--dest' needs a folder after it; see ZyvaneSetup --help\n"},
+        {{"ZyvaneSetup", "--group"},
+         "ZyvaneSetup: the option '--group' needs a menu group after it; see ZyvaneSetup --help\n"},
+        {{"ZyvaneUninstall", "--yes", "--store"},
+         "ZyvaneUninstall: the option '--store' needs a file after it; see ZyvaneUninstall --help\n"},
+        {{"Zyvane", "--bogus"}, "Zyvane: Unknown option '--bogus'.\n"},
+        {{"Zyvane", "--nologo", "-x", "model.zvo"}, "Zyvane: Unknown option '-x'.\n"},
+        {{"Zyvane", "-nologo"}, "Zyvane: Unknown option '-nologo'.\n"},
+    };
+    // Offscreen, so that a program that went on to its window would show
+    // it instead of failing for want of a display.
+    const std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "HOME=" + root.Path(),
+                                                  "XDG_CONFIG_HOME=" + root.Path() + "/config",
+                                                  "QT_QPA_PLATFORM=offscreen"};
+    const std::string out = root.Path() + "/out.txt";
+    const std::string err = root.Path() + "/err.txt";
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> argv = c.arguments;
+        argv.front() = bin + "/" + argv.front();
+        EXPECT_NE(RunProgram(argv, environment, out, err, 60), 0) << c.error;
+        EXPECT_NE(ReadAll(err).find(c.error), std::string::npos) << ReadAll(err);
+        EXPECT_EQ(ReadAll(out), "") << c.error;
+    }
+    EXPECT_FALSE(fs::exists(root.Path() + "/.local"));
+}
+
 } // namespace

@@ -60,14 +60,15 @@ inline std::set<std::string> TreeOf(const std::string& root)
 }
 
 // The uninstaller's view of the folders an install used: the same the
-// program works out for its user, with the configuration file beside the
-// store.
+// program works out for its user, whose settings store holds the records,
+// with the configuration file beside it.
 inline ZySetup::UninstallEnv UninstallEnvOf(const ZySetup::SetupEnv& install)
 {
     ZySetup::UninstallEnv env;
     env.uninstallerPath = install.installDir + "/" + ZySetup::kUninstallerName;
     env.storeFile = install.storeFile;
     env.acceptableFolders = {{install.desktopDir, install.applicationsDir, install.mimeDir}};
+    env.settingsFile = install.storeFile;
     env.configFile = fs::path(install.storeFile).replace_filename(ZySetup::kConfigFileName).string();
     return env;
 }

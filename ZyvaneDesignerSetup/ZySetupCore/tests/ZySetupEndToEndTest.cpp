@@ -196,12 +196,32 @@ TEST(ZySetupEndToEnd, UninstallingOneOfTwoInstallsKeepsTheSettingsAndTheLastLeav
     ASSERT_TRUE(ran.starts_with("0\n")) << ran.substr(0, 4000);
     const std::string written = ReadAll(settings);
     ASSERT_FALSE(written.empty());
+    // The code editor keeps its settings in the store, as it does when an
+    // operation's body was edited.
+    const std::string store = config + "/zyvane/settings.ini";
+    {
+        ZySettingsStore editor(store);
+        editor.SetInt("icrEdit_Values", "m_nTabSize", 8);
+        editor.SetString("icrEdit_Font", "lfFaceName", "DejaVu Sans Mono");
+        ASSERT_TRUE(editor.Save());
+    }
+    if (asRoot)
+    {
+        ASSERT_EQ(::lchown(store.c_str(), user, user), 0);
+    }
 
     ran = run({first + "/ZyvaneUninstall", "--yes"});
     ASSERT_TRUE(ran.starts_with("0\n")) << ran;
     EXPECT_FALSE(fs::exists(first));
     EXPECT_EQ(ReadAll(settings), written) << "the other install's settings went with the first";
-    // The end of the output says what stayed and why.
+    EXPECT_EQ(ZySettingsStore(store).GetInt("icrEdit_Values", "m_nTabSize", 0), 8);
+    // The end of the output says which install went, which remains, and what
+    // stayed and why; not that Zyvane left the computer.
+    EXPECT_NE(ran.find("Zyvane has been removed from this folder:\n  " + first + "\nZyvane is still installed in:\n  " +
+                       second + "\n"),
+              std::string::npos)
+        << ran;
+    EXPECT_EQ(ran.find("successfully uninstalled"), std::string::npos) << ran;
     EXPECT_NE(ran.find("Kept: " + settings + ": the install in " + second + " still uses it"), std::string::npos)
         << ran;
     ran = run({second + "/Zyvane", "--nologo", "--quit-after-start"});
@@ -209,6 +229,8 @@ TEST(ZySetupEndToEnd, UninstallingOneOfTwoInstallsKeepsTheSettingsAndTheLastLeav
 
     ran = run({second + "/ZyvaneUninstall", "--yes"});
     ASSERT_TRUE(ran.starts_with("0\n")) << ran;
+    EXPECT_NE(ran.find("Zyvane has been successfully uninstalled from your computer!\n"), std::string::npos) << ran;
+    EXPECT_EQ(ran.find("Kept: "), std::string::npos) << ran;
     EXPECT_FALSE(fs::exists(second));
     EXPECT_FALSE(fs::exists(config + "/zyvane"));
     EXPECT_FALSE(fs::exists(data + "/applications/Zyvane"));

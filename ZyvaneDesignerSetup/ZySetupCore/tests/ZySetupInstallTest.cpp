@@ -370,10 +370,9 @@ TEST_F(ZySetupInstallTest, UninstallRemovesExactlyWhatWasWrittenAndKeepsTheUsers
     EXPECT_EQ(TreeOf(m_env.desktopDir), (std::set<std::string>{"notes.txt"}));
     EXPECT_TRUE(TreeOf(m_env.applicationsDir).empty());
     EXPECT_TRUE(TreeOf(m_env.mimeDir).empty());
-    ZySettingsStore store(m_env.storeFile);
-    EXPECT_FALSE(store.HasSection("Product"));
-    EXPECT_FALSE(store.HasSection("Uninstall/Zyvane2009.11.16"));
-    EXPECT_EQ(store.GetString("Editor", "Font"), "Mono");
+    // The settings store is the program's own file: the editor's settings
+    // in it go with the last install, as the configuration file does.
+    EXPECT_FALSE(fs::exists(m_env.storeFile));
 }
 
 TEST_F(ZySetupInstallTest, AFullUninstallLeavesNeitherTheFolderNorTheUninstallerNorTheStore)
@@ -610,6 +609,52 @@ TEST_F(ZySetupInstallTest, TheConfigurationAndTheSharedFoldersGoWithTheLastOfTwo
         EXPECT_TRUE(result.Kept().empty()) << firstGoesFirst;
         EXPECT_EQ(TreeOf(m_root.Path() + "/home"), before) << firstGoesFirst;
     }
+}
+
+// The code editor writes its font and colours into the settings store while
+// the program runs. The store serves every install of the user: removing
+// one of two keeps it, the other's records and the editor's settings, and
+// says why; removing the last removes it with the folder the installs made
+// for it, and says nothing was kept.
+TEST_F(ZySetupInstallTest, TheProgramsOwnSettingsStoreStaysForAnotherInstallAndGoesWithTheLast)
+{
+    const std::string configFolder = fs::path(m_env.storeFile).parent_path().string();
+    const std::string first = m_root.Path() + "/Käse A";
+    const std::string second = m_root.Path() + "/文档 B";
+    for (const std::string& folder : {first, second})
+    {
+        m_env.installDir = folder;
+        ASSERT_TRUE(Install().Succeeded());
+    }
+    {
+        ZySettingsStore store(m_env.storeFile);
+        store.SetInt("icrEdit_Values", "m_nTabSize", 8);
+        store.SetString("icrEdit_Font", "lfFaceName", "DejaVu Sans Mono");
+        store.SetInt("icrEdit_C++", "Keyword", 0x00FF0000);
+        ASSERT_TRUE(store.Save());
+    }
+    WriteAll(configFolder + "/ZyvaneConfig.xml", "<Config/>");
+
+    m_env.installDir = first;
+    ZySetup::SetupResult result = Uninstall();
+    ASSERT_TRUE(result.Succeeded()) << FailureList(result);
+    EXPECT_EQ(result.remainingInstalls, std::vector<std::string>{second});
+    const ZySettingsStore kept(m_env.storeFile);
+    EXPECT_EQ(kept.GetInt("icrEdit_Values", "m_nTabSize", 0), 8);
+    EXPECT_EQ(kept.GetString("Product", "UninstallString"), second + "/ZyvaneUninstall");
+    const std::vector<ZySetup::StepResult> keptSteps = result.Kept();
+    EXPECT_TRUE(std::any_of(keptSteps.begin(), keptSteps.end(), [&](const ZySetup::StepResult& step) {
+        return step.path == m_env.storeFile && step.message == "the install in " + second + " still uses it";
+    })) << FailureList(result);
+
+    m_env.installDir = second;
+    result = Uninstall();
+    ASSERT_TRUE(result.Succeeded()) << FailureList(result);
+    EXPECT_TRUE(result.remainingInstalls.empty());
+    EXPECT_FALSE(fs::exists(m_env.storeFile));
+    EXPECT_FALSE(fs::exists(configFolder));
+    for (const ZySetup::StepResult& step : result.Kept())
+        ADD_FAILURE() << "kept " << step.path << ": " << step.message;
 }
 
 // A desktop entry the user replaced: a link goes as a link, a changed file

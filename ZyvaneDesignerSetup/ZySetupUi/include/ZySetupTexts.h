@@ -24,6 +24,10 @@ enum Id
     kUninstallFailed = 190,
     kUninstallRefused = 191,
     kUninstallKept = 192,
+    // An uninstall that leaves another install of the same user (or
+    // machine) in place names the folder it removed and those that remain.
+    kUninstallRemovedFromFolder = 52150,
+    kStillInstalledIn = 52151,
 };
 
 // The text of an id; empty for an unknown one.

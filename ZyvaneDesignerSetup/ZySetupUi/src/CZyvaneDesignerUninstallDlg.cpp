@@ -111,7 +111,17 @@ int RunUninstaller(ISetupServices& services, const ZySetup::UninstallEnv& env, U
         services.ShowMessage(ZySetupTexts::kUninstallFailed, ISetupServices::Icon::Warning, (lines + kept).join(u'\n'));
         return 1;
     }
-    services.ShowMessage(ZySetupTexts::kUninstallSucceeded, ISetupServices::Icon::Information,
-                         kept.join(u'\n').trimmed());
+    if (result.remainingInstalls.empty())
+    {
+        services.ShowMessage(ZySetupTexts::kUninstallSucceeded, ISetupServices::Icon::Information,
+                             kept.join(u'\n').trimmed());
+        return 0;
+    }
+    QStringList lines{QString::fromStdString(folder.string()), QString(),
+                      ZySetupTexts::Text(ZySetupTexts::kStillInstalledIn)};
+    for (const std::string& other : result.remainingInstalls)
+        lines.append(QString::fromStdString(other));
+    services.ShowMessage(ZySetupTexts::kUninstallRemovedFromFolder, ISetupServices::Icon::Information,
+                         (lines + kept).join(u'\n'));
     return 0;
 }

@@ -28,6 +28,8 @@ constexpr SetupTextEntry kSetupTexts[] = {
     {kUninstallFailed, "Zyvane was not completely removed from your computer. These steps failed:"},
     {kUninstallRefused, "Zyvane cannot be uninstalled from here; nothing was removed."},
     {kUninstallKept, "These were kept:"},
+    {kUninstallRemovedFromFolder, "Zyvane has been removed from this folder:"},
+    {kStillInstalledIn, "Zyvane is still installed in:"},
 };
 
 } // namespace

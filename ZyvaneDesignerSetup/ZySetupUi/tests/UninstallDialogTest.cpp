@@ -7,6 +7,7 @@
 #include "CZyvaneDesignerUninstallDlg.h"
 #include "ScriptedSetupServices.h"
 #include "SetupTestSupport.h"
+#include "ZySetupTexts.h"
 
 using namespace ZySetupTest;
 
@@ -178,4 +179,32 @@ TEST_F(UninstallDialogTest, TheLastMessageNamesWhatWasKeptAndWhy)
     services.details.clear();
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(services.details, (QStringList{QString::fromStdString(env.installDir), QString()}));
+}
+
+// With a second install of the same user in place, the end message names
+// the folder the program left and the one where it stays; once the last is
+// removed it says the program left the computer.
+TEST_F(UninstallDialogTest, RemovingOneOfTwoInstallsNamesItsFolderAndTheInstallThatRemains)
+{
+    const std::string first = env.installDir;
+    env.installDir = root->Path() + "/opt/Zyvane Käse";
+    ASSERT_TRUE(ZySetup::Install(env).Succeeded());
+    const std::string second = env.installDir;
+
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(services.log.back(), QStringLiteral("message:52150"));
+    EXPECT_EQ(ZySetupTexts::Text(52150), QStringLiteral("Zyvane has been removed from this folder:"));
+    const QString removed = services.details.back();
+    EXPECT_TRUE(removed.startsWith(QStringLiteral("%1\n\nZyvane is still installed in:\n%2\n\nThese were kept:\n")
+                                       .arg(QString::fromStdString(first), QString::fromStdString(second))))
+        << removed.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(first));
+
+    uninstallEnv = UninstallEnvOf(env);
+    services.log.clear();
+    services.details.clear();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(services.log.back(), QStringLiteral("message:105"));
+    EXPECT_EQ(services.details.back(), QString());
+    EXPECT_FALSE(std::filesystem::exists(second));
 }
