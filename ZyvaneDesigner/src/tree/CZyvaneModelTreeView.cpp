@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPersistentModelIndex>
 #include <QStyleHints>
+#include <QTimer>
 
 #include "CommandIds.h"
 #include "ElementTypeCode.h"
@@ -638,9 +640,52 @@ void CZyvaneModelTreeView::SetItemText(QTreeWidgetItem* item, const QString& tex
     if (!item || item->text(0) == text)
         return;
     item->setText(0, text);
-    // A new name may put the item out of its place among its siblings.
-    if (ModelTreeItem* parent = ModelTreeItem::Cast(item->parent()))
+    ModelTreeItem* parent = ModelTreeItem::Cast(item->parent());
+    if (!parent)
+        return;
+    // The items of a folder stand by name at all times, so a renamed one
+    // moves to its place; elsewhere a new name only marks its siblings for
+    // the next sort.
+    if (ModelTreeItem::KindOf(parent) == TreeNodeFolder)
+        MoveToSortedPlace(parent, item);
+    else
         parent->SetChildrenSorted(false);
+}
+
+void CZyvaneModelTreeView::MoveToSortedPlace(ModelTreeItem* parent, QTreeWidgetItem* item)
+{
+    if (state() == QAbstractItemView::EditingState) {
+        // The label editor is still committing: the folder is sorted once it
+        // has closed, as moving its row now would take the editor away.
+        parent->SetChildrenSorted(false);
+        const QPersistentModelIndex folder(indexFromItem(parent));
+        QTimer::singleShot(0, this, [this, folder] {
+            auto* sortable = ModelTreeItem::Cast(folder.isValid() ? itemFromIndex(folder) : nullptr);
+            if (sortable && !sortable->ChildrenSorted())
+                SortChildItems(sortable);
+        });
+        return;
+    }
+    if (!parent->ChildrenSorted()) {
+        SortChildItems(parent);
+        return;
+    }
+    const int index = parent->indexOfChild(item);
+    const bool afterPrevious = index == 0 || CompareItems(parent->child(index - 1), item) <= 0;
+    const bool beforeNext = index + 1 == parent->childCount() || CompareItems(item, parent->child(index + 1)) <= 0;
+    if (afterPrevious && beforeNext)
+        return;
+    // Taken out and put back, the item would lose its being open and the
+    // selection: both are restored.
+    QTreeWidgetItem* current = currentItem();
+    const bool expanded = item->isExpanded();
+    const bool blocked = blockSignals(true);
+    parent->takeChild(index);
+    PlaceSorted(parent, item);
+    item->setExpanded(expanded);
+    if (current && current->treeWidget() == this)
+        setCurrentItem(current);
+    blockSignals(blocked);
 }
 
 void CZyvaneModelTreeView::UpdateModelItem(ZyvaneModel* model)

@@ -137,7 +137,8 @@ public:
     // ID_TREE_OPEN_DIAGRAM: opens the selected diagram.
     void OnOpenDiagram();
 
-    // Sets an item's label; its siblings are then no longer known to be in order.
+    // Sets an item's label; an item of a folder moves to its place by name,
+    // the siblings of any other are then no longer known to be in order.
     void SetItemText(QTreeWidgetItem* item, const QString& text);
 
     const TreeClipboard& Clipboard() const;
@@ -191,6 +192,7 @@ private:
     void Expand(QTreeWidgetItem* item);
     void ExpandPending();
     void PlaceSorted(QTreeWidgetItem* parent, QTreeWidgetItem* child);
+    void MoveToSortedPlace(ModelTreeItem* parent, QTreeWidgetItem* item);
     static QString DocumentLabel(const std::string& name, bool modified);
     // The model or library item the selection lies in when it is of `kind`
     // (then also written to `outItem`), else null.
