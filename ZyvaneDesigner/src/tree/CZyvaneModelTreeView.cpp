@@ -10,6 +10,7 @@
 #include <QPersistentModelIndex>
 #include <QStyleHints>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 #include "CommandIds.h"
 #include "ElementTypeCode.h"
@@ -205,6 +206,10 @@ void CZyvaneModelTreeView::ShowWorkspace(ZyWorkspace* workspace)
     if (!workspace)
         return;
     workspace->SetFunOfModify(&CZyvaneModelTreeView::OnWorkspaceModified);
+    // Built anew (in another interface language, say), the tree keeps the
+    // item the user chose while it still shows the same thing: the model's
+    // commands act on what it chose.
+    const ChosenItem chosen = ChosenItemOf(currentItem());
     clear();
     m_pRootItem = nullptr;
     m_pendingFolders.clear();
@@ -243,6 +248,44 @@ void CZyvaneModelTreeView::ShowWorkspace(ZyWorkspace* workspace)
     setRootIsDecorated(false);
     ExpandPending();
     root->setExpanded(true);
+    if (QTreeWidgetItem* again = FindChosenItem(chosen)) {
+        setCurrentItem(again);
+        scrollToItem(again);
+    }
+}
+
+CZyvaneModelTreeView::ChosenItem CZyvaneModelTreeView::ChosenItemOf(QTreeWidgetItem* item)
+{
+    ChosenItem chosen;
+    chosen.kind = ModelTreeItem::KindOf(item);
+    chosen.object = ModelTreeItem::ObjectOf(item);
+    // A folder has no object: it is found below its package by its place.
+    if (chosen.kind == TreeNodeFolder && item->parent()) {
+        chosen.object = ModelTreeItem::ObjectOf(item->parent());
+        chosen.folderIndex = item->parent()->indexOfChild(item);
+    }
+    return chosen;
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::FindChosenItem(const ChosenItem& chosen) const
+{
+    if (chosen.kind == TreeNodeWorkspace)
+        return m_pRootItem;
+    if (!chosen.object)
+        return nullptr;
+    for (QTreeWidgetItemIterator it(const_cast<CZyvaneModelTreeView*>(this)); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        if (ModelTreeItem::ObjectOf(item) != chosen.object || ModelTreeItem::KindOf(item) == TreeNodeFolder)
+            continue;
+        if (chosen.kind != TreeNodeFolder) {
+            if (ModelTreeItem::KindOf(item) == chosen.kind)
+                return item;
+            continue;
+        }
+        QTreeWidgetItem* folder = item->child(chosen.folderIndex);
+        return ModelTreeItem::KindOf(folder) == TreeNodeFolder ? folder : nullptr;
+    }
+    return nullptr;
 }
 
 void CZyvaneModelTreeView::AddModelItem(ZyvaneModel* model)

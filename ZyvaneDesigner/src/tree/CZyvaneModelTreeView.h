@@ -193,6 +193,16 @@ private:
     void ExpandPending();
     void PlaceSorted(QTreeWidgetItem* parent, QTreeWidgetItem* child);
     void MoveToSortedPlace(ModelTreeItem* parent, QTreeWidgetItem* item);
+    // What an item shows, so that a tree built anew can choose it again.
+    struct ChosenItem
+    {
+        TreeNodeKind kind = TreeNodeNone;
+        // A folder's package (or model) object, and the folder's place below it.
+        const ZyRoot* object = nullptr;
+        int folderIndex = -1;
+    };
+    static ChosenItem ChosenItemOf(QTreeWidgetItem* item);
+    QTreeWidgetItem* FindChosenItem(const ChosenItem& chosen) const;
     static QString DocumentLabel(const std::string& name, bool modified);
     // The model or library item the selection lies in when it is of `kind`
     // (then also written to `outItem`), else null.
