@@ -29,6 +29,19 @@ QWidget* CMainFrame::CreateModelTree(QWidget* parent)
     return m_pModelTree;
 }
 
+void CMainFrame::DiagramWindowInFront(QMdiSubWindow* window)
+{
+    auto* diagramWindow = dynamic_cast<CZyDiagramWnd*>(window);
+    ZyDiagram* diagram = diagramWindow ? diagramWindow->GetDiagram() : nullptr;
+    if (!diagram || !m_pModelTree)
+        return;
+    m_pFrontWindow = window;
+    if (QTreeWidgetItem* item = m_pModelTree->FindDiagramItem(diagram)) {
+        m_pModelTree->setCurrentItem(item);
+        m_pModelTree->scrollToItem(item);
+    }
+}
+
 void CMainFrame::DestroyWindows()
 {
     // Diagram windows, sheets and the tree tell the switchboard when they go:

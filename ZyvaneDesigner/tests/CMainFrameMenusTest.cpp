@@ -2,8 +2,10 @@
 // palettes and accelerators against the program's tables of record.
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "CommandRegistry.h"
 #include "CommandTable.h"
 #include "DesignerTestEnvironment.h"
+#include "MenuIds.h"
 
 namespace {
 
@@ -224,6 +227,48 @@ TEST_F(CMainFrameMenusTest, MainMenuMatchesItsTable)
 {
     EXPECT_EQ(DescribeMenuBar(frame->menuBar()), QString::fromUtf8(kMenu129));
     EXPECT_EQ(frame->menuBar()->actions().at(10)->text(), QStringLiteral("&Language"));
+}
+
+// Every "Menu > Command" the Help page names is a command of the main
+// window's menus, and the keys it names reach the command it names.
+TEST_F(CMainFrameMenusTest, TheHelpPageNamesOnlyCommandsTheMenusHave)
+{
+    QFile help(QStringLiteral(ZY_HELP_PAGE));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(help.readAll());
+    const auto plain = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u'&').remove(QStringLiteral("..."));
+    };
+    int named = 0;
+    const QRegularExpression menuPath(QStringLiteral("<b>([^<>]+?) &gt; ([^<>]+?)</b>"));
+    for (auto match = menuPath.globalMatch(page); match.hasNext();) {
+        const auto found = match.next();
+        const QString menu = found.captured(1);
+        const QString command = found.captured(2);
+        bool offered = false;
+        for (QAction* popup : frame->menuBar()->actions())
+            if (popup->menu() && plain(popup->text()) == menu)
+                for (QAction* action : popup->menu()->actions())
+                    offered = offered || plain(action->text()) == command;
+        EXPECT_TRUE(offered) << menu.toStdString() << " > " << command.toStdString();
+        ++named;
+    }
+    EXPECT_GT(named, 2);
+    // "The <b>Open</b> button (<b>Ctrl+O</b>)": a button of the standard
+    // toolbar, and its keys.
+    const QRegularExpression buttonKeys(QStringLiteral("<b>([^<>]+?)</b> button[^<>]*\\(<b>([^<>]+?)</b>\\)"));
+    int buttons = 0;
+    for (auto match = buttonKeys.globalMatch(page); match.hasNext();) {
+        const auto found = match.next();
+        int id = 0;
+        for (const CommandTable::Button& button : CommandTable::Toolbar(TOOLBAR_STANDARD))
+            if (button.id && CommandTable::Tip(button.id) == found.captured(1))
+                id = button.id;
+        ASSERT_NE(id, 0) << found.captured(1).toStdString();
+        EXPECT_TRUE(CommandTable::Keys(id).contains(QKeySequence(found.captured(2)))) << found.captured(2).toStdString();
+        ++buttons;
+    }
+    EXPECT_GT(buttons, 0);
 }
 
 TEST_F(CMainFrameMenusTest, FirstMenuAndOutputMenuMatchTheirTables)

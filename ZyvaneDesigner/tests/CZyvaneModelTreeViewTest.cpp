@@ -236,11 +236,11 @@ TEST_F(ModelTreeViewTest, AnInsertionChangesOnlyItsFolder)
     EXPECT_EQ(At("Shop/Billing"), billingItem);
 }
 
-TEST_F(ModelTreeViewTest, ARenamedItemIsSortedAgainAtTheNextInsertion)
+TEST_F(ModelTreeViewTest, ARenamedItemTakesItsPlaceAndTheNextInsertionFindsOrder)
 {
     customer->SetName("Zed");
     tree->UpdateElementItem(customer);
-    EXPECT_EQ(Children(At("Shop/Class")), "Zed|Order");
+    EXPECT_EQ(Children(At("Shop/Class")), "Order|Zed");
     tree->InsertElementItem(At("Shop"), Add(shop->GetDefaultPkg(), factory.ProduceClass("Mid", nullptr)));
     EXPECT_EQ(Children(At("Shop/Class")), "Mid|Order|Zed");
 }

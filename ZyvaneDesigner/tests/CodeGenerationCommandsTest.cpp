@@ -570,7 +570,9 @@ TEST_F(CodeGenerationCommandsTest, AMissingUnreadableOrUnsuitableTemplateIsRepor
     // Only the letter case differs.
     model->SetLanguage(QString::fromStdString(javaKey).toLower().toStdString());
     doc.ExecuteCommand(ID_CODE_GENERATE);
-    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("message:51560")});
+    ASSERT_EQ(env.services.log.size(), 1);
+    EXPECT_TRUE(env.services.log[0].startsWith(QStringLiteral("text:") +
+                                               StringTable::Text(StringTable::kNoLanguageTemplate) + u'\n'));
 
     QTemporaryDir templates;
     const QString broken = templates.filePath(QStringLiteral("broken.fgc"));

@@ -31,15 +31,37 @@
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
+namespace {
+
+// The shipped Java template beside the program; false when it cannot be put
+// there.
+bool InstallJavaTemplate(const DesignerTestEnvironment& env)
+{
+    const QString templates = QDir(env.ProgramDir()).filePath(QStringLiteral("FgcConfigFiles"));
+    return QDir().mkpath(templates) &&
+           QFile::copy(QStringLiteral(ZY_SHIPPED_TEMPLATES "/java.fgc"), templates + QStringLiteral("/java.fgc"));
+}
+
+// A click on the model's item, as the user chooses it.
+void ChooseInTree(CMainFrame& frame, ZyvaneModel* model)
+{
+    CZyvaneModelTreeView* tree = frame.ModelTree();
+    QTreeWidgetItem* modelItem = tree->FindModelItem(model);
+    ASSERT_TRUE(modelItem);
+    tree->scrollToItem(modelItem);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(modelItem).center());
+    QApplication::processEvents();
+}
+
+} // namespace
+
 TEST(CodeGenerationEndToEndTest, GenerateCodeFromTheCodeMenuWritesJavaThatCompiles)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("javac")).isEmpty())
         GTEST_SKIP() << "javac is not installed";
     DesignerTestEnvironment env;
     env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
-    const QString templates = QDir(env.ProgramDir()).filePath(QStringLiteral("FgcConfigFiles"));
-    ASSERT_TRUE(QDir().mkpath(templates));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZY_SHIPPED_TEMPLATES "/java.fgc"), templates + QStringLiteral("/java.fgc")));
+    ASSERT_TRUE(InstallJavaTemplate(env));
     CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
     ASSERT_EQ(app.CodeLanguages().size(), 1u);
     // A small store: a package with an interface and a class that holds
@@ -66,12 +88,7 @@ TEST(CodeGenerationEndToEndTest, GenerateCodeFromTheCodeMenuWritesJavaThatCompil
     app.m_pWorkspaceDoc->RebuildTree();
 
     CMainFrame* frame = app.MainFrame();
-    CZyvaneModelTreeView* tree = frame->ModelTree();
-    QTreeWidgetItem* modelItem = tree->FindModelItem(store);
-    ASSERT_TRUE(modelItem);
-    tree->scrollToItem(modelItem);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(modelItem).center());
-    QApplication::processEvents();
+    ChooseInTree(*frame, store);
 
     QStringList files;
     env.services.onDialog = [&files](QDialog& dialog) {
@@ -109,4 +126,40 @@ TEST(CodeGenerationEndToEndTest, GenerateCodeFromTheCodeMenuWritesJavaThatCompil
     ASSERT_TRUE(javac.waitForFinished(120000));
     EXPECT_EQ(javac.exitCode(), 0) << javac.readAll().toStdString();
     QApplication::processEvents();
+}
+
+// A model whose code language names no template: the message says which
+// setting missed and where it is chosen, and nothing is written.
+TEST(CodeGenerationEndToEndTest, AMissingTemplateNamesTheModelsLanguageAndTheCommandThatChangesIt)
+{
+    DesignerTestEnvironment env;
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    ASSERT_TRUE(InstallJavaTemplate(env));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+    ZyvaneModel* library = app.m_pWorkspaceDoc->m_pWorkspace->CreateModel("Library System", "");
+    ASSERT_TRUE(library);
+    library->CreatePackage("Käse")->CreateClass("Book");
+    library->SetLanguage("Käse-Sprache 1.0");
+    QTemporaryDir code;
+    library->SetCodePath(code.path().toStdWString().c_str());
+    app.m_pWorkspaceDoc->RebuildTree();
+
+    CMainFrame* frame = app.MainFrame();
+    ChooseInTree(*frame, library);
+    QAction* generate = frame->Registry().FindAction(ID_CODE_GENERATE);
+    for (QAction* popup : frame->menuBar()->actions())
+        if (popup->menu() && popup->menu()->actions().contains(generate))
+            emit popup->menu()->aboutToShow();
+    ASSERT_TRUE(generate->isEnabled());
+    generate->trigger();
+
+    ASSERT_EQ(env.services.log.size(), 1) << env.services.log.join(u' ').toStdString();
+    const QString& shown = env.services.log.front();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral(
+        "text:Can not find the language define file for the language your model using!\n")))
+        << shown.toStdString();
+    for (const QString& part : {QStringLiteral("\"Library System\""), QStringLiteral("\"Käse-Sprache 1.0\""),
+                                QStringLiteral("Code > Change Current Object Language...")})
+        EXPECT_TRUE(shown.contains(part)) << part.toStdString() << " in " << shown.toStdString();
+    EXPECT_TRUE(QDir(code.path()).isEmpty());
 }

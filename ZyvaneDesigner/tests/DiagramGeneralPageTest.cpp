@@ -2,6 +2,8 @@
 // presets, the checks before writing and what a write tells the frame.
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,7 +70,7 @@ protected:
     std::unique_ptr<CDiagramGeneralPropertyPage> page;
 };
 
-TEST_F(DiagramGeneralPageTest, OpensWithTheDiagramItsKindAndCustomSize)
+TEST_F(DiagramGeneralPageTest, OpensWithTheDiagramItsKindAndSize)
 {
     diagram->SetCodeName("DCode");
     diagram->SetComment("about D");
@@ -82,8 +84,7 @@ TEST_F(DiagramGeneralPageTest, OpensWithTheDiagramItsKindAndCustomSize)
     EXPECT_EQ(Field("ModelEdit")->text(), "M");
     EXPECT_EQ(Field("PackageEdit")->text().toStdString(), package->GetPackagePath());
     EXPECT_EQ(Field("GuidEdit")->text(), QString::fromUtf8(diagram->GetGuid().GetStrGuid()));
-    // Whatever the stored size matches, the list opens on "Custom".
-    EXPECT_EQ(Find<QComboBox>("PageSizeCombo")->currentText(), "Custom");
+    EXPECT_EQ(Find<QComboBox>("PageSizeCombo")->currentText(), "A4");
     EXPECT_EQ(Field("WidthEdit")->text(), "297");
     EXPECT_EQ(Field("HeightEdit")->text(), "210");
     EXPECT_FALSE(Field("WidthEdit")->isReadOnly());
@@ -97,6 +98,46 @@ TEST_F(DiagramGeneralPageTest, OpensWithTheDiagramItsKindAndCustomSize)
     for (int code = 1; code <= 9; ++code)
         EXPECT_EQ(CDiagramGeneralPropertyPage::DiagramKindName(code), names[code - 1]) << code;
     EXPECT_EQ(CDiagramGeneralPropertyPage::DiagramKindName(33), "");
+}
+
+// The list names the listed paper a stored or typed size is, upright or
+// across, also when a side was rounded to whole millimetres; the fields
+// stay editable.
+TEST_F(DiagramGeneralPageTest, TheListNamesThePaperOfTheSize)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {210, 297, "A4"}, {297, 210, "A4"}, {420, 297, "A3"},     {297, 420, "A3"},     {148, 210, "A5"},
+        {149, 210, "A5"}, {210, 149, "A5"}, {209, 297, "A4"},     {210, 295, "Custom"}, {297, 297, "Custom"},
+        {500, 400, "Custom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        diagram->SetPageSize(ZySize(c.width, c.height));
+        Open();
+        EXPECT_EQ(Find<QComboBox>("PageSizeCombo")->currentText(), c.shown);
+        EXPECT_FALSE(Field("WidthEdit")->isReadOnly());
+        EXPECT_FALSE(page->IsModified());
+    }
+
+    // Typing a size names its paper, or none.
+    diagram->SetPageSize(ZySize(500, 400));
+    Open();
+    QLineEdit* width = Field("WidthEdit");
+    QLineEdit* height = Field("HeightEdit");
+    for (const Case& typed : {Case{210, 400, "Custom"}, Case{210, 297, "A4"}, Case{210, 29, "Custom"}}) {
+        for (auto [field, value] : {std::pair{width, typed.width}, std::pair{height, typed.height}}) {
+            field->selectAll();
+            QTest::keyClicks(field, QString::number(value));
+        }
+        EXPECT_EQ(Find<QComboBox>("PageSizeCombo")->currentText(), typed.shown) << typed.height;
+    }
+    EXPECT_TRUE(page->IsModified());
 }
 
 TEST_F(DiagramGeneralPageTest, PresetsFillTheSizeAndLockItUntilCustom)

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
@@ -899,6 +900,25 @@ CPropertiesSettingPropertySheet* SheetOf(CMainFrame* frame, ZyRoot* object)
     return dynamic_cast<CPropertiesSettingPropertySheet*>(frame->Switchboard().FindPropertySheet(object));
 }
 
+// The Navigation page of the element's open sheet, brought to the front.
+CRelationLinkPropertyPage* NavigationPageOf(CMainFrame* frame, ZyRoot* element)
+{
+    CPropertiesSettingPropertySheet* sheet = SheetOf(frame, element);
+    auto* page = sheet ? dynamic_cast<CRelationLinkPropertyPage*>(sheet->Pages().back()) : nullptr;
+    if (page)
+        sheet->Tabs()->setCurrentWidget(page);
+    return page;
+}
+
+// The page's row of the relation of that name; 0 when none.
+int NavigationRowOf(const CRelationLinkPropertyPage& page, const QString& relation)
+{
+    for (int row = 1; row < page.Grid()->GetRowCount(); ++row)
+        if (page.Grid()->GetItemText(row, 4) == relation)
+            return row;
+    return 0;
+}
+
 } // namespace
 
 // A class renamed in its properties sheet, opened from the model tree: the
@@ -992,6 +1012,8 @@ TEST_F(MainWindowEndToEndTest, TreeRenameTakesTheCodeNameAlongWhileItWasTheName)
 TEST_F(MainWindowEndToEndTest, DiagramPropertiesOpensTheDiagramsSheet)
 {
     StartWithClassDiagram();
+    // An upright A4 page, which the sheet names as the paper it is.
+    Classes()->SetPageSize(ZySize(210, 297));
     CZyDiagramView* view = OpenFromTree(Classes());
     ASSERT_TRUE(view);
     view->setFocus();
@@ -1003,6 +1025,9 @@ TEST_F(MainWindowEndToEndTest, DiagramPropertiesOpensTheDiagramsSheet)
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Diagram Properties -- Classes"));
     ASSERT_EQ(sheet->Tabs()->count(), 1);
     EXPECT_FALSE(sheet->Tabs()->widget(0)->inherits("CPlaceholderPropertyPage"));
+    auto* pageSize = sheet->findChild<QComboBox*>(QStringLiteral("PageSizeCombo"));
+    ASSERT_TRUE(pageSize);
+    EXPECT_EQ(pageSize->currentText(), QStringLiteral("A4"));
     sheet->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
 }
 
@@ -1052,15 +1077,9 @@ TEST_F(MainWindowEndToEndTest, NavigationPageGoesToTheOtherEndAndRemovesARelatio
     ASSERT_TRUE(GraphObjectOf(*Classes(), "places"));
 
     ClickItem(tree->FindElementItem(invoice), true);
-    CPropertiesSettingPropertySheet* sheet = SheetOf(frame, invoice);
-    ASSERT_TRUE(sheet);
-    auto* page = dynamic_cast<CRelationLinkPropertyPage*>(sheet->Pages().back());
+    CRelationLinkPropertyPage* page = NavigationPageOf(frame, invoice);
     ASSERT_TRUE(page);
-    sheet->Tabs()->setCurrentWidget(page);
-    int row = 0;
-    for (int r = 1; r < page->Grid()->GetRowCount(); ++r)
-        if (page->Grid()->GetItemText(r, 4) == QStringLiteral("places"))
-            row = r;
+    const int row = NavigationRowOf(*page, QStringLiteral("places"));
     ASSERT_GT(row, 0);
 
     page->Grid()->SetFocusCell(row, 1);
@@ -1076,6 +1095,44 @@ TEST_F(MainWindowEndToEndTest, NavigationPageGoesToTheOtherEndAndRemovesARelatio
     EXPECT_FALSE(GraphObjectOf(*Classes(), "places"));
     for (const auto& shown : view->Graphs())
         EXPECT_NE(shown.graph->GetUMLGraphObj() ? shown.graph->GetUMLGraphObj()->GetObject() : nullptr, places);
+}
+
+// An open sheet's Navigation page follows renames made elsewhere: the other
+// end renamed in the sheet Goto Element opened, the relation in the tree.
+TEST_F(MainWindowEndToEndTest, NavigationPageShowsNamesChangedElsewhere)
+{
+    StartWithClassDiagram();
+    ZyObjectRoot* invoice = Shop()->SearchObjectRoot("Invoice", TypeClass);
+    ZyObjectRoot* places = Shop()->SearchAssociationRelation("places");
+    ZyObjectRoot* customer = Shop()->SearchObjectRoot("Customer", TypeActor);
+    ASSERT_TRUE(invoice && places && customer);
+    ClickItem(tree->FindElementItem(invoice), true);
+    CRelationLinkPropertyPage* page = NavigationPageOf(frame, invoice);
+    ASSERT_TRUE(page);
+    const int row = NavigationRowOf(*page, QStringLiteral("places"));
+    ASSERT_GT(row, 0);
+    ASSERT_EQ(page->Grid()->GetItemText(row, 3), QStringLiteral("Customer"));
+
+    page->Grid()->SetFocusCell(row, 1);
+    page->findChild<QPushButton*>(QStringLiteral("GotoElement"))->click();
+    CPropertiesSettingPropertySheet* other = SheetOf(frame, customer);
+    ASSERT_TRUE(other);
+    auto* name = other->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
+    ASSERT_TRUE(name);
+    name->selectAll();
+    name->insert(QStringLiteral("Stammkunde Käse"));
+    other->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(customer->GetName(), "Stammkunde Käse");
+    EXPECT_EQ(page->Grid()->GetItemText(row, 3), QStringLiteral("Stammkunde Käse"));
+
+    QTreeWidgetItem* relationItem = tree->FindElementItem(places);
+    ASSERT_TRUE(relationItem);
+    const QString renamed = QStringLiteral("bestellt 文档");
+    tree->OnEndLabelEdit(relationItem, &renamed);
+    ASSERT_EQ(places->GetName(), renamed.toStdString());
+    EXPECT_EQ(page->Grid()->GetItemText(row, 4), renamed);
+    SheetOf(frame, invoice)->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
 }
 
 TEST_F(MainWindowEndToEndTest, ChangeToLibraryAndBackRetitlesTheOpenDiagramAndKeepsThePackageSelected)

@@ -250,3 +250,28 @@ TEST_F(ModelTreeRenameTest, TheLabelEditorHoldsTheNameWithoutTheChangeMarker)
 }
 
 } // namespace
+
+// The items of a folder stand by name: renamed with the label editor, an
+// item moves to its place once the editor has closed, and stays chosen.
+TEST_F(ModelTreeRenameTest, ARenamedItemMovesToItsPlaceInItsFolder)
+{
+    tree->show();
+    QTreeWidgetItem* customerItem = At("Shop/Class/Customer");
+    ASSERT_TRUE(customerItem);
+    ASSERT_EQ(Children(At("Shop/Class")), "Customer|Order");
+
+    tree->scrollToItem(customerItem);
+    tree->setCurrentItem(customerItem);
+    tree->OnRename();
+    auto* editor = tree->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->setText(QStringLiteral("Warenkorb Käse"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    // The item moves once the editor has closed.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(customer->GetName(), "Warenkorb Käse");
+    EXPECT_EQ(Children(At("Shop/Class")), "Order|Warenkorb Käse");
+    EXPECT_EQ(tree->currentItem(), customerItem);
+    EXPECT_TRUE(customerItem->isSelected());
+}

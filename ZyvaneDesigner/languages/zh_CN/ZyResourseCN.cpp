@@ -168,6 +168,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51521", "代码生成设置"}, // Setting for generate code
         {"StringTable", "51525", "文件列表"}, // Files list
         {"StringTable", "51560", "找不到您的模型所用语言的语言定义文件!"}, // Can not find the language define file for the language your model using!
+        {"StringTable", "52220", "“%1”的代码语言设置为“%2”,但没有同名的代码模板。请用 %3 选择它的语言,然后再生成。"}, // The code language of "%1" is set to "%2", and no code template has that name. Choose its language with %3, then generate again.
         {"StringTable", "124", "请先选择一个文件。"}, // Please select a file first.
         {"StringTable", "125", "编辑器可能无效。请先设置编辑器。"}, // The editor may be invalid. Please set editor first.
         {"StringTable", "51919", "无法读取模板文件“%1”。没有生成任何内容。"}, // The template file "%1" could not be read. Nothing was generated.

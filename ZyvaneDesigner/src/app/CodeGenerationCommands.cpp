@@ -15,6 +15,8 @@
 #include "CGenerateCodeListDialog.h"
 #include "CGenerateCodeSettingsPropertySheet.h"
 #include "CZyWorkspaceDoc.h"
+#include "CommandIds.h"
+#include "CommandTable.h"
 #include "ElementTypeCode.h"
 #include "FileFolderHelpers.h"
 #include "IModelTree.h"
@@ -107,7 +109,15 @@ std::string CodeGenerationCommands::FindTemplate(const Owner& owner)
     for (const CodeLanguageEntry& entry : m_host.CodeLanguages())
         if (entry.m_strKey == language)
             return entry.m_strPath;
-    m_host.Services().ShowMessage(StringTable::kNoLanguageTemplate, IUiServices::Icon::Information);
+    // The bare message leaves the user guessing what to change: name the
+    // setting that missed and the command that sets it.
+    const QString name = QString::fromStdString(owner.model ? owner.model->GetDocumentName()
+                                                             : owner.library->GetDocumentName());
+    const QString help = StringTable::Text(StringTable::kNoLanguageTemplateHelp)
+                             .arg(name, QString::fromStdString(language),
+                                  CommandTable::MenuPath(ID_CODE_CHANGE_LANGUAGE));
+    m_host.Services().ShowText(StringTable::Text(StringTable::kNoLanguageTemplate) + u'\n' + help,
+                               StringTable::Text(StringTable::kAppTitle));
     return {};
 }
 

@@ -149,6 +149,8 @@ bool CMainFrame::Create()
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (!window && m_pMdiArea->subWindowList().isEmpty())
             ShowNoDiagram();
+        if (window && window != m_pFrontWindow)
+            DiagramWindowInFront(window);
         m_pRegistry->UpdateAll();
     });
 

@@ -21,6 +21,7 @@ class IFrameApplication;
 class QDockWidget;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QPlainTextEdit;
 class QToolBar;
@@ -117,6 +118,12 @@ private:
     QWidget* CreateModelTree(QWidget* parent);
     // Takes down the windows the frame made while the switchboard exists.
     void DestroyWindows();
+    // A diagram window come to the front chooses its diagram in the model
+    // tree, so that the model commands and the status bar's code language
+    // are those of its model. Coming back after a dialog or another program
+    // had the front is no change: what the user chose in the tree meanwhile
+    // stays chosen.
+    void DiagramWindowInFront(QMdiSubWindow* window);
 
     IFrameApplication& m_app;
     std::unique_ptr<FrameSwitchboard> m_switchboard;
@@ -132,6 +139,7 @@ private:
     // Each bar with its English title, for a change of interface language.
     std::vector<std::pair<QWidget*, const char*>> m_barTitles;
     QPointer<QWidget> m_pLastFocus;
+    QPointer<QMdiSubWindow> m_pFrontWindow;
     QDockWidget* m_wndOutput = nullptr;
     QPlainTextEdit* m_pOutputEdit = nullptr;
     CZyvaneModelTreeView* m_pModelTree = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <utility>
 
@@ -379,6 +380,19 @@ std::span<const CommandTable::Accelerator> CommandTable::Accelerators()
     return kAccelerators;
 }
 
+namespace {
+
+// A menu text as a tip or a path shows it, without its access key:
+// "&Open..." and "打开(&O)..." alike.
+QString ShownMenuText(const char* english)
+{
+    QString text = CommandTable::MenuText(english);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    return text.remove(u'&');
+}
+
+} // namespace
+
 QList<QKeySequence> CommandTable::Keys(int id)
 {
     // The Edit command standing for a window's own, as the main window
@@ -409,12 +423,26 @@ QString CommandTable::Tip(int id)
             if (button.id == id)
                 return InterfaceText(button.tip);
     for (const MenuLine& line : kMenu129)
-        if (line.id == id) {
-            // A tip has no access key: "&Open..." and "打开(&O)..." alike.
-            QString text = MenuText(line.text);
-            text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
-            return text.remove(u'&');
+        if (line.id == id)
+            return ShownMenuText(line.text);
+    return QString();
+}
+
+QString CommandTable::MenuPath(int id)
+{
+    std::vector<QString> popups;
+    for (const MenuLine& line : kMenu129) {
+        if (line.id == kSeparator)
+            continue;
+        popups.resize(static_cast<std::size_t>(line.depth));
+        if (line.id == kPopup) {
+            popups.push_back(ShownMenuText(line.text));
+        } else if (line.id == id) {
+            popups.push_back(ShownMenuText(line.text));
+            QStringList steps(popups.begin(), popups.end());
+            return steps.join(QStringLiteral(" > "));
         }
+    }
     return QString();
 }
 

@@ -52,6 +52,10 @@ public:
     static QList<QKeySequence> Keys(int id);
     // The tooltip name of a command, from its buttons or else its menu text.
     static QString Tip(int id);
+    // Where the main menu offers a command, in the active language and
+    // without access keys ("Code > Change Current Object Language..."), so
+    // that a message can send the user there; empty when no menu has it.
+    static QString MenuPath(int id);
     // A menu text in the active language.
     static QString MenuText(const char* english);
     // A text of the windows other than a menu's (tooltips, bar and pane

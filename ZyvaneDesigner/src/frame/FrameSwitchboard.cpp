@@ -389,11 +389,18 @@ int FrameSwitchboard::CloseElementProperties(ZyRoot* element)
 
 int FrameSwitchboard::RefreshProperties(ZyRoot* object)
 {
+    NamesChanged();
     IPropertySheet* sheet = FindPropertySheet(object);
     if (!sheet)
         return 0;
     sheet->RefreshContent();
     return -1;
+}
+
+void FrameSwitchboard::NamesChanged()
+{
+    for (IPropertySheet* sheet : m_listPropertySheet)
+        sheet->NamesChanged();
 }
 
 int FrameSwitchboard::SetActiveEditWnd(IEditWindow* window)

@@ -71,7 +71,10 @@ public:
     // 0 refreshes, 1 closes the element's sheet.
     int UpdateElementProperties(ZyRoot* element, int action);
     int CloseElementProperties(ZyRoot* element);
+    // Refreshes the object's sheet, and every sheet's names of other
+    // objects, as the object may have been renamed.
     int RefreshProperties(ZyRoot* object);
+    void NamesChanged();
 
     // The diagram window's and view's way to the frame's UML bar.
     void LoadUmlPalette(int paletteId);

@@ -18,6 +18,9 @@ public:
     // Re-reads whether the object may change and rebuilds the caption; the
     // pages keep what they show.
     virtual void RefreshContent() = 0;
+    // Some object was renamed: the pages read again the names they show of
+    // objects other than the sheet's own.
+    virtual void NamesChanged() {}
     virtual void ShowSheet() = 0;
     virtual void ActivateSheet() = 0;
     // Whether the user works in this sheet now.

@@ -208,6 +208,9 @@ constexpr Entry kEntries[] = {
     {StringTable::kGenerateCodeSettings, "Setting for generate code"},
     {StringTable::kFilesListColumn, "Files list"},
     {StringTable::kNoLanguageTemplate, "Can not find the language define file for the language your model using!"},
+    {StringTable::kNoLanguageTemplateHelp,
+     "The code language of \"%1\" is set to \"%2\", and no code template has that name. Choose its language "
+     "with %3, then generate again."},
     {StringTable::kSelectFileFirst, "Please select a file first."},
     {StringTable::kEditorInvalid, "The editor may be invalid. Please set editor first."},
     {StringTable::kTemplateUnreadable, "The template file \"%1\" could not be read. Nothing was generated."},

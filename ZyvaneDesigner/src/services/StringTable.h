@@ -199,6 +199,9 @@ public:
         kGenerateCodeSettings = 51521,
         kFilesListColumn = 51525,
         kNoLanguageTemplate = 51560,
+        // An id of our own, said after 51560: the model or library (%1),
+        // its code language setting (%2) and the command that sets it (%3).
+        kNoLanguageTemplateHelp = 52220,
         kSelectFileFirst = 124,
         kEditorInvalid = 125,
         // Ids of our own: a template that cannot be read (%1), a run that

@@ -29,7 +29,29 @@ struct DiagramPagePreset
 constexpr DiagramPagePreset kDiagramPagePresets[] = {
     {"Custom", 0, 0}, {"A3", 420, 297}, {"A4", 297, 210}, {"A5", 210, 148}};
 
+// Whole millimetres: a side of a paper size that is no whole number (A5 is
+// 148.5 mm wide) may be stored rounded either way.
+constexpr int kPresetToleranceMm = 1;
+
+bool NearSide(int side, int presetSide)
+{
+    return side >= presetSide - kPresetToleranceMm && side <= presetSide + kPresetToleranceMm;
+}
+
 } // namespace
+
+int CDiagramGeneralPropertyPage::PresetIndexOf(int width, int height)
+{
+    // A listed paper in either orientation: the presets are landscape, and
+    // a portrait A4 prints on A4 all the same.
+    for (int index = 1; index < static_cast<int>(std::size(kDiagramPagePresets)); ++index) {
+        const DiagramPagePreset& preset = kDiagramPagePresets[index];
+        if ((NearSide(width, preset.width) && NearSide(height, preset.height)) ||
+            (NearSide(width, preset.height) && NearSide(height, preset.width)))
+            return index;
+    }
+    return 0;
+}
 
 CDiagramGeneralPropertyPage::CDiagramGeneralPropertyPage(ZyDiagram* element, PropertySheetContext& context,
                                                          QWidget* parent)
@@ -83,14 +105,19 @@ void CDiagramGeneralPropertyPage::OnInitPage()
     const ZySize& size = m_pElement->GetPageSize();
     m_pWidth->setText(QString::number(size.cx));
     m_pHeight->setText(QString::number(size.cy));
-    m_pPageSize->setCurrentIndex(0);
+    m_pPageSize->setCurrentIndex(PresetIndexOf(size.cx, size.cy));
 
     if (!WatchUnlessLinked(*this, *m_pElement, m_pName, m_code, m_guid, m_pComment,
                            {m_pPageSize, m_pWidth, m_pHeight}))
         return;
-    const auto modified = [this] { SetModified(true); };
-    connect(m_pWidth, &QLineEdit::textEdited, this, modified);
-    connect(m_pHeight, &QLineEdit::textEdited, this, modified);
+    // The list follows the size typed: it names no paper the size is not.
+    const auto sizeTyped = [this] {
+        m_pPageSize->setCurrentIndex(
+            PresetIndexOf(m_pWidth->text().trimmed().toInt(), m_pHeight->text().trimmed().toInt()));
+        SetModified(true);
+    };
+    connect(m_pWidth, &QLineEdit::textEdited, this, sizeTyped);
+    connect(m_pHeight, &QLineEdit::textEdited, this, sizeTyped);
     connect(m_pPageSize, &QComboBox::activated, this, &CDiagramGeneralPropertyPage::OnPageSizeChosen);
 }
 

@@ -20,6 +20,9 @@ public:
 
     // The caption of a diagram kind (DiagramTypeCode 1 to 9); empty otherwise.
     static QString DiagramKindName(int diagramTypeCode);
+    // The index in the page-size list of the paper a size in millimetres
+    // is, in either orientation; 0 ("Custom") for any other size.
+    static int PresetIndexOf(int width, int height);
 
     void OnInitPage() override;
     bool OnKillActive() override;

@@ -279,6 +279,7 @@ void CPropertiesSettingPropertySheet::RefreshAfterWrite()
         }
         break;
     }
+    m_switchboard.NamesChanged();
 }
 
 QString CPropertiesSettingPropertySheet::KindName() const
@@ -325,6 +326,12 @@ void CPropertiesSettingPropertySheet::RefreshContent()
         caption += QStringLiteral(" (") + StringTable::Text(StringTable::kReadOnly) + QStringLiteral(") ");
     ShowWriteButtons(!m_bReadOnly);
     setWindowTitle(caption);
+}
+
+void CPropertiesSettingPropertySheet::NamesChanged()
+{
+    for (CPropertyPageBase* page : m_listPages)
+        page->OnNamesChanged();
 }
 
 void CPropertiesSettingPropertySheet::ClassKindChanged(int classKind)

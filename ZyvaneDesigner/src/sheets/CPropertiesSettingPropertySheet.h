@@ -37,6 +37,7 @@ public:
     bool IsReadOnly() const { return m_bReadOnly; }
     void CloseSheet() override { close(); }
     void RefreshContent() override;
+    void NamesChanged() override;
     void ShowSheet() override { show(); }
     void ActivateSheet() override;
     bool IsActiveSheet() const override { return isActiveWindow(); }

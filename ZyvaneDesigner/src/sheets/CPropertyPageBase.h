@@ -63,6 +63,9 @@ public:
     // refresh); the class General page re-applies the kind of the class's
     // stored stereotype here.
     virtual void OnSheetRefresh() {}
+    // A name this page shows of another object (a relation's other end, say)
+    // may have changed; the page's own edits stay as they are.
+    virtual void OnNamesChanged() {}
     // The element's code name as this page's controls hold it; empty on a
     // page without one.
     virtual QString TypedCodeName() const { return {}; }

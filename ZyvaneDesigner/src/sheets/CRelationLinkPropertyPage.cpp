@@ -101,10 +101,9 @@ void CRelationLinkPropertyPage::OnInitPage()
     m_pGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const int headers[] = {StringTable::kCheckColumn, StringTable::kDescriptionColumn, StringTable::kDirectionColumn,
                            StringTable::kLinkElementColumn, StringTable::kRelationColumn};
-    const int widths[] = {60, 95, 65, 90, 145};
     for (int col = 0; col < 5; ++col) {
         m_pGrid->SetItemText(0, col, StringTable::Text(headers[col]));
-        m_pGrid->SetColumnWidth(col, widths[col]);
+        m_pGrid->SetColumnWidth(col, kColumnWidths[col]);
     }
     if (!m_pElement)
         return;
@@ -121,12 +120,28 @@ void CRelationLinkPropertyPage::OnInitPage()
         FillRow(row, *relation);
         m_listRelations.push_back(relation->GetGuid());
     }
+    FitColumns();
+}
+
+void CRelationLinkPropertyPage::FitColumns()
+{
     // A column grows to its longest text (a long element name stays whole),
     // never below its usual width.
     for (int col = 1; col < 5; ++col) {
         m_pGrid->resizeColumnToContents(col);
-        m_pGrid->SetColumnWidth(col, std::max(widths[col], m_pGrid->columnWidth(col)));
+        m_pGrid->SetColumnWidth(col, std::max(kColumnWidths[col], m_pGrid->columnWidth(col)));
     }
+}
+
+void CRelationLinkPropertyPage::OnNamesChanged()
+{
+    if (!m_pElement)
+        return;
+    // A row whose relation went elsewhere keeps what it said.
+    for (int row = 1; row <= static_cast<int>(m_listRelations.size()) && row < m_pGrid->GetRowCount(); ++row)
+        if (const ZyRelation* relation = AttachedRelation(m_listRelations[row - 1]))
+            FillRow(row, *relation);
+    FitColumns();
 }
 
 int CRelationLinkPropertyPage::SelectedRow() const
@@ -140,7 +155,11 @@ ZyRelation* CRelationLinkPropertyPage::SelectedRelation() const
     const int row = SelectedRow();
     if (!row || !m_pElement)
         return nullptr;
-    const ZyGuid& guid = m_listRelations[row - 1];
+    return AttachedRelation(m_listRelations[row - 1]);
+}
+
+ZyRelation* CRelationLinkPropertyPage::AttachedRelation(const ZyGuid& guid) const
+{
     if (ZyRelation* relation = FindIn(m_pElement->GetSourceRelationList(), guid))
         return relation;
     return FindIn(m_pElement->GetDestRelationList(), guid);

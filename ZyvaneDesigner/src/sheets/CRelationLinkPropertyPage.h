@@ -20,6 +20,7 @@ public:
     CRelationLinkPropertyPage(ZyStaticObject* element, PropertySheetContext& context, QWidget* parent = nullptr);
 
     void OnInitPage() override;
+    void OnNamesChanged() override;
 
     void OnGotoElement();
     void OnGotoRelation();
@@ -32,7 +33,12 @@ private:
     // element; null for a header row or a relation gone meanwhile.
     ZyRelation* SelectedRelation() const;
     int SelectedRow() const;
+    // The relation of that identifier while the element is still one of its ends.
+    ZyRelation* AttachedRelation(const ZyGuid& guid) const;
     void FillRow(int row, const ZyRelation& relation);
+    void FitColumns();
+
+    static constexpr int kColumnWidths[] = {60, 95, 65, 90, 145};
 
     ZyStaticObject* m_pElement;
     // A row keeps its relation's identifier, not a pointer: a relation

@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPersistentModelIndex>
 #include <QStyleHints>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 #include "CommandIds.h"
 #include "ElementTypeCode.h"
@@ -203,6 +206,10 @@ void CZyvaneModelTreeView::ShowWorkspace(ZyWorkspace* workspace)
     if (!workspace)
         return;
     workspace->SetFunOfModify(&CZyvaneModelTreeView::OnWorkspaceModified);
+    // Built anew (in another interface language, say), the tree keeps the
+    // item the user chose while it still shows the same thing: the model's
+    // commands act on what it chose.
+    const ChosenItem chosen = ChosenItemOf(currentItem());
     clear();
     m_pRootItem = nullptr;
     m_pendingFolders.clear();
@@ -241,6 +248,44 @@ void CZyvaneModelTreeView::ShowWorkspace(ZyWorkspace* workspace)
     setRootIsDecorated(false);
     ExpandPending();
     root->setExpanded(true);
+    if (QTreeWidgetItem* again = FindChosenItem(chosen)) {
+        setCurrentItem(again);
+        scrollToItem(again);
+    }
+}
+
+CZyvaneModelTreeView::ChosenItem CZyvaneModelTreeView::ChosenItemOf(QTreeWidgetItem* item)
+{
+    ChosenItem chosen;
+    chosen.kind = ModelTreeItem::KindOf(item);
+    chosen.object = ModelTreeItem::ObjectOf(item);
+    // A folder has no object: it is found below its package by its place.
+    if (chosen.kind == TreeNodeFolder && item->parent()) {
+        chosen.object = ModelTreeItem::ObjectOf(item->parent());
+        chosen.folderIndex = item->parent()->indexOfChild(item);
+    }
+    return chosen;
+}
+
+QTreeWidgetItem* CZyvaneModelTreeView::FindChosenItem(const ChosenItem& chosen) const
+{
+    if (chosen.kind == TreeNodeWorkspace)
+        return m_pRootItem;
+    if (!chosen.object)
+        return nullptr;
+    for (QTreeWidgetItemIterator it(const_cast<CZyvaneModelTreeView*>(this)); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        if (ModelTreeItem::ObjectOf(item) != chosen.object || ModelTreeItem::KindOf(item) == TreeNodeFolder)
+            continue;
+        if (chosen.kind != TreeNodeFolder) {
+            if (ModelTreeItem::KindOf(item) == chosen.kind)
+                return item;
+            continue;
+        }
+        QTreeWidgetItem* folder = item->child(chosen.folderIndex);
+        return ModelTreeItem::KindOf(folder) == TreeNodeFolder ? folder : nullptr;
+    }
+    return nullptr;
 }
 
 void CZyvaneModelTreeView::AddModelItem(ZyvaneModel* model)
@@ -638,9 +683,52 @@ void CZyvaneModelTreeView::SetItemText(QTreeWidgetItem* item, const QString& tex
     if (!item || item->text(0) == text)
         return;
     item->setText(0, text);
-    // A new name may put the item out of its place among its siblings.
-    if (ModelTreeItem* parent = ModelTreeItem::Cast(item->parent()))
+    ModelTreeItem* parent = ModelTreeItem::Cast(item->parent());
+    if (!parent)
+        return;
+    // The items of a folder stand by name at all times, so a renamed one
+    // moves to its place; elsewhere a new name only marks its siblings for
+    // the next sort.
+    if (ModelTreeItem::KindOf(parent) == TreeNodeFolder)
+        MoveToSortedPlace(parent, item);
+    else
         parent->SetChildrenSorted(false);
+}
+
+void CZyvaneModelTreeView::MoveToSortedPlace(ModelTreeItem* parent, QTreeWidgetItem* item)
+{
+    if (state() == QAbstractItemView::EditingState) {
+        // The label editor is still committing: the folder is sorted once it
+        // has closed, as moving its row now would take the editor away.
+        parent->SetChildrenSorted(false);
+        const QPersistentModelIndex folder(indexFromItem(parent));
+        QTimer::singleShot(0, this, [this, folder] {
+            auto* sortable = ModelTreeItem::Cast(folder.isValid() ? itemFromIndex(folder) : nullptr);
+            if (sortable && !sortable->ChildrenSorted())
+                SortChildItems(sortable);
+        });
+        return;
+    }
+    if (!parent->ChildrenSorted()) {
+        SortChildItems(parent);
+        return;
+    }
+    const int index = parent->indexOfChild(item);
+    const bool afterPrevious = index == 0 || CompareItems(parent->child(index - 1), item) <= 0;
+    const bool beforeNext = index + 1 == parent->childCount() || CompareItems(item, parent->child(index + 1)) <= 0;
+    if (afterPrevious && beforeNext)
+        return;
+    // Taken out and put back, the item would lose its being open and the
+    // selection: both are restored.
+    QTreeWidgetItem* current = currentItem();
+    const bool expanded = item->isExpanded();
+    const bool blocked = blockSignals(true);
+    parent->takeChild(index);
+    PlaceSorted(parent, item);
+    item->setExpanded(expanded);
+    if (current && current->treeWidget() == this)
+        setCurrentItem(current);
+    blockSignals(blocked);
 }
 
 void CZyvaneModelTreeView::UpdateModelItem(ZyvaneModel* model)

@@ -137,7 +137,8 @@ public:
     // ID_TREE_OPEN_DIAGRAM: opens the selected diagram.
     void OnOpenDiagram();
 
-    // Sets an item's label; its siblings are then no longer known to be in order.
+    // Sets an item's label; an item of a folder moves to its place by name,
+    // the siblings of any other are then no longer known to be in order.
     void SetItemText(QTreeWidgetItem* item, const QString& text);
 
     const TreeClipboard& Clipboard() const;
@@ -191,6 +192,17 @@ private:
     void Expand(QTreeWidgetItem* item);
     void ExpandPending();
     void PlaceSorted(QTreeWidgetItem* parent, QTreeWidgetItem* child);
+    void MoveToSortedPlace(ModelTreeItem* parent, QTreeWidgetItem* item);
+    // What an item shows, so that a tree built anew can choose it again.
+    struct ChosenItem
+    {
+        TreeNodeKind kind = TreeNodeNone;
+        // A folder's package (or model) object, and the folder's place below it.
+        const ZyRoot* object = nullptr;
+        int folderIndex = -1;
+    };
+    static ChosenItem ChosenItemOf(QTreeWidgetItem* item);
+    QTreeWidgetItem* FindChosenItem(const ChosenItem& chosen) const;
     static QString DocumentLabel(const std::string& name, bool modified);
     // The model or library item the selection lies in when it is of `kind`
     // (then also written to `outItem`), else null.

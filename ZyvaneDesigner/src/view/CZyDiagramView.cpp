@@ -25,6 +25,7 @@
 #include "PageDecorations.h"
 #include "PaletteCursors.h"
 #include "PaletteModeTable.h"
+#include "StringTable.h"
 #include "ZyCreateBMPClip.h"
 #include "ZyCreateCmd.h"
 #include "ZyCreateMessageGraph.h"
@@ -500,6 +501,7 @@ void CZyDiagramView::SelectToolMode(int mode)
     ApplyCursor();
     if (row->toolType == 0) {
         CancelPendingTool();
+        ShowToolPrompt();
         // The button itself returns to true size: waiting for a click in
         // the diagram made it look as if it did nothing.
         if (mode == ToolModeZoomReset && m_pDiagram && m_mapping.Zoom() != ZoomMapping::kDefaultZoom)
@@ -511,6 +513,7 @@ void CZyDiagramView::SelectToolMode(int mode)
         if (row->self >= 0)
             static_cast<ZyCreateMessageGraph*>(m_pCreateCmd)->SetSelf(row->self);
         m_pCreateCmd->SetCreatePrompt(CommandTable::InterfaceText(row->prompt).toStdString());
+        ShowToolPrompt();
         return;
     }
     CancelPendingTool();
@@ -526,6 +529,7 @@ void CZyDiagramView::SelectToolMode(int mode)
     m_pCreateCmd = tool;
     PaletteModeTable::ApplySetUp(*row, *tool, *m_pModifyCmd, m_pDiagram ? m_pDiagram->GetType() : m_iDiagramType);
     tool->SetCreatePrompt(CommandTable::InterfaceText(row->prompt).toStdString());
+    ShowToolPrompt();
 }
 
 void CZyDiagramView::CancelPendingTool()
@@ -548,6 +552,7 @@ void CZyDiagramView::EndPendingTool()
     m_pCreateCmd = nullptr;
     m_iToolMode = ToolModeSelect;
     ApplyCursor();
+    ShowToolPrompt();
 }
 
 void CZyDiagramView::ApplyCursor()
@@ -561,6 +566,18 @@ void CZyDiagramView::ApplyCursor()
 void CZyDiagramView::SetStatusText(const QString& text)
 {
     m_status.SetText(ViewStatusPanes::kPrompt, text);
+}
+
+void CZyDiagramView::ShowToolPrompt()
+{
+    // A cancelled create tool leaves its own prompt behind; the status bar
+    // names the tool that takes the next press.
+    if (m_pCreateCmd)
+        SetStatusText(QString::fromStdString(m_pCreateCmd->GetMsg()));
+    else if (m_iToolMode == ToolModeSelect)
+        SetStatusText(QString::fromStdString(m_pModifyCmd->GetMsg()));
+    else
+        SetStatusText(StringTable::Text(StringTable::kIdleMessage));
 }
 
 void CZyDiagramView::ShowZoomInStatus()

@@ -175,6 +175,9 @@ public:
 
     // Status panes 0 (prompt) and 3 (zoom).
     void SetStatusText(const QString& text);
+    // The prompt of the pending create tool, else of the select tool, else
+    // the idle text.
+    void ShowToolPrompt();
     void ShowZoomInStatus();
 
     // Repaints the whole window from the page image: the overlay's echoes

@@ -239,6 +239,7 @@ void CZyDiagramView::OnRButtonDown(const ToolEvent& event, const QPoint& globalP
         m_iToolMode == ToolModeScreenshot) {
         m_iToolMode = ToolModeSelect;
         ApplyCursor();
+        ShowToolPrompt();
         return;
     }
     if (IsRefused())
