@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "ZyEnCrypt.h"
+
 namespace {
 
 using Language = ZyFgcIdentifierRules::Language;
@@ -72,40 +74,6 @@ bool Listed(const std::string_view (&list)[N], std::string_view word)
     return std::find(std::begin(list), std::end(list), word) != std::end(list);
 }
 
-// One UTF-8 sequence at `at`: its code point and length, or -1 for a byte
-// that starts no valid sequence.
-std::int32_t DecodeAt(std::string_view text, std::size_t at, std::size_t& length)
-{
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    length = 1;
-    std::size_t more = 0;
-    std::int32_t code = 0;
-    if (lead < 0x80)
-        return lead;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        more = 1, code = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        more = 2, code = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        more = 3, code = lead & 0x07;
-    else
-        return -1;
-    if (at + more >= text.size())
-        return -1;
-    for (std::size_t i = 1; i <= more; ++i)
-    {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return -1;
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    static constexpr std::int32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return -1;
-    length = more + 1;
-    return code;
-}
-
 // Letters, marks and digits of other scripts stand in identifiers in the
 // languages that take Unicode names; the punctuation, symbols, spaces and
 // emoji that a name may hold do not. The blocks below hold nearly all of
@@ -120,9 +88,9 @@ bool MayStandInIdentifier(std::int32_t code)
     static constexpr Range kRefused[] = {
         {0x80, 0xA9},     {0xAB, 0xB4},     {0xB6, 0xB9},     {0xBB, 0xBF},     {0xD7, 0xD7},
         {0xF7, 0xF7},     {0x2000, 0x2BFF}, {0x2E00, 0x2E7F}, {0x3000, 0x3004}, {0x3008, 0x3020},
-        {0x3030, 0x3030}, {0x30FB, 0x30FB}, {0xE000, 0xF8FF}, {0xFD3E, 0xFD3F}, {0xFE10, 0xFE6F},
+        {0x3030, 0x3030}, {0x30FB, 0x30FB}, {0xD800, 0xF8FF}, {0xFD3E, 0xFD3F}, {0xFE10, 0xFE6F},
         {0xFEFF, 0xFEFF}, {0xFF01, 0xFF0F}, {0xFF1A, 0xFF20}, {0xFF3B, 0xFF3E}, {0xFF40, 0xFF40},
-        {0xFF5B, 0xFF65}, {0xFFF0, 0xFFFF}, {0x1F000, 0x1FAFF},
+        {0xFF5B, 0xFF65}, {0xFFF0, 0xFFFF}, {0x1F000, 0x1FAFF}, {0x110000, 0x7FFFFFFF},
     };
     return std::none_of(std::begin(kRefused), std::end(kRefused),
                         [code](const Range& range) { return code >= range.first && code <= range.last; });
@@ -186,17 +154,16 @@ std::string ZyFgcIdentifierRules::PlainIdentifier(std::string_view name) const
 {
     std::string text;
     text.reserve(name.size());
-    for (std::size_t at = 0; at < name.size();)
+    // A byte that starts no UTF-8 sequence comes back as U+FFFD, which no
+    // identifier takes.
+    for (const wchar_t wide : ZyEnCrypt::ToWide(std::string(name)))
     {
-        std::size_t length = 1;
-        const std::int32_t code = DecodeAt(name, at, length);
-        if (code >= 0 && code < 0x80)
+        const auto code = static_cast<std::int32_t>(wide);
+        if (code < 0x80)
         {
             const char ch = static_cast<char>(code);
             text += IsAsciiWordChar(ch) || (ch == '$' && m_language == Language::Java) ? ch : '_';
         }
-        else if (code < 0)
-            text += '_';
         else if (m_language == Language::Perl)
         {
             // Perl reads a source without "use utf8" as Latin-1 and takes no
@@ -206,10 +173,9 @@ std::string ZyFgcIdentifierRules::PlainIdentifier(std::string_view name) const
             text += hex;
         }
         else if (MayStandInIdentifier(code))
-            text.append(name.substr(at, length));
+            text += ZyEnCrypt::ToUtf8(std::wstring(1, wide));
         else
             text += '_';
-        at += length;
     }
     if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])))
         text.insert(0, "_");
