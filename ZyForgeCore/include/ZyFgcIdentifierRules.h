@@ -7,8 +7,9 @@
 // it as an identifier. Modellers name things "Library System" or "class";
 // the code must still compile, so a name the language does not accept is
 // written in a form it does: every character that cannot stand in an
-// identifier becomes "_", a leading digit gets "_" in front, a keyword gets
-// "_" appended, and the case rules of the language are met. A name the
+// identifier becomes "_" (Perl's other letters are spelled out by their
+// number), a leading digit gets "_" in front, a keyword gets "_" appended,
+// and the case rules of the language are met. A name the
 // language accepts is written as it is. The same form serves file and
 // folder names, so that code that finds another file by its name finds it.
 class ZyFgcIdentifierRules
@@ -63,8 +64,8 @@ public:
 private:
     bool IsKeyword(std::string_view word, Place place) const;
     // The language accepts `name` as it is at `place`, beyond a plain
-    // identifier: C++ operator functions and destructors, C# verbatim
-    // names and destructors, Java's "$", Ruby's "?" and "!" methods.
+    // identifier: C++ and C# operator functions, Ruby's "?" and "!"
+    // methods.
     bool IsSpecialForm(std::string_view name, Place place) const;
     std::string PlainIdentifier(std::string_view name) const;
 
