@@ -9,6 +9,7 @@
 
 #include <xercesc/dom/DOM.hpp>
 
+#include "ZyFgcIdentifierRules.h"
 #include "ZyGuid.h"
 
 class ZyDoc;
@@ -81,6 +82,10 @@ public:
     ZyRoot* SetUMLObj(ZyRoot* object) { return std::exchange(m_pUMLObj, object); }
     ZyRoot* GetSuperiorUMLObj() const { return m_pSuperiorUMLObj; }
     ZyRoot* SetSuperiorUMLObj(ZyRoot* object) { return std::exchange(m_pSuperiorUMLObj, object); }
+    // How the template's language writes names as identifiers; null writes
+    // every name as it is. The engine binds it with the objects.
+    const ZyFgcIdentifierRules* GetIdentifierRules() const { return m_pIdentifierRules; }
+    void SetIdentifierRules(const ZyFgcIdentifierRules* rules) { m_pIdentifierRules = rules; }
 
     // The child list itself. Whoever edits it directly keeps use counts and
     // parents right and must not make a cycle.
@@ -201,6 +206,10 @@ private:
     // The variables that read the package tree, for the bound element and
     // superior object when they are package members.
     std::string GetPackageMemberData(int code, ZyObjectRoot* element, ZyObjectRoot* superior, bool leaf);
+    // A name at `place`, as the identifier rules write it when there are any.
+    void AppendName(const std::string& name, ZyFgcIdentifierRules::Place place, std::string& out) const;
+    // An object's code name where code uses it.
+    void AppendObjectName(ZyRoot* object, std::string& out) const;
     static const xercesc::DOMElement* ElementNamed(const xercesc::DOMNode* xml, int nameIndex);
     static bool ReadFrame(ZyFgcNode* node, const xercesc::DOMElement* element, ZyFgcReadState& state);
     static ZyFgcNode* ReadChild(int nameIndex, const xercesc::DOMNode* xml, ZyFgcReadState& state);
@@ -217,6 +226,7 @@ private:
     ZyFgcNode* m_pParent = nullptr;
     ZyRoot* m_pUMLObj = nullptr;
     ZyRoot* m_pSuperiorUMLObj = nullptr;
+    const ZyFgcIdentifierRules* m_pIdentifierRules = nullptr;
     std::string m_strInfo;
     ZyGuid m_guid;
     ChildList m_listChild;

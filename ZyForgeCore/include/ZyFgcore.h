@@ -11,6 +11,7 @@
 class ZyAttribute;
 class ZyDiagram;
 class ZyFgcFileNode;
+class ZyFgcIdentifierRules;
 class ZyFgcNode;
 class ZyFgcRotativeNode;
 class ZyFgcTree;
@@ -115,6 +116,9 @@ private:
     static void Bind(ZyFgcNode* child, ZyRoot* object, const Binding& binding);
 
     int Scan();
+    // Gives every node of the template the rules by which its language
+    // writes names as identifiers (none for a language without rules).
+    static void SetIdentifierRules(ZyFgcNode* root, const ZyFgcIdentifierRules* rules);
     // Makes the files of the run durable; a folder that cannot be flushed
     // is reported.
     void FlushWrittenFiles();

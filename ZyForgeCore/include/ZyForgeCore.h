@@ -11,6 +11,7 @@
 #include "ZyFgcElementNode.h"
 #include "ZyFgcFactory.h"
 #include "ZyFgcFileNode.h"
+#include "ZyFgcIdentifierRules.h"
 #include "ZyFgcLeafNode.h"
 #include "ZyFgcMethodNode.h"
 #include "ZyFgcNode.h"

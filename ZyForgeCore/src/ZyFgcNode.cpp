@@ -20,6 +20,7 @@
 #include "ZyFgcCustomNode.h"
 #include "ZyFgcElementNode.h"
 #include "ZyFgcFileNode.h"
+#include "ZyFgcIdentifierRules.h"
 #include "ZyFgcKinds.h"
 #include "ZyFgcLeafNode.h"
 #include "ZyFgcMethodNode.h"
@@ -121,6 +122,27 @@ std::string ClassModifiers(const ZyClass& cls)
         text += "sealed ";
     return text;
 }
+
+// Where a model object's name stands when code uses it; none for a
+// relation, whose name templates write as text (an event name), not as an
+// identifier.
+bool PlaceOfObject(const ZyRoot* object, ZyFgcIdentifierRules::Place& place)
+{
+    switch (object->GetType())
+    {
+    case TypeModel:
+    case TypePackage:
+    case TypeClass:
+    case TypeInterface: place = ZyFgcIdentifierRules::Place::Type; return true;
+    default:
+        place = ZyFgcIdentifierRules::Place::Field;
+        return object->GetType() < TypeAssociationRelation;
+    }
+}
+
+// Joins the parts of a full code name while they are made identifiers: no
+// name a modeller types holds it.
+const std::string kPartMark = "\x1f";
 
 } // namespace
 
@@ -588,11 +610,11 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         return;
     case FgcVarCodeName:
         if (object)
-            out += object->GetCodeName();
+            AppendObjectName(object, out);
         return;
     case FgcVarSuperiorCodeName:
         if (m_pSuperiorUMLObj)
-            out += m_pSuperiorUMLObj->GetCodeName();
+            AppendObjectName(m_pSuperiorUMLObj, out);
         return;
     case FgcVarReturnType:
         if (method)
@@ -600,7 +622,7 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         return;
     case FgcVarMethodCodeName:
         if (method)
-            out += method->GetCodeName();
+            AppendName(method->GetCodeName(), ZyFgcIdentifierRules::Place::Method, out);
         return;
     case FgcVarMethodBody:
         if (method)
@@ -612,7 +634,7 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         return;
     case FgcVarAttributeCodeName:
         if (attribute)
-            out += attribute->GetCodeName();
+            AppendName(attribute->GetCodeName(), ZyFgcIdentifierRules::Place::Field, out);
         return;
     case FgcVarAttributeInitialValue:
         if (attribute)
@@ -624,7 +646,7 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         return;
     case FgcVarParaCodeName:
         if (para)
-            out += para->GetCodeName();
+            AppendName(para->GetCodeName(), ZyFgcIdentifierRules::Place::Parameter, out);
         return;
     case FgcVarParaDefaultValue:
         if (para)
@@ -640,24 +662,65 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
     }
 }
 
+void ZyFgcNode::AppendName(const std::string& name, ZyFgcIdentifierRules::Place place, std::string& out) const
+{
+    if (m_pIdentifierRules)
+        out += m_pIdentifierRules->Identifier(name, place);
+    else
+        out += name;
+}
+
+void ZyFgcNode::AppendObjectName(ZyRoot* object, std::string& out) const
+{
+    ZyFgcIdentifierRules::Place place;
+    if (PlaceOfObject(object, place))
+        AppendName(object->GetCodeName(), place, out);
+    else
+        out += object->GetCodeName();
+}
+
 std::string ZyFgcNode::GetPackageMemberData(int code, ZyObjectRoot* element, ZyObjectRoot* superior, bool leaf)
 {
     ZyRoot* object = m_pUMLObj;
+    const ZyFgcIdentifierRules* rules = m_pIdentifierRules;
+    // A path of code names, `build` given its separator; with rules, each
+    // part as an identifier, so that a folder and the name that code finds
+    // it by stay one.
+    const auto namePath = [rules](const auto& build, const std::string& separator,
+                                  ZyFgcIdentifierRules::Place place = ZyFgcIdentifierRules::Place::PathPart) {
+        if (!rules)
+            return std::string(build(separator));
+        std::string text = rules->NamePath(build(kPartMark), kPartMark, place);
+        string_replace(text, kPartMark, separator);
+        return text;
+    };
+    const auto fullCodeName = [](ZyObjectRoot* named) {
+        return [named](const std::string& separator) -> std::string { return named->GetFullCodeName(separator); };
+    };
     switch (code)
     {
     case FgcVarFullCodeName:
-        return element ? element->GetFullCodeName(kPathSeparator) : std::string();
+        return element ? namePath(fullCodeName(element), kPathSeparator) : std::string();
     case FgcVarFullCodeNameUnderscore:
-        return element ? element->GetFullCodeName("_") : std::string();
+        return element ? namePath(fullCodeName(element), "_") : std::string();
     case FgcVarModelCodeName:
     {
         if (!object || (element && element->IsInLibrary()))
             return std::string();
         ZyvaneModel* model = OwningModel(object);
-        return model ? model->GetCodeName() : std::string();
+        std::string name;
+        if (model)
+            AppendName(model->GetCodeName(), ZyFgcIdentifierRules::Place::Type, name);
+        return name;
     }
     case FgcVarRelativePath:
-        return element && superior ? superior->GetRelativePath(element, kPathSeparator) : std::string();
+        if (!element || !superior)
+            return std::string();
+        return namePath(
+            [element, superior](const std::string& separator) -> std::string {
+                return superior->GetRelativePath(element, separator);
+            },
+            kPathSeparator);
     case FgcVarStereoType:
         return element ? element->GetStereoType() : std::string();
     case FgcVarPackagePathDot:
@@ -669,8 +732,12 @@ std::string ZyFgcNode::GetPackageMemberData(int code, ZyObjectRoot* element, ZyO
         if (!package)
             return std::string();
         if (code == FgcVarPackagePathDot || code == FgcVarPackagePathUnderscore)
-            return package->GetFullCodeName(code == FgcVarPackagePathDot ? "." : "_");
-        std::string path = package->GetFullCodeName("::");
+            return namePath(fullCodeName(package), code == FgcVarPackagePathDot ? "." : "_");
+        // Ruby's modules are constants; a Perl package path is no more than
+        // a path.
+        std::string path = namePath(fullCodeName(package), "::",
+                                    code == FgcVarPackagePathModules ? ZyFgcIdentifierRules::Place::Type
+                                                                     : ZyFgcIdentifierRules::Place::PathPart);
         if (code == FgcVarPackagePathModules)
             for (std::size_t at = 0; at < path.size(); ++at)
                 if ((at == 0 || path[at - 1] == ':') && path[at] >= 'a' && path[at] <= 'z')

@@ -10,6 +10,8 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,6 +29,7 @@
 #include "ZyFgcCaseNode.h"
 #include "ZyFgcElementNode.h"
 #include "ZyFgcFileNode.h"
+#include "ZyFgcIdentifierRules.h"
 #include "ZyFgcKinds.h"
 #include "ZyFgcLeafNode.h"
 #include "ZyFgcMethodNode.h"
@@ -245,6 +248,7 @@ int ZyFgcore::Run()
     if (!m_pStartNode)
         return -1;
 
+    SetIdentifierRules(root, ZyFgcIdentifierRules::ForLanguage(m_pFgcTree->GetLanguage()));
     m_listFileName.clear();
     m_listFailedFile.clear();
     m_setFoldersMade.clear();
@@ -257,6 +261,22 @@ int ZyFgcore::Run()
     m_pOutput.reset();
     FlushWrittenFiles();
     return m_listFailedFile.empty() ? 0 : kRunIncomplete;
+}
+
+void ZyFgcore::SetIdentifierRules(ZyFgcNode* root, const ZyFgcIdentifierRules* rules)
+{
+    // Shared children are met once; the tree has no cycle.
+    std::unordered_set<ZyFgcNode*> seen{root};
+    std::vector<ZyFgcNode*> pending{root};
+    while (!pending.empty())
+    {
+        ZyFgcNode* node = pending.back();
+        pending.pop_back();
+        node->SetIdentifierRules(rules);
+        for (ZyFgcNode* child : node->GetListChild())
+            if (seen.insert(child).second)
+                pending.push_back(child);
+    }
 }
 
 void ZyFgcore::FlushWrittenFiles()

@@ -222,6 +222,44 @@ struct ShopModel
     ZyvaneModel model{"Shop"};
 };
 
+// What a modeller names freely, in every language: model "Library System".
+//   Default:       interface "Due Date" { int "days left"() }
+//   "lending desk": (a namespace) class "Order Item" realizes "Due Date",
+//                  with the public attributes "unit price" = 2, "class" = 3,
+//                  "Käse" = 4 and "shelf mark" = "A 1" and the operation
+//                  int "check out"(int "class"); class
+//                  "while"; the states "on shelf" -"lend out"-> "on loan"
+// Spaces and "class" or "while" (a keyword of most languages) give names
+// the languages refuse unless the generated code writes them otherwise.
+struct LibraryModel
+{
+    LibraryModel(const std::string& codePath, const char* text)
+    {
+        model.SetAuthor("Ann");
+        model.SetCodePath(ZyEnCrypt::ToWide(codePath).c_str());
+        ZyInterface* due = model.GetDefaultPkg()->CreateInterface("Due Date");
+        due->AddMethod(NewMethod("int", "days left"));
+
+        ZyPackage* desk = model.CreatePackage("lending desk");
+        desk->SetUseNamespace(1);
+        ZyClass* item = desk->CreateClass("Order Item");
+        item->SetAttr(VisibilityPublic);
+        item->AddAttribute(ShapesModel::Attribute("int", "unit price", "2", VisibilityPublic));
+        item->AddAttribute(ShapesModel::Attribute("int", "class", "3", VisibilityPublic));
+        item->AddAttribute(ShapesModel::Attribute("int", "Käse", "4", VisibilityPublic));
+        item->AddAttribute(ShapesModel::Attribute(text, "shelf mark", "\"A 1\"", VisibilityPublic));
+        item->AddMethod(ShapesModel::Method("int", "check out", VisibilityPublic, "", {NewPara("int", "class")}));
+        desk->CreateRealizeRelation("r1")->SetRelationObject(item, due);
+        desk->CreateClass("while")->SetAttr(VisibilityPublic);
+
+        ZyState* shelf = desk->CreateState("on shelf");
+        ZyState* loan = desk->CreateState("on loan");
+        desk->CreateTransition("lend out")->SetRelationObject(shelf, loan);
+    }
+
+    ZyvaneModel model{"Library System"};
+};
+
 struct ToolRun
 {
     bool started = false;
@@ -786,6 +824,121 @@ TEST_P(ShippedTemplate, APackageOrAClassAloneGivesTheSameFiles)
     std::unique_ptr<ZyFgcTree> third = ReadTemplate();
     ASSERT_TRUE(third);
     EXPECT_EQ(Generate(third.get(), nullptr, shapes.circle), part("Draw/geo/shapes/Circle."));
+}
+
+// How a language builds and runs the driver of the library model (in
+// fixtures/usage), and what the files hold where names are written.
+struct LibraryExpectation
+{
+    const char* driver;
+    std::function<std::vector<Command>(const std::vector<std::string>& files, const Folders& folders,
+                                       const std::string& driver)>
+        run;
+    Holds holds;
+};
+
+LibraryExpectation LibraryExpectations(const std::string& testName)
+{
+    const auto cpp = [](const std::vector<std::string>& files, const Folders& folders, const std::string& driver) {
+        Command build{"g++", "-std=c++17", "-Werror=return-type", "-I", folders.code, driver};
+        for (const std::string& file : files)
+            if (file.size() > 4 && file.substr(file.size() - 4) == ".cpp")
+                build.push_back(file);
+        build.insert(build.end(), {"-o", folders.scratch + "/library"});
+        return std::vector<Command>{build, {folders.scratch + "/library"}};
+    };
+    const Holds cppHolds = {{"Library_System/lending_desk/Order_Item.h",
+                             "#ifndef Library_System_lending_desk_Order_Item_H\n"},
+                            {"Library_System/lending_desk/Order_Item.h",
+                             "namespace Library_System_lending_desk {\n\nclass Order_Item : public virtual Due_Date\n"},
+                            {"Library_System/lending_desk/Order_Item.h", "\tint check_out(int class_);\n"}};
+    const std::map<std::string, LibraryExpectation> expectations = {
+        {"Cpp", {"library.cpp", cpp, cppHolds}},
+        {"StateMachineCpp",
+         {"library-states.cpp", cpp,
+          {{"Library_System/lending_desk/lending_deskStateMachine.h", "\t\ton_shelf,\n\t\ton_loan,\n"},
+           // An event is a text, not an identifier: it keeps its name.
+           {"Library_System/lending_desk/lending_deskStateMachine.cpp", "if (event == \"lend out\")"}}}},
+        {"Java",
+         {"Library.java",
+          [](const std::vector<std::string>&, const Folders& folders, const std::string& driver) {
+              // Found through the source path: each package in its folder.
+              const std::string classes = folders.scratch + "/library";
+              return std::vector<Command>{
+                  {"javac", "-encoding", "UTF-8", "-sourcepath", folders.code, "-d", classes, driver},
+                  {"java", "-cp", classes, "Library"}};
+          },
+          {{"Library_System/lending_desk/Order_Item.java",
+            "package Library_System.lending_desk;\n\nimport Library_System.Due_Date;\n\n"
+            "public class Order_Item implements Due_Date {\n"},
+           {"Library_System/lending_desk/while_.java", "public class while_ {\n"}}}},
+        {"CSharp",
+         {"Library.cs",
+          [](const std::vector<std::string>& files, const Folders& folders, const std::string& driver) {
+              const std::string program = folders.scratch + "/library.exe";
+              return std::vector<Command>{Joined({"mcs", "-out:" + program, driver}, files), {"mono", program}};
+          },
+          {{"Library_System/lending_desk/Order_Item.cs",
+            "namespace Library_System.lending_desk\n{\n"
+            "\tpublic class Order_Item : global::Library_System.Due_Date\n"}}}},
+        {"Python",
+         {"library.py",
+          [](const std::vector<std::string>&, const Folders& folders, const std::string& driver) {
+              return std::vector<Command>{{"python3", driver, folders.code}};
+          },
+          {{"Library_System/lending_desk/Order_Item.py", "from Library_System.Due_Date import Due_Date\n"},
+           {"Library_System/lending_desk/Order_Item.py", "\tdef check_out(self, class_):\n"}}}},
+        {"Perl",
+         {"library.pl",
+          [](const std::vector<std::string>&, const Folders& folders, const std::string& driver) {
+              return std::vector<Command>{{"perl", "-I", folders.code, driver}};
+          },
+          {{"Library_System/lending_desk/Order_Item.pm", "package Library_System::lending_desk::Order_Item;\n"}}}},
+        {"Php",
+         {"library.php",
+          [](const std::vector<std::string>&, const Folders& folders, const std::string& driver) {
+              return std::vector<Command>{{"php", "-d", "include_path=" + folders.code, driver}};
+          },
+          {{"Library_System/lending_desk/Order_Item.php",
+            "class Library_System_lending_desk_Order_Item implements Library_System_Due_Date\n"}}}},
+        {"Ruby",
+         {"library.rb",
+          [](const std::vector<std::string>&, const Folders& folders, const std::string& driver) {
+              return std::vector<Command>{{"ruby", "-I", folders.code, driver}};
+          },
+          {{"Library_System/lending_desk/Order_Item.rb",
+            "module Library_System::Lending_desk\nclass Order_Item\n\tinclude Due_Date\n"},
+           {"Library_System/lending_desk/Order_Item.rb", "\tdef check_out(class_)\n"}}}},
+    };
+    return expectations.at(testName);
+}
+
+// Names with blanks, keywords and umlauts are written as identifiers the
+// language takes, and the files lie where the code looks for them: every
+// file passes the language's tool, and a driver makes the classes and calls
+// them.
+TEST_P(ShippedTemplate, NamesWithBlanksAndKeywordsGiveCodeThatRuns)
+{
+    const ShippedCase& c = GetParam();
+    LibraryModel library(out.Path(), c.text);
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> written = Generate(tree.get(), &library.model, nullptr);
+    const LibraryExpectation expected = LibraryExpectations(c.testName);
+    ExpectHolds(written, expected.holds);
+    ExpectAccepted(written, nullptr);
+
+    std::vector<std::string> paths;
+    for (const auto& [name, text] : written)
+        paths.push_back(out.File(name));
+    const std::string driver = std::string(ZY_FGC_FIXTURES) + "/usage/" + expected.driver;
+    int number = 0;
+    for (const Command& command : expected.run(paths, {out.Path(), scratch.Path()}, driver))
+    {
+        const ToolRun run = RunTool(command, scratch.File("library" + std::to_string(number++) + ".log"));
+        ASSERT_TRUE(run.started) << run.output;
+        ASSERT_EQ(run.status, 0) << ::testing::PrintToString(command) << "\n" << run.output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, ShippedTemplate, ::testing::ValuesIn(Cases()),

@@ -520,14 +520,19 @@ TEST_F(CodeGenerationCommandsTest, AnEmptyModelListsNothingAndAFileNotWrittenIsR
     EXPECT_EQ(env.services.log, QStringList{QStringLiteral("dialog:CGenerateCodeListDialog")});
     EXPECT_EQ(listed, QStringList{});
 
-    // A class whose name would lead out of the code folder.
+    // A class whose name would lead out of the code folder stays in it,
+    // under a name Java takes; a class whose file has a folder in its place
+    // is not written.
     shop->CreateClass("../../Escape");
+    shop->CreateClass("Blocked");
+    ASSERT_TRUE(QDir().mkpath(code.filePath(QStringLiteral("Shop/shop/Blocked.java"))));
     env.services.log.clear();
     SelectModel();
     doc.ExecuteCommand(ID_CODE_GENERATE);
     EXPECT_EQ(env.services.log, (QStringList{QStringLiteral("message:51918"), QStringLiteral("dialog:CGenerateCodeListDialog")}));
     EXPECT_TRUE(listed.contains(QStringLiteral("Shop/shop/Order.java")));
-    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const QString& file) { return file.contains("Escape"); }))
+    EXPECT_TRUE(listed.contains(QStringLiteral("Shop/shop/______Escape.java"))) << listed.join(u' ').toStdString();
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const QString& file) { return file.contains("Blocked"); }))
         << listed.join(u' ').toStdString();
     for (const char* written : {"Escape.java", "Shop/Escape.java", "../Escape.java"})
         EXPECT_FALSE(QFileInfo::exists(QDir(code.path()).filePath(QString::fromUtf8(written)))) << written;

@@ -28,45 +28,99 @@
 #include "ZyMethod.h"
 #include "ZyPackage.h"
 #include "ZyPara.h"
+#include "ZyRealizeRelation.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
 namespace {
 
-// The shipped Java template beside the program; false when it cannot be put
-// there.
-bool InstallJavaTemplate(const DesignerTestEnvironment& env)
+// Clicks the model in the model tree, then Code > Generate Code; the files
+// the Result List shows, or "not run" when the command was not enabled.
+QStringList GenerateFromTheCodeMenu(DesignerTestEnvironment& env, CZyvaneDesignerApp& app, ZyvaneModel* model)
 {
-    const QString templates = QDir(env.ProgramDir()).filePath(QStringLiteral("FgcConfigFiles"));
-    return QDir().mkpath(templates) &&
-           QFile::copy(QStringLiteral(ZY_SHIPPED_TEMPLATES "/java.fgc"), templates + QStringLiteral("/java.fgc"));
-}
-
-// A click on the model's item, as the user chooses it.
-void ChooseInTree(CMainFrame& frame, ZyvaneModel* model)
-{
-    CZyvaneModelTreeView* tree = frame.ModelTree();
+    app.m_pWorkspaceDoc->RebuildTree();
+    CMainFrame* frame = app.MainFrame();
+    CZyvaneModelTreeView* tree = frame->ModelTree();
     QTreeWidgetItem* modelItem = tree->FindModelItem(model);
-    ASSERT_TRUE(modelItem);
+    if (!modelItem)
+        return {QStringLiteral("no tree item")};
     tree->scrollToItem(modelItem);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(modelItem).center());
     QApplication::processEvents();
+
+    QStringList files;
+    env.services.onDialog = [&files](QDialog& dialog) {
+        if (auto* table = dialog.findChild<QTableWidget*>("FileList"))
+            for (int row = 0; row < table->rowCount(); ++row)
+                files.append(table->item(row, 0)->text());
+        return int(QDialog::Rejected);
+    };
+    for (QAction* popup : frame->menuBar()->actions()) {
+        QMenu* menu = popup->menu();
+        if (!menu)
+            continue;
+        emit menu->aboutToShow();
+        QAction* generate = frame->Registry().FindAction(ID_CODE_GENERATE);
+        if (menu->actions().contains(generate) && generate->isEnabled()) {
+            generate->trigger();
+            return files;
+        }
+    }
+    return {QStringLiteral("not run")};
 }
+
+// javac on the files, the classes into `classes`: its exit code and output.
+std::pair<int, std::string> Javac(const QStringList& files, const QString& classes)
+{
+    QProcess javac;
+    javac.setProcessChannelMode(QProcess::MergedChannels);
+    javac.start(QStringLiteral("javac"),
+                QStringList{QStringLiteral("-encoding"), QStringLiteral("UTF-8"), QStringLiteral("-d"), classes} + files);
+    if (!javac.waitForFinished(120000))
+        return {-1, "javac did not finish"};
+    return {javac.exitCode(), javac.readAll().toStdString()};
+}
+
+// The program started with the shipped Java template as its only language.
+class CodeGenerationEndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("javac")).isEmpty())
+            GTEST_SKIP() << "javac is not installed";
+        env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+        const QString templates = QDir(env.ProgramDir()).filePath(QStringLiteral("FgcConfigFiles"));
+        ASSERT_TRUE(QDir().mkpath(templates));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(ZY_SHIPPED_TEMPLATES "/java.fgc"), templates + QStringLiteral("/java.fgc")));
+        app = &env.Start({QStringLiteral("--nologo")});
+        ASSERT_EQ(app->CodeLanguages().size(), 1u);
+    }
+
+    // A new model of the workspace in Java, its code going to `codeFolder`.
+    ZyvaneModel* NewJavaModel(const char* name, const QString& codeFolder)
+    {
+        ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->CreateModel(name, "");
+        if (model) {
+            model->SetLanguage(app->CodeLanguages().front().m_strKey);
+            model->SetCodePath(codeFolder.toStdWString().c_str());
+        }
+        return model;
+    }
+
+    DesignerTestEnvironment env;
+    CZyvaneDesignerApp* app = nullptr;
+};
 
 } // namespace
 
-TEST(CodeGenerationEndToEndTest, GenerateCodeFromTheCodeMenuWritesJavaThatCompiles)
+TEST_F(CodeGenerationEndToEndTest, GenerateCodeFromTheCodeMenuWritesJavaThatCompiles)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("javac")).isEmpty())
-        GTEST_SKIP() << "javac is not installed";
-    DesignerTestEnvironment env;
-    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
-    ASSERT_TRUE(InstallJavaTemplate(env));
-    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
-    ASSERT_EQ(app.CodeLanguages().size(), 1u);
     // A small store: a package with an interface and a class that holds
     // attributes of Java's types and operations without results.
-    ZyvaneModel* store = app.m_pWorkspaceDoc->m_pWorkspace->CreateModel("Store", "");
+    QTemporaryDir code;
+    ZyvaneModel* store = NewJavaModel("Store", code.path());
     ASSERT_TRUE(store);
     ZyPackage* sales = store->CreatePackage("sales");
     ZyInterface* priced = sales->CreateInterface("Priced");
@@ -82,77 +136,65 @@ TEST(CodeGenerationEndToEndTest, GenerateCodeFromTheCodeMenuWritesJavaThatCompil
     amount->SetType("int");
     restock->InsertPara(1, amount);
     item->AddMethod(restock);
-    store->SetLanguage(app.CodeLanguages().front().m_strKey);
-    QTemporaryDir code;
-    store->SetCodePath(code.path().toStdWString().c_str());
-    app.m_pWorkspaceDoc->RebuildTree();
 
-    CMainFrame* frame = app.MainFrame();
-    ChooseInTree(*frame, store);
-
-    QStringList files;
-    env.services.onDialog = [&files](QDialog& dialog) {
-        if (auto* table = dialog.findChild<QTableWidget*>("FileList"))
-            for (int row = 0; row < table->rowCount(); ++row)
-                files.append(table->item(row, 0)->text());
-        return int(QDialog::Rejected);
-    };
-    bool ran = false;
-    for (QAction* popup : frame->menuBar()->actions()) {
-        QMenu* menu = popup->menu();
-        if (!menu)
-            continue;
-        emit menu->aboutToShow();
-        QAction* generate = frame->Registry().FindAction(ID_CODE_GENERATE);
-        if (menu->actions().contains(generate) && generate->isEnabled()) {
-            generate->trigger();
-            ran = true;
-            break;
-        }
-    }
-    ASSERT_TRUE(ran);
+    const QStringList files = GenerateFromTheCodeMenu(env, *app, store);
     EXPECT_EQ(env.services.log.filter(QStringLiteral("dialog:")), QStringList{QStringLiteral("dialog:CGenerateCodeListDialog")});
     EXPECT_TRUE(env.services.log.filter(QStringLiteral("message:")).isEmpty()) << env.services.log.join(u' ').toStdString();
     ASSERT_FALSE(files.isEmpty());
     for (const QString& file : files)
         EXPECT_TRUE(file.startsWith(code.path() + u'/')) << file.toStdString();
 
-    QProcess javac;
-    javac.setProcessChannelMode(QProcess::MergedChannels);
-    javac.start(QStringLiteral("javac"),
-                QStringList{QStringLiteral("-encoding"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
-                            code.filePath(QStringLiteral("classes"))} +
-                    files);
-    ASSERT_TRUE(javac.waitForFinished(120000));
-    EXPECT_EQ(javac.exitCode(), 0) << javac.readAll().toStdString();
+    const auto [status, output] = Javac(files, code.filePath(QStringLiteral("classes")));
+    EXPECT_EQ(status, 0) << output;
+    QApplication::processEvents();
+}
+
+// A model named with a blank, as the start sheet takes it: the code folder
+// keeps the blank (and a file of the user's named like the model), while
+// the Java package and its folder are a name javac takes.
+TEST_F(CodeGenerationEndToEndTest, AModelNamedWithABlankGivesJavaThatCompiles)
+{
+    QTemporaryDir temp;
+    const QString code = temp.filePath(QStringLiteral("Käse Code"));
+    ASSERT_TRUE(QDir().mkpath(code));
+    QFile notes(code + QStringLiteral("/Library System"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    ZyvaneModel* library = NewJavaModel("Library System", code);
+    ASSERT_TRUE(library);
+    ZyPackage* standard = library->GetDefaultPkg();
+    ZyInterface* face = standard->CreateInterface("Interface_1");
+    face->AddMethod(new ZyMethod("due", "int"));
+    ZyClass* book = standard->CreateClass("Book");
+    standard->CreateRealizeRelation("r1")->SetRelationObject(book, face);
+
+    const QStringList files = GenerateFromTheCodeMenu(env, *app, library);
+    // No settings sheet: the files go to the folder "Library_System".
+    EXPECT_EQ(env.services.log.filter(QStringLiteral("dialog:")), QStringList{QStringLiteral("dialog:CGenerateCodeListDialog")});
+    const QString bookFile = code + QStringLiteral("/Library_System/Book.java");
+    ASSERT_TRUE(files.contains(bookFile)) << files.join(u' ').toStdString();
+    QFile written(bookFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\npackage Library_System;\n\nimport Library_System.Interface_1;\n")))
+        << text.toStdString();
+
+    const auto [status, output] = Javac(files, temp.filePath(QStringLiteral("classes")));
+    EXPECT_EQ(status, 0) << output;
     QApplication::processEvents();
 }
 
 // A model whose code language names no template: the message says which
 // setting missed and where it is chosen, and nothing is written.
-TEST(CodeGenerationEndToEndTest, AMissingTemplateNamesTheModelsLanguageAndTheCommandThatChangesIt)
+TEST_F(CodeGenerationEndToEndTest, AMissingTemplateNamesTheModelsLanguageAndTheCommandThatChangesIt)
 {
-    DesignerTestEnvironment env;
-    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
-    ASSERT_TRUE(InstallJavaTemplate(env));
-    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
-    ZyvaneModel* library = app.m_pWorkspaceDoc->m_pWorkspace->CreateModel("Library System", "");
+    QTemporaryDir code;
+    ZyvaneModel* library = NewJavaModel("Library System", code.path());
     ASSERT_TRUE(library);
     library->CreatePackage("Käse")->CreateClass("Book");
     library->SetLanguage("Käse-Sprache 1.0");
-    QTemporaryDir code;
-    library->SetCodePath(code.path().toStdWString().c_str());
-    app.m_pWorkspaceDoc->RebuildTree();
 
-    CMainFrame* frame = app.MainFrame();
-    ChooseInTree(*frame, library);
-    QAction* generate = frame->Registry().FindAction(ID_CODE_GENERATE);
-    for (QAction* popup : frame->menuBar()->actions())
-        if (popup->menu() && popup->menu()->actions().contains(generate))
-            emit popup->menu()->aboutToShow();
-    ASSERT_TRUE(generate->isEnabled());
-    generate->trigger();
-
+    EXPECT_TRUE(GenerateFromTheCodeMenu(env, *app, library).isEmpty());
     ASSERT_EQ(env.services.log.size(), 1) << env.services.log.join(u' ').toStdString();
     const QString& shown = env.services.log.front();
     EXPECT_TRUE(shown.startsWith(QStringLiteral(

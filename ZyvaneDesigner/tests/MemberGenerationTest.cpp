@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -277,4 +278,56 @@ TEST(MemberGenerationTest, CopiesCopyEveryInstanceAttribute)
     // Without attributes the assignment still returns the object.
     std::unique_ptr<ZyMethod> assignment(MakeSpecialMember(Kind::Assignment, "Foo"));
     EXPECT_EQ(assignment->GetContent(), "return *this;\n");
+}
+
+// Bodies and parameter types name the fields and the class as the generated
+// code declares them: a name with a blank or a keyword of the language in
+// the form the language takes.
+TEST(MemberGenerationTest, NamesWithBlanksAndKeywordsAreWrittenAsTheCodeDeclaresThem)
+{
+    struct Case
+    {
+        Style style;
+        const char* field;
+        bool isStatic;
+        const char* getterBody;
+    };
+    const Case cases[] = {
+        {Style::Cpp, "unit price", false, "return unit_price;\n"},
+        {Style::Java, "unit price", false, "return this.unit_price;\n"},
+        {Style::CSharp, "class", false, "return this.class_;\n"},
+        {Style::Php, "unit price", false, "return $this->unit_price;\n"},
+        {Style::Python, "class", false, "return self.class_\n"},
+        {Style::Python, "unit price", true, "return Order_Item.unit_price\n"},
+        {Style::Ruby, "unit price", false, "@unit_price\n"},
+        {Style::Perl, "Käse", false, "return $self->{K_e4se};\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.getterBody);
+        const auto field = Field(c.field, "int");
+        if (c.isStatic)
+            field->SetAttr(field->GetAttr() | FlagStatic);
+        std::unique_ptr<ZyMethod> getter(MakeAccessor(Kind::Getter, *field, c.style, "Order Item"));
+        EXPECT_EQ(getter->GetContent(), c.getterBody);
+    }
+
+    const auto price = Field("unit price", "int");
+    const Attributes attributes = {price.get()};
+    for (const auto& [style, kind, signature, body] :
+         {std::tuple{Style::Cpp, Kind::CopyConstructor, "Order Item:(copyObj const Order_Item&)",
+                     "unit_price = copyObj.unit_price;\n"},
+          std::tuple{Style::Cpp, Kind::Assignment, "operator=:Order_Item&(copyObj const Order_Item&)",
+                     "unit_price = copyObj.unit_price;\nreturn *this;\n"},
+          std::tuple{Style::Java, Kind::CopyConstructor, "Order Item:(copyObj Order_Item)",
+                     "this.unit_price = copyObj.unit_price;\n"}}) {
+        SCOPED_TRACE(signature);
+        std::unique_ptr<ZyMethod> made(MakeSpecialMember(kind, "Order Item", style, attributes));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(Signature(*made), signature);
+        EXPECT_EQ(made->GetContent(), body);
+        // Once made, the command and the menu know it.
+        EXPECT_TRUE(IsSpecialMemberPresent(kind, "Order Item", *made, style));
+        const MenuMarks marks = MarkPresentMembers({made.get()}, "Order Item", style);
+        EXPECT_TRUE(kind == Kind::CopyConstructor ? marks.copyConstructor : marks.assignment);
+    }
 }

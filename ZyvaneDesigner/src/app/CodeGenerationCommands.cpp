@@ -24,6 +24,7 @@
 #include "IWorkspaceHost.h"
 #include "ModelTreeItem.h"
 #include "StringTable.h"
+#include "ZyFgcIdentifierRules.h"
 #include "ZyFgcTree.h"
 #include "ZyFgcore.h"
 #include "ZyPackage.h"
@@ -77,14 +78,18 @@ bool FolderTakesFiles(QString folder)
 
 // Each file goes below the code folder at its element's full code name, so a
 // package's folder there that is a file, or that refuses files, stops every
-// file of the package while the code folder itself is fine.
-bool FoldersTakeFiles(const std::string& codeFolder, const std::vector<ZyStaticObject*>& elements)
+// file of the package while the code folder itself is fine. The names are
+// those the template's language writes (`rules`, null for names as they are).
+bool FoldersTakeFiles(const std::string& codeFolder, const std::vector<ZyStaticObject*>& elements,
+                      const ZyFgcIdentifierRules* rules)
 {
     if (!FileFolderHelpers::IsDirectoryWritable(codeFolder))
         return false;
     std::set<std::string> folders;
-    for (ZyStaticObject* element : elements)
-        folders.insert(FileFolderHelpers::FolderOf(element->GetFullCodeName("/")));
+    for (ZyStaticObject* element : elements) {
+        const std::string folder = FileFolderHelpers::FolderOf(element->GetFullCodeName("/"));
+        folders.insert(rules ? rules->NamePath(folder, "/", ZyFgcIdentifierRules::Place::PathPart) : folder);
+    }
     const QDir code(QString::fromStdString(codeFolder));
     for (const std::string& folder : folders)
         if (!folder.empty() && !FolderTakesFiles(code.filePath(QString::fromStdString(folder))))
@@ -97,7 +102,11 @@ bool FoldersTakeFiles(const std::string& codeFolder, const std::vector<ZyStaticO
 bool CodeGenerationCommands::EnsureWritableFolder(const Owner& owner, const std::vector<ZyStaticObject*>& elements)
 {
     ZyDoc* document = owner.Document();
-    while (!FoldersTakeFiles(QString::fromStdWString(document->GetCodePath()).toStdString(), elements))
+    const ZyFgcIdentifierRules* rules = nullptr;
+    for (const CodeLanguageEntry& entry : m_host.CodeLanguages())
+        if (entry.m_strKey == document->GetLanguage())
+            rules = ZyFgcIdentifierRules::ForLanguage(entry.m_strLanguage);
+    while (!FoldersTakeFiles(QString::fromStdWString(document->GetCodePath()).toStdString(), elements, rules))
         if (RunSettingsSheet(owner) != QDialog::Accepted)
             return false;
     return true;

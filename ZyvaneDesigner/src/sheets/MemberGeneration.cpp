@@ -6,6 +6,7 @@
 #include "SyntaxLanguage.h"
 #include "ZyAttribute.h"
 #include "ZyClassifier.h"
+#include "ZyFgcIdentifierRules.h"
 #include "ZyFactory.h"
 #include "ZyMethod.h"
 #include "ZyPara.h"
@@ -13,6 +14,33 @@
 namespace MemberGeneration {
 
 namespace {
+
+// Bodies and types name fields and the class as the generated code
+// declares them: by the names the language takes.
+const ZyFgcIdentifierRules& RulesOf(Style style)
+{
+    const char* language = "C++";
+    switch (style) {
+    case Style::Cpp: break;
+    case Style::Java: language = "Java"; break;
+    case Style::CSharp: language = "C#"; break;
+    case Style::Php: language = "PHP"; break;
+    case Style::Python: language = "Python"; break;
+    case Style::Ruby: language = "Ruby"; break;
+    case Style::Perl: language = "Perl"; break;
+    }
+    return *ZyFgcIdentifierRules::ForLanguage(language);
+}
+
+std::string FieldName(Style style, const ZyAttribute& attribute)
+{
+    return RulesOf(style).Identifier(attribute.GetCodeName(), ZyFgcIdentifierRules::Place::Field);
+}
+
+std::string TypeName(Style style, const std::string& className)
+{
+    return RulesOf(style).Identifier(className, ZyFgcIdentifierRules::Place::Type);
+}
 
 void AddParameter(ZyMethod& method, const std::string& name, const std::string& type)
 {
@@ -44,13 +72,14 @@ struct SpecialShape
 
 SpecialShape ShapeOf(Kind kind, Style style, const std::string& className)
 {
+    const std::string type = TypeName(style, className);
     switch (style) {
     case Style::Cpp:
         switch (kind) {
         case Kind::DefaultConstructor: return {className, "", ""};
         case Kind::Destructor: return {"~" + className, "", "", true};
-        case Kind::CopyConstructor: return {className, "", ReferenceType(className)};
-        case Kind::Assignment: return {"operator=", className + "&", ReferenceType(className)};
+        case Kind::CopyConstructor: return {className, "", ReferenceType(type)};
+        case Kind::Assignment: return {"operator=", type + "&", ReferenceType(type)};
         default: return {};
         }
     case Style::Java:
@@ -59,7 +88,7 @@ SpecialShape ShapeOf(Kind kind, Style style, const std::string& className)
         // holds no unmanaged resource that the model could describe.
         switch (kind) {
         case Kind::DefaultConstructor: return {className, "", ""};
-        case Kind::CopyConstructor: return {className, "", className};
+        case Kind::CopyConstructor: return {className, "", type};
         default: return {};
         }
     case Style::Php:
@@ -72,7 +101,7 @@ SpecialShape ShapeOf(Kind kind, Style style, const std::string& className)
     // Ruby calls initialize_copy on the new object, with the original, when
     // an object is duplicated or cloned.
     case Style::Ruby:
-        return kind == Kind::CopyConstructor ? SpecialShape{"initialize_copy", "", className} : SpecialShape{};
+        return kind == Kind::CopyConstructor ? SpecialShape{"initialize_copy", "", type} : SpecialShape{};
     case Style::Perl: return kind == Kind::Destructor ? SpecialShape{"DESTROY", "", ""} : SpecialShape{};
     }
     return {};
@@ -93,7 +122,7 @@ std::string CopyBody(Kind kind, Style style, const Attributes& attributes)
     for (const ZyAttribute* attribute : attributes) {
         if (!IsInstanceField(attribute))
             continue;
-        const std::string& field = attribute->GetCodeName();
+        const std::string field = FieldName(style, *attribute);
         body += (style == Style::Cpp ? field : "this." + field) + " = copyObj." + field + ";\n";
     }
     if (kind == Kind::Assignment)
@@ -104,7 +133,7 @@ std::string CopyBody(Kind kind, Style style, const Attributes& attributes)
 // How a method of the class reaches the field in the language.
 std::string FieldAccess(Style style, const ZyAttribute& attribute, const std::string& className)
 {
-    const std::string& field = attribute.GetCodeName();
+    const std::string field = FieldName(style, attribute);
     const bool isStatic = attribute.TestAttr(FlagStatic) != 0;
     switch (style) {
     case Style::Cpp: return field;
@@ -114,7 +143,7 @@ std::string FieldAccess(Style style, const ZyAttribute& attribute, const std::st
     case Style::Python:
         if (!isStatic)
             return "self." + field;
-        return (className.empty() ? std::string("type(self)") : className) + "." + field;
+        return (className.empty() ? std::string("type(self)") : TypeName(style, className)) + "." + field;
     case Style::Ruby: return (isStatic ? "@@" : "@") + field;
     case Style::Perl: return isStatic ? "$" + field : "$self->{" + field + "}";
     }
@@ -220,13 +249,13 @@ bool IsSpecialMemberPresent(Kind kind, const std::string& className, const ZyMet
             return existing.m_vecParas.empty();
         return existing.m_vecParas.size() == 1 && existing.m_vecParas[0]->GetType() == shape.parameterType;
     }
+    const std::string type = TypeName(style, className);
     switch (kind) {
     case Kind::DefaultConstructor: return name == className && noReturn && existing.m_vecParas.empty();
     case Kind::Destructor: return name == "~" + className && noReturn && existing.m_vecParas.empty();
-    case Kind::CopyConstructor: return name == className && noReturn && HasOneReferenceParameter(existing, className);
+    case Kind::CopyConstructor: return name == className && noReturn && HasOneReferenceParameter(existing, type);
     case Kind::Assignment:
-        return name == "operator=" && existing.GetReturnType() == className + "&" &&
-               HasOneReferenceParameter(existing, className);
+        return name == "operator=" && existing.GetReturnType() == type + "&" && HasOneReferenceParameter(existing, type);
     case Kind::Getter:
     case Kind::Setter: return false;
     }
@@ -304,7 +333,7 @@ MenuMarks MarkPresentMembers(const std::vector<const ZyMethod*>& operations, con
         if (name == className) {
             if (operation->m_vecParas.empty())
                 marks.defaultConstructor = true;
-            else if (HasOneReferenceParameter(*operation, className))
+            else if (HasOneReferenceParameter(*operation, TypeName(style, className)))
                 marks.copyConstructor = true;
         } else if (name == "~" + className) {
             marks.destructor = true;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// How a template's language spells a model name where generated code uses
+// it as an identifier. Modellers name things "Library System" or "class";
+// the code must still compile, so a name the language does not accept is
+// written in a form it does: every character that cannot stand in an
+// identifier becomes "_" (Perl's other letters are spelled out by their
+// number), a leading digit gets "_" in front, a keyword gets "_" appended,
+// and the case rules of the language are met. A name the
+// language accepts is written as it is. The same form serves file and
+// folder names, so that code that finds another file by its name finds it.
+class ZyFgcIdentifierRules
+{
+public:
+    // Where a name stands decides which rules apply to it.
+    enum class Place
+    {
+        // A model, package, class or interface: a type, namespace, package
+        // or module name.
+        Type,
+        // A part of a package path or of a file's path: a type name without
+        // the case rules (a Ruby file's folder keeps its small letters).
+        PathPart,
+        // An operation.
+        Method,
+        // An attribute, or any other named element (a state).
+        Field,
+        // A parameter of an operation.
+        Parameter,
+    };
+
+    // The rules of a template language, by the template's Language (case
+    // ignored); null for a language these rules do not know, whose names
+    // are written as they are.
+    static const ZyFgcIdentifierRules* ForLanguage(std::string_view language);
+
+    // `name` as an identifier at `place`.
+    std::string Identifier(std::string_view name, Place place) const;
+    // The parts of `path` separated by `separator` (an empty part stays
+    // empty), each as an identifier at `place`, joined with `separator`
+    // again.
+    std::string NamePath(std::string_view path, std::string_view separator, Place place) const;
+
+    // The rule sets of the known languages; the order of the table in the
+    // source.
+    enum class Language
+    {
+        Cpp,
+        CSharp,
+        Java,
+        Php,
+        Python,
+        Ruby,
+        Perl,
+    };
+    explicit constexpr ZyFgcIdentifierRules(Language language)
+        : m_language(language)
+    {
+    }
+
+private:
+    bool IsKeyword(std::string_view word, Place place) const;
+    // The language accepts `name` as it is at `place`, beyond a plain
+    // identifier: C++ and C# operator functions, Ruby's "?" and "!"
+    // methods.
+    bool IsSpecialForm(std::string_view name, Place place) const;
+    std::string PlainIdentifier(std::string_view name) const;
+
+    Language m_language;
+};

@@ -1,0 +1,132 @@
+// Names as generated code writes them: what each language refuses as an
+// identifier becomes a form it takes, and a name it takes stays as it is.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ForgeModelSupport.h"
+#include "ForgeTestSupport.h"
+
+using namespace fgctest;
+
+namespace {
+
+using Place = ZyFgcIdentifierRules::Place;
+
+struct NameCase
+{
+    const char* language;
+    const char* name;
+    Place place;
+    const char* expected;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.language << " \"" << c.name << "\"";
+}
+
+class IdentifierRules : public ::testing::TestWithParam<NameCase>
+{
+};
+
+TEST_P(IdentifierRules, WriteANameTheLanguageTakes)
+{
+    const NameCase& c = GetParam();
+    const ZyFgcIdentifierRules* rules = ZyFgcIdentifierRules::ForLanguage(c.language);
+    ASSERT_NE(rules, nullptr) << c.language;
+    EXPECT_EQ(rules->Identifier(c.name, c.place), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, IdentifierRules,
+    ::testing::Values(
+        // Names the language takes stay.
+        NameCase{"Java", "Book", Place::Type, "Book"}, NameCase{"Java", "my$count", Place::Field, "my$count"},
+        NameCase{"Java", "Käse", Place::Type, "Käse"}, NameCase{"C#", "文档", Place::Type, "文档"},
+        NameCase{"Python", "__init__", Place::Method, "__init__"},
+        NameCase{"C++", "operator=", Place::Method, "operator="},
+        NameCase{"C++", "operator bool", Place::Method, "operator bool"},
+        NameCase{"C++", "operation", Place::Method, "operation"}, NameCase{"C#", "@class", Place::Field, "@class"},
+        NameCase{"Ruby", "empty?", Place::Method, "empty?"}, NameCase{"Ruby", "end", Place::Method, "end"},
+        NameCase{"PHP5", "list", Place::Method, "list"}, NameCase{"Perl", "while", Place::Type, "while"},
+        NameCase{"Java", "record", Place::Method, "record"},
+        // Blanks, signs, a leading digit, nothing at all, a broken sequence.
+        NameCase{"Java", "Library System", Place::Type, "Library_System"},
+        NameCase{"C++", "~Order Item", Place::Method, "~Order_Item"},
+        NameCase{"Python", "2nd copy", Place::Field, "_2nd_copy"}, NameCase{"C#", "", Place::Field, "_"},
+        NameCase{"Java", "Preis in €", Place::Field, "Preis_in__"},
+        NameCase{"Python", "名前・姓", Place::Field, "名前_姓"}, NameCase{"C++", "A\xff", Place::Field, "A_"},
+        // Keywords, where the language refuses them.
+        NameCase{"Java", "class", Place::Field, "class_"}, NameCase{"Java", "record", Place::Type, "record_"},
+        NameCase{"Java", "record", Place::PathPart, "record_"},
+        NameCase{"C++", "operator", Place::Method, "operator_"}, NameCase{"C#", "string", Place::Parameter, "string_"},
+        NameCase{"Python", "None", Place::Field, "None_"}, NameCase{"PHP5", "List", Place::Type, "List_"},
+        NameCase{"Ruby", "end", Place::Parameter, "end_"},
+        // Case rules: Ruby's classes and modules are constants, its
+        // parameters local variables; a file's folder keeps its case.
+        NameCase{"Ruby", "order item", Place::Type, "Order_item"}, NameCase{"Ruby", "äpfel", Place::Type, "Äpfel"},
+        NameCase{"Ruby", "文档", Place::Type, "C文档"}, NameCase{"Ruby", "Amount", Place::Parameter, "amount"},
+        NameCase{"Ruby", "order item", Place::PathPart, "order_item"},
+        // Perl reads its sources as Latin-1: other letters are spelled out.
+        NameCase{"Perl", "Käse", Place::Type, "K_e4se"}));
+
+TEST(IdentifierRulesLanguages, OnlyKnownLanguagesHaveRules)
+{
+    for (const char* language : {"C++", "CPP", "C#", "Java", "PHP5", "Python", "Ruby", "Perl", "java"})
+        EXPECT_NE(ZyFgcIdentifierRules::ForLanguage(language), nullptr) << language;
+    for (const char* language : {"", "HTML", "Javascript"})
+        EXPECT_EQ(ZyFgcIdentifierRules::ForLanguage(language), nullptr) << language;
+}
+
+TEST(IdentifierRulesLanguages, APathKeepsItsSeparatorsAndEmptyParts)
+{
+    const ZyFgcIdentifierRules* rules = ZyFgcIdentifierRules::ForLanguage("Ruby");
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->NamePath("Library System/lending desk/", "/", Place::PathPart), "Library_System/lending_desk/");
+    EXPECT_EQ(rules->NamePath("library system::lending desk", "::", Place::Type), "Library_system::Lending_desk");
+}
+
+// The engine writes names by the rules of the template's language, in file
+// names and in text alike; a template of a language without rules gets the
+// names as they are, as before.
+TEST(IdentifierRulesEngine, TheTemplatesLanguageDecides)
+{
+    struct Case
+    {
+        const char* language;
+        const char* file;
+        const char* text;
+    };
+    for (const Case& c : {Case{"Java", "Library_System/Order_Item.txt", "Order_Item.check_out(class_)"},
+                          Case{"", "Library System/Order Item.txt", "Order Item.check out(class)"},
+                          Case{"HTML", "Library System/Order Item.txt", "Order Item.check out(class)"}})
+    {
+        TempDir out;
+        ZyvaneModel model("Library System");
+        model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
+        ZyClass* item = model.GetDefaultPkg()->CreateClass("Order Item");
+        item->AddMethod(NewMethod("void", "check out", {NewPara("int", "class")}));
+
+        ZyFgcTree tree(Element(nullptr, 107));
+        tree.SetLanguage(c.language);
+        ZyFgcFileNode* file = File(tree.GetRoot(), "?02.txt");
+        Leaf(file, "?01.");
+        ZyFgcMethodNode* method = MethodNode(Rotative(file));
+        Leaf(method, "?09(");
+        Leaf(ParameterNode(Rotative(method)), "?15");
+        Leaf(method, ")");
+
+        ZyFgcore core;
+        core.SetFgcTree(&tree);
+        core.SetElem(item);
+        ASSERT_EQ(core.Run(), 0) << c.language;
+        ASSERT_EQ(core.GetFileNameList(), std::vector<std::string>{out.File(c.file)}) << c.language;
+        const std::string text = ReadText(out.File(c.file));
+        EXPECT_EQ(text.substr(text.rfind('\n') + 1), c.text) << c.language;
+    }
+}
+
+} // namespace
