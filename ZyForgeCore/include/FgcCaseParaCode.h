@@ -10,7 +10,7 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasBaseClass = 4,
     FgcCaseClassHasBaseInterface = 5,
     FgcCaseInterfaceHasBase = 6,
-    // 7 to 11, 13 and 15 to 22 keep their sense only with EOP 1; any other
+    // 7 to 11, 13, 15 to 22 and 30 to 33 keep their sense only with EOP 1; any other
     // EOP inverts them.
     FgcCaseMethodFlags = 7,
     FgcCaseAttributeFlags = 8,
@@ -44,6 +44,24 @@ enum FgcCaseParaCode : int
     // The method returns an lvalue reference: a value-initialized result would bind
     // it to a temporary, so a body needs an object that outlives the call.
     FgcCaseMethodReturnsReference = 22,
+    // The method's return type, blanks around it ignored, is one of the
+    // comma-separated words of strValue, ASCII case ignored: a template
+    // gives each kind of type the default value its language has.
+    FgcCaseReturnTypeIsOneOf = 30,
+    // The method's return type names a class or interface of the model that
+    // cannot be made (an interface, or a class that is abstract or has an
+    // abstract operation): a stub has no object of it to return. Without a
+    // current method: an operation of the current class has no body and
+    // returns an lvalue reference of such a result.
+    FgcCaseResultNamesAbstract = 31,
+    // Inside a loop over the classifiers a class names (316): the class, the
+    // superior object, holds the current one by value in an attribute, so
+    // its definition needs the whole class and not only its name.
+    FgcCaseNamedByValue = 32,
+    // The current class names other classifiers of the model in its member
+    // types (see 316): iValue 1, one that it holds by value; 2, one that it
+    // does not.
+    FgcCaseClassNamesClassifiers = 33,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

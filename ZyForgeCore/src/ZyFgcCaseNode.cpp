@@ -10,6 +10,7 @@
 #include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyFgcKinds.h"
+#include "ZyFgcNamedTypes.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
@@ -71,6 +72,38 @@ bool BaseDeclaresVirtual(const ZyClass* cls, const ZyMethod& method, std::set<co
                 return true;
         if (BaseDeclaresVirtual(base, method, visited))
             return true;
+    }
+    return false;
+}
+
+// A value-initialized result would bind such a reference to a temporary; an
+// rvalue reference ("&&") can bind it.
+bool ReturnsLvalueReference(const ZyMethod& method)
+{
+    const std::string type = Trimmed(method.GetReturnType());
+    return !type.empty() && type.back() == '&' && (type.size() < 2 || type[type.size() - 2] != '&');
+}
+
+bool SameLetters(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
+               return lower(x) == lower(y);
+           });
+}
+
+// Whether `word` is one of the comma-separated words of `list`.
+bool IsOneOf(const std::string& word, const std::string& list)
+{
+    std::size_t start = 0;
+    while (start <= list.size())
+    {
+        std::size_t comma = list.find(',', start);
+        if (comma == std::string::npos)
+            comma = list.size();
+        if (SameLetters(word, Trimmed(list.substr(start, comma - start))))
+            return true;
+        start = comma + 1;
     }
     return false;
 }
@@ -213,13 +246,45 @@ int ZyFgcCaseNode::GetCaseResult() const
         return sensed(BaseDeclaresVirtual(cls, *m_pMethod, visited));
     }
     case FgcCaseMethodReturnsReference:
+        return m_pMethod ? sensed(ReturnsLvalueReference(*m_pMethod)) : 0;
+    case FgcCaseReturnTypeIsOneOf:
     {
         if (!m_pMethod)
             return 0;
         const std::string type = Trimmed(m_pMethod->GetReturnType());
-        // An rvalue reference ("&&") can bind the value-initialized result.
-        const bool lvalue = !type.empty() && type.back() == '&' && (type.size() < 2 || type[type.size() - 2] != '&');
-        return sensed(lvalue);
+        return sensed(!type.empty() && IsOneOf(type, m_strValue));
+    }
+    case FgcCaseResultNamesAbstract:
+    {
+        const ZyClassifier* classifier = cls ? static_cast<ZyClassifier*>(cls) : face;
+        if (!classifier)
+            return 0;
+        if (m_pMethod)
+            return sensed(ZyFgcNamedTypes::ResultNamesAbstract(*classifier, *m_pMethod));
+        const auto& methods = classifier->m_vecMethods;
+        return sensed(std::any_of(methods.begin(), methods.end(), [classifier](const ZyMethod* method) {
+            return IsBlank(method->GetContent()) && ReturnsLvalueReference(*method) &&
+                   ZyFgcNamedTypes::ResultNamesAbstract(*classifier, *method);
+        }));
+    }
+    case FgcCaseNamedByValue:
+    {
+        const ZyClass* owner = As<ZyClass>(GetSuperiorUMLObj());
+        ZyClassifier* named = cls ? static_cast<ZyClassifier*>(cls) : face;
+        if (!owner || !named)
+            return 0;
+        return sensed(ZyFgcNamedTypes::HeldByValue(*owner, *named));
+    }
+    case FgcCaseClassNamesClassifiers:
+    {
+        const ZyClassifier* classifier = cls ? static_cast<ZyClassifier*>(cls) : face;
+        if (!classifier || (m_iValue != 1 && m_iValue != 2))
+            return 0;
+        const std::vector<ZyClassifier*> named = ZyFgcNamedTypes::NamedBy(*classifier);
+        const bool byValue = m_iValue == 1;
+        return sensed(std::any_of(named.begin(), named.end(), [&](ZyClassifier* one) {
+            return ZyFgcNamedTypes::HeldByValue(*classifier, *one) == byValue;
+        }));
     }
     default:
         return 0;

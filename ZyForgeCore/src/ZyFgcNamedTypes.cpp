@@ -1,0 +1,176 @@
+#include "ZyFgcNamedTypes.h"
+
+#include <algorithm>
+#include <set>
+
+#include "ElementTypeCode.h"
+#include "ZyAttribute.h"
+#include "ZyClass.h"
+#include "ZyInterface.h"
+#include "ZyMethod.h"
+#include "ZyPackage.h"
+#include "ZyPara.h"
+#include "ZyRelation.h"
+#include "ZyvaneModel.h"
+
+namespace ZyFgcNamedTypes {
+
+namespace {
+
+bool IdentifierByte(char ch)
+{
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte >= 0x80 || byte == '_' || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
+           (byte >= 'A' && byte <= 'Z');
+}
+
+// Words of the languages' own types never name a model class: a type made
+// of them alone needs no look through the model.
+bool IsLanguageWord(const std::string& word)
+{
+    static const std::set<std::string> words = {
+        "auto",   "bool",     "char",   "const", "double",   "float",   "int",       "long",   "short",
+        "signed", "unsigned", "void",   "std",   "string",   "size_t",  "volatile",  "wchar_t", "int8_t",
+        "int16_t", "int32_t", "int64_t", "uint8_t", "uint16_t", "uint32_t", "uint64_t", "vector", "map",
+        "set",    "list",     "array",  "unique_ptr", "shared_ptr", "optional"};
+    return words.count(word) != 0;
+}
+
+void AddIdentifiers(const std::string& type, std::set<std::string>& out)
+{
+    for (std::size_t at = 0; at < type.size();)
+    {
+        if (!IdentifierByte(type[at]))
+        {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < type.size() && IdentifierByte(type[end]))
+            ++end;
+        std::string word = type.substr(at, end - at);
+        if (!(word[0] >= '0' && word[0] <= '9') && !IsLanguageWord(word))
+            out.insert(std::move(word));
+        at = end;
+    }
+}
+
+bool Names(const std::string& type, const std::string& name)
+{
+    std::set<std::string> words;
+    AddIdentifiers(type, words);
+    return words.count(name) != 0;
+}
+
+void Collect(ZyPackage* package, std::vector<ZyClassifier*>& out)
+{
+    for (ZyClass* cls : package->m_listClass)
+        out.push_back(cls);
+    for (ZyInterface* face : package->m_listInterface)
+        out.push_back(face);
+    for (ZyPackage* child : package->GetChildrenPackageList())
+        Collect(child, out);
+}
+
+// Every class and interface of the document that holds the owner.
+std::vector<ZyClassifier*> ClassifiersBeside(const ZyClassifier& owner)
+{
+    std::vector<ZyClassifier*> all;
+    ZyPackage* package = owner.GetParentPkg();
+    if (!package)
+        return all;
+    ZyPackage* top = package->GetTopPackage();
+    ZyvaneModel* model = top->GetModel();
+    if (model && !top->IsLibrary())
+        for (ZyPackage* root : model->GetPackageList())
+            Collect(root, all);
+    else
+        Collect(top, all);
+    return all;
+}
+
+// The classifiers beside the owner whose code names are among `words`, in
+// the order the words were first met.
+std::vector<ZyClassifier*> Matching(const ZyClassifier& owner, const std::vector<std::string>& order)
+{
+    std::vector<ZyClassifier*> found;
+    if (order.empty())
+        return found;
+    const std::vector<ZyClassifier*> all = ClassifiersBeside(owner);
+    for (const std::string& word : order)
+        for (ZyClassifier* classifier : all)
+            if (classifier->GetCodeName() == word && std::find(found.begin(), found.end(), classifier) == found.end())
+                found.push_back(classifier);
+    return found;
+}
+
+void AddInOrder(const std::string& type, std::vector<std::string>& order)
+{
+    std::set<std::string> words;
+    AddIdentifiers(type, words);
+    // The words in the order they stand in the type.
+    std::vector<std::pair<std::size_t, std::string>> placed;
+    for (const std::string& word : words)
+        placed.emplace_back(type.find(word), word);
+    std::sort(placed.begin(), placed.end());
+    for (const auto& [at, word] : placed)
+        if (std::find(order.begin(), order.end(), word) == order.end())
+            order.push_back(word);
+}
+
+bool CannotBeMade(const ZyClassifier& classifier)
+{
+    if (classifier.GetType() == TypeInterface)
+        return true;
+    const auto* cls = dynamic_cast<const ZyClass*>(&classifier);
+    if (!cls)
+        return false;
+    if (cls->TestAttr(FlagAbstract))
+        return true;
+    return std::any_of(cls->m_vecMethods.begin(), cls->m_vecMethods.end(),
+                       [](const ZyMethod* method) { return method->TestAttr(FlagAbstract) != 0; });
+}
+
+} // namespace
+
+std::vector<ZyClassifier*> NamedBy(const ZyClassifier& owner)
+{
+    std::vector<std::string> order;
+    for (const ZyMethod* method : owner.m_vecMethods)
+    {
+        AddInOrder(method->GetReturnType(), order);
+        for (const ZyPara* para : method->m_vecParas)
+            AddInOrder(para->GetType(), order);
+    }
+    if (const auto* cls = dynamic_cast<const ZyClass*>(&owner))
+        for (const ZyAttribute* attribute : cls->m_vecAttributes)
+            AddInOrder(attribute->GetType(), order);
+    std::vector<ZyClassifier*> found = Matching(owner, order);
+    std::set<const ZyStaticObject*> skipped{&owner};
+    for (const ZyRelation* relation : owner.GetSourceRelationList())
+        if (relation->GetType() == TypeGeneralizationRelation || relation->GetType() == TypeRealizeRelation)
+            skipped.insert(relation->GetDest());
+    std::erase_if(found, [&skipped](const ZyClassifier* classifier) { return skipped.count(classifier) != 0; });
+    return found;
+}
+
+bool HeldByValue(const ZyClassifier& owner, ZyClassifier& named)
+{
+    const auto* cls = dynamic_cast<const ZyClass*>(&owner);
+    if (!cls)
+        return false;
+    return std::any_of(cls->m_vecAttributes.begin(), cls->m_vecAttributes.end(), [&named](const ZyAttribute* a) {
+        const std::string& type = a->GetType();
+        return type.find_first_of("*&") == std::string::npos && Names(type, named.GetCodeName());
+    });
+}
+
+bool ResultNamesAbstract(const ZyClassifier& owner, const ZyMethod& method)
+{
+    std::vector<std::string> order;
+    AddInOrder(method.GetReturnType(), order);
+    const std::vector<ZyClassifier*> named = Matching(owner, order);
+    return std::any_of(named.begin(), named.end(), [](const ZyClassifier* c) { return CannotBeMade(*c); });
+}
+
+} // namespace ZyFgcNamedTypes
