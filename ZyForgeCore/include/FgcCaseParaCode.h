@@ -51,16 +51,18 @@ enum FgcCaseParaCode : int
     // The method's return type names a class or interface of the model that
     // cannot be made (an interface, or a class that is abstract or has an
     // abstract operation): a stub has no object of it to return. Without a
-    // current method: an operation of the current class has no body and
-    // returns an lvalue reference of such a result.
+    // current method: an operation of the current class without a body
+    // returns an lvalue reference of such a result, among those defined in
+    // its header (iValue 1: a class template's, the stubs of its realized
+    // interfaces) or in its source file (any other iValue).
     FgcCaseResultNamesAbstract = 31,
-    // Inside a loop over the classifiers a class names (316): the class, the
-    // superior object, holds the current one by value in an attribute, so
-    // its definition needs the whole class and not only its name.
-    FgcCaseNamedByValue = 32,
+    // Inside a loop over the classifiers a class names (316): the class's
+    // header needs the whole of the current one, not only its name: an
+    // attribute holds it by value, or a body in the header names it.
+    FgcCaseNeedsDefinition = 32,
     // The current class names other classifiers of the model in its member
-    // types (see 316): iValue 1, one that it holds by value; 2, one that it
-    // does not.
+    // types (see 316): iValue 1, one whose definition its header needs; 2,
+    // one whose name is enough there.
     FgcCaseClassNamesClassifiers = 33,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,

@@ -76,14 +76,6 @@ bool BaseDeclaresVirtual(const ZyClass* cls, const ZyMethod& method, std::set<co
     return false;
 }
 
-// A value-initialized result would bind such a reference to a temporary; an
-// rvalue reference ("&&") can bind it.
-bool ReturnsLvalueReference(const ZyMethod& method)
-{
-    const std::string type = Trimmed(method.GetReturnType());
-    return !type.empty() && type.back() == '&' && (type.size() < 2 || type[type.size() - 2] != '&');
-}
-
 bool SameLetters(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -246,7 +238,7 @@ int ZyFgcCaseNode::GetCaseResult() const
         return sensed(BaseDeclaresVirtual(cls, *m_pMethod, visited));
     }
     case FgcCaseMethodReturnsReference:
-        return m_pMethod ? sensed(ReturnsLvalueReference(*m_pMethod)) : 0;
+        return m_pMethod ? sensed(ZyFgcNamedTypes::ReturnsLvalueReference(*m_pMethod)) : 0;
     case FgcCaseReturnTypeIsOneOf:
     {
         if (!m_pMethod)
@@ -261,19 +253,17 @@ int ZyFgcCaseNode::GetCaseResult() const
             return 0;
         if (m_pMethod)
             return sensed(ZyFgcNamedTypes::ResultNamesAbstract(*classifier, *m_pMethod));
-        const auto& methods = classifier->m_vecMethods;
-        return sensed(std::any_of(methods.begin(), methods.end(), [classifier](const ZyMethod* method) {
-            return IsBlank(method->GetContent()) && ReturnsLvalueReference(*method) &&
-                   ZyFgcNamedTypes::ResultNamesAbstract(*classifier, *method);
-        }));
+        return sensed(ZyFgcNamedTypes::StubCannotReturn(*classifier, m_iValue == 1));
     }
-    case FgcCaseNamedByValue:
+    case FgcCaseNeedsDefinition:
     {
-        const ZyClass* owner = As<ZyClass>(GetSuperiorUMLObj());
+        ZyRoot* superior = GetSuperiorUMLObj();
+        ZyClass* ownerClass = As<ZyClass>(superior);
+        const ZyClassifier* owner = ownerClass ? static_cast<ZyClassifier*>(ownerClass) : As<ZyInterface>(superior);
         ZyClassifier* named = cls ? static_cast<ZyClassifier*>(cls) : face;
         if (!owner || !named)
             return 0;
-        return sensed(ZyFgcNamedTypes::HeldByValue(*owner, *named));
+        return sensed(ZyFgcNamedTypes::NeedsDefinition(*owner, *named));
     }
     case FgcCaseClassNamesClassifiers:
     {
@@ -283,7 +273,7 @@ int ZyFgcCaseNode::GetCaseResult() const
         const std::vector<ZyClassifier*> named = ZyFgcNamedTypes::NamedBy(*classifier);
         const bool byValue = m_iValue == 1;
         return sensed(std::any_of(named.begin(), named.end(), [&](ZyClassifier* one) {
-            return ZyFgcNamedTypes::HeldByValue(*classifier, *one) == byValue;
+            return ZyFgcNamedTypes::NeedsDefinition(*classifier, *one) == byValue;
         }));
     }
     default:

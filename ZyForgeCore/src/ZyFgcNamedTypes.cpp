@@ -131,20 +131,59 @@ bool CannotBeMade(const ZyClassifier& classifier)
                        [](const ZyMethod* method) { return method->TestAttr(FlagAbstract) != 0; });
 }
 
+bool HasNoBody(const ZyMethod& method)
+{
+    return method.GetContent().find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+void AddTypesOf(const ZyMethod& method, std::vector<std::string>& order)
+{
+    AddInOrder(method.GetReturnType(), order);
+    for (const ZyPara* para : method.m_vecParas)
+        AddInOrder(para->GetType(), order);
+}
+
+std::vector<const ZyInterface*> RealizedInterfaces(const ZyClassifier& owner)
+{
+    std::vector<const ZyInterface*> faces;
+    for (const ZyRelation* relation : owner.GetSourceRelationList())
+        if (relation->GetType() == TypeRealizeRelation)
+            if (const auto* face = dynamic_cast<const ZyInterface*>(relation->GetDest()))
+                faces.push_back(face);
+    return faces;
+}
+
+bool IsClassTemplate(const ZyClassifier& owner)
+{
+    const auto* cls = dynamic_cast<const ZyClass*>(&owner);
+    return cls && !cls->m_vecTParas.empty();
+}
+
+// The operations whose bodies stand in the class's header: a class
+// template's own, and the stubs of the operations of its realized interfaces.
+std::vector<const ZyMethod*> InlineOperations(const ZyClassifier& owner)
+{
+    std::vector<const ZyMethod*> inline_;
+    if (IsClassTemplate(owner))
+        inline_.assign(owner.m_vecMethods.begin(), owner.m_vecMethods.end());
+    for (const ZyInterface* face : RealizedInterfaces(owner))
+        inline_.insert(inline_.end(), face->m_vecMethods.begin(), face->m_vecMethods.end());
+    return inline_;
+}
+
 } // namespace
 
 std::vector<ZyClassifier*> NamedBy(const ZyClassifier& owner)
 {
     std::vector<std::string> order;
     for (const ZyMethod* method : owner.m_vecMethods)
-    {
-        AddInOrder(method->GetReturnType(), order);
-        for (const ZyPara* para : method->m_vecParas)
-            AddInOrder(para->GetType(), order);
-    }
+        AddTypesOf(*method, order);
     if (const auto* cls = dynamic_cast<const ZyClass*>(&owner))
         for (const ZyAttribute* attribute : cls->m_vecAttributes)
             AddInOrder(attribute->GetType(), order);
+    for (const ZyInterface* face : RealizedInterfaces(owner))
+        for (const ZyMethod* method : face->m_vecMethods)
+            AddTypesOf(*method, order);
     std::vector<ZyClassifier*> found = Matching(owner, order);
     std::set<const ZyStaticObject*> skipped{&owner};
     for (const ZyRelation* relation : owner.GetSourceRelationList())
@@ -154,15 +193,28 @@ std::vector<ZyClassifier*> NamedBy(const ZyClassifier& owner)
     return found;
 }
 
-bool HeldByValue(const ZyClassifier& owner, ZyClassifier& named)
+bool NeedsDefinition(const ZyClassifier& owner, ZyClassifier& named)
 {
-    const auto* cls = dynamic_cast<const ZyClass*>(&owner);
-    if (!cls)
-        return false;
-    return std::any_of(cls->m_vecAttributes.begin(), cls->m_vecAttributes.end(), [&named](const ZyAttribute* a) {
-        const std::string& type = a->GetType();
-        return type.find_first_of("*&") == std::string::npos && Names(type, named.GetCodeName());
-    });
+    const std::string& name = named.GetCodeName();
+    if (const auto* cls = dynamic_cast<const ZyClass*>(&owner))
+        for (const ZyAttribute* attribute : cls->m_vecAttributes)
+            if (attribute->GetType().find_first_of("*&") == std::string::npos && Names(attribute->GetType(), name))
+                return true;
+    for (const ZyMethod* method : InlineOperations(owner))
+    {
+        std::vector<std::string> order;
+        AddTypesOf(*method, order);
+        if (std::find(order.begin(), order.end(), name) != order.end())
+            return true;
+    }
+    return false;
+}
+
+bool ReturnsLvalueReference(const ZyMethod& method)
+{
+    const std::string& type = method.GetReturnType();
+    const std::size_t last = type.find_last_not_of(" \t\r\n");
+    return last != std::string::npos && type[last] == '&' && (last == 0 || type[last - 1] != '&');
 }
 
 bool ResultNamesAbstract(const ZyClassifier& owner, const ZyMethod& method)
@@ -171,6 +223,18 @@ bool ResultNamesAbstract(const ZyClassifier& owner, const ZyMethod& method)
     AddInOrder(method.GetReturnType(), order);
     const std::vector<ZyClassifier*> named = Matching(owner, order);
     return std::any_of(named.begin(), named.end(), [](const ZyClassifier* c) { return CannotBeMade(*c); });
+}
+
+bool StubCannotReturn(const ZyClassifier& owner, bool inHeader)
+{
+    std::vector<const ZyMethod*> methods;
+    if (inHeader)
+        methods = InlineOperations(owner);
+    else if (!IsClassTemplate(owner))
+        methods.assign(owner.m_vecMethods.begin(), owner.m_vecMethods.end());
+    return std::any_of(methods.begin(), methods.end(), [&owner](const ZyMethod* method) {
+        return HasNoBody(*method) && ReturnsLvalueReference(*method) && ResultNamesAbstract(owner, *method);
+    });
 }
 
 } // namespace ZyFgcNamedTypes

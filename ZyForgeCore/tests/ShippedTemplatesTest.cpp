@@ -772,6 +772,8 @@ TEST_P(ShippedTemplate, ANewUsersModelGivesCodeThatTheLanguagesOwnToolAccepts)
 //     the language writes one, and in C++ a virtual destructor
 //   class Canvas: first() gives a Shape (in C++ a Shape&, and pick() a
 //     Shape*), and in C++ it holds a Circle by value
+//   in C++, interface Gallery { Shape& best(); Circle& latest() } and class
+//     Studio that realizes it, with the stubs in its header
 struct PaintModel
 {
     PaintModel(const std::string& codePath, const std::string& test, const char* text)
@@ -810,6 +812,12 @@ struct PaintModel
         {
             canvas->AddMethod(ShapesModel::Method("Shape*", "pick", VisibilityPublic));
             canvas->AddAttribute(ShapesModel::Attribute("Circle", "current", "", VisibilityPrivate));
+            ZyInterface* gallery = package->CreateInterface("Gallery");
+            gallery->AddMethod(ShapesModel::Method("Shape&", "best", Flags(VisibilityPublic, FlagVirtual)));
+            gallery->AddMethod(ShapesModel::Method("Circle&", "latest", Flags(VisibilityPublic, FlagVirtual)));
+            ZyClass* studio = package->CreateClass("Studio");
+            studio->SetAttr(VisibilityPublic);
+            package->CreateRealizeRelation("r2")->SetRelationObject(studio, gallery);
         }
     }
 
@@ -833,6 +841,7 @@ struct PaintRun
 const char* const kPaintCppDriver = R"(#include <stdexcept>
 #include "Paint/Canvas.h"
 #include "Paint/Circle.h"
+#include "Paint/Studio.h"
 
 int main()
 {
@@ -854,6 +863,18 @@ int main()
     catch (const std::logic_error&)
     {
     }
+    Studio studio;
+    Gallery& gallery = studio;
+    if (gallery.latest().area() != 0.0)
+        return 4;
+    try
+    {
+        gallery.best();
+        return 5;
+    }
+    catch (const std::logic_error&)
+    {
+    }
     return 0;
 }
 )";
@@ -870,7 +891,11 @@ PaintRun PaintRunOf(const std::string& test)
         {"Paint/Canvas.cpp", "#include \"Canvas.h\"\n\n#include <stdexcept>\n\n#include \"Shape.h\"\n\n"},
         {"Paint/Canvas.cpp",
          "Shape& Canvas::first()\n{\n\tthrow std::logic_error(\"Canvas::first is not implemented\");\n}\n"},
-        {"Paint/Canvas.cpp", "Shape* Canvas::pick()\n{\n\treturn {};\n}\n"}};
+        {"Paint/Canvas.cpp", "Shape* Canvas::pick()\n{\n\treturn {};\n}\n"},
+        // Stubs in a header need the whole of the classes they return.
+        {"Paint/Gallery.h", "#include <type_traits>\n\nclass Shape;\nclass Circle;\n\nclass Gallery\n"},
+        {"Paint/Studio.h", "#include \"Gallery.h\"\n\n#include <stdexcept>\n\n#include \"Shape.h\"\n#include \"Circle.h\"\n\n"},
+        {"Paint/Studio.h", "\tShape& best() override\n\t{\n\t\tthrow std::logic_error(\"Studio::best is not implemented\");\n\t}\n"}};
     const std::vector<Command> cppCommands = {
         {"g++", "-std=c++17", "-Wall", "-Werror=return-type", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
          "{cpp}"},
