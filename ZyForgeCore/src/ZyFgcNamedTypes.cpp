@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "ElementTypeCode.h"
 #include "ZyAttribute.h"
@@ -26,9 +27,9 @@ bool IdentifierByte(char ch)
 
 // Words of the languages' own types never name a model class: a type made
 // of them alone needs no look through the model.
-bool IsLanguageWord(const std::string& word)
+bool IsLanguageWord(std::string_view word)
 {
-    static const std::set<std::string> words = {
+    static const std::set<std::string_view> words = {
         "auto",   "bool",     "char",   "const", "double",   "float",   "int",       "long",   "short",
         "signed", "unsigned", "void",   "std",   "string",   "size_t",  "volatile",  "wchar_t", "int8_t",
         "int16_t", "int32_t", "int64_t", "uint8_t", "uint16_t", "uint32_t", "uint64_t", "vector", "map",
@@ -36,7 +37,10 @@ bool IsLanguageWord(const std::string& word)
     return words.count(word) != 0;
 }
 
-void AddIdentifiers(const std::string& type, std::set<std::string>& out)
+// Hands each identifier of the type that could name a model class to
+// `visit`, in the order they stand.
+template <class Visit>
+void ForEachIdentifier(const std::string& type, Visit visit)
 {
     for (std::size_t at = 0; at < type.size();)
     {
@@ -48,18 +52,18 @@ void AddIdentifiers(const std::string& type, std::set<std::string>& out)
         std::size_t end = at;
         while (end < type.size() && IdentifierByte(type[end]))
             ++end;
-        std::string word = type.substr(at, end - at);
+        const std::string_view word(type.data() + at, end - at);
         if (!(word[0] >= '0' && word[0] <= '9') && !IsLanguageWord(word))
-            out.insert(std::move(word));
+            visit(word);
         at = end;
     }
 }
 
 bool Names(const std::string& type, const std::string& name)
 {
-    std::set<std::string> words;
-    AddIdentifiers(type, words);
-    return words.count(name) != 0;
+    bool found = false;
+    ForEachIdentifier(type, [&](std::string_view word) { found = found || word == name; });
+    return found;
 }
 
 void Collect(ZyPackage* package, std::vector<ZyClassifier*>& out)
@@ -106,16 +110,10 @@ std::vector<ZyClassifier*> Matching(const ZyClassifier& owner, const std::vector
 
 void AddInOrder(const std::string& type, std::vector<std::string>& order)
 {
-    std::set<std::string> words;
-    AddIdentifiers(type, words);
-    // The words in the order they stand in the type.
-    std::vector<std::pair<std::size_t, std::string>> placed;
-    for (const std::string& word : words)
-        placed.emplace_back(type.find(word), word);
-    std::sort(placed.begin(), placed.end());
-    for (const auto& [at, word] : placed)
+    ForEachIdentifier(type, [&order](std::string_view word) {
         if (std::find(order.begin(), order.end(), word) == order.end())
-            order.push_back(word);
+            order.emplace_back(word);
+    });
 }
 
 bool CannotBeMade(const ZyClassifier& classifier)
