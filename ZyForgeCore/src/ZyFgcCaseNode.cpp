@@ -271,9 +271,9 @@ int ZyFgcCaseNode::GetCaseResult() const
         if (!classifier || (m_iValue != 1 && m_iValue != 2))
             return 0;
         const std::vector<ZyClassifier*> named = ZyFgcNamedTypes::NamedBy(*classifier);
-        const bool byValue = m_iValue == 1;
+        const bool whole = m_iValue == 1;
         return sensed(std::any_of(named.begin(), named.end(), [&](ZyClassifier* one) {
-            return ZyFgcNamedTypes::NeedsDefinition(*classifier, *one) == byValue;
+            return ZyFgcNamedTypes::NeedsDefinition(*classifier, *one) == whole;
         }));
     }
     default:

@@ -93,7 +93,7 @@ std::vector<ZyClassifier*> ClassifiersBeside(const ZyClassifier& owner)
     return all;
 }
 
-// The classifiers beside the owner whose code names are among `words`, in
+// The classifiers beside the owner whose code names are among `order`, in
 // the order the words were first met.
 std::vector<ZyClassifier*> Matching(const ZyClassifier& owner, const std::vector<std::string>& order)
 {
