@@ -371,8 +371,13 @@ TEST_P(MemberCommandsInEveryLanguage, TheSheetsMembersWorkInTheModelsLanguage)
     sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
     delete sheet.data();
     std::vector<std::string> names;
-    for (const ZyMethod* method : circle->m_vecMethods)
+    for (const ZyMethod* method : circle->m_vecMethods) {
         names.push_back(method->GetName());
+        // The override of the abstract size() implements it.
+        if (method->GetName() == "size") {
+            EXPECT_EQ(method->GetAttr(), VisibilityPublic | FlagVirtual);
+        }
+    }
     EXPECT_EQ(names.size(), 2 + c.menu.size() + 3) << ::testing::PrintToString(names);
 
     ZyFgcore engine;
