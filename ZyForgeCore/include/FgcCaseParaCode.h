@@ -10,7 +10,7 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasBaseClass = 4,
     FgcCaseClassHasBaseInterface = 5,
     FgcCaseInterfaceHasBase = 6,
-    // 7 to 11, 13 and 15 to 22 keep their sense only with EOP 1; any other
+    // 7 to 11, 13, 15 to 22 and 30 to 33 keep their sense only with EOP 1; any other
     // EOP inverts them.
     FgcCaseMethodFlags = 7,
     FgcCaseAttributeFlags = 8,
@@ -44,6 +44,26 @@ enum FgcCaseParaCode : int
     // The method returns an lvalue reference: a value-initialized result would bind
     // it to a temporary, so a body needs an object that outlives the call.
     FgcCaseMethodReturnsReference = 22,
+    // The method's return type, blanks around it ignored, is one of the
+    // comma-separated words of strValue, ASCII case ignored: a template
+    // gives each kind of type the default value its language has.
+    FgcCaseReturnTypeIsOneOf = 30,
+    // The method's return type names a class or interface of the model that
+    // cannot be made (an interface, or a class that is abstract or has an
+    // abstract operation): a stub has no object of it to return. Without a
+    // current method: an operation of the current class without a body
+    // returns an lvalue reference of such a result, among those defined in
+    // its header (iValue 1: a class template's, the stubs of its realized
+    // interfaces) or in its source file (any other iValue).
+    FgcCaseResultNamesAbstract = 31,
+    // Inside a loop over the classifiers a class names (316): the class's
+    // header needs the whole of the current one, not only its name: an
+    // attribute holds it by value, or a body in the header names it.
+    FgcCaseNeedsDefinition = 32,
+    // The current class names other classifiers of the model in its member
+    // types (see 316): iValue 1, one whose definition its header needs; 2,
+    // one whose name is enough there.
+    FgcCaseClassNamesClassifiers = 33,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

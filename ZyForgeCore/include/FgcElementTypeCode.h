@@ -38,4 +38,9 @@ enum FgcElementTypeCode : int
     FgcElementAllTransitions = 313,
     FgcElementOutgoingRelations = 314,
     FgcElementRelationDestination = 315,
+    // The classes and interfaces of the model that the member types of a
+    // class or interface name (and those of the operations of the interfaces
+    // it realizes), other than itself and its bases, each once: what
+    // generated C++ must declare or include before it uses them.
+    FgcElementNamedClassifiers = 316,
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 // The template variables: "?" and a two-digit number in a leaf's text or a
-// file-name rule. 8 to 21 give a value only in a leaf's text.
+// file-name rule. 8 to 21 and 30 give a value only in a leaf's text.
 enum FgcRegulationCode : int
 {
     FgcVarCodeName = 1,
@@ -28,4 +28,7 @@ enum FgcRegulationCode : int
     // must be ("Draw::Geo").
     FgcVarPackagePathColons = 20,
     FgcVarPackagePathModules = 21,
+    // The return type and a blank, or nothing where there is no return type
+    // (a constructor, a destructor): "?30?09(" never starts with a blank.
+    FgcVarReturnTypeAndBlank = 30,
 };

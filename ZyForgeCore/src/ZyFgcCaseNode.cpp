@@ -10,6 +10,7 @@
 #include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyFgcKinds.h"
+#include "ZyFgcNamedTypes.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
@@ -71,6 +72,30 @@ bool BaseDeclaresVirtual(const ZyClass* cls, const ZyMethod& method, std::set<co
                 return true;
         if (BaseDeclaresVirtual(base, method, visited))
             return true;
+    }
+    return false;
+}
+
+bool SameLetters(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
+               return lower(x) == lower(y);
+           });
+}
+
+// Whether `word` is one of the comma-separated words of `list`.
+bool IsOneOf(const std::string& word, const std::string& list)
+{
+    std::size_t start = 0;
+    while (start <= list.size())
+    {
+        std::size_t comma = list.find(',', start);
+        if (comma == std::string::npos)
+            comma = list.size();
+        if (SameLetters(word, Trimmed(list.substr(start, comma - start))))
+            return true;
+        start = comma + 1;
     }
     return false;
 }
@@ -213,13 +238,43 @@ int ZyFgcCaseNode::GetCaseResult() const
         return sensed(BaseDeclaresVirtual(cls, *m_pMethod, visited));
     }
     case FgcCaseMethodReturnsReference:
+        return m_pMethod ? sensed(ZyFgcNamedTypes::ReturnsLvalueReference(*m_pMethod)) : 0;
+    case FgcCaseReturnTypeIsOneOf:
     {
         if (!m_pMethod)
             return 0;
         const std::string type = Trimmed(m_pMethod->GetReturnType());
-        // An rvalue reference ("&&") can bind the value-initialized result.
-        const bool lvalue = !type.empty() && type.back() == '&' && (type.size() < 2 || type[type.size() - 2] != '&');
-        return sensed(lvalue);
+        return sensed(!type.empty() && IsOneOf(type, m_strValue));
+    }
+    case FgcCaseResultNamesAbstract:
+    {
+        const ZyClassifier* classifier = cls ? static_cast<ZyClassifier*>(cls) : face;
+        if (!classifier)
+            return 0;
+        if (m_pMethod)
+            return sensed(ZyFgcNamedTypes::ResultNamesAbstract(*classifier, *m_pMethod));
+        return sensed(ZyFgcNamedTypes::StubCannotReturn(*classifier, m_iValue == 1));
+    }
+    case FgcCaseNeedsDefinition:
+    {
+        ZyRoot* superior = GetSuperiorUMLObj();
+        ZyClass* ownerClass = As<ZyClass>(superior);
+        const ZyClassifier* owner = ownerClass ? static_cast<ZyClassifier*>(ownerClass) : As<ZyInterface>(superior);
+        ZyClassifier* named = cls ? static_cast<ZyClassifier*>(cls) : face;
+        if (!owner || !named)
+            return 0;
+        return sensed(ZyFgcNamedTypes::NeedsDefinition(*owner, *named));
+    }
+    case FgcCaseClassNamesClassifiers:
+    {
+        const ZyClassifier* classifier = cls ? static_cast<ZyClassifier*>(cls) : face;
+        if (!classifier || (m_iValue != 1 && m_iValue != 2))
+            return 0;
+        const std::vector<ZyClassifier*> named = ZyFgcNamedTypes::NamedBy(*classifier);
+        const bool whole = m_iValue == 1;
+        return sensed(std::any_of(named.begin(), named.end(), [&](ZyClassifier* one) {
+            return ZyFgcNamedTypes::NeedsDefinition(*classifier, *one) == whole;
+        }));
     }
     default:
         return 0;

@@ -620,6 +620,10 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         if (method)
             out += method->GetReturnType();
         return;
+    case FgcVarReturnTypeAndBlank:
+        if (method && method->GetReturnType().find_first_not_of(" \t") != std::string::npos)
+            out += method->GetReturnType() + ' ';
+        return;
     case FgcVarMethodCodeName:
         if (method)
             AppendName(method->GetCodeName(), ZyFgcIdentifierRules::Place::Method, out);

@@ -33,6 +33,7 @@
 #include "ZyFgcKinds.h"
 #include "ZyFgcLeafNode.h"
 #include "ZyFgcMethodNode.h"
+#include "ZyFgcNamedTypes.h"
 #include "ZyFgcParameterNode.h"
 #include "ZyFgcRotativeNode.h"
 #include "ZyFgcTree.h"
@@ -883,6 +884,13 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
                 };
                 Loop(rotative, outgoing(keep), true, true, relationTo);
             }
+            break;
+        case FgcElementNamedClassifiers:
+            if (classifier)
+                Loop(rotative, ZyFgcNamedTypes::NamedBy(*classifier), false, false, [&](ZyClassifier* item) {
+                    Bind(child, item, {object});
+                    HandleStaticObject(child, item);
+                });
             break;
         default:
             break;

@@ -766,13 +766,13 @@ ShopExpectation ShopExpectations(const std::string& testName)
         {"Php",
          {"shop.php",
           {{"Shop/sales/Product.php",
-            "\tpublic function price()\n\t{\n\t}\n\n\tpublic function label($name)\n\t{\n\t}\n"},
+            "\tpublic function price()\n\t{\n\t\treturn 0.0;\n\t}\n\n\tpublic function label($name)\n\t{\n\t}\n"},
            {"Shop/sales/Offer.php", "abstract class Shop_sales_Offer\n"}}}},
         {"Python",
-         {"shop.py", {{"Shop/sales/Product.py", "\tdef price(self):\n\t\tpass\n\n\tdef label(self, name):\n\t\tpass\n"}}}},
-        {"Ruby", {"shop.rb", {{"Shop/sales/Product.rb", "\n\tdef price\n\tend\n\n\tdef label(name)\n\tend\nend\n"}}}},
+         {"shop.py", {{"Shop/sales/Product.py", "\tdef price(self):\n\t\treturn 0.0\n\n\tdef label(self, name):\n\t\tpass\n"}}}},
+        {"Ruby", {"shop.rb", {{"Shop/sales/Product.rb", "\n\tdef price\n\t\t0.0\n\tend\n\n\tdef label(name)\n\tend\nend\n"}}}},
         {"Perl",
-         {"shop.pl", {{"Shop/sales/Product.pm", "\nsub price {\n\treturn;\n}\n\nsub label {\n\treturn;\n}\n\n1;\n"}}}},
+         {"shop.pl", {{"Shop/sales/Product.pm", "\nsub price {\n\treturn 0.0;\n}\n\nsub label {\n\treturn;\n}\n\n1;\n"}}}},
     };
     auto found = expectations.find(testName);
     return found == expectations.end() ? ShopExpectation{} : found->second;
@@ -799,6 +799,306 @@ TEST_P(ShippedTemplate, ANewUsersModelGivesCodeThatTheLanguagesOwnToolAccepts)
     const ShopExpectation expected = ShopExpectations(c.testName);
     ExpectHolds(written, expected.holds);
     ExpectAccepted(written, expected.usage);
+}
+
+// What a modeller draws next, model "Paint" in its default package:
+//   interface Drawable { void draw() }
+//   abstract class Shape { abstract double area() }
+//   class Circle extends Shape realizes Drawable: overrides area() and
+//     draw() as the class sheet's override command makes them (virtual, no
+//     body), and operations with results and no bodies; a constructor where
+//     the language writes one, and in C++ a virtual destructor
+//   class Canvas: first() gives a Shape (in C++ a Shape&, and pick() a
+//     Shape*), and in C++ it holds a Circle by value
+//   in C++, interface Gallery { Shape& best(); Circle& latest() } and class
+//     Studio that realizes it, with the stubs in its header
+struct PaintModel
+{
+    PaintModel(const std::string& codePath, const std::string& test, const char* text)
+    {
+        const bool cpp = test == "Cpp" || test == "StateMachineCpp";
+        model.SetCodePath(ZyEnCrypt::ToWide(codePath).c_str());
+        ZyPackage* package = model.GetDefaultPkg();
+        ZyInterface* drawable = package->CreateInterface("Drawable");
+        drawable->AddMethod(ShapesModel::Method("void", "draw", Flags(VisibilityPublic, FlagVirtual)));
+        ZyClass* shape = package->CreateClass("Shape");
+        shape->SetAttr(Flags(VisibilityPublic, FlagAbstract));
+        shape->AddMethod(ShapesModel::Method("double", "area", Flags(VisibilityPublic, FlagVirtual | FlagAbstract)));
+
+        ZyClass* circle = package->CreateClass("Circle");
+        circle->SetAttr(VisibilityPublic);
+        circle->AddAttribute(ShapesModel::Attribute("double", "radius", "1.0", VisibilityPrivate));
+        if (cpp || test == "Java" || test == "CSharp")
+            circle->AddMethod(ShapesModel::Method("", "Circle", VisibilityPublic));
+        if (cpp)
+            circle->AddMethod(ShapesModel::Method("", "~Circle", Flags(VisibilityPublic, FlagVirtual)));
+        if (test == "Python")
+            circle->AddMethod(ShapesModel::Method("float", "Getradius", VisibilityPublic, "return self.radius"));
+        circle->AddMethod(ShapesModel::Method("double", "area", Flags(VisibilityPublic, FlagVirtual)));
+        circle->AddMethod(ShapesModel::Method("void", "draw", Flags(VisibilityPublic, FlagVirtual)));
+        circle->AddMethod(ShapesModel::Method("double", "scale", VisibilityPublic, "", {NewPara("double", "factor")}));
+        circle->AddMethod(ShapesModel::Method(test == "Java" ? "boolean" : "bool", "ready", VisibilityPublic));
+        circle->AddMethod(ShapesModel::Method(text, "name", VisibilityPublic));
+        circle->AddMethod(ShapesModel::Method("int", "count", VisibilityPublic));
+        package->CreateGeneralizationRelation("g")->SetRelationObject(circle, shape);
+        package->CreateRealizeRelation("r")->SetRelationObject(circle, drawable);
+
+        ZyClass* canvas = package->CreateClass("Canvas");
+        canvas->SetAttr(VisibilityPublic);
+        canvas->AddMethod(ShapesModel::Method(cpp ? "Shape&" : "Shape", "first", VisibilityPublic));
+        if (cpp)
+        {
+            canvas->AddMethod(ShapesModel::Method("Shape*", "pick", VisibilityPublic));
+            canvas->AddAttribute(ShapesModel::Attribute("Circle", "current", "", VisibilityPrivate));
+            ZyInterface* gallery = package->CreateInterface("Gallery");
+            gallery->AddMethod(ShapesModel::Method("Shape&", "best", Flags(VisibilityPublic, FlagVirtual)));
+            gallery->AddMethod(ShapesModel::Method("Circle&", "latest", Flags(VisibilityPublic, FlagVirtual)));
+            ZyClass* studio = package->CreateClass("Studio");
+            studio->SetAttr(VisibilityPublic);
+            package->CreateRealizeRelation("r2")->SetRelationObject(studio, gallery);
+        }
+    }
+
+    ZyvaneModel model{"Paint"};
+};
+
+// How each language runs the Paint model: a driver makes a Circle, calls it
+// through its base and its interface and checks what the stubs return; the
+// commands compile it with the generated files where the language compiles,
+// then run it. In the commands {code}, {scratch} and {driver} stand for the
+// folders and the driver's path, {files} for every generated file and {cpp}
+// for the generated C++ sources.
+struct PaintRun
+{
+    const char* driverName;
+    const char* driver;
+    std::vector<Command> commands;
+    Holds holds;
+};
+
+const char* const kPaintCppDriver = R"(#include <stdexcept>
+#include "Paint/Canvas.h"
+#include "Paint/Circle.h"
+#include "Paint/Studio.h"
+
+int main()
+{
+    Circle circle;
+    Shape& shape = circle;
+    Drawable& drawable = circle;
+    drawable.draw();
+    if (shape.area() != 0.0 || circle.scale(2) != 0.0 || circle.ready() || !circle.name().empty() ||
+        circle.count() != 0)
+        return 1;
+    Canvas canvas;
+    if (canvas.pick() != nullptr)
+        return 2;
+    try
+    {
+        canvas.first();
+        return 3;
+    }
+    catch (const std::logic_error&)
+    {
+    }
+    Studio studio;
+    Gallery& gallery = studio;
+    if (gallery.latest().area() != 0.0)
+        return 4;
+    try
+    {
+        gallery.best();
+        return 5;
+    }
+    catch (const std::logic_error&)
+    {
+    }
+    return 0;
+}
+)";
+
+PaintRun PaintRunOf(const std::string& test)
+{
+    const Holds cppHolds = {
+        {"Paint/Circle.h", "public:\n\tCircle();\n\tvirtual ~Circle();\n\tvirtual double area();\n"},
+        {"Paint/Circle.cpp", "\nCircle::Circle()\n{\n"},
+        {"Paint/Circle.cpp", "\nCircle::~Circle()\n{\n"},
+        {"Paint/Circle.cpp", "double Circle::area()\n{\n\treturn {};\n}\n"},
+        // The class held by value is included, the one referred to declared.
+        {"Paint/Canvas.h", "#include <type_traits>\n\n#include \"Circle.h\"\n\nclass Shape;\n\nclass Canvas\n{\n"},
+        {"Paint/Canvas.cpp", "#include \"Canvas.h\"\n\n#include <stdexcept>\n\n#include \"Shape.h\"\n\n"},
+        {"Paint/Canvas.cpp",
+         "Shape& Canvas::first()\n{\n\tthrow std::logic_error(\"Canvas::first is not implemented\");\n}\n"},
+        {"Paint/Canvas.cpp", "Shape* Canvas::pick()\n{\n\treturn {};\n}\n"},
+        // Stubs in a header need the whole of the classes they return.
+        {"Paint/Gallery.h", "#include <type_traits>\n\nclass Shape;\nclass Circle;\n\nclass Gallery\n"},
+        {"Paint/Studio.h", "#include \"Gallery.h\"\n\n#include <stdexcept>\n\n#include \"Shape.h\"\n#include \"Circle.h\"\n\n"},
+        {"Paint/Studio.h", "\tShape& best() override\n\t{\n\t\tthrow std::logic_error(\"Studio::best is not implemented\");\n\t}\n"}};
+    const std::vector<Command> cppCommands = {
+        {"g++", "-std=c++17", "-Wall", "-Werror=return-type", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
+         "{cpp}"},
+        {"{scratch}/driver"}};
+    const std::map<std::string, PaintRun> runs = {
+        {"Cpp", {"driver.cpp", kPaintCppDriver, cppCommands, cppHolds}},
+        {"StateMachineCpp", {"driver.cpp", kPaintCppDriver, cppCommands, cppHolds}},
+        {"Java",
+         {"Driver.java", R"(package Paint;
+public class Driver {
+    public static void main(String[] args) {
+        Circle circle = new Circle();
+        Shape shape = circle;
+        Drawable drawable = circle;
+        drawable.draw();
+        if (shape.area() != 0.0 || circle.scale(2) != 0.0 || circle.ready() || circle.count() != 0)
+            System.exit(1);
+        if (new Canvas().first() != null)
+            System.exit(2);
+    }
+}
+)",
+          {{"javac", "-encoding", "UTF-8", "-d", "{scratch}/classes", "{driver}", "{files}"},
+           {"java", "-cp", "{scratch}/classes", "Paint.Driver"}},
+          {{"Paint/Circle.java", "public class Circle extends Shape implements Drawable {\n"},
+           {"Paint/Circle.java", "\tpublic Circle() {\n"}}}},
+        {"CSharp",
+         {"Driver.cs", R"(namespace Paint
+{
+    public static class Driver
+    {
+        public static int Main()
+        {
+            var circle = new Circle();
+            Shape shape = circle;
+            Drawable drawable = circle;
+            drawable.draw();
+            if (shape.area() != 0.0 || circle.scale(2) != 0.0 || circle.ready() || circle.count() != 0)
+                return 1;
+            return new Canvas().first() == null ? 0 : 2;
+        }
+    }
+}
+)",
+          {{"mcs", "-out:{scratch}/driver.exe", "{driver}", "{files}"}, {"mono", "{scratch}/driver.exe"}},
+          {{"Paint/Circle.cs", "\t\tpublic Circle()\n"},
+           {"Paint/Circle.cs", "\t\tpublic override double area()\n\t\t{\n\t\t\treturn default(double);\n"}}}},
+        {"Php",
+         {"driver.php", R"(<?php
+require_once 'Paint/Canvas.php';
+require_once 'Paint/Circle.php';
+$circle = new Paint_Circle();
+$circle->draw();
+if ($circle->area() !== 0.0 || $circle->scale(2) !== 0.0 || $circle->ready() !== false || $circle->name() !== ''
+    || $circle->count() !== 0) {
+    exit(1);
+}
+$canvas = new Paint_Canvas();
+if ($canvas->first() !== null) {
+    exit(2);
+}
+)",
+          {{"php", "-d", "include_path={code}", "{driver}"}},
+          {{"Paint/Circle.php", "\tpublic function ready()\n\t{\n\t\treturn false;\n\t}\n"}}}},
+        {"Python",
+         {"driver.py", R"(import sys
+sys.path.insert(0, sys.argv[1])
+from Paint.Canvas import Canvas
+from Paint.Circle import Circle
+
+circle = Circle()
+circle.draw()
+assert circle.area() == 0.0 and isinstance(circle.area(), float)
+assert circle.scale(2) == 0.0 and circle.ready() is False and circle.name() == '' and circle.count() == 0
+assert circle.Getradius() == 1.0
+assert Canvas().first() is None
+)",
+          {{"python3", "{driver}", "{code}"}},
+          // A body ends the operation: no "pass" after its return.
+          {{"Paint/Circle.py", "\tdef Getradius(self):\n\t\treturn self.radius\n\n\tdef area(self):\n"},
+           {"Paint/Circle.py", "\tdef draw(self):\n\t\tpass\n"},
+           {"Paint/Circle.py", "\tdef ready(self):\n\t\treturn False\n"}}}},
+        {"Ruby",
+         {"driver.rb", R"(require 'Paint/Canvas'
+require 'Paint/Circle'
+circle = Circle.new
+circle.draw
+raise 'area' unless circle.area == 0.0 && circle.area.is_a?(Float) && circle.scale(2) == 0.0
+raise 'ready' unless circle.ready == false && circle.name == '' && circle.count == 0
+raise 'first' unless Canvas.new.first.nil?
+)",
+          {{"ruby", "-I", "{code}", "{driver}"}},
+          {{"Paint/Circle.rb", "\tdef draw\n\tend\n"}}}},
+        {"Perl",
+         {"driver.pl", R"(use strict;
+use warnings FATAL => 'all';
+require 'Paint/Canvas.pm';
+require 'Paint/Circle.pm';
+my $circle = Circle->new;
+$circle->draw;
+die "area\n" unless $circle->area == 0 && $circle->scale(2) == 0;
+die "ready\n" if $circle->ready;
+die "name\n" unless $circle->name eq '' && $circle->count == 0;
+die "first\n" if defined Canvas->new->first;
+)",
+          {{"perl", "-I", "{code}", "{driver}"}},
+          {{"Paint/Circle.pm", "sub name {\n\tmy ($self) = @_;\n\treturn '';\n}\n"}}}},
+    };
+    return runs.at(test);
+}
+
+// An override of an abstract operation lets the class be made and the call
+// through the base reach it; an operation with a result and no body returns
+// its type's default (C++: a reference to a class that cannot be made
+// throws); a class named by a member type is declared where C++ needs it;
+// no declaration begins with a stray blank.
+TEST_P(ShippedTemplate, OverridesStubsAndNamedClassesCompileAndRun)
+{
+    const ShippedCase& c = GetParam();
+    PaintModel paint(out.Path(), c.testName, c.text);
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> written = Generate(tree.get(), &paint.model, nullptr);
+    const PaintRun run = PaintRunOf(c.testName);
+    ExpectHolds(written, run.holds);
+    for (const auto& [name, text] : written)
+    {
+        EXPECT_EQ(text.find("\t "), std::string::npos) << name << "\n" << text;
+        EXPECT_EQ(text.find("  "), std::string::npos) << name << "\n" << text;
+    }
+    ExpectAccepted(written, nullptr);
+
+    const std::string driver = scratch.File(run.driverName);
+    std::ofstream(driver) << run.driver;
+    std::vector<std::string> files;
+    std::vector<std::string> sources;
+    for (const auto& [name, text] : written)
+    {
+        files.push_back(out.File(name));
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0)
+            sources.push_back(out.File(name));
+    }
+    int number = 0;
+    for (const Command& pattern : run.commands)
+    {
+        Command command;
+        for (std::string arg : pattern)
+        {
+            if (arg == "{files}" || arg == "{cpp}")
+            {
+                const std::vector<std::string>& list = arg == "{files}" ? files : sources;
+                command.insert(command.end(), list.begin(), list.end());
+                continue;
+            }
+            for (const auto& [mark, by] : {std::pair<std::string, std::string>{"{code}", out.Path()},
+                                           {"{scratch}", scratch.Path()}, {"{driver}", driver}})
+                for (std::size_t at = arg.find(mark); at != std::string::npos; at = arg.find(mark, at + by.size()))
+                    arg.replace(at, mark.size(), by);
+            command.push_back(arg);
+        }
+        const ToolRun ran = RunTool(command, scratch.File("run" + std::to_string(number++) + ".log"));
+        ASSERT_TRUE(ran.started) << ran.output;
+        ASSERT_EQ(ran.status, 0) << ::testing::PrintToString(command) << "\n"
+                                 << ran.output << ::testing::PrintToString(written);
+    }
 }
 
 // Generating for one package or one class writes the same files as the

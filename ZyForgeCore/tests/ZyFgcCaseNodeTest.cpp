@@ -301,4 +301,77 @@ TEST_F(Conditions, TheOperationReturnsAReference)
     EXPECT_EQ(Test(22, 0, 0, "", base, nullptr, nullptr, nullptr), 0);
 }
 
+// A template gives each kind of result type its language's default value.
+TEST_F(Conditions, TheResultTypeIsOneOfTheWords)
+{
+    struct Case
+    {
+        const char* type;
+        const char* words;
+        int expected;
+    };
+    const Case cases[] = {
+        {"int", "int,long", 1},        {" Integer ", "int, integer", 1}, {"String", "string,str", 1},
+        {"std::string", "string", 0},  {"double", "float", 0},           {"", "int,", 0},
+        {"bool", "int , bool ", 1},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<ZyMethod> made(NewMethod(c.type, "get"));
+        EXPECT_EQ(Test(30, 1, 0, c.words, base, made.get(), nullptr, nullptr), c.expected) << c.type;
+        EXPECT_EQ(Test(30, 0, 0, c.words, base, made.get(), nullptr, nullptr), 1 - c.expected) << c.type;
+    }
+    EXPECT_EQ(Test(30, 0, 0, "int", base, nullptr, nullptr, nullptr), 0);
+}
+
+// The classes of the model that a class's member types name: those it holds
+// by value need their definition, the others a declaration; a reference to
+// one that cannot be made (an interface, an abstract class) has no object
+// a stub could return.
+TEST_F(Conditions, TheClassesThatTheMembersName)
+{
+    ZyClass* user = draw.package->CreateClass("User");
+    ZyMethod* abstractResult = NewMethod("Derived&", "first");
+    ZyMethod* interfaceResult = NewMethod("const IFace&", "face");
+    ZyMethod* plainResult = NewMethod("Base &", "base");
+    ZyMethod* pointerResult = NewMethod("Spaced*", "pick", {NewPara("List<int>", "items")});
+    for (ZyMethod* method : {abstractResult, interfaceResult, plainResult, pointerResult})
+        user->AddMethod(method);
+    user->AddAttribute(NewAttribute("Entity", "held"));
+    const struct
+    {
+        const char* what;
+        ZyMethod* method;
+        int expected;
+    } results[] = {
+        {"abstract class", abstractResult, 1},
+        {"interface", interfaceResult, 1},
+        {"class that can be made", plainResult, 0},
+        {"class that can be made, by pointer", pointerResult, 0},
+    };
+    for (const auto& c : results)
+        EXPECT_EQ(Test(31, 1, 0, "", user, c.method, nullptr, nullptr), c.expected) << c.what;
+    // Without a method: whether a stub of the class has nothing to return.
+    EXPECT_EQ(Test(31, 1, 0, "", user, nullptr, nullptr, nullptr), 1);
+    abstractResult->SetContent("return *current;");
+    interfaceResult->SetContent("return *current;");
+    EXPECT_EQ(Test(31, 1, 0, "", user, nullptr, nullptr, nullptr), 0);
+
+    // Entity is held by value; the others are referred to.
+    EXPECT_EQ(Test(33, 1, 1, "", user, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(Test(33, 1, 2, "", user, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(Test(33, 1, 2, "", base, nullptr, nullptr, nullptr), 0);
+    ZyFgcCaseNode byValue;
+    byValue.SetCase(32, 1, 0);
+    byValue.SetSuperiorUMLObj(user);
+    for (const auto& [named, expected] : {std::pair<ZyRoot*, int>{entity, 1}, {base, 0}, {face, 0}})
+    {
+        byValue.SetUMLObj(named);
+        EXPECT_EQ(byValue.GetCaseResult() ? 1 : 0, expected) << named->GetName();
+    }
+    // A base is included as a base: it is no class that the members name.
+    impl->AddMethod(NewMethod("IFace&", "self"));
+    EXPECT_EQ(Test(33, 1, 2, "", impl, nullptr, nullptr, nullptr), 0);
+}
+
 } // namespace

@@ -78,6 +78,9 @@ int main()
     Measured& measured = first;
     measured.area();
     first.redraw();
+    Figure& figure = first;
+    if (figure.size() != 0.0)
+        return 2;
     return first.Getlabel() == "one" && copied.Getlabel() == "one" && assigned.Getlabel() == "one" ? 0 : 1;
 }
 )";
@@ -117,6 +120,9 @@ public class Usage {
         Measured measured = first;
         measured.area();
         first.redraw();
+        Figure figure = first;
+        if (figure.size() != 0.0)
+            System.exit(2);
         if (!"one".equals(first.Getlabel()) || !"one".equals(copied.Getlabel()))
             System.exit(1);
     }
@@ -141,6 +147,9 @@ public class Usage {
             Measured measured = first;
             measured.area();
             first.redraw();
+            Figure figure = first;
+            if (figure.size() != 0.0)
+                return 2;
             return first.Getlabel() == "one" && copied.Getlabel() == "one" ? 0 : 1;
         }
     }
@@ -159,6 +168,9 @@ $first->Setlabel('one');
 $copied = clone $first;
 $first->area();
 $first->redraw();
+if ($first->size() !== 0.0) {
+    exit(2);
+}
 if ($first->Getlabel() !== 'one' || $copied->Getlabel() !== 'one') {
     exit(1);
 }
@@ -180,6 +192,7 @@ first.Setlabel("one")
 copied = copy.copy(first)
 first.area()
 first.redraw()
+assert first.size() == 0.0 and isinstance(first.size(), float)
 assert first.Getlabel() == "one" and copied.Getlabel() == "one"
 del first
 )",
@@ -196,6 +209,7 @@ first.Setlabel('one')
 copied = first.dup
 first.area
 first.redraw
+raise 'size' unless first.size == 0.0
 raise 'accessors' unless first.Getlabel == 'one' && copied.Getlabel == 'one'
 )",
          {{"ruby", "-c", "{file}"}, {"ruby", "-I", "{code}", "{usage}"}},
@@ -212,6 +226,7 @@ my $first = Circle->new;
 $first->Setlabel('one');
 $first->area;
 $first->redraw;
+die "size\n" unless $first->size == 0;
 die "accessors\n" unless $first->Getlabel eq 'one';
 )",
          {{"perl", "-c", "{file}"}, {"perl", "-I", "{code}", "{usage}"}},
@@ -255,9 +270,10 @@ void Replace(std::string& text, const std::string& mark, const std::string& by)
 class MemberCommandsInEveryLanguage : public ::testing::TestWithParam<LanguageCase>
 {
 protected:
-    // Geo: interface Measured { virtual double area() }; class Figure with
-    // a virtual redraw(); class Circle extends Figure, realizes Measured and
-    // holds the text attribute "label".
+    // Geo: interface Measured { virtual double area() }; abstract class
+    // Figure with a virtual redraw() and an abstract size(); class Circle
+    // extends Figure, realizes Measured and holds the text attribute "label".
+    // An override of the abstract size() lets Circle be made.
     void SetUp() override
     {
         const std::wstring path =
@@ -279,10 +295,13 @@ protected:
         area->SetAttr(VisibilityPublic | FlagVirtual);
         measured->AddMethod(area);
         ZyClass* figure = package->CreateClass("Figure");
-        figure->SetAttr(VisibilityPublic);
+        figure->SetAttr(VisibilityPublic | FlagAbstract);
         auto* redraw = new ZyMethod("redraw", "void");
         redraw->SetAttr(VisibilityPublic | FlagVirtual);
         figure->AddMethod(redraw);
+        auto* size = new ZyMethod("size", "double");
+        size->SetAttr(VisibilityPublic | FlagVirtual | FlagAbstract);
+        figure->AddMethod(size);
         circle = package->CreateClass("Circle");
         circle->SetAttr(VisibilityPublic);
         auto* label = new ZyAttribute("label");
@@ -352,9 +371,14 @@ TEST_P(MemberCommandsInEveryLanguage, TheSheetsMembersWorkInTheModelsLanguage)
     sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
     delete sheet.data();
     std::vector<std::string> names;
-    for (const ZyMethod* method : circle->m_vecMethods)
+    for (const ZyMethod* method : circle->m_vecMethods) {
         names.push_back(method->GetName());
-    EXPECT_EQ(names.size(), 2 + c.menu.size() + 2) << ::testing::PrintToString(names);
+        // The override of the abstract size() implements it.
+        if (method->GetName() == "size") {
+            EXPECT_EQ(method->GetAttr(), VisibilityPublic | FlagVirtual);
+        }
+    }
+    EXPECT_EQ(names.size(), 2 + c.menu.size() + 3) << ::testing::PrintToString(names);
 
     ZyFgcore engine;
     engine.SetFgcTree(tree.get());

@@ -65,6 +65,8 @@ protected:
     ZyClass shape{"Shape", nullptr};
     ZyInterface printable{"Printable", nullptr};
     ZyClass circle{"Circle", nullptr};
+    ZyClass base{"Base", nullptr};
+    ZyClass derived{"Derived", nullptr};
 
 private:
     std::vector<std::unique_ptr<ZyRelation>> m_relations;
@@ -121,6 +123,46 @@ TEST_F(OverrideMethodDialogTest, OkHandsBackCopiesOfTheTickedRowsInListOrder)
     EXPECT_EQ(chosen[1]->GetName(), "Print");
     // Copies: the base keeps its own.
     EXPECT_NE(chosen[0].get(), shape.m_vecMethods[0]);
+}
+
+// An override implements what it overrides: whatever the base declares, the
+// copy is virtual and never abstract, so the overriding class can be made.
+TEST_F(OverrideMethodDialogTest, AnOverrideIsVirtualAndNeverAbstract)
+{
+    struct Case
+    {
+        const char* name;
+        int baseFlags;
+        int overrideFlags;
+    };
+    const std::vector<Case> cases = {
+        {"area", VisibilityPublic | FlagVirtual | FlagAbstract, VisibilityPublic | FlagVirtual},
+        {"draw", VisibilityPublic | FlagVirtual, VisibilityPublic | FlagVirtual},
+        {"hide", VisibilityProtected | FlagVirtual | FlagAbstract, VisibilityProtected | FlagVirtual},
+    };
+    for (const Case& c : cases) {
+        ZyMethod* method = Operation(c.name, true, "double");
+        method->SetAttr(c.baseFlags);
+        base.AddMethod(method);
+    }
+    Join<ZyGeneralizationRelation>(&derived, &base);
+    COverrideMethodOfClassDialog dialog;
+    dialog.SetClass(&derived);
+    dialog.FillCandidates();
+    ASSERT_EQ(dialog.List()->topLevelItemCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        dialog.List()->topLevelItem(row)->setCheckState(0, Qt::Checked);
+    dialog.accept();
+    std::vector<std::unique_ptr<ZyMethod>> chosen(dialog.m_vecSelectedMethods.begin(),
+                                                  dialog.m_vecSelectedMethods.end());
+    ASSERT_EQ(chosen.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(chosen[i]->GetName(), cases[i].name);
+        EXPECT_EQ(chosen[i]->GetAttr(), cases[i].overrideFlags);
+        // The base keeps its own declaration.
+        EXPECT_EQ(base.m_vecMethods[i]->GetAttr(), cases[i].baseFlags);
+    }
 }
 
 TEST_F(OverrideMethodDialogTest, CancelAndNoClassLeaveNothingBehind)

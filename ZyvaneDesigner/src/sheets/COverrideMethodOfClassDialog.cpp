@@ -88,7 +88,7 @@ void COverrideMethodOfClassDialog::accept()
     FillCandidates();
     for (int row = 0; row < m_pList->topLevelItemCount() && row < static_cast<int>(m_vecCandidates.size()); ++row)
         if (m_pList->topLevelItem(row)->checkState(0) == Qt::Checked)
-            m_vecSelectedMethods.push_back(m_vecCandidates[row]->Copy());
+            m_vecSelectedMethods.push_back(MemberGeneration::MakeOverride(*m_vecCandidates[row]));
     QDialog::accept();
 }
 

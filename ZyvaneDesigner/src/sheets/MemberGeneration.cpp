@@ -308,6 +308,13 @@ std::vector<ZyMethod*> OverridableOperations(const ZyClassifier& classifier, con
     return candidates;
 }
 
+ZyMethod* MakeOverride(ZyMethod& inherited)
+{
+    ZyMethod* implementation = inherited.Copy();
+    implementation->SetAttr((implementation->GetAttr() & ~FlagAbstract) | FlagVirtual);
+    return implementation;
+}
+
 MenuMarks MarkPresentMembers(const std::vector<const ZyMethod*>& operations, const std::string& className, Style style)
 {
     MenuMarks marks;

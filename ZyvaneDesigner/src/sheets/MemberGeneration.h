@@ -72,6 +72,12 @@ ZyMethod* GenerateSpecialMember(Kind kind, const std::string& className, const s
 std::vector<ZyMethod*> OverridableOperations(const ZyClassifier& classifier,
                                              const std::vector<ZyMethod*>& operations);
 
+// The operation that overrides `inherited`, owned by the caller: a copy that
+// implements it. It stays virtual, so that classes below may override it in
+// turn, and is never abstract, so that the class can be made and a call
+// through the base reaches it.
+ZyMethod* MakeOverride(ZyMethod& inherited);
+
 // The "Add ..." menu's looser test, which ignores return types: which of
 // the four special members (in menu order: default constructor, destructor,
 // copy constructor, assignment) the operations already hold.
