@@ -60,8 +60,8 @@ public:
 
     // Takes a graphic object off the diagram, unbound, and keeps it to be
     // written back where it stood, showing `element` (the identifier of an
-    // element outside a library read on its own). Nothing shows or edits it
-    // meanwhile. 0 when the graphic object is not on the diagram.
+    // element that a library read could not reach). Nothing shows or edits
+    // it meanwhile. 0 when the graphic object is not on the diagram.
     int HoldGraphObjectAside(ZyGraphObject* graph, const ZyGuid& element);
     std::size_t GetHeldAsideCount() const { return m_vecHeldAside.size(); }
 
