@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <string>
+#include <vector>
 
 #include <xercesc/dom/DOM.hpp>
 
 #include "ElementTypeCode.h"
+#include "ZyGuid.h"
 #include "ZyObjectRoot.h"
 #include "ZySize.h"
 
@@ -55,6 +58,13 @@ public:
     // The earliest graphic object that shows the element (null: one that shows none).
     ZyGraphObject* GetGraphObjectFromObjectRoot(ZyObjectRoot* element) const;
 
+    // Takes a graphic object off the diagram, unbound, and keeps it to be
+    // written back where it stood, showing `element` (the identifier of an
+    // element that a library read could not reach). Nothing shows or edits
+    // it meanwhile. 0 when the graphic object is not on the diagram.
+    int HoldGraphObjectAside(ZyGraphObject* graph, const ZyGuid& element);
+    std::size_t GetHeldAsideCount() const { return m_vecHeldAside.size(); }
+
     static ZyDiagram* Read(const xercesc::DOMNode*) { return nullptr; }
     // Reads the body into a diagram that a kind has made.
     static void Read(ZyDiagram* diagram, const xercesc::DOMElement* element);
@@ -71,4 +81,15 @@ public:
 
 protected:
     int CreateDiagram(const std::string& name, ZyPackage* package, int diagramTypeCode);
+
+private:
+    struct HeldGraphObject
+    {
+        // Its place among all the graphic objects, the held ones included.
+        std::size_t position;
+        ZyGraphObject* graph;
+        ZyGuid element;
+    };
+    // Ordered by position.
+    std::vector<HeldGraphObject> m_vecHeldAside;
 };

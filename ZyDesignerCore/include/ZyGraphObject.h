@@ -35,6 +35,9 @@ public:
     // Null for a graphic object that shows no element: such a record could
     // not be read back.
     xercesc::DOMElement* Save(xercesc::DOMDocument* doc) override;
+    // The record as if it showed the element of that identifier, whatever
+    // it shows: a graphic object held aside unbound is written back so.
+    xercesc::DOMElement* SaveShowing(xercesc::DOMDocument* doc, const ZyGuid& shown);
     void SetFontFormat(const ZyFontFormat& format) override { m_FontFormat = format; }
     void GetFontFormat(ZyFontFormat& format) override { format = m_FontFormat; }
     void SetFormat(const ZyFormat& format) override;

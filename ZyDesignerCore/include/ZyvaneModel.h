@@ -127,7 +127,9 @@ public:
     // Binds what the readers of one file queued, deletes what stays unbound.
     // With `keepUnresolvedRelations` (a library read on its own) a relation
     // whose end is not found is kept aside by its package instead, to be
-    // written back with it.
+    // written back with it, and a graphic object whose element (or relation)
+    // is not found is kept aside by its diagram the same way; so is one on a
+    // diagram of a linked library, whose file the model never writes.
     static void AdjustRelation(bool keepUnresolvedRelations = false);
 
 private:

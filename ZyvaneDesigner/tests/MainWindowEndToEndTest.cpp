@@ -54,6 +54,7 @@
 #include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
+#include "DiagramGraphPair.h"
 #include "DiagramToolMode.h"
 #include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
@@ -73,6 +74,7 @@
 #include "ZyDrawPoint.h"
 #include "ZyDrawRect.h"
 #include "ZyDrawRoot.h"
+#include "ZyEnCrypt.h"
 #include "ZyFactory.h"
 #include "ZyGeneralizationRelation.h"
 #include "ZyGraphObject.h"
@@ -1290,6 +1292,119 @@ TEST_F(MainWindowEndToEndTest, LibraryRelationLeadingOutsideIsToldWhenUsedAndKep
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->GetKeptRelationList().size(), 1u);
     EXPECT_EQ(saved->GetKeptRelationList().front()->GetName(), "drives");
+}
+
+namespace {
+
+// A model "Library System" in `folder`: the package Package_1 holds Class_5
+// and ClassDiagram_2, on which the root class Class_6 is placed and the
+// generalization Class_5 -> Class_6 drawn. Also written as the model
+// "Library Use" (`linking`), whose Package_1 is a link to `library`.
+// Empty when a file could not be written.
+QString WriteLibrarySystem(const QString& folder, const QString& library, const QString& linking)
+{
+    ZyvaneModel model("Library System");
+    ZyPackage* package = model.CreatePackage("Package_1");
+    ZyClass* inside = package->CreateClass("Class_5");
+    ZyClass* outside = model.GetDefaultPkg()->CreateClass("Class_6");
+    ZyGeneralizationRelation* generalization = package->CreateGeneralizationRelation("Generalization_1");
+    generalization->SetRelationObject(inside, outside);
+    auto* diagram = new ClassDiagram("ClassDiagram_2", package);
+    if (package->AddDiagram(diagram, false) != 1)
+        return QString();
+    for (const auto& [element, x] : {std::pair<ZyObjectRoot*, int>{inside, 60}, {outside, 360}}) {
+        auto* box = new ZyGraphObject(nullptr, element);
+        box->m_StartPoint = ZyPoint(x, 80);
+        box->m_iWidth = 160;
+        box->m_iHeight = 90;
+        box->SetShortcut(element == outside);
+        diagram->AddGraphObject(box, false);
+    }
+    diagram->AddGraphObject(new ZyGraphObject(nullptr, generalization), false);
+    const QString path = QDir(folder).filePath(QStringLiteral("Library System.zvo"));
+    if (model.SaveModelAs(path.toStdString()) != 1)
+        return QString();
+    model.SetModelName("Library Use");
+    package->TransToPackageLibrary();
+    package->SetLibraryLink(1);
+    package->SetUnicodeFileName(library.toStdWString().c_str());
+    return model.SaveModelAs(linking.toStdString()) == 1 ? path : QString();
+}
+
+// Each "GraphObject" record of a scrambled file, as its text.
+std::vector<std::string> GraphRecordsIn(const QString& path)
+{
+    std::string plain;
+    std::vector<std::string> records;
+    if (!ZyEnCrypt::DecryptFileToMemory(path.toStdString(), ZyEnCrypt::kProgramKey, plain, 1 << 20, nullptr))
+        return records;
+    const std::string end = "</GraphObject>";
+    for (std::size_t at = plain.find("<GraphObject "); at != std::string::npos; at = plain.find("<GraphObject ", at)) {
+        const std::size_t stop = plain.find(end, at);
+        if (stop == std::string::npos)
+            break;
+        records.push_back(plain.substr(at, stop + end.size() - at));
+        at = stop;
+    }
+    return records;
+}
+
+} // namespace
+
+// A package's diagram that shows a root class and a generalization to it:
+// Save As Library writes the three drawings; the library opened on its own
+// says it keeps what it cannot show, and Save Library writes them back as
+// they were; a model that holds the class and links the library shows the
+// diagram whole.
+TEST_F(MainWindowEndToEndTest, LibrarySavedOnItsOwnKeepsTheDrawingsOfWhatLiesOutside)
+{
+    const QString folder = QDir(env.Home()).filePath(QStringLiteral("Käse 文档"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString libraryPath = QDir(folder).filePath(QStringLiteral("Package_1.zvk"));
+    const QString linkingPath = QDir(folder).filePath(QStringLiteral("Library Use.zvo"));
+    const QString path = WriteLibrarySystem(folder, libraryPath, linkingPath);
+    ASSERT_FALSE(path.isEmpty());
+    StartWith(path);
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Library System");
+    ASSERT_TRUE(model);
+    ClickItem(tree->FindPackageItem(model->SearchPackage("Package_1")));
+    env.services.answers.push_back(IUiServices::Answer::Ok);
+    env.services.paths.push_back(libraryPath);
+    ASSERT_TRUE(RunMenuItem(ID_PACKAGE_SAVE_AS_LIBRARY));
+    const std::vector<std::string> written = GraphRecordsIn(libraryPath);
+    ASSERT_EQ(written.size(), 3u);
+
+    env.services.log.clear();
+    env.services.paths.push_back(libraryPath);
+    ASSERT_TRUE(RunMenuItem(ID_LIBRARY_OPEN));
+    ZyPackage* library = app->m_pWorkspaceDoc->m_pWorkspace->SearchLibrary("Package_1");
+    ASSERT_TRUE(library);
+    const QStringList told = env.services.log.filter(QStringLiteral("text:"));
+    ASSERT_EQ(told.size(), 1) << env.services.log.join(u'\n').toStdString();
+    EXPECT_EQ(told.front().count(QStringLiteral("'ClassDiagram_2'")), 2) << told.front().toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("kept"))) << told.front().toStdString();
+    EXPECT_FALSE(told.front().contains(QStringLiteral("removed"))) << told.front().toStdString();
+    ClickItem(tree->FindLibraryItem(library));
+    ASSERT_TRUE(RunMenuItem(ID_LIBRARY_SAVE));
+    EXPECT_EQ(GraphRecordsIn(libraryPath), written);
+
+    env.services.paths.push_back(linkingPath);
+    ASSERT_TRUE(RunMenuItem(kOpenModel));
+    ZyvaneModel* linking = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Library Use");
+    ASSERT_TRUE(linking);
+    ZyPackage* link = linking->SearchPackage("Package_1");
+    ASSERT_TRUE(link && link->GetIsLibraryLink());
+    ZyDiagram* diagram = link->SearchDiagram("ClassDiagram_2", ClassDiagramCode);
+    ASSERT_TRUE(diagram);
+    CZyDiagramView* view = OpenFromTree(diagram);
+    ASSERT_TRUE(view);
+    std::vector<const ZyObjectRoot*> drawn;
+    for (const DiagramGraphPair& pair : view->Graphs())
+        if (const auto* record = dynamic_cast<const ZyGraphObject*>(pair.object))
+            drawn.push_back(record->GetObject());
+    EXPECT_EQ(drawn, (std::vector<const ZyObjectRoot*>{link->SearchClass("Class_5"),
+                                                        linking->GetDefaultPkg()->SearchClass("Class_6"),
+                                                        link->SearchGeneralizationRelation("Generalization_1")}));
 }
 
 // Change To Library names what the package will lose before the file is

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <list>
+#include <map>
 #include <vector>
 
 #include "ZyActor.h"
@@ -129,6 +131,39 @@ void RemoveGraphObjectFromDiagram(ZyGraphObject* graph)
         if (diagram->DelGraphObject(graph, false))
             return;
     ZyPackage::m_mapOfRequestObjectIDForGraph.erase(graph);
+}
+
+// A graphic object of a library that shows what the read does not hold: its
+// diagram keeps it aside, unshown, and writes it back where it stood.
+void HoldGraphObjectAside(ZyGraphObject* graph, const ZyGuid& element, const std::string& told)
+{
+    ZyPackage::m_mapOfRequestObjectIDForGraph.erase(graph);
+    ZyDiagram* diagram = graph->GetDiagram();
+    if (!diagram || !diagram->HoldGraphObjectAside(graph, element))
+    {
+        RemoveGraphObjectFromDiagram(graph);
+        return;
+    }
+    ZyLoadReport::Note(ZyLoadReport::Kind::KeptReference, told);
+}
+
+std::string LineOfKeptRelationText(const std::string& relation, const ZyGraphObject& graph, bool libraryOnItsOwn)
+{
+    const std::string line = "the line" + DiagramNameOf(&graph) + " of the relation '" + relation + "'";
+    if (libraryOnItsOwn)
+        return line + " is not shown: the relation leads outside the library. It is kept in the file, and a model "
+                      "that holds its other end shows it.";
+    return line + " of a linked library is not shown: the relation's other end is not in this model. It is kept, "
+                  "and a model that holds that end shows it.";
+}
+
+// The lines of a relation that is kept out of sight go aside with it.
+void HoldLinesAside(ZyRelation& relation, bool libraryOnItsOwn)
+{
+    const std::list<ZyGraphObject*> lines = relation.GetGraphObjectList();
+    for (ZyGraphObject* line : lines)
+        HoldGraphObjectAside(line, relation.GetGuid(),
+                             LineOfKeptRelationText(relation.GetName(), *line, libraryOnItsOwn));
 }
 
 // The same for a sequence mark or object link that cannot be bound.
@@ -460,6 +495,10 @@ void ZyvaneModel::ReadAppInfo(const DOMElement* root)
 
 void ZyvaneModel::AdjustRelation(bool keepUnresolvedRelations)
 {
+    // Relations kept aside below, by identifier: the lines that show them
+    // are kept with them.
+    std::map<ZyGuid, std::string> keptRelations;
+
     // Classifiers of objects and states read before their classifier. Only a
     // class or an interface can be one: an identifier naming anything else
     // counts as not found.
@@ -517,6 +556,9 @@ void ZyvaneModel::AdjustRelation(bool keepUnresolvedRelations)
                                "the relation '" + relation->GetName() +
                                    "' is not shown: one of its ends lies outside the library. It is kept in the "
                                    "file, and a model that holds that end shows it.");
+            // Before the package keeps it, which would drop its lines.
+            HoldLinesAside(*relation, true);
+            keptRelations.emplace(relation->GetGuid(), relation->GetName());
             relation->KeepUnresolvedEnds(ends);
             package->KeepUnresolvedRelation(relation);
         }
@@ -528,6 +570,8 @@ void ZyvaneModel::AdjustRelation(bool keepUnresolvedRelations)
                                "the relation '" + relation->GetName() +
                                    "' of a linked library is not shown: one of its ends is not in this model. "
                                    "The library file keeps it.");
+            HoldLinesAside(*relation, false);
+            keptRelations.emplace(relation->GetGuid(), relation->GetName());
             package->DelRelation(relation);
         }
         else if (ZyPackage* package = relation->GetParentPkg())
@@ -576,6 +620,32 @@ void ZyvaneModel::AdjustRelation(bool keepUnresolvedRelations)
         {
             graph->SetObject(found->second);
             ZyPackage::m_mapOfRequestObjectIDForGraph.erase(queued);
+        }
+        else if (found != ZyPackage::m_mapIDWithObject.end())
+        {
+            RemoveGraphObjectFromDiagram(graph);
+        }
+        else if (const auto kept = keptRelations.find(guid); kept != keptRelations.end())
+        {
+            HoldGraphObjectAside(graph, guid, LineOfKeptRelationText(kept->second, *graph, keepUnresolvedRelations));
+        }
+        else if (keepUnresolvedRelations)
+        {
+            // Read on its own, a library cannot reach the model it was
+            // written from: what its diagrams show of that model waits for
+            // the next save.
+            HoldGraphObjectAside(graph, guid,
+                                 "a placement" + DiagramNameOf(graph) +
+                                     " is not shown: the element it shows lies outside the library. It is kept "
+                                     "in the file, and a model that holds that element shows it.");
+        }
+        else if (graph->GetDiagram() && graph->GetDiagram()->IsInLinkLibrary())
+        {
+            // A linked library's file is never written through the model.
+            HoldGraphObjectAside(graph, guid,
+                                 "a placement" + DiagramNameOf(graph) +
+                                     " of a linked library is not shown: the element it shows is not in this "
+                                     "model. The library file keeps it.");
         }
         else
         {

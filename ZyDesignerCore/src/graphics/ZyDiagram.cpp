@@ -1,6 +1,7 @@
 #include "ZyDiagram.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ZyActivation.h"
 #include "ZyArc.h"
@@ -113,6 +114,9 @@ ZyDiagram::~ZyDiagram()
         delete shape;
     }
     m_listOtherGraphObject.clear();
+    for (const HeldGraphObject& held : m_vecHeldAside)
+        delete held.graph;
+    m_vecHeldAside.clear();
 
     // A diagram in no package holds the elements that only it shows. Those
     // that a package or model owns (shortcuts, elements of other packages,
@@ -242,6 +246,26 @@ ZyGraphObject* ZyDiagram::GetGraphObjectFromObjectRoot(ZyObjectRoot* element) co
     return nullptr;
 }
 
+int ZyDiagram::HoldGraphObjectAside(ZyGraphObject* graph, const ZyGuid& element)
+{
+    const auto it = std::find(m_listGraphObject.begin(), m_listGraphObject.end(), graph);
+    if (it == m_listGraphObject.end())
+        return 0;
+    // Its place in the file order: the graphic objects before it on the
+    // diagram, and the held ones that stood before it.
+    std::size_t position = static_cast<std::size_t>(std::distance(m_listGraphObject.begin(), it));
+    auto next = m_vecHeldAside.begin();
+    while (next != m_vecHeldAside.end() && next->position <= position)
+    {
+        ++position;
+        ++next;
+    }
+    m_listGraphObject.erase(it);
+    graph->SetObject(nullptr);
+    m_vecHeldAside.insert(next, HeldGraphObject{position, graph, element});
+    return 1;
+}
+
 int ZyDiagram::GetNodeNameIndex(const XMLCh* name)
 {
     return ZyXml::IndexOf(name, m_strNodeNameList, 15);
@@ -260,8 +284,21 @@ void ZyDiagram::Save(DOMElement* element)
     ZyObjectRoot::Save(element);
     DOMDocument* doc = element->getOwnerDocument();
     ZyValueIO::AppendIfAny(element, m_PageSize.Save(doc));
+    // The held graphic objects go back to their places, so that a diagram
+    // saved without an edit is written as it was read.
+    std::size_t written = 0;
+    auto held = m_vecHeldAside.begin();
+    const auto writeHeld = [&](bool all) {
+        for (; held != m_vecHeldAside.end() && (all || held->position <= written); ++held, ++written)
+            ZyValueIO::AppendIfAny(element, held->graph->SaveShowing(doc, held->element));
+    };
     for (ZyGraphObject* graph : m_listGraphObject)
+    {
+        writeHeld(false);
         ZyValueIO::AppendIfAny(element, graph->Save(doc));
+        ++written;
+    }
+    writeHeld(true);
     for (ZyGraphObjectRoot* shape : m_listOtherGraphObject)
         ZyValueIO::AppendIfAny(element, shape->Save(doc));
 }

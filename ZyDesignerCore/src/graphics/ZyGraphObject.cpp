@@ -175,6 +175,11 @@ DOMElement* ZyGraphObject::Save(DOMDocument* doc)
         std::cerr << "Zyvane: graphic object " << m_lID << " shows no element and is not saved\n";
         return nullptr;
     }
+    return SaveShowing(doc, m_pObject->GetGuid());
+}
+
+DOMElement* ZyGraphObject::SaveShowing(DOMDocument* doc, const ZyGuid& shown)
+{
     DOMElement* element = nullptr;
     try
     {
@@ -209,7 +214,7 @@ DOMElement* ZyGraphObject::Save(DOMDocument* doc)
         DOMElement* layers = ZyXml::AppendElement(element, "HeightLayer");
         for (int i = 0; i < 3; ++i)
             ZyXml::SetIntAttribute(layers, kHeightLayerNames[i], m_iHeightLayer[i]);
-        ZyValueIO::AppendWrapped(element, "ObjectGuid", m_pObject->GetGuid());
+        ZyValueIO::AppendWrapped(element, "ObjectGuid", shown);
         return element;
     }
     catch (...)

@@ -616,3 +616,129 @@ TEST_F(PackageLibraryTest, RelationToAnElementOutsideSurvivesSavingTheLibraryOnI
 }
 
 } // namespace
+
+namespace {
+
+// The "GraphObject" records of the class diagram `name` in a library file,
+// each as its XML text.
+std::vector<std::string> GraphRecordsOf(const std::string& path, const char* name)
+{
+    std::vector<std::string> records;
+    auto doc = Parse(PlainOf(path));
+    if (!Root(doc))
+        return records;
+    const DOMNodeList* diagrams = Root(doc)->getElementsByTagName(XStr("ClassDiagram").unicodeForm());
+    for (XMLSize_t i = 0; i < diagrams->getLength(); ++i)
+    {
+        const auto* diagram = static_cast<const DOMElement*>(diagrams->item(i));
+        if (Attr(diagram, "Name") != name)
+            continue;
+        for (const DOMNode* child = diagram->getFirstChild(); child; child = child->getNextSibling())
+            if (ZyXml::NameIs(child, u"GraphObject"))
+                records.push_back(ToXml(child));
+    }
+    return records;
+}
+
+std::vector<ZyObjectRoot*> ElementsShownOn(const ZyDiagram& diagram)
+{
+    std::vector<ZyObjectRoot*> shown;
+    for (const ZyGraphObject* graph : diagram.m_listGraphObject)
+        shown.push_back(graph->GetObject());
+    return shown;
+}
+
+std::size_t CountMentioning(const std::vector<std::string>& texts, const std::string& part)
+{
+    std::size_t count = 0;
+    for (const std::string& text : texts)
+        if (text.find(part) != std::string::npos)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+// A root class dragged onto a package's diagram and a generalization drawn
+// to it: the library written from the package holds both drawings. Read on
+// its own the library cannot show them, but keeps them: saving it writes
+// them back as they were, and a model that holds the class shows the
+// diagram whole through its link.
+TEST_F(PackageLibraryTest, DrawingsOfAnElementOutsideSurviveSavingTheLibraryOnItsOwn)
+{
+    const std::string folder = File("Käse 文档");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    ZyvaneModel model("Library System");
+    ZyPackage* package = model.CreatePackage("Package_1");
+    ZyClass* inside = package->CreateClass("Class_5");
+    ZyClass* outside = model.GetDefaultPkg()->CreateClass("Class_6");
+    ZyGeneralizationRelation* generalization = package->CreateGeneralizationRelation("Generalization_1");
+    generalization->SetRelationObject(inside, outside);
+    auto* diagram = AddDiagram<ClassDiagram>(package, "ClassDiagram_2");
+    Show(inside, diagram);
+    ZyGraphObject* box = Show(outside, diagram);
+    box->SetShortcut(1);
+    box->m_StartPoint = ZyPoint(300, 20);
+    ZyGraphObject* line = Show(generalization, diagram);
+    line->m_vecCtrlPoint = {ZyPoint(70, 80), ZyPoint(360, 80)};
+    line->m_iCtrlPointCount = 2;
+    const std::string libraryPath = folder + "/Package_1.zvk";
+    ASSERT_EQ(package->SaveAsLibrary(Wide(libraryPath).c_str()), 1);
+    const std::vector<std::string> written = GraphRecordsOf(libraryPath, "ClassDiagram_2");
+    ASSERT_EQ(written.size(), 3u);
+    package->TransToPackageLibrary();
+    package->SetLibraryLink(1);
+    const std::string modelPath = folder + "/Library System.zvo";
+    ASSERT_EQ(model.SaveModelAs(modelPath), 1);
+
+    // Twice: a library saved on its own reads and saves the same again.
+    for (int round = 0; round < 2; ++round)
+    {
+        ZyLoadReport report;
+        std::unique_ptr<ZyPackage> library = ReadLibraryFile(libraryPath, &report);
+        ASSERT_TRUE(library);
+        ZyDiagram* read = library->SearchDiagram("ClassDiagram_2", ClassDiagramCode);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(ElementsShownOn(*read), std::vector<ZyObjectRoot*>{library->SearchClass("Class_5")});
+        EXPECT_EQ(report.Count(ZyLoadReport::Kind::RemovedGraphic), 0u);
+        const auto kept = EntriesOf(report, ZyLoadReport::Kind::KeptReference);
+        EXPECT_EQ(kept.size(), 3u);
+        EXPECT_EQ(CountMentioning(kept, "'ClassDiagram_2'"), 2u);
+        EXPECT_EQ(CountMentioning(kept, "'Generalization_1'"), 2u);
+        EXPECT_FALSE(library->GetModifyFlag());
+        ASSERT_EQ(library->SaveLibrary(), 1);
+        EXPECT_EQ(GraphRecordsOf(libraryPath, "ClassDiagram_2"), written) << "round " << round;
+    }
+
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> linking(ZyvaneModel::ReadModel(modelPath, &report));
+    ASSERT_TRUE(linking);
+    EXPECT_TRUE(report.IsEmpty()) << report.GetEntries().front().text;
+    ZyPackage* link = linking->SearchPackage("Package_1");
+    ASSERT_TRUE(link && link->GetIsLibraryLink());
+    ZyClass* rootClass = linking->GetDefaultPkg()->SearchClass("Class_6");
+    ZyGeneralizationRelation* again = link->SearchGeneralizationRelation("Generalization_1");
+    ASSERT_TRUE(rootClass && again);
+    EXPECT_EQ(again->GetDest(), rootClass);
+    ZyDiagram* shown = link->SearchDiagram("ClassDiagram_2", ClassDiagramCode);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(ElementsShownOn(*shown), (std::vector<ZyObjectRoot*>{link->SearchClass("Class_5"), rootClass, again}));
+
+    // A model that links the library without the class shows the class of
+    // the library alone; its report says that the other drawings are kept.
+    ASSERT_EQ(model.GetDefaultPkg()->DelClass(outside), 1);
+    const std::string otherPath = folder + "/文档 without Class_6.zvo";
+    ASSERT_EQ(model.SaveModelAs(otherPath), 1);
+    ZyLoadReport otherReport;
+    std::unique_ptr<ZyvaneModel> other(ZyvaneModel::ReadModel(otherPath, &otherReport));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(otherReport.Count(ZyLoadReport::Kind::RemovedGraphic), 0u);
+    const auto kept = EntriesOf(otherReport, ZyLoadReport::Kind::KeptReference);
+    EXPECT_EQ(CountMentioning(kept, "'ClassDiagram_2'"), 2u);
+    link = other->SearchPackage("Package_1");
+    ASSERT_TRUE(link);
+    shown = link->SearchDiagram("ClassDiagram_2", ClassDiagramCode);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(ElementsShownOn(*shown), std::vector<ZyObjectRoot*>{link->SearchClass("Class_5")});
+    EXPECT_EQ(shown->GetHeldAsideCount(), 2u);
+}

@@ -315,3 +315,58 @@ TEST_F(ZyDiagramTest, LooseDiagramDeletesOnlyTheElementsItHolds)
     // `held` went with the loose diagram (the sanitizers see a double free
     // or leak otherwise); `sharedElement` goes with the keeper.
 }
+
+// Graphic objects held aside, in whatever order, are written back where
+// they stood among the others; one added later goes after them.
+TEST_F(ZyDiagramTest, HeldGraphObjectsAreWrittenBackWhereTheyStood)
+{
+    struct HoldCase
+    {
+        std::vector<int> held; // indices of the placements, in the order held
+        bool addOneAfter;
+    };
+    const std::vector<HoldCase> cases = {
+        {{1}, false},    {{0}, false},       {{3}, false},       {{2, 0}, false},
+        {{3, 1, 0}, false}, {{0, 1, 2, 3}, false}, {{3}, true}, {{1, 2}, true},
+    };
+    std::vector<ZyClass*> classes;
+    for (const char* name : {"Käse", "文档", "Library System", "D", "E"})
+        classes.push_back(m_package.CreateClass(name));
+    for (const HoldCase& c : cases)
+    {
+        ClassDiagram diagram("Held", nullptr);
+        std::vector<ZyGraphObject*> graphs;
+        for (int i = 0; i < 4; ++i)
+            graphs.push_back(Show(classes[static_cast<std::size_t>(i)], &diagram, false));
+        for (int index : c.held)
+        {
+            ZyGraphObject* graph = graphs[static_cast<std::size_t>(index)];
+            EXPECT_EQ(diagram.HoldGraphObjectAside(graph, classes[static_cast<std::size_t>(index)]->GetGuid()), 1);
+            EXPECT_EQ(graph->GetObject(), nullptr);
+            EXPECT_FALSE(diagram.SearchGraphObject(graph));
+        }
+        EXPECT_EQ(diagram.GetHeldAsideCount(), c.held.size());
+        EXPECT_EQ(diagram.m_listGraphObject.size(), 4 - c.held.size());
+        std::size_t count = 4;
+        if (c.addOneAfter)
+        {
+            Show(classes[4], &diagram, false);
+            ++count;
+        }
+
+        auto doc = zytest::NewDoc();
+        DOMElement* saved = diagram.Save(doc.get());
+        ASSERT_NE(saved, nullptr);
+        std::vector<std::string> written;
+        for (DOMElement* graph = ZyXml::FirstChildElement(saved, "GraphObject"); graph;
+             graph = graph->getNextElementSibling())
+            if (ZyXml::NameIs(graph, u"GraphObject"))
+                written.push_back(zytest::ToXml(ZyXml::FirstChildElement(graph, "ObjectGuid")));
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < count; ++i)
+            expected.push_back("<ObjectGuid>" + zytest::ToXml(classes[i]->GetGuid().Save(doc.get())) + "</ObjectGuid>");
+        EXPECT_EQ(written, expected) << "held first: " << c.held.front();
+    }
+    ZyGraphObject stranger;
+    EXPECT_EQ(m_diagram->HoldGraphObjectAside(&stranger, m_class->GetGuid()), 0);
+}
