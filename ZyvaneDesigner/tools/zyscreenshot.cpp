@@ -94,8 +94,8 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyvane"));
-    const QString output = QString::fromLocal8Bit(argv[1]);
-    const QString model = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ZY_SCREENSHOT_MODEL);
+    const QString output = QString::fromUtf8(argv[1]);
+    const QString model = argc > 2 ? QString::fromUtf8(argv[2]) : QStringLiteral(ZY_SCREENSHOT_MODEL);
 
     UnattendedUiServices services;
     CZyvaneDesignerApp app(services, QApplication::applicationDirPath());
