@@ -19,6 +19,7 @@
 #include "CZyWorkspaceDoc.h"
 #include "CZyvaneDesignerApp.h"
 #include "CZyvaneModelTreeView.h"
+#include "CodeToolEnvironment.h"
 #include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
@@ -101,6 +102,7 @@ TEST(CodeGenerationEndToEndTest, GenerateCodeFromTheCodeMenuWritesJavaThatCompil
         EXPECT_TRUE(file.startsWith(code.path() + u'/')) << file.toStdString();
 
     QProcess javac;
+    javac.setProcessEnvironment(codetools::Utf8Environment());
     javac.setProcessChannelMode(QProcess::MergedChannels);
     javac.start(QStringLiteral("javac"),
                 QStringList{QStringLiteral("-encoding"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
