@@ -268,10 +268,21 @@ struct ToolRun
 };
 
 // Runs a program found on PATH with the given arguments; its standard
-// output and error go to `log`.
+// output and error go to `log`. The tools take file names through the
+// locale (Java refuses any letter its locale cannot spell), so they run in
+// a UTF-8 one whatever the suite's, to reach files under any folder.
 ToolRun RunTool(const std::vector<std::string>& args, const std::string& log)
 {
     ToolRun run;
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+        if (std::strncmp(*variable, "LC_ALL=", 7) != 0)
+            variables.emplace_back(*variable);
+    variables.emplace_back("LC_ALL=C.UTF-8");
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -282,7 +293,7 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::string& log)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
-    const int error = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int error = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
     {

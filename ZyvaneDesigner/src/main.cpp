@@ -14,11 +14,11 @@ int main(int argc, char** argv)
     // without a display too.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(QString::fromUtf8(argv[i]));
     if (CommandLineInfo commandLine;
         commandLine.Parse(arguments) && (commandLine.m_bShowHelp || commandLine.m_bShowVersion)) {
         const QString text = commandLine.m_bShowHelp ? CommandLineInfo::UsageText() : CommandLineInfo::VersionText();
-        std::fputs(text.toLocal8Bit().constData(), stdout);
+        std::fputs(text.toUtf8().constData(), stdout);
         return 0;
     }
     QApplication application(argc, argv);

@@ -19,6 +19,7 @@
 #include "CZyWorkspaceDoc.h"
 #include "CZyvaneDesignerApp.h"
 #include "CZyvaneModelTreeView.h"
+#include "CodeToolEnvironment.h"
 #include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
@@ -73,6 +74,7 @@ QStringList GenerateFromTheCodeMenu(DesignerTestEnvironment& env, CZyvaneDesigne
 std::pair<int, std::string> Javac(const QStringList& files, const QString& classes)
 {
     QProcess javac;
+    javac.setProcessEnvironment(codetools::Utf8Environment());
     javac.setProcessChannelMode(QProcess::MergedChannels);
     javac.start(QStringLiteral("javac"),
                 QStringList{QStringLiteral("-encoding"), QStringLiteral("UTF-8"), QStringLiteral("-d"), classes} + files);

@@ -28,6 +28,7 @@
 #include "CPropertiesSettingPropertySheet.h"
 #include "CZyComboGridCtrl.h"
 #include "CodeLanguageEntry.h"
+#include "CodeToolEnvironment.h"
 #include "DesignerTestEnvironment.h"
 #include "ElementTypeCode.h"
 #include "FakeModelTree.h"
@@ -245,6 +246,7 @@ struct ToolRun
 ToolRun RunTool(const std::vector<std::string>& command, const QString& folder)
 {
     QProcess process;
+    process.setProcessEnvironment(codetools::Utf8Environment());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(folder);
     QStringList arguments;

@@ -162,7 +162,7 @@ TEST_F(SavingSafelyEndToEndTest, ReadOnlyModelIsNotReplacedByAnySaveCommand)
 {
     StartWith(env.WriteModel(QStringLiteral("Shop2.zvo"), QStringLiteral("Shop2")));
     ASSERT_TRUE(Model());
-    ASSERT_EQ(::chmod(modelPath.toLocal8Bit().constData(), 0444), 0);
+    ASSERT_EQ(::chmod(modelPath.toUtf8().constData(), 0444), 0);
     const QByteArray before = BytesOf(modelPath);
     struct Case
     {
@@ -183,7 +183,7 @@ TEST_F(SavingSafelyEndToEndTest, ReadOnlyModelIsNotReplacedByAnySaveCommand)
 
         EXPECT_EQ(BytesOf(modelPath), before);
         struct stat info;
-        ASSERT_EQ(::stat(modelPath.toLocal8Bit().constData(), &info), 0);
+        ASSERT_EQ(::stat(modelPath.toUtf8().constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0444u);
         EXPECT_TRUE(Model()->GetModifyFlag());
         ASSERT_EQ(env.services.log.size(), 1) << Log();
@@ -222,8 +222,8 @@ TEST_F(SavingSafelyEndToEndTest, FolderThatIsGoneOrNotWritableIsExplainedBeforeT
     // Permissions do not stop the superuser.
     if (::geteuid() != 0)
         cases.push_back({"folder cannot be written", "cannot be written",
-                         [](const QString& folder) { ::chmod(folder.toLocal8Bit().constData(), 0555); },
-                         [](const QString& folder) { ::chmod(folder.toLocal8Bit().constData(), 0755); }});
+                         [](const QString& folder) { ::chmod(folder.toUtf8().constData(), 0555); },
+                         [](const QString& folder) { ::chmod(folder.toUtf8().constData(), 0755); }});
     const QString folder = QDir(env.Home()).filePath(QStringLiteral("models"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath(QStringLiteral("Shop2.zvo"));
@@ -282,7 +282,7 @@ TEST_F(SavingSafelyEndToEndTest, SaveAsksBeforeReplacingAFileAnotherCopySaved)
             other.GetDefaultPkg()->CreateClass("Order");
             ASSERT_EQ(other.SaveModelAs(others.toStdString()), 1);
         }
-        ASSERT_EQ(std::rename(others.toLocal8Bit().constData(), modelPath.toLocal8Bit().constData()), 0);
+        ASSERT_EQ(std::rename(others.toUtf8().constData(), modelPath.toUtf8().constData()), 0);
 
         env.services.log.clear();
         env.services.changedFileAnswers = {c.answer};
@@ -395,12 +395,12 @@ TEST_F(SavingSafelyEndToEndTest, SaveOnAFullDiskGivesTheReason)
 {
     const QString disk = QDir(env.Home()).filePath(QStringLiteral("small-disk"));
     ASSERT_TRUE(QDir().mkpath(disk));
-    if (::mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=256k") != 0)
+    if (::mount("tmpfs", disk.toUtf8().constData(), "tmpfs", 0, "size=256k") != 0)
         GTEST_SKIP() << "a small file system cannot be mounted here";
     struct Unmount
     {
         QString at;
-        ~Unmount() { ::umount2(at.toLocal8Bit().constData(), MNT_DETACH); }
+        ~Unmount() { ::umount2(at.toUtf8().constData(), MNT_DETACH); }
     } unmount{disk};
     const QString path = QDir(disk).filePath(QStringLiteral("Shop2.zvo"));
     ASSERT_TRUE(QFile::copy(env.WriteModel(QStringLiteral("Shop2.zvo"), QStringLiteral("Shop2")), path));
@@ -519,7 +519,7 @@ TEST_F(SavingSafelyEndToEndTest, AFailedSaveEndsItsStepBeforeTheWarning)
     StartWith(env.WriteModel(QStringLiteral("Shop2.zvo"), QStringLiteral("Shop2")));
     Click(frame->ModelTree()->FindModelItem(Model()));
     AddClass("Customer");
-    ASSERT_EQ(::chmod(modelPath.toLocal8Bit().constData(), 0444), 0);
+    ASSERT_EQ(::chmod(modelPath.toUtf8().constData(), 0444), 0);
     QLabel* pane = PaneShowingThePrompt();
     env.services.log.clear();
     bool busy = true;

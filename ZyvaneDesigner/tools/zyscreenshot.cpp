@@ -24,6 +24,7 @@
 #include "CZyvaneModelTreeView.h"
 #include "ClassDiagram.h"
 #include "FrameSwitchboard.h"
+#include "OffscreenScreen.h"
 #include "QtUiServices.h"
 #include "ZyPackage.h"
 #include "ZyWorkspace.h"
@@ -70,15 +71,8 @@ int main(int argc, char** argv)
     const QTemporaryDir home;
     if (!home.isValid())
         return 1;
-    // The offscreen platform's default screen is smaller than the window.
-    const QString screens = QDir(home.path()).filePath(QStringLiteral("screens.json"));
-    {
-        QFile file(screens);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        file.write(R"({"screens":[{"name":"shot","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96}]})");
-    }
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toUtf8());
+    if (offscreen::UseLargeScreen("shot") < 0)
+        return 1;
     // A fresh user: the developer's own settings and recent files stay out
     // of the picture and untouched.
     const QString config = QDir(home.path()).filePath(QStringLiteral(".config"));
@@ -94,8 +88,8 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyvane"));
-    const QString output = QString::fromLocal8Bit(argv[1]);
-    const QString model = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ZY_SCREENSHOT_MODEL);
+    const QString output = QString::fromUtf8(argv[1]);
+    const QString model = argc > 2 ? QString::fromUtf8(argv[2]) : QStringLiteral(ZY_SCREENSHOT_MODEL);
 
     UnattendedUiServices services;
     CZyvaneDesignerApp app(services, QApplication::applicationDirPath());

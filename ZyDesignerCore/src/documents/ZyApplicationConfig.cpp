@@ -247,10 +247,12 @@ void ReadRecentFile(const DOMElement* element, ZyApplicationConfig::RecentFileQu
 }
 
 // The file's absolute path without "." and ".." steps or doubled slashes:
-// the key by which a recent list holds a file once.
+// the key by which a recent list holds a file once. The path is built from
+// UTF-8 bytes: from wide text it would go through the locale, which cannot
+// spell most names.
 std::wstring RecentKey(const std::wstring& path)
 {
-    std::filesystem::path file(path);
+    std::filesystem::path file(ZyEnCrypt::ToUtf8(path));
     if (file.empty())
         return path;
     if (file.is_relative())
@@ -260,7 +262,7 @@ std::wstring RecentKey(const std::wstring& path)
         if (!error)
             file = absolute;
     }
-    return file.lexically_normal().wstring();
+    return ZyEnCrypt::ToWide(file.lexically_normal().string());
 }
 
 bool SameFile(const RecentFile& entry, const std::wstring& key)

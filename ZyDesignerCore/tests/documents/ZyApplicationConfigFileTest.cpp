@@ -610,3 +610,74 @@ TEST_F(ConfigFileTest, TextsThatXmlCannotHoldDoNotSpoilTheFile)
     EXPECT_EQ(Config().m_strDefaultEditor, "gedit");
     EXPECT_TRUE(Config().m_strRecentPath.empty());
 }
+
+// A configuration in a folder named in two scripts, listing files named so
+// (as earlier versions wrote them): read, changed and written again whole.
+TEST_F(ConfigFileTest, PathsInAnyScriptAreReadAndWrittenBack)
+{
+    const std::string folder = m_folder.File("K\u00e4se \u4E2D\u6587");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    Config().SetPath(Wide(folder + "/").c_str());
+    ASSERT_TRUE(ZySafeFile::WriteWhole(
+        folder + "/ZyvaneConfig.xml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ZyvaneDesignerConfig WindowX=\"9\">"
+        "<RecentWorkspace Name=\"ws\">/home/li/\u6587\u6863/\u5DE5\u4F5C.zvx</RecentWorkspace>"
+        "<RecentModel Name=\"Shop\">/home/anna/Documents/K\u00e4se/Shop.zvo</RecentModel>"
+        "<RecentModel Name=\"Library System\">/home/li/\u6587\u6863/Library System.zvo</RecentModel>"
+        "</ZyvaneDesignerConfig>"));
+    ASSERT_EQ(Config().ReadApplicationConfig(), 1);
+    EXPECT_EQ(Config().m_iWindowX, 9);
+    EXPECT_EQ(Names(Config().m_queRecentModel), (std::vector<std::string>{"Shop", "Library System"}));
+
+    Config().AddRecentModel({"Shop", L"/home/anna/Documents/K\u00e4se/./Shop.zvo"});
+    Config().AddRecentWorkspace({"Caf\u00e9", L"/home/li/\u6587\u6863/\U0001F9C0.zvx"});
+    const ZyApplicationConfig written = Config();
+    EXPECT_EQ(Names(written.m_queRecentModel), (std::vector<std::string>{"Library System", "Shop"}));
+    ASSERT_EQ(Config().SaveApplicationConfig(), 1);
+    const std::string text = ReadFile(folder + "/ZyvaneConfig.xml");
+    EXPECT_NE(text.find("<RecentModel Name=\"Shop\">/home/anna/Documents/K\u00e4se/Shop.zvo</RecentModel>"),
+              std::string::npos)
+        << text;
+
+    Config() = Saved();
+    Config().SetPath(Wide(folder + "/").c_str());
+    ASSERT_EQ(Config().ReadApplicationConfig(), 1);
+    EXPECT_EQ(Config().m_queRecentWorkspace, written.m_queRecentWorkspace);
+    EXPECT_EQ(Config().m_queRecentModel, written.m_queRecentModel);
+}
+
+// Odd bytes where a configuration holds names: reading either takes the file
+// or refuses it, and the next save always writes a file the next start reads.
+TEST_F(ConfigFileTest, OddBytesInNamesNeverStopReadingOrWriting)
+{
+    const std::string odd[] = {
+        "\xff\xfe",                  // no UTF-8 at all
+        "\xc0\xaf..\xc0\xaf",        // overlong slashes
+        "\xed\xa0\x80",              // a surrogate half
+        "\xf8\x88\x80\x80\x80",      // a five-byte form
+        "K\xc3",                     // cut in the middle of a letter
+        "\xf4\x90\x80\x80",          // past the last code point
+        "&#xFFFD;&#x10FFFF;",        // the edges that XML allows
+        "&#xD800;",                  // a reference XML refuses
+    };
+    for (const std::string& bytes : odd)
+    {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        Config() = Saved();
+        Config().SetPath(Wide(m_folder.Path() + "/").c_str());
+        Config().m_queRecentModel = {{"held", L"/home/anna/K\u00e4se/held.zvo"}};
+        WriteRoot(" WindowX=\"3\" RecentPath=\"/p/" + bytes + "\"",
+                  "<RecentModel Name=\"" + bytes + "\">/home/" + bytes + "/Shop.zvo</RecentModel>"
+                  "<RecentWorkspace Name=\"w\">" + bytes + "</RecentWorkspace>");
+        const int read = Config().ReadApplicationConfig();
+        EXPECT_TRUE(read == 0 || read == 1);
+        Config().AddRecentModel({"new", L"/home/anna/K\u00e4se/new.zvo"});
+        ASSERT_EQ(Config().SaveApplicationConfig(), 1);
+
+        Config() = Saved();
+        Config().SetPath(Wide(m_folder.Path() + "/").c_str());
+        ASSERT_EQ(Config().ReadApplicationConfig(), 1);
+        ASSERT_FALSE(Config().m_queRecentModel.empty());
+        EXPECT_EQ(Config().m_queRecentModel.back().m_strName, "new");
+    }
+}

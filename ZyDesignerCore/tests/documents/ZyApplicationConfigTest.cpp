@@ -208,7 +208,7 @@ TEST_F(ConfigTest, RecentListsFollowTheirRules)
 
         // A relative path is taken from the working folder.
         EXPECT_EQ(add(Entry("rel", L"sub/../rel.zvo")), 1);
-        EXPECT_EQ(queue.back().m_wszFilePath, (std::filesystem::current_path() / "rel.zvo").wstring());
+        EXPECT_EQ(queue.back().m_wszFilePath, Wide(std::filesystem::current_path().string() + "/rel.zvo"));
 
         // A longer list, as a file may hold, keeps its length on an add.
         queue.clear();
@@ -231,6 +231,50 @@ TEST_F(ConfigTest, RecentListsFollowTheirRules)
         EXPECT_EQ((c.*family.traverse)(&CollectName, &seen), 1);
         EXPECT_TRUE(seen.empty());
     }
+}
+
+// Users name folders in their own script; a file is held once whatever the
+// spelling of its path, and the list keeps the plain form letter for letter.
+TEST_F(ConfigTest, RecentListsHoldFilesNamedInAnyScript)
+{
+    struct Case
+    {
+        std::wstring path;
+        std::wstring otherSpelling;
+    };
+    const Case cases[] = {
+        {L"/home/anna/Documents/K\u00e4se/Shop.zvo", L"/home/anna/Documents/K\u00e4se/./../K\u00e4se//Shop.zvo"},
+        {L"/home/li/\u6587\u6863/Library System.zvk", L"/home/li/\u6587\u6863/\u4EE3\u7801/../Library System.zvk"},
+        {L"/w/Caf\u00e9 \U0001F9C0/ws.zvx", L"/w/./Caf\u00e9 \U0001F9C0/ws.zvx"},
+    };
+    for (const RecentFamily& family : kFamilies)
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(family.name) + " " + ZyEnCrypt::ToUtf8(c.path));
+            ZyApplicationConfig& config = Config();
+            auto& queue = config.*family.queue;
+            queue.clear();
+            EXPECT_EQ((config.*family.add)(Entry("first", c.path)), 1);
+            EXPECT_EQ((config.*family.add)(Entry("again", c.otherSpelling)), 1);
+            EXPECT_EQ(Names(queue), std::vector<std::string>{"again"});
+            EXPECT_EQ(queue.back().m_wszFilePath, c.path);
+            EXPECT_EQ((config.*family.remove)(Entry("any", c.otherSpelling)), 1);
+            EXPECT_TRUE(queue.empty());
+        }
+    }
+
+    // A relative name is taken from a working folder named so too.
+    zytest::TempFolder folder;
+    const std::string working = folder.File("K\u00e4se \u4E2D\u6587");
+    ASSERT_TRUE(std::filesystem::create_directory(working));
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(working);
+    const int added = Config().AddRecentModel(Entry("rel", L"\u6587\u6863/../Shop.zvo"));
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(added, 1);
+    ASSERT_FALSE(Config().m_queRecentModel.empty());
+    EXPECT_EQ(Config().m_queRecentModel.back().m_wszFilePath, Wide(working + "/Shop.zvo"));
 }
 
 TEST_F(ConfigTest, TraversalVisitorMayChangeTheListItWalks)
