@@ -36,6 +36,7 @@
 #include "CommandRegistry.h"
 #include "CZyvaneModelTreeView.h"
 #include "DesignerTestEnvironment.h"
+#include "MainMenuCommand.h"
 #include "StatusPaneWatcher.h"
 #include "StringTable.h"
 #include "ZyFactory.h"
@@ -76,20 +77,7 @@ protected:
 
     // The command as the user runs it from its menu, the menu's states
     // taken first.
-    bool RunMenuItem(int id)
-    {
-        QAction* wanted = frame->Registry().FindAction(id);
-        for (QAction* popup : frame->menuBar()->actions()) {
-            if (QMenu* menu = popup->menu()) {
-                emit menu->aboutToShow();
-                if (menu->actions().contains(wanted) && wanted->isEnabled()) {
-                    wanted->trigger();
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
+    bool RunMenuItem(int id) { return maintest::RunMenuItem(*frame, id); }
 
     void PressCtrlS()
     {
