@@ -52,7 +52,7 @@ protected:
     SavingOntoOpenFilesEndToEndTest()
     {
         env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
-        folder = QDir(env.Home()).filePath(QStringLiteral("Shop Library System"));
+        folder = QDir(env.Home()).filePath(QStringLiteral("Käse Läden 文档"));
         QDir().mkpath(folder);
     }
 
@@ -164,7 +164,7 @@ protected:
 TEST_F(SavingOntoOpenFilesEndToEndTest, EverySaveCommandRefusesTheFileOfAnotherOpenDocument)
 {
     const QString source = In("Library System.zvo");
-    const QString other = In("Kaese Laden.zvo");
+    const QString other = In("Käse Laden.zvo");
     const QString library = In("Lager.zvk");
     const QString workspace = In("Arbeit.zvx");
     ASSERT_TRUE(WriteModel(source, "Library System", "Buch"));
@@ -204,7 +204,7 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, EverySaveCommandRefusesTheFileOfAnotherO
         {"save model as onto another model", "model", ID_MODEL_SAVE_AS, other, "Käse", other, ""},
         {"save model as onto a link to it", "model", ID_MODEL_SAVE_AS, In("alias.zvo"), "Käse", other, ""},
         {"save model as by an untidy path", "model", ID_MODEL_SAVE_AS,
-         folder + QStringLiteral("/./sub/../Kaese Laden.zvo"), "Käse", other, ""},
+         folder + QStringLiteral("/./sub/../Käse Laden.zvo"), "Käse", other, ""},
         {"save model as onto a library", "model", ID_MODEL_SAVE_AS, library, "Lager", library, ""},
         {"save model as onto the workspace", "model", ID_MODEL_SAVE_AS, workspace, workspaceName.c_str(), workspace,
          ""},
@@ -358,14 +358,14 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, SaveAsOntoAFileAnotherCopyHoldsAsksBefor
 // names the new files, and opening it again brings the latest work.
 TEST_F(SavingOntoOpenFilesEndToEndTest, WorkspaceFollowsItsMembersSavedUnderNewNames)
 {
-    const QString oldModel = In("Kaese Laden.zvo");
+    const QString oldModel = In("Käse Laden.zvo");
     const QString oldLibrary = In("Lager.zvk");
     const QString workspacePath = In("ws1.zvx");
     ASSERT_TRUE(WriteModel(oldModel, "Käse", "Rind"));
     ASSERT_TRUE(WriteLibrary(oldLibrary, "Lager"));
-    const QString elsewhere = QDir(env.Home()).filePath(QStringLiteral("w Library"));
+    const QString elsewhere = QDir(env.Home()).filePath(QStringLiteral("备份 Library"));
     ASSERT_TRUE(QDir().mkpath(elsewhere));
-    const QString newModel = QDir(elsewhere).filePath(QStringLiteral("Kaese Laden.zvo"));
+    const QString newModel = QDir(elsewhere).filePath(QStringLiteral("Käse Laden.zvo"));
     const QString newLibrary = QDir(elsewhere).filePath(QStringLiteral("Lager.zvk"));
     Start({oldModel});
     OpenThroughMenu(ID_LIBRARY_OPEN, oldLibrary);
