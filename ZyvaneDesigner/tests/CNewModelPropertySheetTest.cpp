@@ -63,6 +63,7 @@ public:
     const std::vector<CodeLanguageEntry>& Templates() override { return templates; }
     ZyWorkspace& Workspace() override { return workspace; }
     ZyFactory& Factory() override { return factory; }
+    bool MayWriteNewFile(const std::string&) override { return true; }
     int SaveModel(ZyvaneModel& model) override { return saveResult ? *saveResult : model.SaveModel(); }
     int SaveLibrary(ZyPackage& library) override { return saveResult ? *saveResult : library.SaveLibrary(); }
     int OpenFileByPath(const std::string& path) override

@@ -14,11 +14,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <climits>
@@ -35,6 +39,7 @@
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
 #include "StringTable.h"
+#include "TypedText.h"
 #include "UsingLibraryResult.h"
 #include "ZyClass.h"
 #include "ZyFactory.h"
@@ -409,4 +414,58 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, WorkspaceFollowsItsMembersSavedUnderNewN
     EXPECT_TRUE(reopened->SearchPackage("Bücher")->SearchClass("Bestellung"));
     ASSERT_TRUE(LibraryNamed("Lager"));
     EXPECT_EQ(QString::fromStdString(LibraryNamed("Lager")->GetDocumentFileName()), newLibrary);
+}
+
+// New Model and New Library make their file from the folder and the name
+// typed: one that is the file of an open document (here the model "Käse",
+// kept in a file named otherwise) is refused after the question whether to
+// replace it, and nothing is written; the sheet stays open.
+TEST_F(SavingOntoOpenFilesEndToEndTest, ANewModelOrLibraryDoesNotTakeTheFileOfAnOpenDocument)
+{
+    const QString open = In("Lager Bücher.zvo");
+    const QString library = In("Teile.zvk");
+    ASSERT_TRUE(WriteModel(open, "Käse", "Buch"));
+    ASSERT_TRUE(WriteLibrary(library, "Teile"));
+    Start({open});
+    OpenThroughMenu(ID_LIBRARY_OPEN, library);
+    ASSERT_TRUE(ModelNamed("Käse") && LibraryNamed("Teile")) << Log();
+    const struct
+    {
+        int command;
+        const char* name;
+        QString file;
+        const char* owner;
+    } cases[] = {
+        {ID_MODEL_NEW, "Lager Bücher", open, "Käse"},
+        {ID_LIBRARY_NEW, "Regal", library, "Teile"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = BytesOf(c.file);
+        env.services.log.clear();
+        env.services.answers = {IUiServices::Answer::Ok};
+        bool stayedOpen = false;
+        env.services.onDialog = [&](QDialog& dialog) {
+            dialog.show();
+            QWidget* page = dialog.findChild<QTabWidget*>()->currentWidget();
+            auto* name = page->findChild<QLineEdit*>(QStringLiteral("name"));
+            auto* file = page->findChild<QLineEdit*>(QStringLiteral("fileName"));
+            name->clear();
+            typedtext::Type(name, QString::fromUtf8(c.name));
+            file->setText(c.file);
+            QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            stayedOpen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+            return int(QDialog::Rejected);
+        };
+        ASSERT_TRUE(RunMenuItem(c.command));
+
+        EXPECT_TRUE(stayedOpen);
+        const QStringList told = env.services.log.filter(QStringLiteral("warning:"));
+        ASSERT_EQ(told.size(), 1) << Log();
+        EXPECT_TRUE(told.front().contains(u'"' + c.file + u'"')) << Log();
+        EXPECT_TRUE(told.front().contains(u'"' + QString::fromUtf8(c.owner) + u'"')) << Log();
+        EXPECT_EQ(BytesOf(c.file), before);
+    }
+    EXPECT_EQ(Workspace().GetModelCount(), 1);
+    EXPECT_TRUE(FileHasClass(open, "Bücher", "Buch"));
 }

@@ -6,6 +6,7 @@
 #include "DocumentSaver.h"
 #include "IModelTree.h"
 #include "IUiServices.h"
+#include "SaveTargetGuard.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDocumentFile.h"
@@ -48,6 +49,17 @@ int AppStartSheetActions::ReportSaveFailure(int result, const wchar_t* path)
 {
     DocumentSaver::ReportWriteFailure(m_app.Services(), result, QString::fromWCharArray(path));
     return result;
+}
+
+bool AppStartSheetActions::MayWriteNewFile(const std::string& path)
+{
+    CZyWorkspaceDoc& document = *m_app.m_pWorkspaceDoc;
+    bool toldHeldElsewhere = false;
+    if (!SaveTargetGuard::Allows(m_app.Services(), *document.m_pWorkspace, path, nullptr, &toldHeldElsewhere))
+        return false;
+    if (toldHeldElsewhere)
+        document.FileToldHeldElsewhere(path);
+    return true;
 }
 
 int AppStartSheetActions::SaveModel(ZyvaneModel& model)

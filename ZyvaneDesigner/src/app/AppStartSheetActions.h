@@ -26,6 +26,7 @@ public:
     const std::vector<CodeLanguageEntry>& Templates() override;
     ZyWorkspace& Workspace() override;
     ZyFactory& Factory() override;
+    bool MayWriteNewFile(const std::string& path) override;
     int SaveModel(ZyvaneModel& model) override;
     int SaveLibrary(ZyPackage& library) override;
     int OpenFileByPath(const std::string& path) override;

@@ -131,6 +131,9 @@ int CNewModelPropertySheet::CheckNewFile(const CNewDocumentPropertyPage& page)
     if (QFileInfo::exists(QString::fromStdString(m_strFileName)) &&
         services.AskOkCancel(StringTable::kFileExistsOverwrite) != IUiServices::Answer::Ok)
         return 0;
+    // A new document never takes over the file of one open here.
+    if (!m_actions.MayWriteNewFile(m_strFileName))
+        return 0;
     return 1;
 }
 

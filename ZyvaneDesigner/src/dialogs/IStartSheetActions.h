@@ -29,6 +29,10 @@ public:
 
     // Each writes the document to its file name: 1 when written; otherwise
     // the core's failure code, after the user has been told why.
+    // False, after telling the user, when the file at `path` belongs to a
+    // document open here, or another running copy holds it and the user
+    // does not want it replaced.
+    virtual bool MayWriteNewFile(const std::string& path) = 0;
     virtual int SaveModel(ZyvaneModel& model) = 0;
     virtual int SaveLibrary(ZyPackage& library) = 0;
     // Reads the file as a model, a workspace or a library; 0 when none of
