@@ -150,8 +150,10 @@ TEST_P(CodeFolderCaseTest, OnlyAWritableFolderIsStoredAndOnlyThenOkCloses)
         // The message starts with the folder exactly as shown.
         EXPECT_EQ(ui.log.filter(QStringLiteral("text:")), QStringList{NoAuthorityText(missing)}) << c.what;
     }
-    // The code folder is no change the model's file must save.
-    EXPECT_FALSE(model.GetModifyFlag()) << c.what;
+    // A folder stored in place of another is a change the model's file must
+    // save; the same folder again, or one refused, is none.
+    const bool changed = c.stored && std::string(c.browseTo) == "other";
+    EXPECT_EQ(model.GetModifyFlag(), changed) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

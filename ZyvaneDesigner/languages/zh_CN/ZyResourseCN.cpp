@@ -187,6 +187,13 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51942", "其他包中以被移除内容为端点的关系(随之删除):"}, // Relations of other packages that end at what is removed (deleted with it):
         {"StringTable", "51943", "……以及另外 %1 项。"}, // ... and %1 more.
         {"StringTable", "51944", "已使用库“%1”,但其中并非所有内容都能被接收:"}, // The library "%1" was used, but not everything in it could be taken in:
+        {"StringTable", "52260", "“%1”已打开,但其中并非所有内容都能读取:"}, // "%1" was opened, but not everything in it could be read:
+        {"StringTable", "52261", "工作区“%1”已打开,但缺少以下成员:"}, // The workspace "%1" was opened without these members:
+        {"StringTable", "52262", "%1“%2”(%3):%4"}, // %1 "%2" (%3): %4
+        {"StringTable", "52263", "库"}, // library
+        {"StringTable", "52264", "模型"}, // model
+        {"StringTable", "52265", "同名的成员已经打开"}, // a member of that name is already open
+        {"StringTable", "52266", "无法读取该文件"}, // the file could not be read
         {"StringTable", "51455", "名称"}, // Name
         {"StringTable", "51456", "类型"}, // Type
         {"StringTable", "51457", "可见性"}, // Visibility

@@ -9,7 +9,7 @@ QString LoadReportText::Listed(const QString& heading, const std::vector<QString
     for (std::size_t i = 0; i < lines.size() && i < kShownEntries; ++i)
         text += QStringLiteral("\n- ") + lines[i];
     if (lines.size() > kShownEntries)
-        text += QStringLiteral("\n... and %1 more.").arg(lines.size() - kShownEntries);
+        text += u'\n' + StringTable::Text(StringTable::kAndMoreRelations).arg(lines.size() - kShownEntries);
     return text;
 }
 
@@ -28,9 +28,7 @@ std::vector<QString> EntryLines(const ZyLoadReport& report)
 QString LoadReportText::OfLoadReport(const ZyLoadReport& report, const std::string& path)
 {
     const std::vector<QString> lines = EntryLines(report);
-    return Listed(QStringLiteral("\"%1\" was opened, but not everything in it could be read:")
-                      .arg(QString::fromStdString(path)),
-                  lines);
+    return Listed(StringTable::Text(StringTable::kOpenedWithLoadReport).arg(QString::fromStdString(path)), lines);
 }
 
 QString LoadReportText::OfUsedLibrary(const ZyLoadReport& report, const std::string& path)
@@ -43,18 +41,18 @@ QString LoadReportText::OfUnreadMembers(const std::vector<ZyWorkspace::UnreadMem
 {
     std::vector<QString> lines;
     for (const ZyWorkspace::UnreadMember& member : unread) {
-        QString line = QStringLiteral("%1 \"%2\" (%3): ")
-                           .arg(member.library ? QStringLiteral("library") : QStringLiteral("model"),
-                                QString::fromStdString(member.name), QString::fromStdWString(member.fileName));
+        QString reason;
         if (member.reason == ZyWorkspace::UnreadMember::Reason::NameTaken)
-            line += QStringLiteral("a member of that name is already open");
+            reason = StringTable::Text(StringTable::kUnreadMemberNameTaken);
         else if (!member.detail.empty())
-            line += QString::fromStdString(member.detail);
+            reason = QString::fromStdString(member.detail);
         else
-            line += QStringLiteral("the file could not be read");
-        lines.push_back(line);
+            reason = StringTable::Text(StringTable::kUnreadMemberFileUnreadable);
+        const QString kind =
+            StringTable::Text(member.library ? StringTable::kUnreadMemberLibrary : StringTable::kUnreadMemberModel);
+        lines.push_back(StringTable::Text(StringTable::kUnreadMemberLine)
+                            .arg(kind, QString::fromStdString(member.name), QString::fromStdWString(member.fileName),
+                                 reason));
     }
-    return Listed(QStringLiteral("The workspace \"%1\" was opened without these members:")
-                      .arg(QString::fromStdString(path)),
-                  lines);
+    return Listed(StringTable::Text(StringTable::kWorkspaceOpenedWithout).arg(QString::fromStdString(path)), lines);
 }

@@ -236,6 +236,13 @@ constexpr Entry kEntries[] = {
      "Relations of other packages that end at what is removed (deleted with it):"},
     {StringTable::kAndMoreRelations, "... and %1 more."},
     {StringTable::kUsedLibraryReport, "The library \"%1\" was used, but not everything in it could be taken in:"},
+    {StringTable::kOpenedWithLoadReport, "\"%1\" was opened, but not everything in it could be read:"},
+    {StringTable::kWorkspaceOpenedWithout, "The workspace \"%1\" was opened without these members:"},
+    {StringTable::kUnreadMemberLine, "%1 \"%2\" (%3): %4"},
+    {StringTable::kUnreadMemberLibrary, "library"},
+    {StringTable::kUnreadMemberModel, "model"},
+    {StringTable::kUnreadMemberNameTaken, "a member of that name is already open"},
+    {StringTable::kUnreadMemberFileUnreadable, "the file could not be read"},
     // The member grid pages (attributes, operations, parameters) and their
     // generation commands.
     {StringTable::kMemberNameColumn, "Name"},

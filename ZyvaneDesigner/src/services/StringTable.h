@@ -230,6 +230,16 @@ public:
         kRelationsDeletedElsewhere = 51942,
         kAndMoreRelations = 51943,
         kUsedLibraryReport = 51944,
+        // Ids of our own: the heading of what opening the file %1 left out,
+        // the heading of the members that opening the workspace %1 left out,
+        // and the words of each member's line.
+        kOpenedWithLoadReport = 52260,
+        kWorkspaceOpenedWithout = 52261,
+        kUnreadMemberLine = 52262,
+        kUnreadMemberLibrary = 52263,
+        kUnreadMemberModel = 52264,
+        kUnreadMemberNameTaken = 52265,
+        kUnreadMemberFileUnreadable = 52266,
         // The member grid pages (attributes, operations, parameters) and
         // their generation commands.
         kMemberNameColumn = 51455,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -70,6 +71,12 @@ bool CGeneralGenerateCodePropertyPage::OnApply()
                             StringTable::Text(StringTable::kAppTitle));
         return false;
     }
+    // The folder is written in the document's file: a new one makes the
+    // document changed, so that closing asks to save it instead of losing it.
+    const bool changed = QDir::cleanPath(QString::fromStdWString(m_pDocument->GetStoredCodePath())) !=
+                         QDir::cleanPath(m_strDirectory);
     m_pDocument->SetCodePath(m_strDirectory.toStdWString().c_str());
+    if (changed)
+        m_pDocument->SetModifyFlag(true);
     return true;
 }
