@@ -843,6 +843,13 @@ struct PaintModel
         package->CreateGeneralizationRelation("g")->SetRelationObject(circle, shape);
         package->CreateRealizeRelation("r")->SetRelationObject(circle, drawable);
 
+        // The base's abstract operation implemented by a row typed by hand,
+        // without the flags that Override virtual methods... sets.
+        ZyClass* square = package->CreateClass("Square");
+        square->SetAttr(VisibilityPublic);
+        square->AddMethod(ShapesModel::Method("double", "area", VisibilityPublic));
+        package->CreateGeneralizationRelation("g2")->SetRelationObject(square, shape);
+
         ZyClass* canvas = package->CreateClass("Canvas");
         canvas->SetAttr(VisibilityPublic);
         canvas->AddMethod(ShapesModel::Method(cpp ? "Shape&" : "Shape", "first", VisibilityPublic));
@@ -879,6 +886,7 @@ struct PaintRun
 const char* const kPaintCppDriver = R"(#include <stdexcept>
 #include "Paint/Canvas.h"
 #include "Paint/Circle.h"
+#include "Paint/Square.h"
 #include "Paint/Studio.h"
 
 int main()
@@ -905,6 +913,9 @@ int main()
     Gallery& gallery = studio;
     if (gallery.latest().area() != 0.0)
         return 4;
+    Square square;
+    if (static_cast<Shape&>(square).area() != 0.0)
+        return 6;
     try
     {
         gallery.best();
@@ -953,6 +964,9 @@ public class Driver {
             System.exit(1);
         if (new Canvas().first() != null)
             System.exit(2);
+        Shape square = new Square();
+        if (square.area() != 0.0)
+            System.exit(3);
     }
 }
 )",
@@ -973,6 +987,9 @@ public class Driver {
             drawable.draw();
             if (shape.area() != 0.0 || circle.scale(2) != 0.0 || circle.ready() || circle.count() != 0)
                 return 1;
+            Shape square = new Square();
+            if (square.area() != 0.0)
+                return 3;
             return new Canvas().first() == null ? 0 : 2;
         }
     }
@@ -980,11 +997,13 @@ public class Driver {
 )",
           {{"mcs", "-out:{scratch}/driver.exe", "{driver}", "{files}"}, {"mono", "{scratch}/driver.exe"}},
           {{"Paint/Circle.cs", "\t\tpublic Circle()\n"},
-           {"Paint/Circle.cs", "\t\tpublic override double area()\n\t\t{\n\t\t\treturn default(double);\n"}}}},
+           {"Paint/Circle.cs", "\t\tpublic override double area()\n\t\t{\n\t\t\treturn default(double);\n"},
+           {"Paint/Square.cs", "\t\tpublic override double area()\n"}}}},
         {"Php",
          {"driver.php", R"(<?php
 require_once 'Paint/Canvas.php';
 require_once 'Paint/Circle.php';
+require_once 'Paint/Square.php';
 $circle = new Paint_Circle();
 $circle->draw();
 if ($circle->area() !== 0.0 || $circle->scale(2) !== 0.0 || $circle->ready() !== false || $circle->name() !== ''
@@ -995,6 +1014,10 @@ $canvas = new Paint_Canvas();
 if ($canvas->first() !== null) {
     exit(2);
 }
+$square = new Paint_Square();
+if ($square->area() !== 0.0) {
+    exit(3);
+}
 )",
           {{"php", "-d", "include_path={code}", "{driver}"}},
           {{"Paint/Circle.php", "\tpublic function ready()\n\t{\n\t\treturn false;\n\t}\n"}}}},
@@ -1003,6 +1026,7 @@ if ($canvas->first() !== null) {
 sys.path.insert(0, sys.argv[1])
 from Paint.Canvas import Canvas
 from Paint.Circle import Circle
+from Paint.Square import Square
 
 circle = Circle()
 circle.draw()
@@ -1010,6 +1034,7 @@ assert circle.area() == 0.0 and isinstance(circle.area(), float)
 assert circle.scale(2) == 0.0 and circle.ready() is False and circle.name() == '' and circle.count() == 0
 assert circle.Getradius() == 1.0
 assert Canvas().first() is None
+assert Square().area() == 0.0
 )",
           {{"python3", "{driver}", "{code}"}},
           // A body ends the operation: no "pass" after its return.
@@ -1019,11 +1044,13 @@ assert Canvas().first() is None
         {"Ruby",
          {"driver.rb", R"(require 'Paint/Canvas'
 require 'Paint/Circle'
+require 'Paint/Square'
 circle = Circle.new
 circle.draw
 raise 'area' unless circle.area == 0.0 && circle.area.is_a?(Float) && circle.scale(2) == 0.0
 raise 'ready' unless circle.ready == false && circle.name == '' && circle.count == 0
 raise 'first' unless Canvas.new.first.nil?
+raise 'square' unless Square.new.area == 0.0
 )",
           {{"ruby", "-I", "{code}", "{driver}"}},
           {{"Paint/Circle.rb", "\tdef draw\n\tend\n"}}}},
@@ -1032,12 +1059,14 @@ raise 'first' unless Canvas.new.first.nil?
 use warnings FATAL => 'all';
 require 'Paint/Canvas.pm';
 require 'Paint/Circle.pm';
+require 'Paint/Square.pm';
 my $circle = Circle->new;
 $circle->draw;
 die "area\n" unless $circle->area == 0 && $circle->scale(2) == 0;
 die "ready\n" if $circle->ready;
 die "name\n" unless $circle->name eq '' && $circle->count == 0;
 die "first\n" if defined Canvas->new->first;
+die "square\n" unless Square->new->area == 0;
 )",
           {{"perl", "-I", "{code}", "{driver}"}},
           {{"Paint/Circle.pm", "sub name {\n\tmy ($self) = @_;\n\treturn '';\n}\n"}}}},
@@ -1045,8 +1074,9 @@ die "first\n" if defined Canvas->new->first;
     return runs.at(test);
 }
 
-// An override of an abstract operation lets the class be made and the call
-// through the base reach it; an operation with a result and no body returns
+// An override of an abstract operation, made by Override virtual methods...
+// or typed by hand, lets the class be made and the call through the base
+// reach it; an operation with a result and no body returns
 // its type's default (C++: a reference to a class that cannot be made
 // throws); a class named by a member type is declared where C++ needs it;
 // no declaration begins with a stray blank.
