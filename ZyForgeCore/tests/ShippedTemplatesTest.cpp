@@ -821,6 +821,10 @@ struct PaintModel
         ZyPackage* package = model.GetDefaultPkg();
         ZyInterface* drawable = package->CreateInterface("Drawable");
         drawable->AddMethod(ShapesModel::Method("void", "draw", Flags(VisibilityPublic, FlagVirtual)));
+        // What Drawable inherits Circle owes as much as what Drawable declares.
+        ZyInterface* layered = package->CreateInterface("Layered");
+        layered->AddMethod(ShapesModel::Method("int", "layer", Flags(VisibilityPublic, FlagVirtual)));
+        package->CreateGeneralizationRelation("g0")->SetRelationObject(drawable, layered);
         ZyClass* shape = package->CreateClass("Shape");
         shape->SetAttr(Flags(VisibilityPublic, FlagAbstract));
         shape->AddMethod(ShapesModel::Method("double", "area", Flags(VisibilityPublic, FlagVirtual | FlagAbstract)));
@@ -896,7 +900,7 @@ int main()
     Drawable& drawable = circle;
     drawable.draw();
     if (shape.area() != 0.0 || circle.scale(2) != 0.0 || circle.ready() || !circle.name().empty() ||
-        circle.count() != 0)
+        circle.count() != 0 || static_cast<Layered&>(circle).layer() != 0)
         return 1;
     Canvas canvas;
     if (canvas.pick() != nullptr)
@@ -962,6 +966,9 @@ public class Driver {
         drawable.draw();
         if (shape.area() != 0.0 || circle.scale(2) != 0.0 || circle.ready() || circle.count() != 0)
             System.exit(1);
+        Layered layered = circle;
+        if (layered.layer() != 0)
+            System.exit(4);
         if (new Canvas().first() != null)
             System.exit(2);
         Shape square = new Square();
@@ -987,6 +994,9 @@ public class Driver {
             drawable.draw();
             if (shape.area() != 0.0 || circle.scale(2) != 0.0 || circle.ready() || circle.count() != 0)
                 return 1;
+            Layered layered = circle;
+            if (layered.layer() != 0)
+                return 4;
             Shape square = new Square();
             if (square.area() != 0.0)
                 return 3;
@@ -1007,7 +1017,7 @@ require_once 'Paint/Square.php';
 $circle = new Paint_Circle();
 $circle->draw();
 if ($circle->area() !== 0.0 || $circle->scale(2) !== 0.0 || $circle->ready() !== false || $circle->name() !== ''
-    || $circle->count() !== 0) {
+    || $circle->count() !== 0 || $circle->layer() !== 0) {
     exit(1);
 }
 $canvas = new Paint_Canvas();
@@ -1032,6 +1042,7 @@ circle = Circle()
 circle.draw()
 assert circle.area() == 0.0 and isinstance(circle.area(), float)
 assert circle.scale(2) == 0.0 and circle.ready() is False and circle.name() == '' and circle.count() == 0
+assert circle.layer() == 0
 assert circle.Getradius() == 1.0
 assert Canvas().first() is None
 assert Square().area() == 0.0
@@ -1049,6 +1060,7 @@ circle = Circle.new
 circle.draw
 raise 'area' unless circle.area == 0.0 && circle.area.is_a?(Float) && circle.scale(2) == 0.0
 raise 'ready' unless circle.ready == false && circle.name == '' && circle.count == 0
+raise 'layer' unless circle.layer == 0
 raise 'first' unless Canvas.new.first.nil?
 raise 'square' unless Square.new.area == 0.0
 )",
@@ -1065,6 +1077,7 @@ $circle->draw;
 die "area\n" unless $circle->area == 0 && $circle->scale(2) == 0;
 die "ready\n" if $circle->ready;
 die "name\n" unless $circle->name eq '' && $circle->count == 0;
+die "layer\n" unless $circle->layer == 0;
 die "first\n" if defined Canvas->new->first;
 die "square\n" unless Square->new->area == 0;
 )",
@@ -1076,10 +1089,11 @@ die "square\n" unless Square->new->area == 0;
 
 // An override of an abstract operation, made by Override virtual methods...
 // or typed by hand, lets the class be made and the call through the base
-// reach it; an operation with a result and no body returns
-// its type's default (C++: a reference to a class that cannot be made
-// throws); a class named by a member type is declared where C++ needs it;
-// no declaration begins with a stray blank.
+// reach it; a class owes stubs for what its interfaces inherit too; an
+// operation with a result and no body returns its type's default (C++: a
+// reference to a class that cannot be made throws); a class named by a
+// member type is declared where C++ needs it; no declaration begins with a
+// stray blank.
 TEST_P(ShippedTemplate, OverridesStubsAndNamedClassesCompileAndRun)
 {
     const ShippedCase& c = GetParam();
