@@ -854,6 +854,9 @@ struct PaintModel
         square->AddMethod(ShapesModel::Method("double", "area", VisibilityPublic));
         package->CreateGeneralizationRelation("g2")->SetRelationObject(square, shape);
 
+        // Its header stands beside the one of the package's state machine.
+        package->CreateClass("StateMachine")->SetAttr(VisibilityPublic);
+
         ZyClass* canvas = package->CreateClass("Canvas");
         canvas->SetAttr(VisibilityPublic);
         canvas->AddMethod(ShapesModel::Method(cpp ? "Shape&" : "Shape", "first", VisibilityPublic));
@@ -891,10 +894,17 @@ const char* const kPaintCppDriver = R"(#include <stdexcept>
 #include "Paint/Canvas.h"
 #include "Paint/Circle.h"
 #include "Paint/Square.h"
+#include "Paint/StateMachine.h"
 #include "Paint/Studio.h"
+#if __has_include("Paint/DefaultStateMachine.h")
+#include "Paint/DefaultStateMachine.h"
+DefaultStateMachine machine;
+#endif
 
 int main()
 {
+    StateMachine plain;
+    (void)plain;
     Circle circle;
     Shape& shape = circle;
     Drawable& drawable = circle;
