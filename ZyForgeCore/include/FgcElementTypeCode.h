@@ -43,4 +43,8 @@ enum FgcElementTypeCode : int
     // it realizes), other than itself and its bases, each once: what
     // generated C++ must declare or include before it uses them.
     FgcElementNamedClassifiers = 316,
+    // The classes and interfaces a class realizes, each followed by the
+    // interfaces it generalizes, directly or further up, each once: what the
+    // class owes stubs for.
+    FgcElementRealizedClassifiers = 317,
 };

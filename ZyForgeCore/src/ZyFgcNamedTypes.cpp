@@ -7,6 +7,7 @@
 #include "ElementTypeCode.h"
 #include "ZyAttribute.h"
 #include "ZyClass.h"
+#include "ZyFgcRealized.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
@@ -141,13 +142,13 @@ void AddTypesOf(const ZyMethod& method, std::vector<std::string>& order)
         AddInOrder(para->GetType(), order);
 }
 
+// The interfaces whose operations the class gets stubs for.
 std::vector<const ZyInterface*> RealizedInterfaces(const ZyClassifier& owner)
 {
     std::vector<const ZyInterface*> faces;
-    for (const ZyRelation* relation : owner.GetSourceRelationList())
-        if (relation->GetType() == TypeRealizeRelation)
-            if (const auto* face = dynamic_cast<const ZyInterface*>(relation->GetDest()))
-                faces.push_back(face);
+    for (const ZyClassifier* realized : ZyFgcRealized::Of(owner))
+        if (const auto* face = dynamic_cast<const ZyInterface*>(realized))
+            faces.push_back(face);
     return faces;
 }
 

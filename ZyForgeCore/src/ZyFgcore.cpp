@@ -35,6 +35,7 @@
 #include "ZyFgcMethodNode.h"
 #include "ZyFgcNamedTypes.h"
 #include "ZyFgcParameterNode.h"
+#include "ZyFgcRealized.h"
 #include "ZyFgcRotativeNode.h"
 #include "ZyFgcTree.h"
 #include "ZyInterface.h"
@@ -886,11 +887,17 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
             }
             break;
         case FgcElementNamedClassifiers:
+        case FgcElementRealizedClassifiers:
             if (classifier)
-                Loop(rotative, ZyFgcNamedTypes::NamedBy(*classifier), false, false, [&](ZyClassifier* item) {
+            {
+                const std::vector<ZyClassifier*> items = child->GetType() == FgcElementNamedClassifiers
+                                                             ? ZyFgcNamedTypes::NamedBy(*classifier)
+                                                             : ZyFgcRealized::Of(*classifier);
+                Loop(rotative, items, false, false, [&](ZyClassifier* item) {
                     Bind(child, item, {object});
                     HandleStaticObject(child, item);
                 });
+            }
             break;
         default:
             break;

@@ -832,6 +832,10 @@ struct PaintModel
         ZyPackage* package = model.GetDefaultPkg();
         ZyInterface* drawable = package->CreateInterface("Drawable");
         drawable->AddMethod(ShapesModel::Method("void", "draw", Flags(VisibilityPublic, FlagVirtual)));
+        // What Drawable inherits Circle owes as much as what Drawable declares.
+        ZyInterface* layered = package->CreateInterface("Layered");
+        layered->AddMethod(ShapesModel::Method("int", "layer", Flags(VisibilityPublic, FlagVirtual)));
+        package->CreateGeneralizationRelation("g0")->SetRelationObject(drawable, layered);
         ZyClass* shape = package->CreateClass("Shape");
         shape->SetAttr(Flags(VisibilityPublic, FlagAbstract));
         shape->AddMethod(ShapesModel::Method("double", "area", Flags(VisibilityPublic, FlagVirtual | FlagAbstract)));
@@ -853,6 +857,16 @@ struct PaintModel
         circle->AddMethod(ShapesModel::Method("int", "count", VisibilityPublic));
         package->CreateGeneralizationRelation("g")->SetRelationObject(circle, shape);
         package->CreateRealizeRelation("r")->SetRelationObject(circle, drawable);
+
+        // The base's abstract operation implemented by a row typed by hand,
+        // without the flags that Override virtual methods... sets.
+        ZyClass* square = package->CreateClass("Square");
+        square->SetAttr(VisibilityPublic);
+        square->AddMethod(ShapesModel::Method("double", "area", VisibilityPublic));
+        package->CreateGeneralizationRelation("g2")->SetRelationObject(square, shape);
+
+        // Its header stands beside the one of the package's state machine.
+        package->CreateClass("StateMachine")->SetAttr(VisibilityPublic);
 
         ZyClass* canvas = package->CreateClass("Canvas");
         canvas->SetAttr(VisibilityPublic);
@@ -890,16 +904,24 @@ struct PaintRun
 const char* const kPaintCppDriver = R"(#include <stdexcept>
 #include "Paint/Canvas.h"
 #include "Paint/Circle.h"
+#include "Paint/Square.h"
+#include "Paint/StateMachine.h"
 #include "Paint/Studio.h"
+#if __has_include("Paint/DefaultStateMachine.h")
+#include "Paint/DefaultStateMachine.h"
+DefaultStateMachine machine;
+#endif
 
 int main()
 {
+    StateMachine plain;
+    (void)plain;
     Circle circle;
     Shape& shape = circle;
     Drawable& drawable = circle;
     drawable.draw();
     if (shape.area() != 0.0 || circle.scale(2) != 0.0 || circle.ready() || !circle.name().empty() ||
-        circle.count() != 0)
+        circle.count() != 0 || static_cast<Layered&>(circle).layer() != 0)
         return 1;
     Canvas canvas;
     if (canvas.pick() != nullptr)
@@ -916,6 +938,9 @@ int main()
     Gallery& gallery = studio;
     if (gallery.latest().area() != 0.0)
         return 4;
+    Square square;
+    if (static_cast<Shape&>(square).area() != 0.0)
+        return 6;
     try
     {
         gallery.best();
@@ -962,8 +987,14 @@ public class Driver {
         drawable.draw();
         if (shape.area() != 0.0 || circle.scale(2) != 0.0 || circle.ready() || circle.count() != 0)
             System.exit(1);
+        Layered layered = circle;
+        if (layered.layer() != 0)
+            System.exit(4);
         if (new Canvas().first() != null)
             System.exit(2);
+        Shape square = new Square();
+        if (square.area() != 0.0)
+            System.exit(3);
     }
 }
 )",
@@ -984,6 +1015,12 @@ public class Driver {
             drawable.draw();
             if (shape.area() != 0.0 || circle.scale(2) != 0.0 || circle.ready() || circle.count() != 0)
                 return 1;
+            Layered layered = circle;
+            if (layered.layer() != 0)
+                return 4;
+            Shape square = new Square();
+            if (square.area() != 0.0)
+                return 3;
             return new Canvas().first() == null ? 0 : 2;
         }
     }
@@ -991,20 +1028,26 @@ public class Driver {
 )",
           {{"mcs", "-out:{scratch}/driver.exe", "{driver}", "{files}"}, {"mono", "{scratch}/driver.exe"}},
           {{"Paint/Circle.cs", "\t\tpublic Circle()\n"},
-           {"Paint/Circle.cs", "\t\tpublic override double area()\n\t\t{\n\t\t\treturn default(double);\n"}}}},
+           {"Paint/Circle.cs", "\t\tpublic override double area()\n\t\t{\n\t\t\treturn default(double);\n"},
+           {"Paint/Square.cs", "\t\tpublic override double area()\n"}}}},
         {"Php",
          {"driver.php", R"(<?php
 require_once 'Paint/Canvas.php';
 require_once 'Paint/Circle.php';
+require_once 'Paint/Square.php';
 $circle = new Paint_Circle();
 $circle->draw();
 if ($circle->area() !== 0.0 || $circle->scale(2) !== 0.0 || $circle->ready() !== false || $circle->name() !== ''
-    || $circle->count() !== 0) {
+    || $circle->count() !== 0 || $circle->layer() !== 0) {
     exit(1);
 }
 $canvas = new Paint_Canvas();
 if ($canvas->first() !== null) {
     exit(2);
+}
+$square = new Paint_Square();
+if ($square->area() !== 0.0) {
+    exit(3);
 }
 )",
           {{"php", "-d", "include_path={code}", "{driver}"}},
@@ -1014,13 +1057,16 @@ if ($canvas->first() !== null) {
 sys.path.insert(0, sys.argv[1])
 from Paint.Canvas import Canvas
 from Paint.Circle import Circle
+from Paint.Square import Square
 
 circle = Circle()
 circle.draw()
 assert circle.area() == 0.0 and isinstance(circle.area(), float)
 assert circle.scale(2) == 0.0 and circle.ready() is False and circle.name() == '' and circle.count() == 0
+assert circle.layer() == 0
 assert circle.Getradius() == 1.0
 assert Canvas().first() is None
+assert Square().area() == 0.0
 )",
           {{"python3", "{driver}", "{code}"}},
           // A body ends the operation: no "pass" after its return.
@@ -1030,11 +1076,14 @@ assert Canvas().first() is None
         {"Ruby",
          {"driver.rb", R"(require 'Paint/Canvas'
 require 'Paint/Circle'
+require 'Paint/Square'
 circle = Circle.new
 circle.draw
 raise 'area' unless circle.area == 0.0 && circle.area.is_a?(Float) && circle.scale(2) == 0.0
 raise 'ready' unless circle.ready == false && circle.name == '' && circle.count == 0
+raise 'layer' unless circle.layer == 0
 raise 'first' unless Canvas.new.first.nil?
+raise 'square' unless Square.new.area == 0.0
 )",
           {{"ruby", "-I", "{code}", "{driver}"}},
           {{"Paint/Circle.rb", "\tdef draw\n\tend\n"}}}},
@@ -1043,12 +1092,15 @@ raise 'first' unless Canvas.new.first.nil?
 use warnings FATAL => 'all';
 require 'Paint/Canvas.pm';
 require 'Paint/Circle.pm';
+require 'Paint/Square.pm';
 my $circle = Circle->new;
 $circle->draw;
 die "area\n" unless $circle->area == 0 && $circle->scale(2) == 0;
 die "ready\n" if $circle->ready;
 die "name\n" unless $circle->name eq '' && $circle->count == 0;
+die "layer\n" unless $circle->layer == 0;
 die "first\n" if defined Canvas->new->first;
+die "square\n" unless Square->new->area == 0;
 )",
           {{"perl", "-I", "{code}", "{driver}"}},
           {{"Paint/Circle.pm", "sub name {\n\tmy ($self) = @_;\n\treturn '';\n}\n"}}}},
@@ -1056,11 +1108,13 @@ die "first\n" if defined Canvas->new->first;
     return runs.at(test);
 }
 
-// An override of an abstract operation lets the class be made and the call
-// through the base reach it; an operation with a result and no body returns
-// its type's default (C++: a reference to a class that cannot be made
-// throws); a class named by a member type is declared where C++ needs it;
-// no declaration begins with a stray blank.
+// An override of an abstract operation, made by Override virtual methods...
+// or typed by hand, lets the class be made and the call through the base
+// reach it; a class owes stubs for what its interfaces inherit too; an
+// operation with a result and no body returns its type's default (C++: a
+// reference to a class that cannot be made throws); a class named by a
+// member type is declared where C++ needs it; no declaration begins with a
+// stray blank.
 TEST_P(ShippedTemplate, OverridesStubsAndNamedClassesCompileAndRun)
 {
     const ShippedCase& c = GetParam();
