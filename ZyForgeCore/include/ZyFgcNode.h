@@ -16,6 +16,7 @@ class ZyDoc;
 class ZyObjectRoot;
 class ZyRoot;
 class ZyFgcReadState;
+class ZyFgcTypeNames;
 
 // A node of a code-generation template. A node may stand in the child lists
 // of several nodes (a shared child); the first node it was added to is its
@@ -86,6 +87,10 @@ public:
     // every name as it is. The engine binds it with the objects.
     const ZyFgcIdentifierRules* GetIdentifierRules() const { return m_pIdentifierRules; }
     void SetIdentifierRules(const ZyFgcIdentifierRules* rules) { m_pIdentifierRules = rules; }
+    // The classifiers that type texts name, indexed once for a run; null
+    // outside a run.
+    ZyFgcTypeNames* GetTypeNames() const { return m_pTypeNames; }
+    void SetTypeNames(ZyFgcTypeNames* names) { m_pTypeNames = names; }
 
     // The child list itself. Whoever edits it directly keeps use counts and
     // parents right and must not make a cycle.
@@ -210,6 +215,9 @@ private:
     void AppendName(const std::string& name, ZyFgcIdentifierRules::Place place, std::string& out) const;
     // An object's code name where code uses it.
     void AppendObjectName(ZyRoot* object, std::string& out) const;
+    // A member's type text, with the model's classes it names as the
+    // identifier rules write them when there are any.
+    void AppendType(const std::string& type, std::string& out);
     static const xercesc::DOMElement* ElementNamed(const xercesc::DOMNode* xml, int nameIndex);
     static bool ReadFrame(ZyFgcNode* node, const xercesc::DOMElement* element, ZyFgcReadState& state);
     static ZyFgcNode* ReadChild(int nameIndex, const xercesc::DOMNode* xml, ZyFgcReadState& state);
@@ -227,6 +235,7 @@ private:
     ZyRoot* m_pUMLObj = nullptr;
     ZyRoot* m_pSuperiorUMLObj = nullptr;
     const ZyFgcIdentifierRules* m_pIdentifierRules = nullptr;
+    ZyFgcTypeNames* m_pTypeNames = nullptr;
     std::string m_strInfo;
     ZyGuid m_guid;
     ChildList m_listChild;

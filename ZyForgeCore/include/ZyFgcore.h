@@ -15,6 +15,7 @@ class ZyFgcIdentifierRules;
 class ZyFgcNode;
 class ZyFgcRotativeNode;
 class ZyFgcTree;
+class ZyFgcTypeNames;
 class ZyMethod;
 class ZyPara;
 class ZyRoot;
@@ -117,8 +118,9 @@ private:
 
     int Scan();
     // Gives every node of the template the rules by which its language
-    // writes names as identifiers (none for a language without rules).
-    static void SetIdentifierRules(ZyFgcNode* root, const ZyFgcIdentifierRules* rules);
+    // writes names as identifiers (none for a language without rules), and
+    // the run's index of the classifiers that type texts name.
+    static void SetIdentifierRules(ZyFgcNode* root, const ZyFgcIdentifierRules* rules, ZyFgcTypeNames* typeNames);
     // Makes the files of the run durable; a folder that cannot be flushed
     // is reported.
     void FlushWrittenFiles();
@@ -170,6 +172,8 @@ private:
     ZyvaneModel* m_pModel = nullptr;
     ZyDiagram* m_pDiagram = nullptr;
     std::unique_ptr<OutputFile> m_pOutput;
+    // Built again for every run: the model may have changed in between.
+    std::unique_ptr<ZyFgcTypeNames> m_pTypeNames;
     ZyFgcTree* m_pFgcTree = nullptr;
     ZyFgcNode* m_pStartNode = nullptr;
     std::vector<std::string> m_listFileName;

@@ -20,4 +20,5 @@
 #include "ZyFgcRequestNodeInfo.h"
 #include "ZyFgcRotativeNode.h"
 #include "ZyFgcTree.h"
+#include "ZyFgcTypeNames.h"
 #include "ZyFgcore.h"

@@ -11,6 +11,7 @@
 #include "ZyClass.h"
 #include "ZyFgcKinds.h"
 #include "ZyFgcNamedTypes.h"
+#include "ZyFgcTypeNames.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
@@ -164,6 +165,9 @@ int ZyFgcCaseNode::GetCaseResult() const
     // Conditions with a sense: EOP 1 keeps it, any other value inverts it;
     // without the object that they test they stay false either way.
     auto sensed = [this](bool result) { return (m_iEOP == 1 ? result : !result) ? 1 : 0; };
+    // A node tested outside a run has no index of its own run.
+    ZyFgcTypeNames unindexed;
+    ZyFgcTypeNames& typeNames = GetTypeNames() ? *GetTypeNames() : unindexed;
 
     switch (m_iEPara)
     {
@@ -252,8 +256,8 @@ int ZyFgcCaseNode::GetCaseResult() const
         if (!classifier)
             return 0;
         if (m_pMethod)
-            return sensed(ZyFgcNamedTypes::ResultNamesAbstract(*classifier, *m_pMethod));
-        return sensed(ZyFgcNamedTypes::StubCannotReturn(*classifier, m_iValue == 1));
+            return sensed(ZyFgcNamedTypes::ResultNamesAbstract(*classifier, *m_pMethod, typeNames));
+        return sensed(ZyFgcNamedTypes::StubCannotReturn(*classifier, m_iValue == 1, typeNames));
     }
     case FgcCaseNeedsDefinition:
     {
@@ -263,17 +267,17 @@ int ZyFgcCaseNode::GetCaseResult() const
         ZyClassifier* named = cls ? static_cast<ZyClassifier*>(cls) : face;
         if (!owner || !named)
             return 0;
-        return sensed(ZyFgcNamedTypes::NeedsDefinition(*owner, *named));
+        return sensed(ZyFgcNamedTypes::NeedsDefinition(*owner, *named, typeNames));
     }
     case FgcCaseClassNamesClassifiers:
     {
         const ZyClassifier* classifier = cls ? static_cast<ZyClassifier*>(cls) : face;
         if (!classifier || (m_iValue != 1 && m_iValue != 2))
             return 0;
-        const std::vector<ZyClassifier*> named = ZyFgcNamedTypes::NamedBy(*classifier);
+        const std::vector<ZyClassifier*> named = ZyFgcNamedTypes::NamedBy(*classifier, typeNames);
         const bool whole = m_iValue == 1;
         return sensed(std::any_of(named.begin(), named.end(), [&](ZyClassifier* one) {
-            return ZyFgcNamedTypes::NeedsDefinition(*classifier, *one) == whole;
+            return ZyFgcNamedTypes::NeedsDefinition(*classifier, *one, typeNames) == whole;
         }));
     }
     default:

@@ -2,119 +2,37 @@
 
 #include <algorithm>
 #include <set>
-#include <string_view>
 
 #include "ElementTypeCode.h"
 #include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyFgcRealized.h"
+#include "ZyFgcTypeNames.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
-#include "ZyPackage.h"
 #include "ZyPara.h"
 #include "ZyRelation.h"
-#include "ZyvaneModel.h"
 
 namespace ZyFgcNamedTypes {
 
 namespace {
 
-bool IdentifierByte(char ch)
+// Adds the classifiers that `type` names to `found`, each once, in the
+// order first named.
+void AddNamed(const ZyClassifier& owner, const std::string& type, ZyFgcTypeNames& names,
+              std::vector<ZyClassifier*>& found)
 {
-    const auto byte = static_cast<unsigned char>(ch);
-    return byte >= 0x80 || byte == '_' || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
-           (byte >= 'A' && byte <= 'Z');
+    for (const ZyFgcTypeNames::Match& match : names.Matches(owner, type))
+        for (ZyClassifier* classifier : match.group->classifiers)
+            if (std::find(found.begin(), found.end(), classifier) == found.end())
+                found.push_back(classifier);
 }
 
-// Words of the languages' own types never name a model class: a type made
-// of them alone needs no look through the model.
-bool IsLanguageWord(std::string_view word)
-{
-    static const std::set<std::string_view> words = {
-        "auto",   "bool",     "char",   "const", "double",   "float",   "int",       "long",   "short",
-        "signed", "unsigned", "void",   "std",   "string",   "size_t",  "volatile",  "wchar_t", "int8_t",
-        "int16_t", "int32_t", "int64_t", "uint8_t", "uint16_t", "uint32_t", "uint64_t", "vector", "map",
-        "set",    "list",     "array",  "unique_ptr", "shared_ptr", "optional"};
-    return words.count(word) != 0;
-}
-
-// Hands each identifier of the type that could name a model class to
-// `visit`, in the order they stand.
-template <class Visit>
-void ForEachIdentifier(const std::string& type, Visit visit)
-{
-    for (std::size_t at = 0; at < type.size();)
-    {
-        if (!IdentifierByte(type[at]))
-        {
-            ++at;
-            continue;
-        }
-        std::size_t end = at;
-        while (end < type.size() && IdentifierByte(type[end]))
-            ++end;
-        const std::string_view word(type.data() + at, end - at);
-        if (!(word[0] >= '0' && word[0] <= '9') && !IsLanguageWord(word))
-            visit(word);
-        at = end;
-    }
-}
-
-bool Names(const std::string& type, const std::string& name)
-{
-    bool found = false;
-    ForEachIdentifier(type, [&](std::string_view word) { found = found || word == name; });
-    return found;
-}
-
-void Collect(ZyPackage* package, std::vector<ZyClassifier*>& out)
-{
-    for (ZyClass* cls : package->m_listClass)
-        out.push_back(cls);
-    for (ZyInterface* face : package->m_listInterface)
-        out.push_back(face);
-    for (ZyPackage* child : package->GetChildrenPackageList())
-        Collect(child, out);
-}
-
-// Every class and interface of the document that holds the owner.
-std::vector<ZyClassifier*> ClassifiersBeside(const ZyClassifier& owner)
-{
-    std::vector<ZyClassifier*> all;
-    ZyPackage* package = owner.GetParentPkg();
-    if (!package)
-        return all;
-    ZyPackage* top = package->GetTopPackage();
-    ZyvaneModel* model = top->GetModel();
-    if (model && !top->IsLibrary())
-        for (ZyPackage* root : model->GetPackageList())
-            Collect(root, all);
-    else
-        Collect(top, all);
-    return all;
-}
-
-// The classifiers beside the owner whose code names are among `order`, in
-// the order the words were first met.
-std::vector<ZyClassifier*> Matching(const ZyClassifier& owner, const std::vector<std::string>& order)
+bool Names(const ZyClassifier& owner, const std::string& type, ZyFgcTypeNames& names, const ZyClassifier& named)
 {
     std::vector<ZyClassifier*> found;
-    if (order.empty())
-        return found;
-    const std::vector<ZyClassifier*> all = ClassifiersBeside(owner);
-    for (const std::string& word : order)
-        for (ZyClassifier* classifier : all)
-            if (classifier->GetCodeName() == word && std::find(found.begin(), found.end(), classifier) == found.end())
-                found.push_back(classifier);
-    return found;
-}
-
-void AddInOrder(const std::string& type, std::vector<std::string>& order)
-{
-    ForEachIdentifier(type, [&order](std::string_view word) {
-        if (std::find(order.begin(), order.end(), word) == order.end())
-            order.emplace_back(word);
-    });
+    AddNamed(owner, type, names, found);
+    return std::find(found.begin(), found.end(), &named) != found.end();
 }
 
 bool CannotBeMade(const ZyClassifier& classifier)
@@ -135,11 +53,12 @@ bool HasNoBody(const ZyMethod& method)
     return method.GetContent().find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-void AddTypesOf(const ZyMethod& method, std::vector<std::string>& order)
+void AddTypesOf(const ZyClassifier& owner, const ZyMethod& method, ZyFgcTypeNames& names,
+                std::vector<ZyClassifier*>& found)
 {
-    AddInOrder(method.GetReturnType(), order);
+    AddNamed(owner, method.GetReturnType(), names, found);
     for (const ZyPara* para : method.m_vecParas)
-        AddInOrder(para->GetType(), order);
+        AddNamed(owner, para->GetType(), names, found);
 }
 
 // The interfaces whose operations the class gets stubs for.
@@ -172,18 +91,17 @@ std::vector<const ZyMethod*> InlineOperations(const ZyClassifier& owner)
 
 } // namespace
 
-std::vector<ZyClassifier*> NamedBy(const ZyClassifier& owner)
+std::vector<ZyClassifier*> NamedBy(const ZyClassifier& owner, ZyFgcTypeNames& names)
 {
-    std::vector<std::string> order;
+    std::vector<ZyClassifier*> found;
     for (const ZyMethod* method : owner.m_vecMethods)
-        AddTypesOf(*method, order);
+        AddTypesOf(owner, *method, names, found);
     if (const auto* cls = dynamic_cast<const ZyClass*>(&owner))
         for (const ZyAttribute* attribute : cls->m_vecAttributes)
-            AddInOrder(attribute->GetType(), order);
+            AddNamed(owner, attribute->GetType(), names, found);
     for (const ZyInterface* face : RealizedInterfaces(owner))
         for (const ZyMethod* method : face->m_vecMethods)
-            AddTypesOf(*method, order);
-    std::vector<ZyClassifier*> found = Matching(owner, order);
+            AddTypesOf(owner, *method, names, found);
     std::set<const ZyStaticObject*> skipped{&owner};
     for (const ZyRelation* relation : owner.GetSourceRelationList())
         if (relation->GetType() == TypeGeneralizationRelation || relation->GetType() == TypeRealizeRelation)
@@ -192,18 +110,18 @@ std::vector<ZyClassifier*> NamedBy(const ZyClassifier& owner)
     return found;
 }
 
-bool NeedsDefinition(const ZyClassifier& owner, ZyClassifier& named)
+bool NeedsDefinition(const ZyClassifier& owner, const ZyClassifier& named, ZyFgcTypeNames& names)
 {
-    const std::string& name = named.GetCodeName();
     if (const auto* cls = dynamic_cast<const ZyClass*>(&owner))
         for (const ZyAttribute* attribute : cls->m_vecAttributes)
-            if (attribute->GetType().find_first_of("*&") == std::string::npos && Names(attribute->GetType(), name))
+            if (attribute->GetType().find_first_of("*&") == std::string::npos &&
+                Names(owner, attribute->GetType(), names, named))
                 return true;
     for (const ZyMethod* method : InlineOperations(owner))
     {
-        std::vector<std::string> order;
-        AddTypesOf(*method, order);
-        if (std::find(order.begin(), order.end(), name) != order.end())
+        std::vector<ZyClassifier*> found;
+        AddTypesOf(owner, *method, names, found);
+        if (std::find(found.begin(), found.end(), &named) != found.end())
             return true;
     }
     return false;
@@ -216,23 +134,22 @@ bool ReturnsLvalueReference(const ZyMethod& method)
     return last != std::string::npos && type[last] == '&' && (last == 0 || type[last - 1] != '&');
 }
 
-bool ResultNamesAbstract(const ZyClassifier& owner, const ZyMethod& method)
+bool ResultNamesAbstract(const ZyClassifier& owner, const ZyMethod& method, ZyFgcTypeNames& names)
 {
-    std::vector<std::string> order;
-    AddInOrder(method.GetReturnType(), order);
-    const std::vector<ZyClassifier*> named = Matching(owner, order);
+    std::vector<ZyClassifier*> named;
+    AddNamed(owner, method.GetReturnType(), names, named);
     return std::any_of(named.begin(), named.end(), [](const ZyClassifier* c) { return CannotBeMade(*c); });
 }
 
-bool StubCannotReturn(const ZyClassifier& owner, bool inHeader)
+bool StubCannotReturn(const ZyClassifier& owner, bool inHeader, ZyFgcTypeNames& names)
 {
     std::vector<const ZyMethod*> methods;
     if (inHeader)
         methods = InlineOperations(owner);
     else if (!IsClassTemplate(owner))
         methods.assign(owner.m_vecMethods.begin(), owner.m_vecMethods.end());
-    return std::any_of(methods.begin(), methods.end(), [&owner](const ZyMethod* method) {
-        return HasNoBody(*method) && ReturnsLvalueReference(*method) && ResultNamesAbstract(owner, *method);
+    return std::any_of(methods.begin(), methods.end(), [&](const ZyMethod* method) {
+        return HasNoBody(*method) && ReturnsLvalueReference(*method) && ResultNamesAbstract(owner, *method, names);
     });
 }
 

@@ -4,13 +4,14 @@
 #include <vector>
 
 class ZyClassifier;
+class ZyFgcTypeNames;
 class ZyMethod;
 
 // The classes and interfaces of a model that the member types of a class
 // name ("Shape&", "const geo::Shape*", "std::vector<Shape>"): generated C++
 // must declare them before use, and a stub that returns one must know
-// whether it can be made at all. A type names a classifier when one of its
-// identifiers is the classifier's code name.
+// whether it can be made at all. A type names a classifier as `names` finds
+// it: by the classifier's whole code name, blanks and all.
 namespace ZyFgcNamedTypes {
 
 // The classifiers of the owner's model (or library) named by the types of
@@ -18,13 +19,13 @@ namespace ZyFgcNamedTypes {
 // operations of the interfaces it realizes (the class's stubs), each once,
 // in the order first named. The owner itself and the bases it names in its
 // generalizations and realizations are left out: their headers come first.
-std::vector<ZyClassifier*> NamedBy(const ZyClassifier& owner);
+std::vector<ZyClassifier*> NamedBy(const ZyClassifier& owner, ZyFgcTypeNames& names);
 
 // Whether the owner's header needs the whole of `named`, not only its name:
 // an attribute holds it by value (a type naming it without "*" or "&"), or
 // an operation whose body stands in the header names it (a class
 // template's, or the stub of a realized interface's operation).
-bool NeedsDefinition(const ZyClassifier& owner, ZyClassifier& named);
+bool NeedsDefinition(const ZyClassifier& owner, const ZyClassifier& named, ZyFgcTypeNames& names);
 
 // Whether the operation returns an lvalue reference: a value-initialized
 // result would bind it to a temporary; an rvalue reference ("&&") can bind it.
@@ -33,11 +34,11 @@ bool ReturnsLvalueReference(const ZyMethod& method);
 // Whether the operation's result names a classifier of the owner's model
 // that cannot be made: an interface, or a class marked abstract or with an
 // abstract operation of its own.
-bool ResultNamesAbstract(const ZyClassifier& owner, const ZyMethod& method);
+bool ResultNamesAbstract(const ZyClassifier& owner, const ZyMethod& method, ZyFgcTypeNames& names);
 
 // Whether an operation without a body returns an lvalue reference of such a
 // result, among those whose bodies stand in the owner's header (`inHeader`)
 // or in its source file.
-bool StubCannotReturn(const ZyClassifier& owner, bool inHeader);
+bool StubCannotReturn(const ZyClassifier& owner, bool inHeader, ZyFgcTypeNames& names);
 
 } // namespace ZyFgcNamedTypes

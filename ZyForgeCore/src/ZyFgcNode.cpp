@@ -27,6 +27,7 @@
 #include "ZyFgcParameterNode.h"
 #include "ZyFgcReadState.h"
 #include "ZyFgcRotativeNode.h"
+#include "ZyFgcTypeNames.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
 #include "ZyPara.h"
@@ -618,11 +619,14 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         return;
     case FgcVarReturnType:
         if (method)
-            out += method->GetReturnType();
+            AppendType(method->GetReturnType(), out);
         return;
     case FgcVarReturnTypeAndBlank:
         if (method && method->GetReturnType().find_first_not_of(" \t") != std::string::npos)
-            out += method->GetReturnType() + ' ';
+        {
+            AppendType(method->GetReturnType(), out);
+            out += ' ';
+        }
         return;
     case FgcVarMethodCodeName:
         if (method)
@@ -634,7 +638,7 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         return;
     case FgcVarAttributeType:
         if (attribute)
-            out += attribute->GetType();
+            AppendType(attribute->GetType(), out);
         return;
     case FgcVarAttributeCodeName:
         if (attribute)
@@ -645,7 +649,11 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
             out += attribute->GetInitialValue();
         return;
     case FgcVarParaType:
-        if (para)
+        // A template parameter's type is the kind of parameter ("class",
+        // "int"), no type of the model.
+        if (para && method)
+            AppendType(para->GetType(), out);
+        else if (para)
             out += para->GetType();
         return;
     case FgcVarParaCodeName:
@@ -681,6 +689,18 @@ void ZyFgcNode::AppendObjectName(ZyRoot* object, std::string& out) const
         AppendName(object->GetCodeName(), place, out);
     else
         out += object->GetCodeName();
+}
+
+void ZyFgcNode::AppendType(const std::string& type, std::string& out)
+{
+    const auto* element = IsModel(m_pUMLObj) ? nullptr : dynamic_cast<const ZyObjectRoot*>(m_pUMLObj);
+    if (!m_pIdentifierRules || !element)
+    {
+        out += type;
+        return;
+    }
+    ZyFgcTypeNames unindexed;
+    out += (m_pTypeNames ? *m_pTypeNames : unindexed).Written(*element, type, *m_pIdentifierRules);
 }
 
 std::string ZyFgcNode::GetPackageMemberData(int code, ZyObjectRoot* element, ZyObjectRoot* superior, bool leaf)

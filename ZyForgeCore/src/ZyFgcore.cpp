@@ -34,6 +34,7 @@
 #include "ZyFgcLeafNode.h"
 #include "ZyFgcMethodNode.h"
 #include "ZyFgcNamedTypes.h"
+#include "ZyFgcTypeNames.h"
 #include "ZyFgcParameterNode.h"
 #include "ZyFgcRealized.h"
 #include "ZyFgcRotativeNode.h"
@@ -250,7 +251,9 @@ int ZyFgcore::Run()
     if (!m_pStartNode)
         return -1;
 
-    SetIdentifierRules(root, ZyFgcIdentifierRules::ForLanguage(m_pFgcTree->GetLanguage()));
+    const ZyFgcIdentifierRules* rules = ZyFgcIdentifierRules::ForLanguage(m_pFgcTree->GetLanguage());
+    m_pTypeNames = std::make_unique<ZyFgcTypeNames>();
+    SetIdentifierRules(root, rules, m_pTypeNames.get());
     m_listFileName.clear();
     m_listFailedFile.clear();
     m_setFoldersMade.clear();
@@ -261,11 +264,14 @@ int ZyFgcore::Run()
     m_bDepthReported = false;
     Scan();
     m_pOutput.reset();
+    // The index points into the model, which may change after the run.
+    SetIdentifierRules(root, rules, nullptr);
+    m_pTypeNames.reset();
     FlushWrittenFiles();
     return m_listFailedFile.empty() ? 0 : kRunIncomplete;
 }
 
-void ZyFgcore::SetIdentifierRules(ZyFgcNode* root, const ZyFgcIdentifierRules* rules)
+void ZyFgcore::SetIdentifierRules(ZyFgcNode* root, const ZyFgcIdentifierRules* rules, ZyFgcTypeNames* typeNames)
 {
     // Shared children are met once; the tree has no cycle.
     std::unordered_set<ZyFgcNode*> seen{root};
@@ -275,6 +281,7 @@ void ZyFgcore::SetIdentifierRules(ZyFgcNode* root, const ZyFgcIdentifierRules* r
         ZyFgcNode* node = pending.back();
         pending.pop_back();
         node->SetIdentifierRules(rules);
+        node->SetTypeNames(typeNames);
         for (ZyFgcNode* child : node->GetListChild())
             if (seen.insert(child).second)
                 pending.push_back(child);
@@ -891,7 +898,7 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
             if (classifier)
             {
                 const std::vector<ZyClassifier*> items = child->GetType() == FgcElementNamedClassifiers
-                                                             ? ZyFgcNamedTypes::NamedBy(*classifier)
+                                                             ? ZyFgcNamedTypes::NamedBy(*classifier, *m_pTypeNames)
                                                              : ZyFgcRealized::Of(*classifier);
                 Loop(rotative, items, false, false, [&](ZyClassifier* item) {
                     Bind(child, item, {object});

@@ -228,12 +228,18 @@ struct ShopModel
 //                  with the public attributes "unit price" = 2, "class" = 3,
 //                  "Käse" = 4 and "shelf mark" = "A 1" and the operation
 //                  int "check out"(int "class"); class
-//                  "while"; the states "on shelf" -"lend out"-> "on loan"
+//                  "while"; class "Loan Record", whose members' types name
+//                  those classes as the class sheet's type list offers
+//                  them: the attributes "last" of type "Order Item" (C++
+//                  also "current", "Order Item*") and "loop" of type
+//                  "while", and the operation "Order Item" "swap"("Order
+//                  Item" "item") (C++ "const Order Item&"); the states
+//                  "on shelf" -"lend out"-> "on loan"
 // Spaces and "class" or "while" (a keyword of most languages) give names
 // the languages refuse unless the generated code writes them otherwise.
 struct LibraryModel
 {
-    LibraryModel(const std::string& codePath, const char* text)
+    LibraryModel(const std::string& codePath, const char* text, bool cpp)
     {
         model.SetAuthor("Ann");
         model.SetCodePath(ZyEnCrypt::ToWide(codePath).c_str());
@@ -251,6 +257,14 @@ struct LibraryModel
         item->AddMethod(ShapesModel::Method("int", "check out", VisibilityPublic, "", {NewPara("int", "class")}));
         desk->CreateRealizeRelation("r1")->SetRelationObject(item, due);
         desk->CreateClass("while")->SetAttr(VisibilityPublic);
+        ZyClass* record = desk->CreateClass("Loan Record");
+        record->SetAttr(VisibilityPublic);
+        record->AddAttribute(ShapesModel::Attribute("Order Item", "last", "", VisibilityPublic));
+        if (cpp)
+            record->AddAttribute(ShapesModel::Attribute("Order Item*", "current", "nullptr", VisibilityPublic));
+        record->AddAttribute(ShapesModel::Attribute("while", "loop", "", VisibilityPublic));
+        record->AddMethod(ShapesModel::Method("Order Item", "swap", VisibilityPublic, "",
+                                              {NewPara(cpp ? "const Order Item&" : "Order Item", "item")}));
 
         ZyState* shelf = desk->CreateState("on shelf");
         ZyState* loan = desk->CreateState("on loan");
@@ -1285,7 +1299,7 @@ LibraryExpectation LibraryExpectations(const std::string& testName)
 TEST_P(ShippedTemplate, NamesWithBlanksAndKeywordsGiveCodeThatRuns)
 {
     const ShippedCase& c = GetParam();
-    LibraryModel library(out.Path(), c.text);
+    LibraryModel library(out.Path(), c.text, std::string(c.testName).find("Cpp") != std::string::npos);
     std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
     ASSERT_TRUE(tree);
     const std::map<std::string, std::string> written = Generate(tree.get(), &library.model, nullptr);

@@ -1,5 +1,6 @@
 // Names as generated code writes them: what each language refuses as an
 // identifier becomes a form it takes, and a name it takes stays as it is.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,71 @@ TEST(IdentifierRulesEngine, TheTemplatesLanguageDecides)
         ASSERT_EQ(core.GetFileNameList(), std::vector<std::string>{out.File(c.file)}) << c.language;
         const std::string text = ReadText(out.File(c.file));
         EXPECT_EQ(text.substr(text.rfind('\n') + 1), c.text) << c.language;
+    }
+}
+
+// A type text that names a class of the model writes the class as the
+// generated code declares it, wherever the class lies in the model; only a
+// whole name counts, the longest first, and the rest of the text, the
+// language's own types and a template of a language without rules keep
+// what the modeller typed.
+TEST(IdentifierRulesEngine, TypesNameTheModelsClassesAsTheCodeDeclaresThem)
+{
+    struct Case
+    {
+        const char* type;
+        const char* cpp;
+    };
+    const Case cases[] = {
+        {"Order Item", "Order_Item"},
+        {"Order Item*", "Order_Item*"},
+        {"const Order Item&", "const Order_Item&"},
+        {"std::vector<Order Item>", "std::vector<Order_Item>"},
+        {"std::map<while, Order Item*>", "std::map<while_, Order_Item*>"},
+        {"Order Item List", "Order_Item_List"},
+        {"Order Items", "Order Items"},
+        {"MyOrder Item", "MyOrder Item"},
+        {"while_loop", "while_loop"},
+        {"Order", "Order"},
+        {"int", "int"},
+        {"std::string", "std::string"},
+    };
+    for (const char* language : {"C++", "HTML"})
+    {
+        TempDir out;
+        ZyvaneModel model("Library System");
+        model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
+        ZyPackage* base = model.GetDefaultPkg();
+        for (const char* name : {"Order Item", "Order Item List", "Order", "int"})
+            base->CreateClass(name);
+        model.CreatePackage("lending desk")->CreateClass("while");
+        ZyClass* shelf = base->CreateClass("Käse Regal");
+        int number = 0;
+        for (const Case& c : cases)
+            shelf->AddAttribute(NewAttribute(c.type, "a" + std::to_string(++number)));
+        shelf->AddMethod(NewMethod("Order Item*", "take", {NewPara("const Order Item&", "item")}));
+
+        ZyFgcTree tree(Element(nullptr, 107));
+        tree.SetLanguage(language);
+        ZyFgcFileNode* file = File(tree.GetRoot(), "?01.txt");
+        Leaf(AttributeNode(Rotative(file)), "?11\n");
+        ZyFgcMethodNode* method = MethodNode(Rotative(file));
+        Leaf(method, "?30?09(");
+        Leaf(ParameterNode(Rotative(method)), "?14");
+        Leaf(method, ") ?08");
+
+        ZyFgcore core;
+        core.SetFgcTree(&tree);
+        core.SetElem(shelf);
+        ASSERT_EQ(core.Run(), 0) << language;
+        const bool rules = std::string(language) == "C++";
+        std::string expected;
+        for (const Case& c : cases)
+            expected += std::string(rules ? c.cpp : c.type) + "\n";
+        expected += rules ? "Order_Item* take(const Order_Item&) Order_Item*"
+                          : "Order Item* take(const Order Item&) Order Item*";
+        const std::string text = ReadText(out.File(rules ? "Käse_Regal.txt" : "Käse Regal.txt"));
+        EXPECT_EQ(text.substr(text.size() - std::min(text.size(), expected.size())), expected) << language;
     }
 }
 
