@@ -10,7 +10,7 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasBaseClass = 4,
     FgcCaseClassHasBaseInterface = 5,
     FgcCaseInterfaceHasBase = 6,
-    // 7 to 11, 13, 15 to 22 and 30 to 33 keep their sense only with EOP 1; any other
+    // 7 to 11, 13, 15 to 22 and 30 to 34 keep their sense only with EOP 1; any other
     // EOP inverts them.
     FgcCaseMethodFlags = 7,
     FgcCaseAttributeFlags = 8,
@@ -62,8 +62,14 @@ enum FgcCaseParaCode : int
     FgcCaseNeedsDefinition = 32,
     // The current class names other classifiers of the model in its member
     // types (see 316): iValue 1, one whose definition its header needs; 2,
-    // one whose name is enough there.
+    // one whose name is enough there; 3, one of another package; 4, one of
+    // another package that is a namespace.
     FgcCaseClassNamesClassifiers = 33,
+    // Inside a loop over the classifiers a class names (316): the current
+    // one belongs to another package than the class (iValue 1: to another
+    // package that is a namespace), so that the class's code must bring its
+    // name in.
+    FgcCaseInOtherPackage = 34,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

@@ -101,6 +101,16 @@ bool IsOneOf(const std::string& word, const std::string& list)
     return false;
 }
 
+// A name of another package is not found from the class's own code unless
+// it is brought in (imported, or named with its namespace). Where a package
+// is a namespace only when it uses namespaces (`namespaced`), one that does
+// not leaves its classes' names in reach.
+bool InOtherPackage(const ZyClassifier& named, const ZyClassifier& owner, bool namespaced)
+{
+    const ZyPackage* package = named.GetParentPkg();
+    return package && package != owner.GetParentPkg() && (!namespaced || package->GetUseNamespace());
+}
+
 } // namespace
 
 ZyFgcCaseNode::ZyFgcCaseNode()
@@ -272,13 +282,22 @@ int ZyFgcCaseNode::GetCaseResult() const
     case FgcCaseClassNamesClassifiers:
     {
         const ZyClassifier* classifier = cls ? static_cast<ZyClassifier*>(cls) : face;
-        if (!classifier || (m_iValue != 1 && m_iValue != 2))
+        if (!classifier || m_iValue < 1 || m_iValue > 4)
             return 0;
         const std::vector<ZyClassifier*> named = ZyFgcNamedTypes::NamedBy(*classifier, typeNames);
-        const bool whole = m_iValue == 1;
         return sensed(std::any_of(named.begin(), named.end(), [&](ZyClassifier* one) {
-            return ZyFgcNamedTypes::NeedsDefinition(*classifier, *one, typeNames) == whole;
+            if (m_iValue >= 3)
+                return InOtherPackage(*one, *classifier, m_iValue == 4);
+            return ZyFgcNamedTypes::NeedsDefinition(*classifier, *one, typeNames) == (m_iValue == 1);
         }));
+    }
+    case FgcCaseInOtherPackage:
+    {
+        ZyRoot* superior = GetSuperiorUMLObj();
+        ZyClass* ownerClass = As<ZyClass>(superior);
+        const ZyClassifier* owner = ownerClass ? static_cast<ZyClassifier*>(ownerClass) : As<ZyInterface>(superior);
+        const ZyClassifier* named = cls ? static_cast<ZyClassifier*>(cls) : face;
+        return owner && named ? sensed(InOtherPackage(*named, *owner, m_iValue == 1)) : 0;
     }
     default:
         return 0;

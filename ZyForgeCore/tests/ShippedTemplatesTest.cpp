@@ -235,6 +235,13 @@ struct ShopModel
 //                  "while", and the operation "Order Item" "swap"("Order
 //                  Item" "item") (C++ "const Order Item&"); the states
 //                  "on shelf" -"lend out"-> "on loan"
+//   "reading room": (a namespace) class "Reading List", whose members' types
+//                  name "Order Item" of the other package: the attribute
+//                  "top" and the operation "Order Item" "pick"("Order Item"
+//                  "item") (C++ "const Order Item&", and "Loan Record*"
+//                  "latest"())
+//   Default:       class "Reader" with the attribute "list" of type
+//                  "Reading List"
 // Spaces and "class" or "while" (a keyword of most languages) give names
 // the languages refuse unless the generated code writes them otherwise.
 struct LibraryModel
@@ -265,6 +272,19 @@ struct LibraryModel
         record->AddAttribute(ShapesModel::Attribute("while", "loop", "", VisibilityPublic));
         record->AddMethod(ShapesModel::Method("Order Item", "swap", VisibilityPublic, "",
                                               {NewPara(cpp ? "const Order Item&" : "Order Item", "item")}));
+
+        ZyPackage* room = model.CreatePackage("reading room");
+        room->SetUseNamespace(1);
+        ZyClass* list = room->CreateClass("Reading List");
+        list->SetAttr(VisibilityPublic);
+        list->AddAttribute(ShapesModel::Attribute("Order Item", "top", "", VisibilityPublic));
+        list->AddMethod(ShapesModel::Method("Order Item", "pick", VisibilityPublic, "",
+                                            {NewPara(cpp ? "const Order Item&" : "Order Item", "item")}));
+        if (cpp)
+            list->AddMethod(ShapesModel::Method("Loan Record*", "latest", VisibilityPublic));
+        ZyClass* reader = model.GetDefaultPkg()->CreateClass("Reader");
+        reader->SetAttr(VisibilityPublic);
+        reader->AddAttribute(ShapesModel::Attribute("Reading List", "list", "", VisibilityPublic));
 
         ZyState* shelf = desk->CreateState("on shelf");
         ZyState* loan = desk->CreateState("on loan");
@@ -1230,7 +1250,13 @@ LibraryExpectation LibraryExpectations(const std::string& testName)
                              "#ifndef Library_System_lending_desk_Order_Item_H\n"},
                             {"Library_System/lending_desk/Order_Item.h",
                              "namespace Library_System_lending_desk {\n\nclass Order_Item : public virtual Due_Date\n"},
-                            {"Library_System/lending_desk/Order_Item.h", "\tint check_out(int class_);\n"}};
+                            {"Library_System/lending_desk/Order_Item.h", "\tint check_out(int class_);\n"},
+                            {"Library_System/reading_room/Reading_List.h",
+                             "namespace Library_System_lending_desk { class Loan_Record; }\n\n"
+                             "namespace Library_System_reading_room {\n\n"
+                             "using Library_System_lending_desk::Order_Item;\n"
+                             "using Library_System_lending_desk::Loan_Record;\n\nclass Reading_List\n"},
+                            {"Library_System/Reader.h", "\nusing Library_System_reading_room::Reading_List;\n\nclass Reader\n"}};
     const std::map<std::string, LibraryExpectation> expectations = {
         {"Cpp", {"library.cpp", cpp, cppHolds}},
         {"StateMachineCpp",
@@ -1250,7 +1276,10 @@ LibraryExpectation LibraryExpectations(const std::string& testName)
           {{"Library_System/lending_desk/Order_Item.java",
             "package Library_System.lending_desk;\n\nimport Library_System.Due_Date;\n\n"
             "public class Order_Item implements Due_Date {\n"},
-           {"Library_System/lending_desk/while_.java", "public class while_ {\n"}}}},
+           {"Library_System/lending_desk/while_.java", "public class while_ {\n"},
+           {"Library_System/reading_room/Reading_List.java",
+            "package Library_System.reading_room;\n\nimport Library_System.lending_desk.Order_Item;\n\n"
+            "public class Reading_List {\n"}}}},
         {"CSharp",
          {"Library.cs",
           [](const std::vector<std::string>& files, const Folders& folders, const std::string& driver) {
@@ -1259,7 +1288,10 @@ LibraryExpectation LibraryExpectations(const std::string& testName)
           },
           {{"Library_System/lending_desk/Order_Item.cs",
             "namespace Library_System.lending_desk\n{\n"
-            "\tpublic class Order_Item : global::Library_System.Due_Date\n"}}}},
+            "\tpublic class Order_Item : global::Library_System.Due_Date\n"},
+           {"Library_System/reading_room/Reading_List.cs",
+            "\nusing Order_Item = global::Library_System.lending_desk.Order_Item;\n\n"
+            "namespace Library_System.reading_room\n"}}}},
         {"Python",
          {"library.py",
           [](const std::vector<std::string>&, const Folders& folders, const std::string& driver) {

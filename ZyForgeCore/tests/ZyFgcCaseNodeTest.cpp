@@ -374,4 +374,50 @@ TEST_F(Conditions, TheClassesThatTheMembersName)
     EXPECT_EQ(Test(33, 1, 2, "", impl, nullptr, nullptr, nullptr), 0);
 }
 
+// A class of another package is out of reach of a class's code unless it is
+// brought in; where a package is a namespace only with Use Namespace
+// (iValue 1 and 4), a class of a package without it stays in reach.
+TEST_F(Conditions, TheClassesOfOtherPackagesThatTheMembersName)
+{
+    ZyPackage* room = draw.model.CreatePackage("reading room");
+    room->SetUseNamespace(1);
+    ZyClass* card = room->CreateClass("Käse Card");
+    ZyClass* user = draw.package->CreateClass("User");
+    user->AddAttribute(NewAttribute("Entity", "held"));
+    ZyClass* plainUser = spaced->GetParentPkg()->CreateClass("Plain User");
+    plainUser->AddMethod(NewMethod("Spaced*", "next"));
+
+    const struct
+    {
+        const char* what;
+        ZyClassifier* named;
+        int anyPackage;
+        int namespacedPackage;
+    } named[] = {
+        {"same package", entity, 0, 0},
+        {"package without a namespace", spaced, 1, 0},
+        {"package that is a namespace", card, 1, 1},
+    };
+    for (const auto& c : named)
+    {
+        ZyFgcCaseNode node;
+        node.SetSuperiorUMLObj(user);
+        node.SetUMLObj(c.named);
+        for (const auto& [value, expected] : {std::pair<int, int>{0, c.anyPackage}, {1, c.namespacedPackage}})
+        {
+            node.SetCase(34, 1, value);
+            EXPECT_EQ(node.GetCaseResult() ? 1 : 0, expected) << c.what << ", iValue " << value;
+        }
+    }
+
+    // Whether the class names any such class at all.
+    EXPECT_EQ(Test(33, 1, 3, "", user, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(Test(33, 1, 3, "", plainUser, nullptr, nullptr, nullptr), 0);
+    user->AddMethod(NewMethod("void", "lend", {NewPara("const Spaced&", "to")}));
+    EXPECT_EQ(Test(33, 1, 3, "", user, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(Test(33, 1, 4, "", user, nullptr, nullptr, nullptr), 0);
+    user->AddAttribute(NewAttribute("Käse Card*", "card"));
+    EXPECT_EQ(Test(33, 1, 4, "", user, nullptr, nullptr, nullptr), 1);
+}
+
 } // namespace
