@@ -53,13 +53,7 @@ int AppStartSheetActions::ReportSaveFailure(int result, const wchar_t* path)
 
 bool AppStartSheetActions::MayWriteNewFile(const std::string& path)
 {
-    CZyWorkspaceDoc& document = *m_app.m_pWorkspaceDoc;
-    bool toldHeldElsewhere = false;
-    if (!SaveTargetGuard::Allows(m_app.Services(), *document.m_pWorkspace, path, nullptr, &toldHeldElsewhere))
-        return false;
-    if (toldHeldElsewhere)
-        document.FileToldHeldElsewhere(path);
-    return true;
+    return SaveTargetGuard::Allows(m_app.Services(), *m_app.m_pWorkspaceDoc, path, nullptr);
 }
 
 int AppStartSheetActions::SaveModel(ZyvaneModel& model)

@@ -111,9 +111,7 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
                                             bool closing)
 {
     const std::string previous = document.FileName();
-    bool toldHeldElsewhere = false;
-    if (!SaveTargetGuard::Allows(m_host.Services(), *m_document.m_pWorkspace, path, document.Document(),
-                                 &toldHeldElsewhere))
+    if (!SaveTargetGuard::Allows(m_host.Services(), m_document, path, document.Document()))
         return Outcome::Failed;
     // Another copy of the program (or any other writer) saved the file since
     // it was read or saved here: replacing it unasked would lose that work.
@@ -147,9 +145,6 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
         if (path != previous && document.Kind() != FileKind::Kind::Workspace &&
             !workspace.GetDocumentFileName().empty())
             workspace.SetModifyFlag(true);
-        // The user was just told and chose to overwrite.
-        if (toldHeldElsewhere)
-            m_document.FileToldHeldElsewhere(path);
         m_host.DocumentFilesChanged();
         return Outcome::Saved;
     }

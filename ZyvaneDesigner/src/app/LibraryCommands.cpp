@@ -71,7 +71,7 @@ bool LibraryCommands::MayWrite(const std::string& path)
 {
     // Each of these writes a new file that no open document owns, not even
     // the model or package it comes from.
-    return SaveTargetGuard::Allows(m_host.Services(), *m_document.m_pWorkspace, path, nullptr);
+    return SaveTargetGuard::Allows(m_host.Services(), m_document, path, nullptr);
 }
 
 bool LibraryCommands::Written(int result, const std::string& path)

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "CZyWorkspaceDoc.h"
 #include "IUiServices.h"
 #include "StringTable.h"
 #include "ZyFileLock.h"
@@ -89,11 +90,10 @@ bool SaveTargetGuard::SameFile(const std::string& first, const std::string& seco
     return resolved(a) == resolved(b);
 }
 
-bool SaveTargetGuard::Allows(IUiServices& services, ZyWorkspace& workspace, const std::string& target,
-                             const ZySavable* self, bool* toldHeldElsewhere)
+bool SaveTargetGuard::Allows(IUiServices& services, CZyWorkspaceDoc& document, const std::string& target,
+                             const ZySavable* self)
 {
-    if (toldHeldElsewhere)
-        *toldHeldElsewhere = false;
+    ZyWorkspace& workspace = *document.m_pWorkspace;
     if (self) {
         const std::string own = self->GetDocumentFileName();
         if (!own.empty() && SameFile(target, own))
@@ -121,7 +121,6 @@ bool SaveTargetGuard::Allows(IUiServices& services, ZyWorkspace& workspace, cons
                                               QString::fromStdString(holder.host)),
                                      caption))
         return false;
-    if (toldHeldElsewhere)
-        *toldHeldElsewhere = true;
+    document.FileToldHeldElsewhere(target);
     return true;
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
+class CZyWorkspaceDoc;
 class IUiServices;
 class ZySavable;
-class ZyWorkspace;
 
 // One file, one owner: before a save writes its first byte, the file it is
 // about to replace is looked at. The file of another document open in this
@@ -16,12 +16,13 @@ class SaveTargetGuard
 {
 public:
     // True when `target` may be written by a save of `self` (null for a
-    // conversion, which writes a new file for no open document). A document
-    // saved onto its own file passes unasked. Otherwise false after telling
-    // the user; `toldHeldElsewhere` is set when the user agreed to replace
-    // a file another copy holds.
-    static bool Allows(IUiServices& services, ZyWorkspace& workspace, const std::string& target,
-                       const ZySavable* self, bool* toldHeldElsewhere = nullptr);
+    // conversion or a new document, which write a new file for no open
+    // document). A document saved onto its own file passes unasked.
+    // Otherwise false after telling the user. When the user agrees to
+    // replace a file another copy holds, the workspace document notes that
+    // the user was told, so that it does not tell again.
+    static bool Allows(IUiServices& services, CZyWorkspaceDoc& document, const std::string& target,
+                       const ZySavable* self);
     // True when both paths reach one file: the same file by another name
     // (a link, "..", a relative path) when both exist, else the same
     // absolute path once links in its existing folders are followed.
