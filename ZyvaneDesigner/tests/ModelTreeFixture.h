@@ -52,11 +52,11 @@ public:
     {
         ++selectionsTaken;
         QTreeWidgetItem* item = nullptr;
+        currentModel = tree ? tree->GetSelectedModel() : nullptr;
+        currentLibrary = tree ? tree->GetSelectedLibrary() : nullptr;
         currentPackage = tree ? tree->GetSelectedPackage(&item) : nullptr;
         packageItem = item;
     }
-    void SelectCurrentModel() override { currentModel = tree ? tree->GetSelectedModel() : nullptr; }
-    void SelectCurrentLibrary() override { currentLibrary = tree ? tree->GetSelectedLibrary() : nullptr; }
     ZyvaneModel* GetCurrentModel() const override { return currentModel; }
     ZyPackage* GetCurrentLibrary() const override { return currentLibrary; }
     int DeletePackage(ZyPackage* package, QTreeWidgetItem* item) override

@@ -154,33 +154,20 @@ CZyWorkspaceDoc::~CZyWorkspaceDoc()
     delete m_pWorkspace;
 }
 
-void CZyWorkspaceDoc::SelectCurrentModel()
+const CZyWorkspaceDoc::Current& CZyWorkspaceDoc::TakeCurrent()
 {
-    IModelTree* tree = m_host.ModelTree();
-    m_pCurrentModel = tree ? tree->GetSelectedModel() : nullptr;
-    if (!m_pCurrentModel)
-        return;
-    m_pCurrentLibrary = nullptr;
-    m_host.ShowCodeLanguage(m_pCurrentModel->GetLanguage());
-}
-
-void CZyWorkspaceDoc::SelectCurrentLibrary()
-{
-    IModelTree* tree = m_host.ModelTree();
-    m_pCurrentLibrary = tree ? tree->GetSelectedLibrary() : nullptr;
-    if (!m_pCurrentLibrary)
-        return;
-    m_pCurrentModel = nullptr;
-    m_host.ShowCodeLanguage(m_pCurrentLibrary->GetLanguage());
-}
-
-ZyPackage* CZyWorkspaceDoc::GetSelectedPackage()
-{
-    SelectCurrentModel();
-    SelectCurrentLibrary();
-    IModelTree* tree = m_host.ModelTree();
-    m_pCurrentPackage = tree ? tree->GetSelectedPackage() : nullptr;
-    return m_pCurrentPackage;
+    Current taken;
+    if (IModelTree* tree = m_host.ModelTree()) {
+        taken.model = tree->GetSelectedModel();
+        taken.library = taken.model ? nullptr : tree->GetSelectedLibrary();
+        taken.package = tree->GetSelectedPackage();
+    }
+    m_current = taken;
+    if (m_current.model)
+        m_host.ShowCodeLanguage(m_current.model->GetLanguage());
+    else if (m_current.library)
+        m_host.ShowCodeLanguage(m_current.library->GetLanguage());
+    return m_current;
 }
 
 int CZyWorkspaceDoc::DeletePackage(ZyPackage* package, QTreeWidgetItem* item)
@@ -200,9 +187,7 @@ int CZyWorkspaceDoc::DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item)
 
 void CZyWorkspaceDoc::ClearCurrent()
 {
-    m_pCurrentModel = nullptr;
-    m_pCurrentPackage = nullptr;
-    m_pCurrentLibrary = nullptr;
+    m_current = Current();
 }
 
 void CZyWorkspaceDoc::ReplaceWorkspace(ZyWorkspace* next)
@@ -220,7 +205,7 @@ void CZyWorkspaceDoc::RebuildTree()
     ClearCurrent();
     if (IModelTree* tree = m_host.ModelTree()) {
         tree->ShowWorkspace(m_pWorkspace);
-        GetSelectedPackage();
+        TakeCurrent();
     }
     // With the last model or library closed, the language it showed would
     // read as the one new work gets.
@@ -236,17 +221,17 @@ void CZyWorkspaceDoc::UpdateFileLocks()
 
 bool CZyWorkspaceDoc::RuleHolds(Rule rule) const
 {
-    const ZyPackage* package = m_pCurrentPackage;
+    const ZyPackage* package = m_current.package;
     switch (rule) {
     case Rule::Always:
     case Rule::Document:
         return true;
     case Rule::Model:
-        return m_pCurrentModel != nullptr;
+        return m_current.model != nullptr;
     case Rule::Library:
-        return m_pCurrentLibrary != nullptr;
+        return m_current.library != nullptr;
     case Rule::ModelOrLibrary:
-        return m_pCurrentModel || m_pCurrentLibrary;
+        return m_current.model || m_current.library;
     case Rule::EditablePackage:
         return package && !package->IsInLinkLibrary();
     case Rule::EditableModelPackage:

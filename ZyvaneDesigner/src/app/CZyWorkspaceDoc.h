@@ -49,18 +49,28 @@ public:
     CZyWorkspaceDoc(const CZyWorkspaceDoc&) = delete;
     CZyWorkspaceDoc& operator=(const CZyWorkspaceDoc&) = delete;
 
+    // The document that the model and library commands act on: the model or
+    // the library of the tree's choice (a diagram window brought to the
+    // front chooses its diagram there), and the package the choice lies in.
+    // At most one of model and library is set.
+    struct Current
+    {
+        ZyvaneModel* model = nullptr;
+        ZyPackage* library = nullptr;
+        ZyPackage* package = nullptr;
+    };
+
     ZyWorkspace* GetWorkspace() const override { return m_pWorkspace; }
-    ZyvaneModel* GetCurrentModel() const override { return m_pCurrentModel; }
-    ZyPackage* GetCurrentLibrary() const override { return m_pCurrentLibrary; }
-    ZyPackage* GetCurrentPackage() const { return m_pCurrentPackage; }
-    // Take the model, the library or the package of the tree's selection. A
-    // model found clears the library and the other way round; each shows its
-    // language in the status bar.
-    void SelectCurrentModel() override;
-    void SelectCurrentLibrary() override;
-    void TakeSelection() override { GetSelectedPackage(); }
-    // Also takes the model and the library, so all three follow the tree.
-    ZyPackage* GetSelectedPackage();
+    ZyvaneModel* GetCurrentModel() const override { return m_current.model; }
+    ZyPackage* GetCurrentLibrary() const override { return m_current.library; }
+    ZyPackage* GetCurrentPackage() const { return m_current.package; }
+    // Takes model, library and package from the tree's choice in one step,
+    // shows the document's language in the status bar and returns them. A
+    // command takes its target here once and works on that target to its
+    // end: the windows it opens or closes may choose another item meanwhile.
+    const Current& TakeCurrent();
+    void TakeSelection() override { TakeCurrent(); }
+    ZyPackage* GetSelectedPackage() { return TakeCurrent().package; }
 
     // Deletes the workspace and puts `next` in its place, or a new empty one
     // for null. No current pointer survives into the deleted workspace: they
@@ -113,9 +123,8 @@ public:
 private:
     void ClearCurrent();
 
-    ZyvaneModel* m_pCurrentModel = nullptr;
-    ZyPackage* m_pCurrentPackage = nullptr;
-    ZyPackage* m_pCurrentLibrary = nullptr;
+    // Kept here only: every window and command asks the document.
+    Current m_current;
 
     IWorkspaceHost& m_host;
     std::unique_ptr<ZyFactory> m_factory;

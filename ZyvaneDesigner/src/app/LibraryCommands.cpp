@@ -106,8 +106,7 @@ void LibraryCommands::ReinsertItem(ZyPackage* package)
 
 void LibraryCommands::OnSaveModelAsNewLibrary()
 {
-    m_document.SelectCurrentModel();
-    ZyvaneModel* model = m_document.GetCurrentModel();
+    ZyvaneModel* model = m_document.TakeCurrent().model;
     if (!model || !MayNameNewDocument(m_host, model->GetModelName()))
         return;
     if (!model->CanTransToLibrary() && !MayLoseContent(m_host.Services(), LibraryLoss::OfModel(*model)))
@@ -125,8 +124,7 @@ void LibraryCommands::OnSaveModelAsNewLibrary()
 
 void LibraryCommands::OnSaveLibraryAsNewModel()
 {
-    m_document.SelectCurrentLibrary();
-    ZyPackage* library = m_document.GetCurrentLibrary();
+    ZyPackage* library = m_document.TakeCurrent().library;
     if (!library || !MayNameNewDocument(m_host, library->GetName()))
         return;
     const std::string path = ChooseModelPath();
@@ -290,8 +288,7 @@ void LibraryCommands::OnChangeToPackage()
 
 void LibraryCommands::OnModelUsingLibrary()
 {
-    m_document.SelectCurrentModel();
-    if (ZyvaneModel* model = m_document.GetCurrentModel()) {
+    if (ZyvaneModel* model = m_document.TakeCurrent().model) {
         CUsingLibraryDlg dialog(m_host.Services(), m_host.ModelTree(), *m_host.Config());
         m_host.Services().RunDialog(dialog.SetTargetModel(model));
     }
@@ -307,8 +304,7 @@ void LibraryCommands::OnPackageUsingLibrary()
 
 void LibraryCommands::OnLibraryUsingLibrary()
 {
-    m_document.SelectCurrentLibrary();
-    if (ZyPackage* library = m_document.GetCurrentLibrary()) {
+    if (ZyPackage* library = m_document.TakeCurrent().library) {
         CUsingLibraryDlg dialog(m_host.Services(), m_host.ModelTree(), *m_host.Config());
         m_host.Services().RunDialog(dialog.SetTargetPackage(library));
     }

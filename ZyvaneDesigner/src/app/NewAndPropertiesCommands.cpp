@@ -38,9 +38,8 @@ void NewAndPropertiesCommands::NewDiagram(int diagramType)
         switchboard->OpenDiagram(diagramType, nullptr);
 }
 
-bool NewAndPropertiesCommands::PlaceNewPackage(ZyPackage* container, ZyPackage* package)
+bool NewAndPropertiesCommands::PlaceNewPackage(ZyvaneModel* model, ZyPackage* container, ZyPackage* package)
 {
-    ZyvaneModel* model = m_document.GetCurrentModel();
     // The model's item stands for its default package, whose packages the
     // model itself keeps.
     const bool inModel = model && model->GetDefaultPkg() == container;
@@ -63,12 +62,11 @@ void NewAndPropertiesCommands::OnNewPackage()
     ZyPackage* container = EditableSelectedPackage();
     if (!container)
         return;
-    m_document.SelectCurrentModel();
-    m_document.SelectCurrentLibrary();
+    ZyvaneModel* model = m_document.GetCurrentModel();
     ZyFactory* factory = m_document.m_pFactory;
     for (int attempt = 0; attempt < m_newPackageAttempts; ++attempt) {
         ZyPackage* package = factory->ProducePackage();
-        if (PlaceNewPackage(container, package))
+        if (PlaceNewPackage(model, container, package))
             return;
         // Its name is taken: the next package carries the next name.
         factory->DestoryPackage(&package);
@@ -88,16 +86,14 @@ void NewAndPropertiesCommands::OnObjectProperties()
 
 void NewAndPropertiesCommands::OnModelProperties()
 {
-    m_document.SelectCurrentModel();
-    ZyvaneModel* model = m_document.GetCurrentModel();
+    ZyvaneModel* model = m_document.TakeCurrent().model;
     if (FrameSwitchboard* switchboard = m_host.Switchboard(); model && switchboard)
         switchboard->ShowProperties(model, PropertiesRequest(PropertySheetKind::Model));
 }
 
 void NewAndPropertiesCommands::OnLibraryProperties()
 {
-    m_document.SelectCurrentLibrary();
-    ZyPackage* library = m_document.GetCurrentLibrary();
+    ZyPackage* library = m_document.TakeCurrent().library;
     if (FrameSwitchboard* switchboard = m_host.Switchboard(); library && switchboard)
         switchboard->ShowProperties(library, PropertiesRequest(PropertySheetKind::Library));
 }

@@ -3,6 +3,7 @@
 class CZyWorkspaceDoc;
 class IWorkspaceHost;
 class ZyPackage;
+class ZyvaneModel;
 
 // The workspace document's commands that add a package or a diagram to the
 // selected package, and that open the properties sheet of the selection, of
@@ -44,8 +45,9 @@ private:
     // The frame's new diagram window makes a diagram of the type in the
     // document's current package.
     void NewDiagram(int diagramType);
-    // True when the container took `package`; it is then in the tree.
-    bool PlaceNewPackage(ZyPackage* container, ZyPackage* package);
+    // True when the container took `package`; it is then in the tree. The
+    // container is `model`'s default package or a package below it.
+    bool PlaceNewPackage(ZyvaneModel* model, ZyPackage* container, ZyPackage* package);
 
     CZyWorkspaceDoc& m_document;
     IWorkspaceHost& m_host;

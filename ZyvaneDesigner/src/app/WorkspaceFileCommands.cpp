@@ -126,61 +126,67 @@ void WorkspaceFileCommands::OnNewModel()
 
 void WorkspaceFileCommands::OnSaveModel()
 {
-    m_document.SelectCurrentModel();
-    if (ZyvaneModel* model = m_document.GetCurrentModel())
+    if (ZyvaneModel* model = m_document.TakeCurrent().model)
         m_saver.Save(SavableDocument(model), DocumentSaver::Recent::AfterDialog);
 }
 
 void WorkspaceFileCommands::OnSaveModelAs()
 {
-    m_document.SelectCurrentModel();
-    if (ZyvaneModel* model = m_document.GetCurrentModel())
+    if (ZyvaneModel* model = m_document.TakeCurrent().model)
         m_saver.SaveAs(SavableDocument(model));
 }
 
 void WorkspaceFileCommands::OnSaveLibrary()
 {
-    m_document.SelectCurrentLibrary();
-    if (ZyPackage* library = m_document.GetCurrentLibrary())
+    if (ZyPackage* library = m_document.TakeCurrent().library)
         m_saver.Save(SavableDocument(library), DocumentSaver::Recent::AfterDialog);
 }
 
 void WorkspaceFileCommands::OnSaveLibraryAs()
 {
-    m_document.SelectCurrentLibrary();
-    if (ZyPackage* library = m_document.GetCurrentLibrary())
+    if (ZyPackage* library = m_document.TakeCurrent().library)
         m_saver.SaveAs(SavableDocument(library));
 }
 
 void WorkspaceFileCommands::OnCloseModel()
 {
-    m_document.SelectCurrentModel();
-    if (ZyvaneModel* model = m_document.GetCurrentModel())
-        CloseMember(SavableDocument(model));
+    if (ZyvaneModel* model = m_document.TakeCurrent().model)
+        CloseModel(model);
 }
 
 void WorkspaceFileCommands::OnCloseLibrary()
 {
-    m_document.SelectCurrentLibrary();
-    if (ZyPackage* library = m_document.GetCurrentLibrary())
-        CloseMember(SavableDocument(library));
+    if (ZyPackage* library = m_document.TakeCurrent().library)
+        CloseLibrary(library);
 }
 
-void WorkspaceFileCommands::CloseMember(const SavableDocument& document)
+void WorkspaceFileCommands::CloseModel(ZyvaneModel* model)
 {
-    if (document.IsModified() && !OfferToSave(document, DocumentSaver::Recent::AfterDialog, false))
+    if (!TakeDownWindowsOf(SavableDocument(model)))
         return;
-    document.CloseWindows(m_host.Switchboard());
-    ZyWorkspace& workspace = *m_document.m_pWorkspace;
     // Out of the workspace and the tree before it is deleted, so that no
     // item and no current pointer outlives it.
-    if (document.Kind() == FileKind::Kind::Model) {
-        ZyvaneModel* model = workspace.CutModel(m_document.GetCurrentModel());
-        m_document.RebuildTree();
-        m_document.m_pFactory->DestoryUMLModel(&model);
-    } else {
-        ZyPackage* library = workspace.CutLibrary(m_document.GetCurrentLibrary());
-        m_document.RebuildTree();
-        m_document.m_pFactory->DestoryPackage(&library);
-    }
+    ZyvaneModel* closed = m_document.m_pWorkspace->CutModel(model);
+    m_document.RebuildTree();
+    m_document.m_pFactory->DestoryUMLModel(&closed);
+}
+
+void WorkspaceFileCommands::CloseLibrary(ZyPackage* library)
+{
+    if (!TakeDownWindowsOf(SavableDocument(library)))
+        return;
+    ZyPackage* closed = m_document.m_pWorkspace->CutLibrary(library);
+    m_document.RebuildTree();
+    m_document.m_pFactory->DestoryPackage(&closed);
+}
+
+bool WorkspaceFileCommands::TakeDownWindowsOf(const SavableDocument& document)
+{
+    if (document.IsModified() && !OfferToSave(document, DocumentSaver::Recent::AfterDialog, false))
+        return false;
+    // Each window that closes brings another to the front, which chooses its
+    // own diagram in the tree: the document to close was taken before, and
+    // only it is closed.
+    document.CloseWindows(m_host.Switchboard());
+    return true;
 }

@@ -9,6 +9,8 @@ class CZyWorkspaceDoc;
 class IWorkspaceHost;
 class SavableDocument;
 class ZyDiagram;
+class ZyPackage;
+class ZyvaneModel;
 
 // The workspace document's file commands: open, save, save as and close for
 // the workspace, models and libraries, Save All and New Model; and the
@@ -53,8 +55,13 @@ private:
     // Save / Discard / Cancel about a changed document; true when it may close.
     bool OfferToSave(const SavableDocument& document, DocumentSaver::Recent recent, bool closing);
     void Open(FileKind::Kind kind, int (IWorkspaceHost::*reader)(std::string));
-    // Close Model and Close Library, after taking the selection.
-    void CloseMember(const SavableDocument& document);
+    // Close Model and Close Library: `model` or `library` is the one closed,
+    // whatever the tree chooses while its windows close.
+    void CloseModel(ZyvaneModel* model);
+    void CloseLibrary(ZyPackage* library);
+    // Offers to save the changed document, then closes its diagram windows
+    // and sheets; false when the user cancels or the save fails.
+    bool TakeDownWindowsOf(const SavableDocument& document);
 
     CZyWorkspaceDoc& m_document;
     IWorkspaceHost& m_host;

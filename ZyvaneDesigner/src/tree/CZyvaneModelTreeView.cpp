@@ -819,10 +819,8 @@ ZyPackage* CZyvaneModelTreeView::GetSelectedLibrary(QTreeWidgetItem** outItem)
 
 ZyPackage* CZyvaneModelTreeView::GetSelectedPackage(QTreeWidgetItem** outItem)
 {
-    if (m_pDocument) {
-        m_pDocument->SelectCurrentModel();
-        m_pDocument->SelectCurrentLibrary();
-    }
+    // Answered from the selection alone: the document asks this while it
+    // takes its current model, library and package.
     QTreeWidgetItem* item = SelectedItem();
     const TreeNodeKind kind = ModelTreeItem::KindOf(item);
     ZyPackage* package = nullptr;
@@ -842,8 +840,8 @@ ZyPackage* CZyvaneModelTreeView::GetSelectedPackage(QTreeWidgetItem** outItem)
     case TreeNodeFolder:
     case TreeNodeElement:
     case TreeNodeRelation: {
-        ZyvaneModel* currentModel = m_pDocument ? m_pDocument->GetCurrentModel() : GetSelectedModel(nullptr);
-        ZyPackage* currentLibrary = m_pDocument ? m_pDocument->GetCurrentLibrary() : GetSelectedLibrary(nullptr);
+        ZyvaneModel* currentModel = GetSelectedModel(nullptr);
+        ZyPackage* currentLibrary = GetSelectedLibrary(nullptr);
         if (currentModel) {
             reached = WalkUp(item, {TreeNodePackage, TreeNodeLibraryPackage, TreeNodeModel});
             if (ModelTreeItem::KindOf(reached) == TreeNodeModel)

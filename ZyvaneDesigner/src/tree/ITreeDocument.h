@@ -8,7 +8,7 @@ class ZyWorkspace;
 class ZyvaneModel;
 
 // What the model tree uses of the workspace document: the open workspace,
-// the current model and library it keeps from the tree's selection, the
+// the current model or library it keeps from the tree's choice, the
 // deletions that keep windows, sheets, model and tree in step, and the
 // document's own commands of the context menus.
 class ITreeDocument
@@ -17,11 +17,10 @@ public:
     virtual ~ITreeDocument() = default;
 
     virtual ZyWorkspace* GetWorkspace() const = 0;
-    // The document takes the tree's selection as its current model, library
-    // and package (it asks the tree's selection queries back).
+    // The document takes the tree's choice as its current model or library
+    // and package, all at once (it asks the tree's selection queries back,
+    // which answer from the selection alone).
     virtual void TakeSelection() = 0;
-    virtual void SelectCurrentModel() = 0;
-    virtual void SelectCurrentLibrary() = 0;
     virtual ZyvaneModel* GetCurrentModel() const = 0;
     virtual ZyPackage* GetCurrentLibrary() const = 0;
     // Each deletes the object from the model, closes its windows and sheets

@@ -1,0 +1,241 @@
+// Closing one of several open documents in the real main window closes the
+// one the user chose, with its windows, whichever diagram window comes to
+// the front meanwhile; the others keep their windows and unsaved work, and
+// every menu and window goes on working.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+
+#include "CMainFrame.h"
+#include "CZyDiagramView.h"
+#include "CZyDiagramWnd.h"
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneDesignerApp.h"
+#include "CZyvaneModelTreeView.h"
+#include "ClassDiagram.h"
+#include "CommandIds.h"
+#include "DesignerTestEnvironment.h"
+#include "ExampleInMainWindow.h"
+#include "FrameSwitchboard.h"
+#include "MainMenuCommand.h"
+#include "UsingLibraryResult.h"
+#include "ViewMouse.h"
+#include "ZyClass.h"
+#include "ZyDiagram.h"
+#include "ZyFactory.h"
+#include "ZyPackage.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+class ClosingDocumentsEndToEndTest : public testing::Test
+{
+protected:
+    ClosingDocumentsEndToEndTest()
+    {
+        env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+        folder = QDir(env.Home()).filePath(QStringLiteral("Lager Käse 仓库"));
+        QDir().mkpath(folder);
+    }
+
+    void Start()
+    {
+        app = &env.Start({QStringLiteral("--nologo")});
+        frame = app->MainFrame();
+        tree = frame->ModelTree();
+        frame->resize(1400, 900);
+        frame->show();
+        QApplication::processEvents();
+    }
+
+    // A model with one class diagram "Classes" holding nothing, written into
+    // the folder; `link` names a library file it uses as a link.
+    QString WriteModel(const std::string& name, const QString& link = QString())
+    {
+        ZyvaneModel model(name);
+        model.GetDefaultPkg()->AddDiagram(new ClassDiagram("Classes", model.GetDefaultPkg()), false);
+        if (!link.isEmpty()) {
+            ZyPackage* attached = nullptr;
+            if (model.UsingLibrary(link.toStdWString().c_str(), &attached, 1) != UsingLibraryAttached)
+                return QString();
+        }
+        const QString path = QDir(folder).filePath(QString::fromStdString(name) + QStringLiteral(".zvo"));
+        return model.SaveModelAs(path.toStdString()) == 1 ? path : QString();
+    }
+    // The library "Goods 货物" with a class diagram "Stock 库存" holding a class.
+    QString WriteLibrary()
+    {
+        ZyFactory factory;
+        ZyPackage* library = factory.ProducePackage("Goods 货物", nullptr, nullptr, 1);
+        library->AddDiagram(new ClassDiagram("Stock 库存", library), false);
+        library->CreateClass("Crate");
+        const QString path = QDir(folder).filePath(QStringLiteral("goods.zvk"));
+        const bool written = library->SaveLibraryAs(path.toStdWString().c_str()) == 1;
+        factory.DestoryPackage(&library);
+        return written ? path : QString();
+    }
+
+    ZyWorkspace& Workspace() const { return *app->m_pWorkspaceDoc->m_pWorkspace; }
+    ZyvaneModel* Model(const std::string& name) const { return Workspace().SearchUMLModel(name); }
+    ZyDiagram* ClassesOf(ZyvaneModel* model) const
+    {
+        return model->GetDefaultPkg()->SearchDiagram("Classes", ClassDiagramCode);
+    }
+    ZyDiagram* StockOf(ZyvaneModel* model) const
+    {
+        ZyPackage* link = model->SearchPackage("Goods 货物");
+        return link ? link->SearchDiagram("Stock 库存", ClassDiagramCode) : nullptr;
+    }
+    CZyDiagramWnd* WindowOf(ZyDiagram* diagram) const
+    {
+        return dynamic_cast<CZyDiagramWnd*>(frame->Switchboard().FindDiagramWnd(diagram));
+    }
+
+    void ClickItem(QTreeWidgetItem* item)
+    {
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+    }
+    // A click into the diagram's window, on an empty spot of its page.
+    void ClickInto(ZyDiagram* diagram)
+    {
+        CZyDiagramWnd* window = WindowOf(diagram);
+        ASSERT_NE(window, nullptr);
+        frame->MdiArea()->setActiveSubWindow(window);
+        viewtest::Click(*window->DiagramView(), QPoint(40, 40));
+        QApplication::processEvents();
+    }
+    // Close Model on the model's item: from the Model menu, or from the
+    // item's own context menu.
+    void CloseModel(ZyvaneModel* model, bool fromContextMenu)
+    {
+        QTreeWidgetItem* item = tree->FindModelItem(model);
+        ASSERT_NE(item, nullptr);
+        ClickItem(item);
+        if (!fromContextMenu) {
+            ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_MODEL_CLOSE));
+        } else {
+            tree->SetMenuRunner([](QMenu& menu, const QPoint&) -> QAction* {
+                for (QAction* action : menu.actions())
+                    if (action->data().toInt() == ID_MODEL_CLOSE)
+                        return action;
+                return nullptr;
+            });
+            tree->OnRightClick(tree->visualItemRect(item).center());
+        }
+        QApplication::processEvents();
+    }
+    // Every menu of the menu bar opened, so that each item takes its state.
+    void OpenEveryMenu()
+    {
+        for (QAction* popup : frame->menuBar()->actions())
+            if (QMenu* menu = popup->menu())
+                emit menu->aboutToShow();
+        QApplication::processEvents();
+    }
+
+    DesignerTestEnvironment env;
+    QString folder;
+    CZyvaneDesignerApp* app = nullptr;
+    CMainFrame* frame = nullptr;
+    CZyvaneModelTreeView* tree = nullptr;
+};
+
+// Alpha has unsaved work; the user works in Beta's diagram, chooses Beta in
+// the tree and closes it, from the Model menu or from Beta's context menu.
+// Beta goes with its window; Alpha, its window and its unsaved class stay,
+// and the menus and Alpha's window go on working.
+class CloseChosenModelTest : public ClosingDocumentsEndToEndTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CloseChosenModelTest, ClosesTheChosenModelAndKeepsTheOthersWork)
+{
+    const QString alphaPath = WriteModel("Alpha");
+    const QString betaPath = WriteModel("Beta Ü 乙");
+    ASSERT_FALSE(alphaPath.isEmpty());
+    ASSERT_FALSE(betaPath.isEmpty());
+    Start();
+    ASSERT_EQ(app->OpenModelFile(alphaPath.toStdString()), 1);
+    ASSERT_EQ(app->OpenModelFile(betaPath.toStdString()), 1);
+    ZyvaneModel* alpha = Model("Alpha");
+    ZyvaneModel* beta = Model("Beta Ü 乙");
+    ASSERT_TRUE(alpha && beta);
+    ZyDiagram* alphaClasses = ClassesOf(alpha);
+    ASSERT_NE(exampletest::OpenFromTree(*frame, alphaClasses), nullptr);
+    ASSERT_NE(exampletest::OpenFromTree(*frame, ClassesOf(beta)), nullptr);
+    alpha->GetDefaultPkg()->CreateClass("Unsaved 未存");
+    ASSERT_TRUE(alpha->IsDocumentModified());
+
+    ClickInto(ClassesOf(beta));
+    CloseModel(beta, GetParam());
+
+    EXPECT_EQ(Model("Beta Ü 乙"), nullptr);
+    ASSERT_EQ(Model("Alpha"), alpha);
+    EXPECT_TRUE(alpha->IsDocumentModified());
+    EXPECT_NE(alpha->GetDefaultPkg()->SearchClass("Unsaved 未存"), nullptr);
+    ASSERT_NE(WindowOf(alphaClasses), nullptr);
+    EXPECT_EQ(frame->Switchboard().DiagramWindows().size(), 1u);
+    EXPECT_TRUE(app->m_pWorkspaceDoc->GetCurrentModel() == nullptr ||
+                app->m_pWorkspaceDoc->GetCurrentModel() == alpha);
+    OpenEveryMenu();
+    ClickInto(alphaClasses);
+    OpenEveryMenu();
+    EXPECT_EQ(app->m_pWorkspaceDoc->GetCurrentModel(), alpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModelMenuOrContextMenu, CloseChosenModelTest, testing::Bool());
+
+// Depot and Yard link one library file, and the library's diagram is open
+// through each. Closing Yard closes Yard and its window of the library's
+// diagram; Depot keeps its own.
+TEST_F(ClosingDocumentsEndToEndTest, ClosingOneOfTwoModelsLinkingALibraryKeepsTheOthersWindow)
+{
+    const QString library = WriteLibrary();
+    ASSERT_FALSE(library.isEmpty());
+    const QString depotPath = WriteModel("Depot", library);
+    const QString yardPath = WriteModel("Yard 场院", library);
+    ASSERT_FALSE(depotPath.isEmpty());
+    ASSERT_FALSE(yardPath.isEmpty());
+    Start();
+    ASSERT_EQ(app->OpenModelFile(depotPath.toStdString()), 1);
+    ASSERT_EQ(app->OpenModelFile(yardPath.toStdString()), 1);
+    ZyvaneModel* depot = Model("Depot");
+    ZyvaneModel* yard = Model("Yard 场院");
+    ASSERT_TRUE(depot && yard && StockOf(depot) && StockOf(yard));
+    ZyDiagram* depotStock = StockOf(depot);
+    ASSERT_NE(exampletest::OpenFromTree(*frame, depotStock), nullptr);
+    ASSERT_NE(exampletest::OpenFromTree(*frame, StockOf(yard)), nullptr);
+
+    CloseModel(yard, false);
+
+    EXPECT_EQ(Model("Yard 场院"), nullptr);
+    ASSERT_EQ(Model("Depot"), depot);
+    ASSERT_NE(WindowOf(depotStock), nullptr);
+    EXPECT_EQ(frame->Switchboard().DiagramWindows().size(), 1u);
+    EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 1);
+    OpenEveryMenu();
+    ClickInto(depotStock);
+    OpenEveryMenu();
+
+    // And the last one the same way: nothing is left to reach it.
+    CloseModel(depot, true);
+    EXPECT_EQ(Model("Depot"), nullptr);
+    EXPECT_TRUE(frame->Switchboard().DiagramWindows().empty());
+    EXPECT_EQ(app->m_pWorkspaceDoc->GetCurrentModel(), nullptr);
+    OpenEveryMenu();
+}
+
+} // namespace
