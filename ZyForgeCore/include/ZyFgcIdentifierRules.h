@@ -21,6 +21,11 @@ public:
         // A model, package, class or interface: a type, namespace, package
         // or module name.
         Type,
+        // A class, interface or module declared at the top level, outside
+        // every namespace of the model: a type name that also keeps clear of
+        // the names the language itself gives there (Ruby's File, Perl's
+        // UNIVERSAL), which the declaration would reopen.
+        TopLevelType,
         // A part of a package path or of a file's path: a type name without
         // the case rules (a Ruby file's folder keeps its small letters).
         PathPart,
@@ -60,9 +65,12 @@ public:
         : m_language(language)
     {
     }
+    Language GetLanguage() const { return m_language; }
 
 private:
     bool IsKeyword(std::string_view word, Place place) const;
+    // One of the names the language itself declares at the top level.
+    bool IsOwnTopLevelName(std::string_view word, Place place) const;
     // The language accepts `name` as it is at `place`, beyond a plain
     // identifier: C++ and C# operator functions, Ruby's "?" and "!"
     // methods.

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ZyFgcMemberForms.h"
+
 class ZyAttribute;
+class ZyClassifier;
 class ZyDiagram;
 class ZyFgcFileNode;
 class ZyFgcIdentifierRules;
@@ -65,6 +68,17 @@ public:
         std::string m_strReason;
     };
 
+    // An operation the template's language cannot have, left out of the
+    // code; the model keeps it.
+    struct LeftOutOperation
+    {
+        // The file open when it was left out; may be empty.
+        std::string m_strPath;
+        std::string m_strClassifier;
+        std::string m_strOperation;
+        ZyFgcMemberForms::Reason m_reason;
+    };
+
     using Clock = std::function<std::time_t()>;
 
     ZyFgcore();
@@ -93,6 +107,8 @@ public:
     const std::vector<std::string>& GetFileNameList() const { return m_listFileName; }
     // What the last run could not write in full, in the order it happened.
     const std::vector<FailedFile>& GetFailedFileList() const { return m_listFailedFile; }
+    // The operations the last run left out, each once, in the order met.
+    const std::vector<LeftOutOperation>& GetLeftOutList() const { return m_listLeftOut; }
 
     // The time the banner shows; the system clock by default.
     void SetClock(Clock clock);
@@ -165,6 +181,10 @@ private:
     bool Enter();
     void Leave() { --m_iDepth; }
     void ReportStop(const std::string& reason);
+    // The operations of `classifier` that the template's language can have;
+    // the others are reported once.
+    std::vector<ZyMethod*> OperationsOfLanguage(ZyClassifier& classifier,
+                                                const std::vector<ZyMethod*>& operations);
     void WriteBanner(ZyFgcFileNode* file);
 
     int m_iKind = 0;
@@ -178,6 +198,11 @@ private:
     ZyFgcNode* m_pStartNode = nullptr;
     std::vector<std::string> m_listFileName;
     std::vector<FailedFile> m_listFailedFile;
+    std::vector<LeftOutOperation> m_listLeftOut;
+    std::set<const ZyMethod*> m_setLeftOut;
+    // The rules of the template's language during a run; null for a
+    // language without rules, whose operations are all written.
+    const ZyFgcIdentifierRules* m_pRules = nullptr;
     // The folders the run made or found for its files; flushed at its end.
     std::set<std::string> m_setFoldersMade;
     // The text of the leaf being written.

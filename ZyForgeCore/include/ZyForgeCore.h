@@ -13,6 +13,7 @@
 #include "ZyFgcFileNode.h"
 #include "ZyFgcIdentifierRules.h"
 #include "ZyFgcLeafNode.h"
+#include "ZyFgcMemberForms.h"
 #include "ZyFgcMethodNode.h"
 #include "ZyFgcNode.h"
 #include "ZyFgcParameterNode.h"

@@ -68,6 +68,56 @@ constexpr std::string_view kRubyKeywords[] = {
     "not", "or", "redo", "rescue", "retry", "return", "self", "super", "then", "true", "undef", "unless", "until",
     "when", "while", "yield"};
 
+// The constants a Ruby program starts with (Ruby 3.1 with its default
+// gems): a top-level class of the same name reopens Ruby's own, or fails to.
+constexpr std::string_view kRubyTopLevelConstants[] = {
+    "ARGF", "ARGV", "ArgumentError", "Array", "BasicObject", "Bignum", "Binding", "CROSS_COMPILING", "Class",
+    "ClosedQueueError", "Comparable", "Complex", "ConditionVariable", "DidYouMean", "Dir", "ENV", "EOFError",
+    "Encoding", "EncodingError", "Enumerable", "Enumerator", "Errno", "ErrorHighlight", "Exception",
+    "FalseClass", "Fiber", "FiberError", "File", "FileTest", "Fixnum", "Float", "FloatDomainError",
+    "FrozenError", "GC", "Gem", "Hash", "IO", "IOError", "IndexError", "Integer", "Interrupt", "Kernel",
+    "KeyError", "LoadError", "LocalJumpError", "Marshal", "MatchData", "Math", "Method", "Module", "Monitor",
+    "MonitorMixin", "Mutex", "NameError", "NilClass", "NoMatchingPatternError", "NoMatchingPatternKeyError",
+    "NoMemoryError", "NoMethodError", "NotImplementedError", "Numeric", "Object", "ObjectSpace", "Proc",
+    "Process", "Queue", "RUBYGEMS_ACTIVATION_MONITOR", "RUBY_COPYRIGHT", "RUBY_DESCRIPTION", "RUBY_ENGINE",
+    "RUBY_ENGINE_VERSION", "RUBY_PATCHLEVEL", "RUBY_PLATFORM", "RUBY_RELEASE_DATE", "RUBY_REVISION",
+    "RUBY_VERSION", "Ractor", "Random", "Range", "RangeError", "Rational", "RbConfig", "Refinement", "Regexp",
+    "RegexpError", "RubyVM", "RuntimeError", "STDERR", "STDIN", "STDOUT", "ScriptError", "SecurityError",
+    "Signal", "SignalException", "SizedQueue", "StandardError", "StopIteration", "String", "Struct", "Symbol",
+    "SyntaxError", "SystemCallError", "SystemExit", "SystemStackError", "TOPLEVEL_BINDING", "Thread",
+    "ThreadError", "ThreadGroup", "Time", "TracePoint", "TrueClass", "TypeError", "UnboundMethod",
+    "UncaughtThrowError", "UnicodeNormalize", "Warning", "ZeroDivisionError"};
+
+// Python's builtins (3.11). Every class is a name of its module, and the
+// modules that import it: one named "super" or "NotImplementedError" turns
+// the generated super().__init__() and raise against the class itself.
+constexpr std::string_view kPythonBuiltins[] = {
+    "ArithmeticError", "AssertionError", "AttributeError", "BaseException", "BaseExceptionGroup",
+    "BlockingIOError", "BrokenPipeError", "BufferError", "BytesWarning", "ChildProcessError",
+    "ConnectionAbortedError", "ConnectionError", "ConnectionRefusedError", "ConnectionResetError",
+    "DeprecationWarning", "EOFError", "Ellipsis", "EncodingWarning", "EnvironmentError", "Exception",
+    "ExceptionGroup", "FileExistsError", "FileNotFoundError", "FloatingPointError", "FutureWarning",
+    "GeneratorExit", "IOError", "ImportError", "ImportWarning", "IndentationError", "IndexError",
+    "InterruptedError", "IsADirectoryError", "KeyError", "KeyboardInterrupt", "LookupError", "MemoryError",
+    "ModuleNotFoundError", "NameError", "NotADirectoryError", "NotImplemented", "NotImplementedError", "OSError",
+    "OverflowError", "PendingDeprecationWarning", "PermissionError", "ProcessLookupError", "RecursionError",
+    "ReferenceError", "ResourceWarning", "RuntimeError", "RuntimeWarning", "StopAsyncIteration", "StopIteration",
+    "SyntaxError", "SyntaxWarning", "SystemError", "SystemExit", "TabError", "TimeoutError", "TypeError",
+    "UnboundLocalError", "UnicodeDecodeError", "UnicodeEncodeError", "UnicodeError", "UnicodeTranslateError",
+    "UnicodeWarning", "UserWarning", "ValueError", "Warning", "ZeroDivisionError", "abs", "aiter", "all", "anext",
+    "any", "ascii", "bin", "bool", "breakpoint", "bytearray", "bytes", "callable", "chr", "classmethod",
+    "compile", "complex", "copyright", "credits", "delattr", "dict", "dir", "divmod", "enumerate", "eval", "exec",
+    "exit", "filter", "float", "format", "frozenset", "getattr", "globals", "hasattr", "hash", "help", "hex", "id",
+    "input", "int", "isinstance", "issubclass", "iter", "len", "license", "list", "locals", "map", "max",
+    "memoryview", "min", "next", "object", "oct", "open", "ord", "pow", "print", "property", "quit", "range",
+    "repr", "reversed", "round", "set", "setattr", "slice", "sorted", "staticmethod", "str", "sum", "super",
+    "tuple", "type", "vars", "zip"};
+
+// The packages Perl itself gives a meaning: every class inherits what
+// UNIVERSAL holds, CORE names the built-in functions, main is the program's
+// own package, DB the debugger's and SUPER the way to a base's method.
+constexpr std::string_view kPerlOwnPackages[] = {"CORE", "DB", "SUPER", "UNIVERSAL", "main"};
+
 template <std::size_t N>
 bool Listed(const std::string_view (&list)[N], std::string_view word)
 {
@@ -208,6 +258,21 @@ bool ZyFgcIdentifierRules::IsKeyword(std::string_view word, Place place) const
     return false;
 }
 
+bool ZyFgcIdentifierRules::IsOwnTopLevelName(std::string_view word, Place place) const
+{
+    switch (m_language)
+    {
+    case Language::Ruby: return place == Place::TopLevelType && Listed(kRubyTopLevelConstants, word);
+    case Language::Perl: return place == Place::TopLevelType && Listed(kPerlOwnPackages, word);
+    // A Python module's file is named after its class and imported by
+    // that name, so its path keeps clear of the builtins as well.
+    case Language::Python:
+        return (place == Place::TopLevelType || place == Place::Type || place == Place::PathPart) &&
+               Listed(kPythonBuiltins, word);
+    default: return false;
+    }
+}
+
 bool ZyFgcIdentifierRules::IsSpecialForm(std::string_view name, Place place) const
 {
     if (place != Place::Method)
@@ -243,6 +308,13 @@ bool ZyFgcIdentifierRules::IsSpecialForm(std::string_view name, Place place) con
 
 std::string ZyFgcIdentifierRules::Identifier(std::string_view name, Place place) const
 {
+    if (place == Place::TopLevelType)
+    {
+        std::string text = Identifier(name, Place::Type);
+        if (IsOwnTopLevelName(text, place))
+            text += '_';
+        return text;
+    }
     if (IsSpecialForm(name, place))
         return std::string(name);
     // A destructor, or a C# verbatim name, which may be a keyword.
@@ -273,7 +345,7 @@ std::string ZyFgcIdentifierRules::Identifier(std::string_view name, Place place)
         else if (IsLatin1Upper(text))
             text[1] = static_cast<char>(text[1] + 0x20);
     }
-    if (IsKeyword(text, place))
+    if (IsKeyword(text, place) || IsOwnTopLevelName(text, place))
         text += '_';
     return text;
 }

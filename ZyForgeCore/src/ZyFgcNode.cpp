@@ -132,9 +132,17 @@ bool PlaceOfObject(const ZyRoot* object, ZyFgcIdentifierRules::Place& place)
     switch (object->GetType())
     {
     case TypeModel:
-    case TypePackage:
+    case TypePackage: place = ZyFgcIdentifierRules::Place::Type; return true;
     case TypeClass:
-    case TypeInterface: place = ZyFgcIdentifierRules::Place::Type; return true;
+    case TypeInterface:
+    {
+        // Outside a namespace the class is declared beside the language's
+        // own top-level names.
+        const ZyPackage* package = dynamic_cast<const ZyObjectRoot&>(*object).GetParentPkg();
+        place = package && package->GetUseNamespace() ? ZyFgcIdentifierRules::Place::Type
+                                                      : ZyFgcIdentifierRules::Place::TopLevelType;
+        return true;
+    }
     default:
         place = ZyFgcIdentifierRules::Place::Field;
         return object->GetType() < TypeAssociationRelation;
@@ -762,6 +770,13 @@ std::string ZyFgcNode::GetPackageMemberData(int code, ZyObjectRoot* element, ZyO
         std::string path = namePath(fullCodeName(package), "::",
                                     code == FgcVarPackagePathModules ? ZyFgcIdentifierRules::Place::Type
                                                                      : ZyFgcIdentifierRules::Place::PathPart);
+        // The outermost module is declared at the top level.
+        if (code == FgcVarPackagePathModules && rules)
+        {
+            const std::size_t end = path.find("::");
+            const std::string first = path.substr(0, end);
+            path.replace(0, first.size(), rules->Identifier(first, ZyFgcIdentifierRules::Place::TopLevelType));
+        }
         if (code == FgcVarPackagePathModules)
             for (std::size_t at = 0; at < path.size(); ++at)
                 if ((at == 0 || path[at - 1] == ':') && path[at] >= 'a' && path[at] <= 'z')

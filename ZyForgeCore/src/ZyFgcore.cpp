@@ -256,6 +256,9 @@ int ZyFgcore::Run()
     SetIdentifierRules(root, rules, m_pTypeNames.get());
     m_listFileName.clear();
     m_listFailedFile.clear();
+    m_listLeftOut.clear();
+    m_setLeftOut.clear();
+    m_pRules = rules;
     m_setFoldersMade.clear();
     m_pOutput.reset();
     m_ulNodeVisits = 0;
@@ -267,6 +270,7 @@ int ZyFgcore::Run()
     // The index points into the model, which may change after the run.
     SetIdentifierRules(root, rules, nullptr);
     m_pTypeNames.reset();
+    m_pRules = nullptr;
     FlushWrittenFiles();
     return m_listFailedFile.empty() ? 0 : kRunIncomplete;
 }
@@ -379,6 +383,27 @@ bool ZyFgcore::Enter()
     }
     ++m_iDepth;
     return true;
+}
+
+std::vector<ZyMethod*> ZyFgcore::OperationsOfLanguage(ZyClassifier& classifier,
+                                                      const std::vector<ZyMethod*>& operations)
+{
+    if (!m_pRules)
+        return operations;
+    std::vector<ZyMethod*> kept;
+    kept.reserve(operations.size());
+    for (ZyMethod* method : operations)
+    {
+        const ZyFgcMemberForms::Reason reason =
+            method ? ZyFgcMemberForms::LeftOut(m_pRules->GetLanguage(), *method, classifier.GetCodeName())
+                   : ZyFgcMemberForms::Reason::None;
+        if (reason == ZyFgcMemberForms::Reason::None)
+            kept.push_back(method);
+        else if (m_setLeftOut.insert(method).second)
+            m_listLeftOut.push_back({m_pOutput ? m_pOutput->GetPath() : std::string(), classifier.GetCodeName(),
+                                     method->GetCodeName(), reason});
+    }
+    return kept;
 }
 
 void ZyFgcore::ReportStop(const std::string& reason)
@@ -784,7 +809,8 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
         }
         case FgcNodeMethod:
             if (classifier)
-                Loop(rotative, classifier->m_vecMethods, false, false, [&](ZyMethod* method) {
+                Loop(rotative, OperationsOfLanguage(*classifier, classifier->m_vecMethods), false, false,
+                     [&](ZyMethod* method) {
                     Bind(child, object, {superior, method});
                     HandleMethod(child, method);
                 });

@@ -1394,17 +1394,161 @@ TEST_P(ShippedNamespaces, ClassesOfOneNameInTwoNamespacesStayApart)
     EXPECT_EQ(run.status, 0) << run.output << ::testing::PrintToString(written);
 }
 
-// The templates whose namespaces the shapes model does not tell apart.
-std::vector<ShippedCase> NamespaceCases()
+// The cases of the named templates.
+std::vector<ShippedCase> CasesNamed(std::initializer_list<const char*> names)
 {
     std::vector<ShippedCase> cases;
     for (const ShippedCase& c : Cases())
-        if (std::string(c.testName) == "Perl" || std::string(c.testName) == "Ruby")
-            cases.push_back(c);
+        for (const char* name : names)
+            if (std::string(c.testName) == name)
+                cases.push_back(c);
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, ShippedNamespaces, ::testing::ValuesIn(NamespaceCases()),
+// The templates whose namespaces the shapes model does not tell apart.
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedNamespaces, ::testing::ValuesIn(CasesNamed({"Perl", "Ruby"})),
+                         [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
+
+// A model keeps the members of the language it was drawn in: "Book Item"
+// has the special members C++'s class sheet adds, "Tome" those of the other
+// languages. Each template leaves out what its language cannot have, names
+// each of them once, and its files pass the language's tool.
+TEST_P(ShippedTemplate, MembersOfAnotherLanguageAreLeftOutAndNamed)
+{
+    const ShippedCase& c = GetParam();
+    const std::string test = c.testName;
+    ZyvaneModel model("Library System");
+    model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
+    ZyPackage* desk = model.CreatePackage("lending desk");
+    ZyClass* item = desk->CreateClass("Book Item");
+    item->SetAttr(VisibilityPublic);
+    item->AddAttribute(ShapesModel::Attribute("int", "pages", "", VisibilityPublic));
+    item->AddMethod(ShapesModel::Method("", "Book Item", VisibilityPublic));
+    item->AddMethod(ShapesModel::Method("", "~Book Item", VisibilityPublic | FlagVirtual));
+    item->AddMethod(
+        ShapesModel::Method("", "Book Item", VisibilityPublic, "", {NewPara("const Book Item&", "copyObj")}));
+    item->AddMethod(ShapesModel::Method("Book Item&", "operator=", VisibilityPublic, "",
+                                        {NewPara("const Book Item&", "copyObj")}));
+    item->AddMethod(ShapesModel::Method("int", "lend", VisibilityPublic, "", {NewPara("int", "days")}));
+    ZyClass* tome = desk->CreateClass("Tome");
+    tome->SetAttr(VisibilityPublic);
+    tome->AddMethod(ShapesModel::Method("", "Tome", VisibilityPublic));
+    tome->AddMethod(ShapesModel::Method("", "Tome", VisibilityPublic, "", {NewPara("Tome", "copyObj")}));
+    for (const char* special : {"__del__", "initialize_copy", "__destruct", "DESTROY"})
+        tome->AddMethod(ShapesModel::Method("", special, VisibilityPublic));
+
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    ZyFgcore core;
+    core.SetClock([] { return kFixedTime; });
+    core.SetFgcTree(tree.get());
+    core.SetModel(&model);
+    ASSERT_EQ(core.Run(), 0) << ::testing::PrintToString(core.GetFailedFileList().size());
+    std::map<std::string, std::string> written;
+    for (const std::string& path : core.GetFileNameList())
+        written[Relative(out.Path(), path)] = ReadText(path);
+    ExpectAccepted(written, nullptr);
+
+    using R = ZyFgcMemberForms::Reason;
+    const std::set<std::string> typedForeign = {"Tome::__del__ 4", "Tome::initialize_copy 4",
+                                                "Tome::__destruct 4", "Tome::DESTROY 4"};
+    const std::set<std::string> dynamic = {"Book Item::~Book Item 2", "Book Item::operator= 1",
+                                           "Book Item::Book Item 6", "Tome::Tome 6"};
+    std::set<std::string> java = typedForeign;
+    java.insert({"Book Item::~Book Item 2", "Book Item::Book Item 3", "Book Item::operator= 1"});
+    std::set<std::string> cpp = typedForeign;
+    cpp.insert("Tome::Tome 5");
+    const std::map<std::string, std::set<std::string>> expected = {
+        {"Cpp", cpp},         {"StateMachineCpp", cpp}, {"Java", java}, {"CSharp", java},
+        {"Python", dynamic}, {"Perl", dynamic},        {"Php", dynamic}, {"Ruby", dynamic}};
+    std::set<std::string> leftOut;
+    for (const ZyFgcore::LeftOutOperation& operation : core.GetLeftOutList())
+    {
+        leftOut.insert(operation.m_strClassifier + "::" + operation.m_strOperation + " " +
+                       std::to_string(static_cast<int>(operation.m_reason)));
+        EXPECT_NE(operation.m_reason, R::None);
+        EXPECT_TRUE(written.count(Relative(out.Path(), operation.m_strPath))) << operation.m_strPath;
+    }
+    EXPECT_EQ(leftOut, expected.at(test));
+    // Each operation once, though two of a name may go.
+    const std::size_t twice = test == "Python" || test == "Perl" || test == "Php" || test == "Ruby" ? 2 : 0;
+    EXPECT_EQ(core.GetLeftOutList().size(), leftOut.size() + twice);
+}
+
+// Classes named after what the language itself declares at the top level
+// (Ruby's Class and File, Perl's UNIVERSAL, Python's super) outside any
+// namespace: the generated code leaves the language's own alone, and the
+// names a namespace holds stay as they are there.
+class ShippedOwnNames : public ShippedTemplate
+{
+};
+
+TEST_P(ShippedOwnNames, ClassesNamedAfterTheLanguagesOwnLeaveItAlone)
+{
+    const ShippedCase& c = GetParam();
+    const std::string test = c.testName;
+    ZyvaneModel model("Own");
+    model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
+    ZyPackage* top = model.CreatePackage("top");
+    std::map<std::string, ZyClass*> classes;
+    for (const char* name : {"class", "File", "Kernel", "Comparable", "NotImplementedError", "UNIVERSAL", "CORE",
+                             "main", "super", "str", "Exception", "Closure", "stdClass"})
+    {
+        ZyClass* cls = top->CreateClass(name);
+        cls->SetAttr(VisibilityPublic);
+        cls->AddMethod(ShapesModel::Method("int", "count", VisibilityPublic));
+        classes[name] = cls;
+    }
+    ZyClass* book = top->CreateClass("Book");
+    book->SetAttr(VisibilityPublic);
+    top->CreateGeneralizationRelation("g1")->SetRelationObject(book, classes["class"]);
+    // Inside a namespace the name is the namespace's own: Own::Shop::File.
+    ZyPackage* shop = model.CreatePackage("shop");
+    shop->SetUseNamespace(1);
+    ZyClass* file = shop->CreateClass("File");
+    file->SetAttr(VisibilityPublic | FlagAbstract);
+    file->AddMethod(ShapesModel::Method("int", "size", VisibilityPublic | FlagAbstract));
+
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> written = Generate(tree.get(), &model, nullptr);
+    ExpectAccepted(written, nullptr);
+    const std::map<std::string, std::string> drivers = {
+        {"Ruby",
+         "$VERBOSE = true\n"
+         "%w[class File Kernel Comparable NotImplementedError Book].each { |n| require \"Own/top/#{n}\" }\n"
+         "require 'Own/shop/File'\n"
+         "raise 'Class_' unless Class_.new.count == 0 && Book.new.count == 0 && Book.superclass == Class_\n"
+         "raise 'File_' unless File_.new.count == 0 && Kernel_.new.count == 0 && Comparable_.new.count == 0\n"
+         "raise 'Class' unless Class.new(Object).new.is_a?(Object) && !Object.new.respond_to?(:count)\n"
+         "raise 'File' unless File.exist?(__FILE__) && Own::Shop::File != ::File\n"
+         "begin\n  Own::Shop::File.new.size\n  raise 'abstract'\nrescue ::NotImplementedError\nend\n"},
+        {"Perl",
+         "use strict;\nuse warnings FATAL => 'all';\n"
+         "require \"Own/top/$_.pm\" for qw(UNIVERSAL CORE main class Book);\n"
+         "package Other;\nsub hello { 1 }\npackage main;\n"
+         "die \"UNIVERSAL\\n\" if Other->can('new') || Other->can('count');\n"
+         "die \"made\\n\" unless UNIVERSAL_->new->count == 0 && CORE_->new->count == 0 && main_->new->count == 0;\n"
+         "die \"main\\n\" if main->can('count');\n"
+         "die \"Book\\n\" unless Book->new->count == 0;\n"},
+        {"Python",
+         "import sys\nsys.path.insert(0, sys.argv[1])\n"
+         "from Own.top.super_ import super_\nfrom Own.top.str_ import str_\n"
+         "from Own.top.NotImplementedError_ import NotImplementedError_\nfrom Own.top.Book import Book\n"
+         "from Own.shop.File import File\n"
+         "assert super_().count() == 0 and str_().count() == 0 and NotImplementedError_().count() == 0\n"
+         "assert Book().count() == 0 and str(1) == '1'\n"
+         "try:\n    File().size()\n    raise AssertionError('abstract')\nexcept TypeError:\n    pass\n"},
+    };
+    const std::string driver = scratch.File(test == "Perl" ? "own.pl" : test == "Ruby" ? "own.rb" : "own.py");
+    std::ofstream(driver) << drivers.at(test);
+    ASSERT_TRUE(std::ifstream(driver).good());
+    const ToolRun run = RunTool(c.tool.use(driver, {out.Path(), scratch.Path()}), scratch.File("own.log"));
+    ASSERT_TRUE(run.started) << run.output;
+    EXPECT_EQ(run.status, 0) << run.output << ::testing::PrintToString(written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedOwnNames, ::testing::ValuesIn(CasesNamed({"Perl", "Python", "Ruby"})),
                          [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
 
 // The program lists every template by its key (name, language, author and

@@ -72,7 +72,24 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Ruby", "文档", Place::Type, "C文档"}, NameCase{"Ruby", "Amount", Place::Parameter, "amount"},
         NameCase{"Ruby", "order item", Place::PathPart, "order_item"},
         // Perl reads its sources as Latin-1: other letters are spelled out.
-        NameCase{"Perl", "Käse", Place::Type, "K_e4se"}));
+        NameCase{"Perl", "Käse", Place::Type, "K_e4se"},
+        // What the language declares at the top level is left alone there;
+        // inside a namespace the name is the namespace's own. Python's
+        // classes are names of their modules, and their files the modules.
+        NameCase{"Ruby", "class", Place::TopLevelType, "Class_"},
+        NameCase{"Ruby", "File", Place::TopLevelType, "File_"},
+        NameCase{"Ruby", "comparable", Place::TopLevelType, "Comparable_"},
+        NameCase{"Ruby", "ENV", Place::TopLevelType, "ENV_"},
+        NameCase{"Ruby", "end", Place::TopLevelType, "End"},
+        NameCase{"Ruby", "Library System", Place::TopLevelType, "Library_System"},
+        NameCase{"Ruby", "File", Place::Type, "File"}, NameCase{"Ruby", "File", Place::PathPart, "File"},
+        NameCase{"Ruby", "File", Place::Method, "File"},
+        NameCase{"Perl", "UNIVERSAL", Place::TopLevelType, "UNIVERSAL_"},
+        NameCase{"Perl", "main", Place::TopLevelType, "main_"}, NameCase{"Perl", "CORE", Place::Type, "CORE"},
+        NameCase{"Python", "super", Place::TopLevelType, "super_"}, NameCase{"Python", "str", Place::Type, "str_"},
+        NameCase{"Python", "str", Place::PathPart, "str_"}, NameCase{"Python", "str", Place::Field, "str"},
+        NameCase{"Java", "Object", Place::TopLevelType, "Object"}, NameCase{"C#", "class", Place::TopLevelType, "class_"},
+        NameCase{"C++", "string", Place::TopLevelType, "string"}, NameCase{"PHP5", "list", Place::TopLevelType, "list_"}));
 
 TEST(IdentifierRulesLanguages, OnlyKnownLanguagesHaveRules)
 {

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -25,6 +28,10 @@
 #include "DesignerTestEnvironment.h"
 #include "StatusPaneWatcher.h"
 #include "StringTable.h"
+#include "CChangeCurrentLanguageDialog.h"
+#include "CodeToolEnvironment.h"
+#include "MemberGeneration.h"
+#include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
@@ -56,9 +63,15 @@ protected:
         sales->CreateClass("Item");
         store->SetLanguage(app->CodeLanguages().front().m_strKey);
         store->SetCodePath(folder.toStdWString().c_str());
+        ClickInTree(store);
+    }
+
+    // The model, shown again in the tree, clicked there.
+    void ClickInTree(ZyvaneModel* model)
+    {
         app->m_pWorkspaceDoc->RebuildTree();
         CZyvaneModelTreeView* tree = app->MainFrame()->ModelTree();
-        QTreeWidgetItem* item = tree->FindModelItem(store);
+        QTreeWidgetItem* item = tree->FindModelItem(model);
         ASSERT_TRUE(item);
         tree->scrollToItem(item);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
@@ -73,15 +86,21 @@ protected:
                 onList(*table, dialog);
             return int(QDialog::Rejected);
         };
+        return Choose(ID_CODE_GENERATE);
+    }
+
+    // The command from the menu bar, as the user chooses it.
+    bool Choose(int id)
+    {
         CMainFrame* frame = app->MainFrame();
-        QAction* generate = frame->Registry().FindAction(ID_CODE_GENERATE);
+        QAction* command = frame->Registry().FindAction(id);
         for (QAction* popup : frame->menuBar()->actions()) {
             QMenu* menu = popup->menu();
             if (!menu)
                 continue;
             emit menu->aboutToShow();
-            if (menu->actions().contains(generate) && generate->isEnabled()) {
-                generate->trigger();
+            if (menu->actions().contains(command) && command->isEnabled()) {
+                command->trigger();
                 return true;
             }
         }
@@ -220,4 +239,94 @@ TEST_F(GenerationResultEndToEndTest, EditWithoutAnyOpenerSaysHowToChooseOne)
     EXPECT_TRUE(texts.front().contains(QStringLiteral("No program could be found"))) << texts.front().toStdString();
     EXPECT_TRUE(texts.front().contains(chosen)) << texts.front().toStdString();
     EXPECT_TRUE(texts.front().contains(QStringLiteral("Change editor..."))) << texts.front().toStdString();
+}
+
+// A class drawn in C++ with the destructor and the assignment operator its
+// sheet's "Add ..." menu makes, switched to Java with Code > Change Current
+// Object Language...: the Java code leaves both out and compiles, the Result
+// List says which and why, and back in C++ both are generated again.
+TEST_F(GenerationResultEndToEndTest, MembersOfAnotherLanguageAreNamedInTheResultListAndKept)
+{
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    const QString templates = QDir(env.ProgramDir()).filePath(QStringLiteral("FgcConfigFiles"));
+    ASSERT_TRUE(QDir().mkpath(templates));
+    for (const QString& name : {QStringLiteral("java.fgc"), QStringLiteral("c++.fgc")})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZY_SHIPPED_TEMPLATES "/") + name, templates + u'/' + name));
+    const QString folder = code.filePath(QStringLiteral("Zy Käse 代码"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    app = &env.Start({QStringLiteral("--nologo")});
+    std::string java;
+    std::string cpp;
+    for (const CodeLanguageEntry& entry : app->CodeLanguages())
+        (entry.m_strLanguage == "Java" ? java : cpp) = entry.m_strKey;
+    ASSERT_FALSE(java.empty());
+    ASSERT_FALSE(cpp.empty());
+
+    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->CreateModel("Library System", "");
+    ZyClass* item = model->CreatePackage("lending desk")->CreateClass("Book Item");
+    item->SetAttr(VisibilityPublic);
+    auto* pages = new ZyAttribute("pages");
+    pages->SetType("int");
+    item->AddAttribute(pages);
+    using MemberGeneration::Kind;
+    item->AddMethod(MemberGeneration::MakeSpecialMember(Kind::Destructor, "Book Item"));
+    item->AddMethod(MemberGeneration::MakeSpecialMember(Kind::Assignment, "Book Item",
+                                                        MemberGeneration::Style::Cpp, {pages}));
+    model->SetLanguage(cpp);
+    model->SetCodePath(folder.toStdWString().c_str());
+    ClickInTree(model);
+
+    const auto changeLanguage = [&](const std::string& key) {
+        env.services.onDialog = [key](QDialog& dialog) {
+            if (dynamic_cast<CChangeCurrentLanguageDialog*>(&dialog)) {
+                auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("LanguageCombo"));
+                combo->setCurrentIndex(combo->findText(QString::fromStdString(key)));
+                dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+            }
+            return dialog.result();
+        };
+        ASSERT_TRUE(Choose(ID_CODE_CHANGE_LANGUAGE));
+        ASSERT_EQ(model->GetLanguage(), key);
+    };
+    // The reasons the Result List gives, by the file's name.
+    const auto generate = [&] {
+        std::map<QString, QString> reasons;
+        EXPECT_TRUE(Generate([&](QTableWidget& table, QDialog&) {
+            for (int row = 0; row < table.rowCount(); ++row)
+                reasons[QFileInfo(table.item(row, 0)->text()).fileName()] = table.item(row, 1)->text();
+        }));
+        return reasons;
+    };
+
+    changeLanguage(java);
+    std::map<QString, QString> reasons = generate();
+    const QString javaFile = QStringLiteral("Book_Item.java");
+    ASSERT_TRUE(reasons.count(javaFile)) << reasons.size();
+    const QString language = QStringLiteral("Java");
+    for (const QString& expected :
+         {StringTable::Text(StringTable::kLeftOutDestructor).arg("Book Item", "~Book Item", language),
+          StringTable::Text(StringTable::kLeftOutOperator).arg("Book Item", "operator=", language)})
+        EXPECT_TRUE(reasons[javaFile].contains(expected)) << reasons[javaFile].toStdString();
+    QStringList sources;
+    for (QDirIterator it(folder, {QStringLiteral("*.java")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        sources << it.next();
+    QProcess javac;
+    javac.setProcessEnvironment(codetools::Utf8Environment());
+    javac.setProcessChannelMode(QProcess::MergedChannels);
+    javac.start(QStringLiteral("javac"),
+                QStringList{QStringLiteral("-encoding"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
+                            code.filePath(QStringLiteral("classes"))} + sources);
+    ASSERT_TRUE(javac.waitForFinished(120000));
+    EXPECT_EQ(javac.exitCode(), 0) << javac.readAll().toStdString();
+    EXPECT_EQ(item->m_vecMethods.size(), 2u);
+
+    changeLanguage(cpp);
+    reasons = generate();
+    for (const auto& [file, reason] : reasons)
+        EXPECT_TRUE(reason.isEmpty()) << file.toStdString() << ": " << reason.toStdString();
+    QFile header(QDir(folder).filePath(QStringLiteral("Library_System/lending_desk/Book_Item.h")));
+    ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(header.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("~Book_Item()"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Book_Item& operator=(const Book_Item& copyObj)"))) << text.toStdString();
 }

@@ -176,6 +176,12 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51917", "模板“%1”对此元素没有可生成的内容。没有生成任何内容。"}, // The template "%1" has nothing to generate for this element. Nothing was generated.
         {"StringTable", "51916", "未完整写入"}, // Not written in full
         {"StringTable", "51915", "“%1”不是可以启动的程序。它仍被保留为编辑器。"}, // "%1" is not a program that can be started. It is kept as the editor.
+        {"StringTable", "52300", "%1：操作“%2”已被省略：%3 代码无法声明此运算符。模型仍保留它。"}, // %1: the operation "%2" was left out: %3 code cannot declare this operator. The model keeps it.
+        {"StringTable", "52301", "%1：操作“%2”已被省略：%3 代码没有析构函数。模型仍保留它。"}, // %1: the operation "%2" was left out: %3 code has no destructor. The model keeps it.
+        {"StringTable", "52302", "%1：操作“%2”已被省略：它的类型是 C++ 引用，%3 没有引用。模型仍保留它。"}, // %1: the operation "%2" was left out: its types are C++ references, which %3 does not have. The model keeps it.
+        {"StringTable", "52303", "%1：操作“%2”已被省略：它是另一种语言的特殊成员，没有返回类型，而 %3 代码需要返回类型。模型仍保留它。"}, // %1: the operation "%2" was left out: it is a special member of another language and has no result type, which %3 code needs. The model keeps it.
+        {"StringTable", "52304", "%1：操作“%2”已被省略：%3 构造函数不能按值接受自己的类。模型仍保留它。"}, // %1: the operation "%2" was left out: a %3 constructor cannot take its own class by value. The model keeps it.
+        {"StringTable", "52305", "%1：操作“%2”已被省略：它是 C++、Java 和 C# 形式的构造函数，而 %3 代码会生成自己的构造函数。模型仍保留它。"}, // %1: the operation "%2" was left out: it is a constructor as C++, Java and C# write it, and %3 code makes its own. The model keeps it.
         {"StringTable", "51544", "库无法容纳这里的全部内容。是否继续?"}, // A library cannot hold everything that is here. Do you want to continue?
         {"StringTable", "51545", "当前模型"}, // Current Model
         {"StringTable", "51546", "当前库"}, // Current Library

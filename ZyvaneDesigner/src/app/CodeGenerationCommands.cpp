@@ -97,6 +97,19 @@ bool FoldersTakeFiles(const std::string& codeFolder, const std::vector<ZyStaticO
     return true;
 }
 
+// Why the code of the template's language leaves an operation out.
+int LeftOutText(ZyFgcMemberForms::Reason reason)
+{
+    switch (reason) {
+    case ZyFgcMemberForms::Reason::Destructor: return StringTable::kLeftOutDestructor;
+    case ZyFgcMemberForms::Reason::ReferenceType: return StringTable::kLeftOutReferenceType;
+    case ZyFgcMemberForms::Reason::OtherLanguageSpecialMember: return StringTable::kLeftOutSpecialMember;
+    case ZyFgcMemberForms::Reason::CopyConstructorByValue: return StringTable::kLeftOutCopyByValue;
+    case ZyFgcMemberForms::Reason::TypedLanguageConstructor: return StringTable::kLeftOutTypedConstructor;
+    default: return StringTable::kLeftOutOperator;
+    }
+}
+
 } // namespace
 
 bool CodeGenerationCommands::EnsureWritableFolder(const Owner& owner, const std::vector<ZyStaticObject*>& elements)
@@ -160,6 +173,12 @@ void CodeGenerationCommands::Generate(const std::string& templatePath, const std
     std::vector<CGenerateCodeListDialog::Problem> problems;
     for (const ZyFgcore::FailedFile& failed : engine.GetFailedFileList())
         problems.push_back({failed.m_strPath, failed.m_strReason});
+    const QString language = QString::fromStdString(tree->GetLanguage());
+    for (const ZyFgcore::LeftOutOperation& operation : engine.GetLeftOutList())
+        problems.push_back({operation.m_strPath, StringTable::Text(LeftOutText(operation.m_reason))
+                                                     .arg(QString::fromStdString(operation.m_strClassifier),
+                                                          QString::fromStdString(operation.m_strOperation), language)
+                                                     .toStdString()});
     CGenerateCodeListDialog list(engine.GetFileNameList(), problems, *m_host.Config(), services);
     services.RunDialog(list);
 }

@@ -220,6 +220,22 @@ constexpr Entry kEntries[] = {
      "The template \"%1\" has nothing to generate for this element. Nothing was generated."},
     {StringTable::kReasonColumn, "Not written in full"},
     {StringTable::kEditorNotExecutable, "\"%1\" is not a program that can be started. It is kept as the editor."},
+    {StringTable::kLeftOutOperator,
+     "%1: the operation \"%2\" was left out: %3 code cannot declare this operator. The model keeps it."},
+    {StringTable::kLeftOutDestructor,
+     "%1: the operation \"%2\" was left out: %3 code has no destructor. The model keeps it."},
+    {StringTable::kLeftOutReferenceType,
+     "%1: the operation \"%2\" was left out: its types are C++ references, which %3 does not have. The model "
+     "keeps it."},
+    {StringTable::kLeftOutSpecialMember,
+     "%1: the operation \"%2\" was left out: it is a special member of another language and has no result "
+     "type, which %3 code needs. The model keeps it."},
+    {StringTable::kLeftOutCopyByValue,
+     "%1: the operation \"%2\" was left out: a %3 constructor cannot take its own class by value. The model "
+     "keeps it."},
+    {StringTable::kLeftOutTypedConstructor,
+     "%1: the operation \"%2\" was left out: it is a constructor as C++, Java and C# write it, and %3 code makes "
+     "its own. The model keeps it."},
     // The library commands and the using-library dialog.
     {StringTable::kSaveAsMayLoseData, "A library cannot hold everything that is here. Do you want to continue?"},
     {StringTable::kCurrentModelLabel, "Current Model"},

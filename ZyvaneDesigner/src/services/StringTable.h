@@ -213,6 +213,14 @@ public:
         kNothingToGenerate = 51917,
         kReasonColumn = 51916,
         kEditorNotExecutable = 51915,
+        // Ids of our own: an operation of the class %1 named %2 that the
+        // code of the template's language %3 leaves out, and why.
+        kLeftOutOperator = 52300,
+        kLeftOutDestructor = 52301,
+        kLeftOutReferenceType = 52302,
+        kLeftOutSpecialMember = 52303,
+        kLeftOutCopyByValue = 52304,
+        kLeftOutTypedConstructor = 52305,
         // The library commands and the using-library dialog.
         kSaveAsMayLoseData = 51544,
         kCurrentModelLabel = 51545,
