@@ -10,6 +10,14 @@ class ZyFileKinds
 public:
     enum class Kind { Workspace, Model, Library };
 
+    // A type name in one language; the language as the MIME file's xml:lang
+    // writes it.
+    struct LocalName
+    {
+        const char* language;
+        const char* text;
+    };
+
     struct Entry
     {
         Kind kind;
@@ -23,6 +31,9 @@ public:
         const char* mimeType;
         // The MIME type's comment: what a file manager calls such a file.
         const char* typeName;
+        // The comment in each language the program ships an interface in, so
+        // that a desktop in that language names the kind in it too.
+        std::span<const LocalName> localTypeNames;
     };
 
     static const Entry& Of(Kind kind);

@@ -31,6 +31,7 @@
 #include "ZyToolStrings.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
+#include "ZyFileKinds.h"
 #include "ZyLanguageExports.h"
 
 namespace {
@@ -138,6 +139,8 @@ QMap<QString, QString> TranslatableSourceTexts()
             texts.insert(ModelTreeFolders::Text(*folder), QStringLiteral("a model tree folder"));
     for (FormatKindRow row = 0; row < FormatKindRows::kCount; ++row)
         texts.insert(FormatKindRows::Text(row), QStringLiteral("a default-format row"));
+    for (const ZyFileKinds::Entry& kind : ZyFileKinds::All())
+        texts.insert(QString::fromUtf8(kind.typeName), QStringLiteral("a kind of file in the file dialogs"));
     for (const PaletteModeTable::Row& row : PaletteModeTable::Rows())
         if (row.prompt && *row.prompt)
             texts.insert(QString::fromUtf8(row.prompt), QStringLiteral("a palette tool's prompt"));

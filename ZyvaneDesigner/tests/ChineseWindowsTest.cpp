@@ -23,12 +23,17 @@
 #include <QTimer>
 #include <QTest>
 #include <QTreeWidget>
+#include <QListView>
+#include <QMap>
+#include <QUrl>
 #include <functional>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "CAttributeGridPage.h"
+#include "CClassOperationGridPage.h"
 #include "CMainFrame.h"
 #include "COptionsFormatPropertyPage.h"
 #include "COptionsPropertySheet.h"
@@ -52,6 +57,8 @@
 #include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyDesignerCore.h"
+#include "ZyFileKinds.h"
+#include "ZyGeneralizationRelation.h"
 #include "ZyInterface.h"
 #include "ZyLanguageExports.h"
 #include "ZyMessage.h"
@@ -128,12 +135,54 @@ ShownBox ReadBoxShownBy(const std::function<void()>& show)
     return shown;
 }
 
-// Reads the file dialog that show puts up while it is up: every text of it a
-// user would read as English, its views' column titles, its menus and the
-// menu of its name box included. The dialog is then cancelled.
-QStringList EnglishInFileDialogShownBy(const std::function<void()>& show)
+// The detail view's rows of the file dialog, each name with its type, once
+// Qt has read at least `rows` of them (it reads a folder in a thread of its
+// own, and the types after the names).
+QMap<QString, QString> RowTypesIn(const QFileDialog& dialog, int rows)
 {
-    QStringList english{QStringLiteral("no file dialog came up")};
+    QMap<QString, QString> types;
+    const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return types;
+    // Whatever was read by then is returned: the caller's check says what is missing.
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            types.clear();
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row) {
+                const QString type = view->model()->index(row, 2, root).data().toString();
+                if (type.isEmpty())
+                    return false;
+                types.insert(view->model()->index(row, 0, root).data().toString(), type);
+            }
+            return types.size() >= rows;
+        },
+        5000));
+    return types;
+}
+
+// The sidebar's entries that do not merely show a folder's own name, such
+// as the one for the whole file system.
+QStringList SidebarWordsIn(const QFileDialog& dialog)
+{
+    QStringList words;
+    const auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    if (!sidebar)
+        return {QStringLiteral("no sidebar")};
+    // Qt keeps each entry's address under this role.
+    constexpr int kUrlRole = Qt::UserRole + 1;
+    for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
+        const QModelIndex entry = sidebar->model()->index(row, 0);
+        const QString text = entry.data().toString();
+        if (text != QFileInfo(entry.data(kUrlRole).toUrl().toLocalFile()).fileName())
+            words << text;
+    }
+    return words;
+}
+
+// Runs `act` on the file dialog that show puts up, then cancels it.
+void WithFileDialogShownBy(const std::function<void()>& show, const std::function<void(QFileDialog&)>& act)
+{
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -141,30 +190,46 @@ QStringList EnglishInFileDialogShownBy(const std::function<void()>& show)
         if (!dialog)
             return;
         watch.stop();
-        english = InterfaceTextProbe::EnglishIn(*dialog);
-        for (const QTreeView* view : dialog->findChildren<QTreeView*>())
+        act(*dialog);
+        dialog->reject();
+    });
+    watch.start();
+    show();
+}
+
+// Reads the file dialog that show puts up while it is up: every text of it a
+// user would read as English, its views' column titles, its menus and the
+// menu of its name box included. The dialog is then cancelled.
+QStringList EnglishInFileDialogShownBy(const std::function<void()>& show)
+{
+    QStringList english{QStringLiteral("no file dialog came up")};
+    WithFileDialogShownBy(show, [&](QFileDialog& dialog) {
+        english = InterfaceTextProbe::EnglishIn(dialog);
+        for (const QTreeView* view : dialog.findChildren<QTreeView*>())
             InterfaceTextProbe::CheckHeader(view->model(), Qt::Horizontal, view->model()->columnCount(view->rootIndex()),
                                             view, english);
-        for (const QAction* action : dialog->findChildren<QAction*>()) {
+        for (const QAction* action : dialog.findChildren<QAction*>()) {
             InterfaceTextProbe::Check(action->text(), action, english);
             InterfaceTextProbe::Check(action->toolTip(), action, english);
         }
-        for (const QWidget* widget : dialog->findChildren<QWidget*>())
+        for (const QWidget* widget : dialog.findChildren<QWidget*>())
             if (!widget->toolTip().isEmpty())
                 InterfaceTextProbe::Check(widget->toolTip(), widget, english);
-        if (const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        if (const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
             for (int i = 0; i < types->count(); ++i)
                 InterfaceTextProbe::Check(types->itemText(i), types, english);
-        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+        for (const QString& word : SidebarWordsIn(dialog))
+            InterfaceTextProbe::Check(word, &dialog, english);
+        // The names are the user's; their kinds are the program's or Qt's words.
+        for (const QString& type : RowTypesIn(dialog, 1))
+            InterfaceTextProbe::Check(type, &dialog, english);
+        for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
             const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
             for (const QAction* action : menu->actions())
                 InterfaceTextProbe::Check(action->text(), action, english);
         }
         english.removeDuplicates();
-        dialog->reject();
     });
-    watch.start();
-    show();
     return english;
 }
 
@@ -317,6 +382,59 @@ TEST(ChineseWindowsTest, NoPropertySheetOrDialogOpenedFromItIsLeftInEnglish)
     EXPECT_GT(dialogs, 3);
 }
 
+// The class sheet's member commands and the override dialog use the words a
+// Chinese programmer uses for what they make.
+TEST(ChineseWindowsTest, TheClassSheetNamesTheMembersItMakesAsProgrammersDo)
+{
+    ChineseInterface chinese;
+    ASSERT_TRUE(chinese.Installed());
+    ZyvaneModel model("商店");
+    ZyPackage* package = model.GetDefaultPkg();
+    ZyClass* shape = package->CreateClass("图形");
+    auto* draw = new ZyMethod(std::string("绘制"), std::string("void"));
+    draw->SetAttr(VisibilityPublic | FlagVirtual);
+    shape->AddMethod(draw);
+    ZyClass* circle = package->CreateClass("圆");
+    circle->AddAttribute(new ZyAttribute(std::string("半径")));
+    package->CreateGeneralizationRelation("继承")->SetRelationObject(circle, shape);
+
+    PageTestContext test;
+    FakeModelTree tree;
+    test.host.switchboard.SetModelTree(&tree);
+    QStringList overrideColumns;
+    test.ui.onDialog = [&](QDialog& dialog) {
+        if (const auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("OverrideList")))
+            for (int column = 1; column < list->columnCount(); ++column)
+                overrideColumns << list->headerItem()->text(column);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    QPointer<CPropertiesSettingPropertySheet> sheet = new CPropertiesSettingPropertySheet(
+        test.host.switchboard, test.context, circle, PropertiesRequest(PropertySheetKind::Element), nullptr);
+    sheet->show();
+    auto* attributes = sheet->findChild<CAttributeGridPage*>();
+    auto* operations = sheet->findChild<CClassOperationGridPage*>();
+    ASSERT_TRUE(attributes && operations);
+    operations->FirstButton()->click();
+    QMenu* menu = operations->AddMemberMenu();
+    ASSERT_TRUE(menu);
+    menu->hide();
+    QStringList added;
+    for (const QAction* action : menu->actions())
+        added << action->text();
+    operations->SecondButton()->click();
+
+    EXPECT_EQ(added, (QStringList{QStringLiteral("添加默认构造函数"), QStringLiteral("添加析构函数"),
+                                  QStringLiteral("添加拷贝构造函数"), QStringLiteral("添加赋值运算符")}));
+    const QStringList buttons = {attributes->FirstButton()->text(), attributes->SecondButton()->text(),
+                                 operations->FirstButton()->text(), operations->SecondButton()->text()};
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("添加 get 方法"), QStringLiteral("添加 set 方法"),
+                                    QStringLiteral("添加..."), QStringLiteral("重写虚函数...")}));
+    EXPECT_EQ(overrideColumns,
+              (QStringList{QStringLiteral("方法名"), QStringLiteral("返回类型"), QStringLiteral("参数列表")}));
+    sheet->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    delete sheet.data();
+}
+
 TEST(ChineseWindowsTest, NoDialogOfTheMainWindowIsLeftInEnglish)
 {
     DesignerTestEnvironment env;
@@ -330,10 +448,12 @@ TEST(ChineseWindowsTest, NoDialogOfTheMainWindowIsLeftInEnglish)
                                QStringLiteral("xdg-open")};
     QStringList english;
     QStringList seen;
+    QStringList titles;
     // Each dialog is read, and the ones that open others from a button are
     // worked through them.
     std::function<int(QDialog&)> read = [&](QDialog& dialog) {
         seen << QString::fromLatin1(dialog.metaObject()->className());
+        titles << dialog.windowTitle();
         for (const QString& text : InterfaceTextProbe::EnglishIn(dialog, names))
             english << QStringLiteral("%1: %2").arg(seen.back(), text);
         if (auto* options = dynamic_cast<COptionsPropertySheet*>(&dialog)) {
@@ -380,6 +500,11 @@ TEST(ChineseWindowsTest, NoDialogOfTheMainWindowIsLeftInEnglish)
     // default, Using Library, both language dialogs, the code folder
     // settings, the Result List and the About box.
     EXPECT_GE(seen.size(), 9) << seen.join(u' ').toStdString();
+    // The code commands say which language they are about: the code's.
+    EXPECT_TRUE(titles.contains(QStringLiteral("更改当前代码语言"))) << titles.join(u' ').toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("编辑当前代码语言"))) << titles.join(u' ').toStdString();
+    EXPECT_EQ(frame->Registry().Action(ID_CODE_CHANGE_LANGUAGE)->text(), QStringLiteral("更改当前对象的代码语言..."));
+    EXPECT_EQ(frame->Registry().Action(ID_CODE_EDIT_LANGUAGE)->text(), QStringLiteral("编辑当前对象的代码语言..."));
 }
 
 // The file dialogs of the main window's commands come from Qt, which names
@@ -426,27 +551,77 @@ TEST(ChineseWindowsTest, FileDialogsOfTheCommandsAreInTheChosenLanguage)
         const QStringList english = EnglishInFileDialogShownBy(c.show);
         EXPECT_TRUE(english.isEmpty()) << "left in English:\n" << english.join(u'\n').toStdString();
     }
+    // Qt names the whole file system, a folder and each kind of the
+    // program's files in the chosen language; the kinds as the installed
+    // MIME types name them in Chinese.
+    const struct
+    {
+        FileKind::Kind kind;
+        const char* file;
+    } kinds[] = {{FileKind::Kind::Model, "商店.zvo"},
+                 {FileKind::Kind::Library, "商店.zvk"},
+                 {FileKind::Kind::Workspace, "商店.zvx"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.file);
+        QFile other(QDir(folder.path()).filePath(QString::fromUtf8(k.file)));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.close();
+        const FileKind::LocalName& chinese = FileKind::Of(k.kind).localTypeNames.front();
+        ASSERT_STREQ(chinese.language, "zh_CN");
+        QMap<QString, QString> types;
+        QStringList sidebar;
+        WithFileDialogShownBy([&] { services.ChooseOpenFile(start, filter(k.kind)); },
+                              [&](QFileDialog& dialog) {
+                                  types = RowTypesIn(dialog, 2);
+                                  sidebar = SidebarWordsIn(dialog);
+                              });
+        EXPECT_EQ(types, (QMap<QString, QString>{{QStringLiteral("商店"), QStringLiteral("文件夹")},
+                                                 {QString::fromUtf8(k.file), QString::fromUtf8(chinese.text)}}));
+        EXPECT_EQ(sidebar, QStringList{QStringLiteral("计算机")});
+    }
+
+    // A name typed that names nothing: Qt says so, in the chosen language.
+    const struct
+    {
+        const char* what;
+        std::function<void()> show;
+        QString typed;
+        QString said;
+    } missing[] = {
+        {"folder", cases[8].show, QStringLiteral("不存在的 文件夹"),
+         QStringLiteral("不存在的 文件夹\n找不到目录。\n请确认目录名是否正确。")},
+        {"file", cases[1].show, QStringLiteral("没有 这个.zvo"),
+         QStringLiteral("没有 这个.zvo\n找不到文件。\n请确认文件名是否正确。")},
+    };
+    for (const auto& m : missing) {
+        SCOPED_TRACE(m.what);
+        ShownBox said;
+        WithFileDialogShownBy(m.show, [&](QFileDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(m.typed);
+            said = ReadBoxShownBy([&] { QTest::keyClick(name, Qt::Key_Return); });
+        });
+        EXPECT_EQ(said.text, m.said);
+        EXPECT_EQ(said.buttons, QStringList{QStringLiteral("确定")});
+        EXPECT_TRUE(said.english.isEmpty()) << said.english.join(u' ').toStdString();
+    }
+
     // Saving over a file, Qt asks first.
     ShownBox replace;
-    QTimer typing;
-    typing.setInterval(10);
-    QObject::connect(&typing, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        typing.stop();
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("商店.zvo"));
-        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    WithFileDialogShownBy(cases[4].show, [&](QFileDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("商店.zvo"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         replace = ReadBoxShownBy([&] { buttons->button(QDialogButtonBox::Save)->click(); });
-        dialog->reject();
     });
-    typing.start();
-    services.ChooseSaveFile(start, filter(FileKind::Kind::Model), QStringLiteral("zvo"));
     EXPECT_TRUE(replace.text.startsWith(QStringLiteral("商店.zvo 已存在"))) << replace.text.toStdString();
     EXPECT_EQ(replace.buttons, (QStringList{QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")}));
     EXPECT_TRUE(replace.english.isEmpty()) << replace.english.join(u' ').toStdString();
 
-    // The built-in language shows Qt's own texts again.
+    // The built-in language shows Qt's own texts again, and the kinds'.
     frame.Registry().FindAction(ID_LANGUAGE_ORIGINAL)->trigger();
     EXPECT_TRUE(EnglishInFileDialogShownBy(cases[0].show).contains(QStringLiteral("QLabel \"Look in:\"")));
+    QMap<QString, QString> types;
+    WithFileDialogShownBy(cases[1].show, [&](QFileDialog& dialog) { types = RowTypesIn(dialog, 2); });
+    EXPECT_EQ(types.value(QStringLiteral("商店.zvo")), QStringLiteral("ZyModel Document"));
+    EXPECT_EQ(types.value(QStringLiteral("商店")), QStringLiteral("Folder"));
 }

@@ -154,11 +154,11 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51537", "值"}, // Value
         {"StringTable", "51969", "请输入%1到%2之间的整数。"}, // Please enter an integer between %1 and %2.
         {"StringTable", "51990", "请输入一个整数。"}, // Please enter an integer.
-        {"StringTable", "51520", "编辑当前语言"}, // Edit current Language
+        {"StringTable", "51520", "编辑当前代码语言"}, // Edit current Language
         {"StringTable", "57344", "Zyvane"}, // Zyvane
         {"StringTable", "57345", "就绪"}, // Ready
         {"StringTable", "51538", "方法名"}, // Method Name
-        {"StringTable", "51539", "返回值"}, // Return Value
+        {"StringTable", "51539", "返回类型"}, // Return Value
         {"StringTable", "51540", "参数列表"}, // Parameters list
         {"StringTable", "106", "描述"}, // Description
         {"StringTable", "107", "方向"}, // Direction
@@ -218,9 +218,9 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51470", "数据类型"}, // Data Type
         {"StringTable", "51471", "初始值"}, // Initial Value
         {"StringTable", "51472", "参数"}, // Parameter
-        {"StringTable", "51530", "添加访问器"}, // Add accessors
-        {"StringTable", "51531", "添加设置器"}, // Add setters
-        {"StringTable", "51532", "重写虚方法..."}, // Override virtual methods...
+        {"StringTable", "51530", "添加 get 方法"}, // Add accessors
+        {"StringTable", "51531", "添加 set 方法"}, // Add setters
+        {"StringTable", "51532", "重写虚函数..."}, // Override virtual methods...
         {"StringTable", "51533", "添加..."}, // Add ...
         {"StringTable", "32848", "添加\n添加"}, // Add\nAdd
         {"StringTable", "32849", "剪切所选内容并将其复制到剪贴板\n剪切"}, // Cuts the selection and copies it to the Clipboard\nCut
@@ -232,7 +232,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "32907", "添加默认构造函数"}, // Add Default Constructor
         {"StringTable", "32908", "添加析构函数"}, // Add Destructor
         {"StringTable", "32909", "添加拷贝构造函数"}, // Add Copy Constructor
-        {"StringTable", "32910", "添加重复操作"}, // Add Duplicate Operation
+        {"StringTable", "32910", "添加赋值运算符"}, // Add Duplicate Operation
         {"StringTable", "51526", "触发事件"}, // Trigger Event
         {"StringTable", "51527", "名称"}, // Name
         {"StringTable", "51528", "代码"}, // Code
@@ -314,8 +314,8 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Menu", "&Print...", "打印(&P)..."},
         {"Menu", "Print Pre&view", "打印预览(&V)"},
         {"Menu", "&Code", "代码(&C)"},
-        {"Menu", "Change Current Object Language...", "更改当前对象的语言..."},
-        {"Menu", "Edit Current Object Language...", "编辑当前对象的语言..."},
+        {"Menu", "Change Current Object Language...", "更改当前对象的代码语言..."},
+        {"Menu", "Edit Current Object Language...", "编辑当前对象的代码语言..."},
         {"Menu", "Generate Code...", "生成代码..."},
         {"Menu", "Setting For Generate Code...", "代码生成设置..."},
         {"Menu", "&Tools", "工具(&T)"},
@@ -403,7 +403,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Brush color:", "画刷颜色:"},
         {"Interface", "Cancel", "取消"},
         {"Interface", "Cardinality:", "基数:"},
-        {"Interface", "Change current Language", "更改当前语言"},
+        {"Interface", "Change current Language", "更改当前代码语言"},
         {"Interface", "Change editor...", "更改编辑器..."},
         {"Interface", "Check model", "检查模型"},
         {"Interface", "Class", "类"},
@@ -469,7 +469,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Creates a use case", "创建用例"},
         {"Interface", "Current", "当前"},
         {"Interface", "Current Editor:", "当前编辑器:"},
-        {"Interface", "Current Language:", "当前语言:"},
+        {"Interface", "Current Language:", "当前代码语言:"},
         {"Interface", "Current model or library:", "当前模型或库:"},
         {"Interface", "Current package:", "当前包:"},
         {"Interface", "Current size (pixels)", "当前大小(像素)"},
@@ -714,9 +714,15 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Show &hidden files", "显示隐藏文件(&H)"},
         {"Interface", "&New Folder", "新建文件夹(&N)"},
         {"Interface", "New Folder", "新建文件夹"},
+        {"Interface", "Recent Places", "最近访问的位置"},
+        {"Interface", "Computer", "计算机"},
+        {"Interface", "Drive", "驱动器"},
+        {"Interface", "Folder", "文件夹"},
+        {"Interface", "Shortcut", "快捷方式"},
+        {"Interface", "Unknown", "未知"},
         {"Interface", "%1 already exists.\nDo you want to replace it?", "%1 已存在。\n要替换它吗?"},
-        {"Interface", "File not found.\nPlease verify the correct file name was given.", "找不到文件。\n请确认文件名是否正确。"},
-        {"Interface", "Directory not found.\nPlease verify the correct directory name was given.", "找不到目录。\n请确认目录名是否正确。"},
+        {"Interface", "%1\nFile not found.\nPlease verify the correct file name was given.", "%1\n找不到文件。\n请确认文件名是否正确。"},
+        {"Interface", "%1\nDirectory not found.\nPlease verify the correct directory name was given.", "%1\n找不到目录。\n请确认目录名是否正确。"},
         {"Interface", "Are you sure you want to delete '%1'?", "确实要删除“%1”吗?"},
         {"Interface", "'%1' is write protected.\nDo you want to delete it anyway?", "“%1”受写保护。\n仍要删除吗?"},
         {"Interface", "Could not delete directory.", "无法删除目录。"},
@@ -733,6 +739,11 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "ZyvaneDesigner Workspace Files (*.zvx)", "ZyvaneDesigner 工作区文件 (*.zvx)"},
         {"Interface", "ZyvaneDesigner Files (*.zvo)", "ZyvaneDesigner 文件 (*.zvo)"},
         {"Interface", "Bitmap Format File(*.bmp)", "位图文件(*.bmp)"},
+        // The kinds of the program's files in the file dialogs' type column,
+        // as the installed MIME types name them in Chinese.
+        {"Interface", "ZyWorkspace Document", "Zyvane 工作区文档"},
+        {"Interface", "ZyModel Document", "Zyvane 模型文档"},
+        {"Interface", "ZyPackageLib Document", "Zyvane 库文档"},
         {nullptr, nullptr, nullptr},
     };
     return entries;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "FileKindIconProvider.h"
 #include "StringTable.h"
 #include "ZyLanguageExports.h"
 
@@ -99,9 +100,18 @@ IUiServices::Answer AskOk(QMessageBox::Icon icon, const QString& text, QWidget* 
     ZY_INTERFACE_TEXT("Show &hidden files"),
     ZY_INTERFACE_TEXT("&New Folder"),
     ZY_INTERFACE_TEXT("New Folder"),
+    ZY_INTERFACE_TEXT("Recent Places"),
+    // The sidebar's entry for the whole file system, and the type column's
+    // words for what is not a file of the program.
+    ZY_INTERFACE_TEXT("Computer"),
+    ZY_INTERFACE_TEXT("Drive"),
+    ZY_INTERFACE_TEXT("Folder"),
+    ZY_INTERFACE_TEXT("Shortcut"),
+    ZY_INTERFACE_TEXT("Unknown"),
     ZY_INTERFACE_TEXT("%1 already exists.\nDo you want to replace it?"),
-    ZY_INTERFACE_TEXT("File not found.\nPlease verify the correct file name was given."),
-    ZY_INTERFACE_TEXT("Directory not found.\nPlease verify the correct directory name was given."),
+    // Qt puts the name typed before these on their first line.
+    ZY_INTERFACE_TEXT("%1\nFile not found.\nPlease verify the correct file name was given."),
+    ZY_INTERFACE_TEXT("%1\nDirectory not found.\nPlease verify the correct directory name was given."),
     ZY_INTERFACE_TEXT("Are you sure you want to delete '%1'?"),
     ZY_INTERFACE_TEXT("'%1' is write protected.\nDo you want to delete it anyway?"),
     ZY_INTERFACE_TEXT("Could not delete directory."),
@@ -137,6 +147,22 @@ QString ShownFilter(const QString& filter)
                QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, kind.mid(name).toUtf8().constData());
     }
     return kinds.join(QStringLiteral(";;"));
+}
+
+// Qt's own dialog rather than the desktop's, so that it speaks the
+// interface language and runs on every platform, the offscreen one too.
+void UseOwnDialog(QFileDialog& dialog, FileKindIconProvider& kinds)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Only Qt's own dialog has a model to give the provider to.
+    dialog.setIconProvider(&kinds);
+}
+
+QString ChosenPath(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -229,25 +255,32 @@ bool QtUiServices::AskOverwriteCancel(const QString& text, const QString& captio
 
 QString QtUiServices::ChooseOpenFile(const QString& startFolder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(m_pParent, QString(), startFolder, ShownFilter(filter), nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+    // Declared first: the dialog's model asks it until the dialog is gone.
+    FileKindIconProvider kinds;
+    QFileDialog dialog(m_pParent, QString(), startFolder, ShownFilter(filter));
+    UseOwnDialog(dialog, kinds);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return ChosenPath(dialog);
 }
 
 QString QtUiServices::ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix)
 {
+    FileKindIconProvider kinds;
     QFileDialog dialog(m_pParent, QString(), startFolder, ShownFilter(filter));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    UseOwnDialog(dialog, kinds);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return ChosenPath(dialog);
 }
 
 QString QtUiServices::ChooseFolder(int titleStringId, const QString& startFolder)
 {
-    return QFileDialog::getExistingDirectory(m_pParent, StringTable::Text(titleStringId), startFolder,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    FileKindIconProvider kinds;
+    QFileDialog dialog(m_pParent, StringTable::Text(titleStringId), startFolder);
+    UseOwnDialog(dialog, kinds);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return ChosenPath(dialog);
 }
 
 int QtUiServices::RunDialog(QDialog& dialog)

@@ -119,8 +119,13 @@ std::string MimeTypesXml()
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
     for (const ZyFileKinds::Entry& kind : ZyFileKinds::All())
+    {
         xml += std::string("  <mime-type type=\"") + kind.mimeType + "\">\n    <comment>" + kind.typeName +
-               "</comment>\n    <glob pattern=\"*." + kind.extension + "\"/>\n  </mime-type>\n";
+               "</comment>\n";
+        for (const ZyFileKinds::LocalName& local : kind.localTypeNames)
+            xml += std::string("    <comment xml:lang=\"") + local.language + "\">" + local.text + "</comment>\n";
+        xml += std::string("    <glob pattern=\"*.") + kind.extension + "\"/>\n  </mime-type>\n";
+    }
     return xml + "</mime-info>\n";
 }
 

@@ -127,7 +127,15 @@ TEST_F(ZySetupInstallTest, InstallsThePayloadByteForByteWithItsModesAndRecordsEv
         EXPECT_NE(types.find(std::string("type=\"") + kind.mimeType + "\""), std::string::npos);
         EXPECT_NE(types.find(std::string("<glob pattern=\"*.") + kind.extension + "\"/>"), std::string::npos);
         EXPECT_NE(types.find(std::string("<comment>") + kind.typeName + "</comment>"), std::string::npos);
+        // A Chinese desktop names the kind in Chinese, as the program's own dialogs do.
+        ASSERT_FALSE(kind.localTypeNames.empty()) << kind.mimeType;
+        for (const ZyFileKinds::LocalName& local : kind.localTypeNames)
+            EXPECT_NE(types.find(std::string("<comment xml:lang=\"") + local.language + "\">" + local.text +
+                                 "</comment>"),
+                      std::string::npos)
+                << types;
     }
+    EXPECT_NE(types.find("<comment xml:lang=\"zh_CN\">Zyvane 模型文档</comment>"), std::string::npos) << types;
 
     ZySettingsStore store(m_env.storeFile);
     for (const char* section : {ZySetup::kUninstallSection, ZySetup::kProductSection})
