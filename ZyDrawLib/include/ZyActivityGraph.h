@@ -15,6 +15,8 @@ public:
 
     // Width: the name (or the stereotype line, when wider) as drawn + 14; the height stays.
     void AutoAdjust() override;
+    // As high as its lines need (the height stays where they fit), then AutoAdjust.
+    void AdjustToText() override;
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;
 
     static const ZyNodeKindDescription kKind;

@@ -23,6 +23,8 @@ public:
     static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
 
 protected:
+    // The rectangle inscribed in the diamond, whose corners touch its edges.
+    ZyDrawRect GetFitArea(const ZyDrawRect& box) const override;
     // The condition when it is set, else the name.
     std::string GetShownText(const ZyObjectRoot& element) const override;
 };

@@ -58,9 +58,12 @@ public:
     int GetShortcut() const { return m_iShortcut; }
     void SetShortcut(int shortcut) { m_iShortcut = shortcut; }
     const ZyTextMetric& GetTextMetric() const { return m_tmFont; }
-    // AutoAdjust with the texts measured by dc in the graph's font, as the
-    // graph draws them there; dc's state comes back unchanged.
+    // Adjust to Text with the texts measured by dc in the graph's font, as
+    // the graph draws them there; dc's state comes back unchanged.
     void AutoAdjustMeasuredBy(ZyDrawContext& dc);
+    // What Adjust to Text does: AutoAdjust, unless the kind fits its texts
+    // only when asked and not at every Draw.
+    virtual void AdjustToText();
 
     // The format preview of the general default format: a 100 x 100 box,
     // centred in size where size is larger, with "Zyvane" centred in it.

@@ -24,8 +24,11 @@ public:
     using ZyStaticObjectGraph::ChangeSize;
     // Connector ends follow the dragged handle and are clipped back onto the box.
     void ChangeSize(int index, const ZyDrawPoint& point) override;
-    // Sets the flag only: the size does not follow the text.
+    // Sets the flag only: drawn, the box keeps the size it was given.
     void AutoAdjust() override;
+    // Fits the box to its texts as drawn in its font: the kind's normal
+    // size, larger where a text line needs it.
+    void AdjustToText() override;
 
 protected:
     // The figure, and the texts when bound.
@@ -37,7 +40,18 @@ protected:
     virtual std::string GetShownText(const ZyObjectRoot& element) const;
     // A third line the kind shows below the name, or null for kinds with none.
     virtual const std::string* GetThirdLine(const ZyObjectRoot& element) const;
+    // The part of the box in which the texts show whole: the text area, less
+    // where the figure's outline cuts into it.
+    virtual ZyDrawRect GetFitArea(const ZyDrawRect& box) const;
+    // The smallest box, from least on, whose fit area holds the element's
+    // text lines whole in the graph's font.
+    ZyDrawSize FittedSize(const ZyObjectRoot& element, const ZyDrawSize& least) const;
+    // Resizes the box as a handle drag does, then turns auto-adjust back on.
+    void ResizeFitted(const ZyDrawSize& size);
 
+    // The middle of box, share of its width and height: what a figure that
+    // narrows toward its corners keeps clear of its outline.
+    static ZyDrawRect CentredShare(const ZyDrawRect& box, double share);
     // The text area of a kind that does not name one: the whole box.
     static ZyDrawRect TextArea(const ZyDrawRect& box) { return box; }
     // The format sample's text, "Zyvane", centred in the text area.

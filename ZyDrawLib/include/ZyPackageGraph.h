@@ -6,13 +6,13 @@
 
 // A package as the folder symbol: a tab on the top left (half the width,
 // 15 px high) and the body below it with the stereotype and name centred in
-// it. It does not size itself to its text.
+// it. Drawn, it keeps its size; Adjust to Text fits it to its texts once.
 class ZyPackageGraph : public ZyLabelledNodeKind<ZyPackageGraph>
 {
 public:
     using ZyLabelledNodeKind::ZyLabelledNodeKind;
 
-    // Does nothing, not even set the flag: a package keeps the size it is given.
+    // Does nothing, not even set the flag: drawn, a package keeps the size it is given.
     void AutoAdjust() override;
 
     static const ZyNodeKindDescription kKind;

@@ -16,4 +16,8 @@ public:
 
     // The figure on a box.
     static void Figure(ZyDrawContext* dc, const ZyDrawRect& box);
+
+protected:
+    // The rectangle inscribed in the ellipse, whose corners touch its outline.
+    ZyDrawRect GetFitArea(const ZyDrawRect& box) const override;
 };

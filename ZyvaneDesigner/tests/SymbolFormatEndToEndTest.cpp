@@ -4,12 +4,14 @@
 // on the shape opens the same sheet. A class dragged past the page's edge
 // or renamed past it in a maximized window can still be scrolled to. Boxes
 // show the whole names they fit, and a free shape's Size page its real size.
+// Adjust to Text fits a renamed use case; its Size page sets a typed width.
 
 #include <memory>
 #include <utility>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -49,6 +51,7 @@
 #include "ZyDrawRect.h"
 #include "ZyDrawRoot.h"
 #include "ZyDrawSize.h"
+#include "ZyFormat.h"
 #include "ZyGraphObject.h"
 #include "ZyGraphObjectRoot.h"
 #include "ZyClassGraph.h"
@@ -60,6 +63,7 @@
 #include "ZyRectangleGraph.h"
 #include "ZyRoundedRectangle.h"
 #include "ZyRoundedRectangleGraph.h"
+#include "ZyUseCaseGraph.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
@@ -559,4 +563,102 @@ TEST_F(SymbolFormatEndToEndTest, AFreeShapesSizePageShowsAndSetsItsSize)
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->m_EndPoint.x - stored->m_BeginPoint.x, 150);
     EXPECT_EQ(stored->m_EndPoint.y - stored->m_BeginPoint.y, 80);
+}
+
+// Picks the command from the context menu at a device point of the view, as
+// a user does; false when the menu has no such enabled item.
+bool RunFromContextMenu(CZyDiagramView& view, const QPoint& at, int command)
+{
+    MenuChoice choice{command};
+    view.SetMenuPresenter(std::ref(choice));
+    viewtest::RightClick(view, at);
+    QApplication::processEvents();
+    return choice.found;
+}
+
+// A use case renamed past its box: Adjust to Text from its context menu fits
+// the box to the whole name in its bold font. Format > Size then takes a
+// width typed with Adjust to text cleared, and shows it when opened again.
+TEST_F(SymbolFormatEndToEndTest, AdjustToTextFitsARenamedUseCaseAndTheSizePageSetsATypedWidth)
+{
+    ZyDiagram* useCases =
+        exampletest::StartWithTheExample(env, QSize(1000, 700), "Use cases", UseCaseDiagramCode, app);
+    ASSERT_TRUE(useCases);
+    frame = app->MainFrame();
+    CZyDiagramWnd* window = OpenFromTree(useCases);
+    ASSERT_TRUE(window);
+    window->showMaximized();
+    frame->resize(1280, 860);
+    QApplication::processEvents();
+    CZyDiagramView* view = window->DiagramView();
+    ZyUseCaseGraph* graph = nullptr;
+    ZyObjectRoot* element = nullptr;
+    for (const auto& pair : view->Graphs())
+        if (auto* useCase = dynamic_cast<ZyUseCaseGraph*>(pair.graph);
+            useCase && static_cast<ZyGraphObject*>(pair.object)->GetObject()->GetName() == "Place an order") {
+            graph = useCase;
+            element = static_cast<ZyGraphObject*>(pair.object)->GetObject();
+        }
+    ASSERT_TRUE(graph);
+    // Only the text is dark: the outline and the fill are white.
+    ZyFormat format;
+    graph->GetFormat(format);
+    format.m_LineFormat.m_ulColor = 0x00FFFFFF;
+    format.m_FillFormat.m_ulColor = 0x00FFFFFF;
+    format.m_FontFormat.m_LogFont = textink::WideNameFont();
+    graph->SetFormat(format);
+    const QString name = QStringLiteral("Manage the whole catalogue \u00e4\u00f6\u00fc");
+    frame->ModelTree()->OnEndLabelEdit(frame->ModelTree()->FindElementItem(element), &name);
+    QApplication::processEvents();
+
+    frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+    ZyDrawRect box;
+    graph->GetBox(&box);
+    const QPoint inside = Device(*view, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    viewtest::Click(*view, inside);
+    ASSERT_TRUE(RunFromContextMenu(*view, inside, kAdjustToTextCommand));
+
+    graph->GetBox(&box);
+    const QRect inBox(Device(*view, box.left + 1, box.top + 1), Device(*view, box.right - 2, box.bottom - 2));
+    EXPECT_GE(textink::InkColumns(view->viewport()->grab().toImage(), inBox),
+              textink::AloneInkColumns(name.toStdString()) - 1);
+    EXPECT_NE(graph->GetAutoAdjust(), 0);
+    ZyvaneModel* example = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Zyvane Example1");
+    ASSERT_TRUE(example);
+    EXPECT_TRUE(example->GetModifyFlag());
+
+    // Format > Size: the width typed once Adjust to text is cleared, then OK.
+    bool shownChecked = false;
+    env.services.onDialog = [&](QDialog& dialog) {
+        auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog);
+        if (!sheet)
+            return int(QDialog::Rejected);
+        auto* fits = sheet->findChild<QCheckBox*>(QStringLiteral("AdjustToText"));
+        auto* width = sheet->findChild<QLineEdit*>(QStringLiteral("WidthEdit"));
+        shownChecked = fits->isChecked();
+        QTest::mouseClick(fits, Qt::LeftButton);
+        width->selectAll();
+        QTest::keyClicks(width, "170");
+        sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return sheet->result();
+    };
+    ASSERT_TRUE(RunFromContextMenu(*view, inside, kFormatCommand));
+    EXPECT_TRUE(shownChecked);
+    EXPECT_EQ(graph->GetSize().cx, 170);
+    EXPECT_EQ(graph->GetAutoAdjust(), 0);
+
+    // Opened again, the sheet shows the width it was given.
+    QString shownWidth;
+    bool checkedAgain = true;
+    env.services.onDialog = [&](QDialog& dialog) {
+        auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog);
+        if (!sheet)
+            return int(QDialog::Rejected);
+        shownWidth = sheet->findChild<QLineEdit*>(QStringLiteral("WidthEdit"))->text();
+        checkedAgain = sheet->findChild<QCheckBox*>(QStringLiteral("AdjustToText"))->isChecked();
+        return int(QDialog::Rejected);
+    };
+    ASSERT_TRUE(RunFromContextMenu(*view, inside, kFormatCommand));
+    EXPECT_EQ(shownWidth, QStringLiteral("170"));
+    EXPECT_FALSE(checkedAgain);
 }

@@ -229,8 +229,16 @@ void ZyGraphRoot::AutoAdjustMeasuredBy(ZyDrawContext& dc)
 {
     const ZyLogFont previous = dc.SelectFont(m_fmtFont.m_LogFont);
     ReadTextMetrics(&dc);
-    AutoAdjustIn(dc);
+    ZyDrawContext* const measuring = m_pMeasureDC;
+    m_pMeasureDC = &dc;
+    AdjustToText();
+    m_pMeasureDC = measuring;
     dc.SelectFont(previous);
+}
+
+void ZyGraphRoot::AdjustToText()
+{
+    AutoAdjust();
 }
 
 long long ZyGraphRoot::TextWidth(const std::string& text) const

@@ -43,6 +43,13 @@ void ZyActivityGraph::AutoAdjust()
     SetAutoAdjust(1);
 }
 
+void ZyActivityGraph::AdjustToText()
+{
+    if (const ZyObjectRoot* element = ZyNodeBinding::ElementOf(m_pGraphObj); element != nullptr)
+        ResizeFitted(ZyDrawSize(m_iWidth, FittedSize(*element, ZyDrawSize(m_iWidth, m_iHeight)).cy));
+    AutoAdjust();
+}
+
 void ZyActivityGraph::Move(const ZyDrawPoint& from, const ZyDrawPoint& to)
 {
     ZyLabelledNodeGraph::Move(from, to);

@@ -45,3 +45,8 @@ void ZyDecisionGraph::Move(const ZyDrawPoint& from, const ZyDrawPoint& to)
     ZyLabelledNodeGraph::Move(from, to);
     ZyEndGraph::AnchorStraightConnectors(*this, false);
 }
+
+ZyDrawRect ZyDecisionGraph::GetFitArea(const ZyDrawRect& box) const
+{
+    return CentredShare(box, 0.5);
+}

@@ -25,3 +25,8 @@ void ZyUseCaseGraph::Figure(ZyDrawContext* dc, const ZyDrawRect& box)
 {
     dc->Ellipse(box.left, box.top, box.right, box.bottom);
 }
+
+ZyDrawRect ZyUseCaseGraph::GetFitArea(const ZyDrawRect& box) const
+{
+    return CentredShare(box, 0.7);
+}
