@@ -10,7 +10,7 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasBaseClass = 4,
     FgcCaseClassHasBaseInterface = 5,
     FgcCaseInterfaceHasBase = 6,
-    // 7 to 11, 13, 15 to 22 and 30 to 34 keep their sense only with EOP 1; any other
+    // 7 to 11, 13, 15 to 22 and 30 to 35 keep their sense only with EOP 1; any other
     // EOP inverts them.
     FgcCaseMethodFlags = 7,
     FgcCaseAttributeFlags = 8,
@@ -45,8 +45,10 @@ enum FgcCaseParaCode : int
     // it to a temporary, so a body needs an object that outlives the call.
     FgcCaseMethodReturnsReference = 22,
     // The method's return type, blanks around it ignored, is one of the
-    // comma-separated words of strValue, ASCII case ignored: a template
-    // gives each kind of type the default value its language has.
+    // comma-separated words of strValue, ASCII case ignored (iValue 1: case
+    // counts, as a language whose wrapper classes differ from its basic
+    // types only by a capital needs): a template gives each kind of type
+    // the default value its language has.
     FgcCaseReturnTypeIsOneOf = 30,
     // The method's return type names a class or interface of the model that
     // cannot be made (an interface, or a class that is abstract or has an
@@ -70,6 +72,11 @@ enum FgcCaseParaCode : int
     // package that is a namespace), so that the class's code must bring its
     // name in.
     FgcCaseInOtherPackage = 34,
+    // What the current class's or interface's header writes (see
+    // ZyFgcStandardHeaders::NeededBy) names a C++ standard type that the
+    // standard header strValue ("vector", "memory") declares: the header
+    // must include it to compile on its own.
+    FgcCaseNeedsStandardHeader = 35,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

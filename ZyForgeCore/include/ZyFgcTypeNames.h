@@ -44,6 +44,10 @@ public:
     // type name; the rest of the text, and a type that names none, stay as
     // they are.
     std::string Written(const ZyObjectRoot& element, const std::string& type, const ZyFgcIdentifierRules& rules);
+    // Whether the texts of `owner`'s header name a standard type that the
+    // standard header `header` declares (ZyFgcStandardHeaders::NeededBy),
+    // found once per classifier: a template asks for each header in turn.
+    bool NeedsStandardHeader(const ZyClassifier& owner, std::string_view header);
 
 private:
     struct Index
@@ -57,4 +61,5 @@ private:
     const Index* IndexBeside(const ZyObjectRoot& element);
 
     std::unordered_map<const void*, Index> m_indexes;
+    std::unordered_map<const ZyClassifier*, std::vector<std::string_view>> m_standardHeaders;
 };

@@ -20,6 +20,7 @@
 #include "ZyFgcReadState.h"
 #include "ZyFgcRequestNodeInfo.h"
 #include "ZyFgcRotativeNode.h"
+#include "ZyFgcStandardHeaders.h"
 #include "ZyFgcTree.h"
 #include "ZyFgcTypeNames.h"
 #include "ZyFgcore.h"

@@ -77,8 +77,10 @@ bool BaseDeclaresVirtual(const ZyClass* cls, const ZyMethod& method, std::set<co
     return false;
 }
 
-bool SameLetters(const std::string& a, const std::string& b)
+bool SameLetters(const std::string& a, const std::string& b, bool caseCounts)
 {
+    if (caseCounts)
+        return a == b;
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
                return lower(x) == lower(y);
@@ -86,7 +88,7 @@ bool SameLetters(const std::string& a, const std::string& b)
 }
 
 // Whether `word` is one of the comma-separated words of `list`.
-bool IsOneOf(const std::string& word, const std::string& list)
+bool IsOneOf(const std::string& word, const std::string& list, bool caseCounts)
 {
     std::size_t start = 0;
     while (start <= list.size())
@@ -94,7 +96,7 @@ bool IsOneOf(const std::string& word, const std::string& list)
         std::size_t comma = list.find(',', start);
         if (comma == std::string::npos)
             comma = list.size();
-        if (SameLetters(word, Trimmed(list.substr(start, comma - start))))
+        if (SameLetters(word, Trimmed(list.substr(start, comma - start)), caseCounts))
             return true;
         start = comma + 1;
     }
@@ -258,7 +260,7 @@ int ZyFgcCaseNode::GetCaseResult() const
         if (!m_pMethod)
             return 0;
         const std::string type = Trimmed(m_pMethod->GetReturnType());
-        return sensed(!type.empty() && IsOneOf(type, m_strValue));
+        return sensed(!type.empty() && IsOneOf(type, m_strValue, m_iValue == 1));
     }
     case FgcCaseResultNamesAbstract:
     {
@@ -298,6 +300,11 @@ int ZyFgcCaseNode::GetCaseResult() const
         const ZyClassifier* owner = ownerClass ? static_cast<ZyClassifier*>(ownerClass) : As<ZyInterface>(superior);
         const ZyClassifier* named = cls ? static_cast<ZyClassifier*>(cls) : face;
         return owner && named ? sensed(InOtherPackage(*named, *owner, m_iValue == 1)) : 0;
+    }
+    case FgcCaseNeedsStandardHeader:
+    {
+        const ZyClassifier* classifier = cls ? static_cast<ZyClassifier*>(cls) : face;
+        return classifier ? sensed(typeNames.NeedsStandardHeader(*classifier, m_strValue)) : 0;
     }
     default:
         return 0;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ZyClass.h"
+#include "ZyFgcStandardHeaders.h"
 #include "ZyInterface.h"
 #include "ZyPackage.h"
 #include "ZyvaneModel.h"
@@ -151,4 +152,12 @@ std::string ZyFgcTypeNames::Written(const ZyObjectRoot& element, const std::stri
         return type;
     text.append(type, done);
     return text;
+}
+
+bool ZyFgcTypeNames::NeedsStandardHeader(const ZyClassifier& owner, std::string_view header)
+{
+    auto known = m_standardHeaders.find(&owner);
+    if (known == m_standardHeaders.end())
+        known = m_standardHeaders.emplace(&owner, ZyFgcStandardHeaders::NeededBy(owner)).first;
+    return std::find(known->second.begin(), known->second.end(), header) != known->second.end();
 }

@@ -2,13 +2,7 @@
 // generates source from one model, and that language's own compiler or
 // syntax checker accepts every file. The tools are started with an argument
 // list, never through a shell; a missing tool fails the test.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +17,7 @@
 
 #include "ForgeModelSupport.h"
 #include "ForgeTestSupport.h"
+#include "ToolRunSupport.h"
 #include "ZyAssociationRelation.h"
 #include "ZyEnd.h"
 #include "ZyGeneralizationRelation.h"
@@ -30,8 +25,6 @@
 #include "ZyStart.h"
 #include "ZyState.h"
 #include "ZyTransition.h"
-
-extern char** environ;
 
 using namespace fgctest;
 
@@ -294,56 +287,6 @@ struct LibraryModel
     ZyvaneModel model{"Library System"};
 };
 
-struct ToolRun
-{
-    bool started = false;
-    int status = -1;
-    std::string output;
-};
-
-// Runs a program found on PATH with the given arguments; its standard
-// output and error go to `log`. The tools take file names through the
-// locale (Java refuses any letter its locale cannot spell), so they run in
-// a UTF-8 one whatever the suite's, to reach files under any folder.
-ToolRun RunTool(const std::vector<std::string>& args, const std::string& log)
-{
-    ToolRun run;
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable)
-        if (std::strncmp(*variable, "LC_ALL=", 7) != 0)
-            variables.emplace_back(*variable);
-    variables.emplace_back("LC_ALL=C.UTF-8");
-    std::vector<char*> envp;
-    for (std::string& variable : variables)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int error = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-    {
-        run.output = "cannot start " + args[0] + ": " + std::strerror(error);
-        return run;
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
-    {
-    }
-    run.started = true;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.output = ReadText(log);
-    return run;
-}
-
 using Command = std::vector<std::string>;
 
 struct Folders
@@ -509,9 +452,9 @@ const std::vector<ShippedCase>& Cases()
           {"Draw/geo/shapes/Circle.cpp", "void Circle::scale(double factor, int times)\n"},
           {"Draw/geo/Describable.h", "class Describable : public virtual Drawable\n{\npublic:\n"
                                      "\tvirtual ~Describable() = default;\n\n\tvirtual void describe() = 0;\n"},
-          // A header cannot tell what its members' types need: every one
-          // includes <string>, and <type_traits> for the object that a
-          // reference-returning operation without a body returns.
+          // Every header includes <string>, and <type_traits> for the
+          // object that a reference-returning operation without a body
+          // returns; other standard headers only where members name them.
           {"Draw/Drawable.h", "#define Draw_Drawable_H\n\n#include <string>\n"},
           {"Draw/geo/shapes/Circle.h", "#define Draw_geo_shapes_Circle_H\n\n#include <string>\n#include <type_traits>\n\n#include \"Draw/geo/Shape.h\"\n"},
           {"Draw/geo/shapes/Circle.h", "\tstd::string rename(std::string name);\n"},
@@ -796,10 +739,10 @@ ShopExpectation ShopExpectations(const std::string& testName)
         {"StateMachineCpp", {"shop.cpp", cpp}},
         {"Java",
          {nullptr,
-         {{"Shop/sales/Product.java", "\tpublic double discount() {\n\t\treturn (new double[1])[0];\n\t}\n"},
-          {"Shop/sales/Product.java", "\tpublic static int total() {\n\t\treturn (new int[1])[0];\n\t}\n"},
+         {{"Shop/sales/Product.java", "\tpublic double discount() {\n\t\treturn 0.0;\n\t}\n"},
+          {"Shop/sales/Product.java", "\tpublic static int total() {\n\t\treturn 0;\n\t}\n"},
           {"Shop/sales/Product.java", "\tpublic void restock(int amount) {\n\n\t}\n"},
-          {"Shop/sales/Product.java", "\tpublic double price() {\n\t\treturn (new double[1])[0];\n\t}\n\n"
+          {"Shop/sales/Product.java", "\tpublic double price() {\n\t\treturn 0.0;\n\t}\n\n"
                                       "\tpublic void label(String name) {\n\t}\n}\n"},
           {"Shop/sales/Offer.java", "public abstract class Offer {\n"}}}},
         {"CSharp",

@@ -309,17 +309,20 @@ TEST_F(Conditions, TheResultTypeIsOneOfTheWords)
         const char* type;
         const char* words;
         int expected;
+        // iValue 1: letter case counts (Java's long is no Long).
+        int value = 0;
     };
     const Case cases[] = {
         {"int", "int,long", 1},        {" Integer ", "int, integer", 1}, {"String", "string,str", 1},
         {"std::string", "string", 0},  {"double", "float", 0},           {"", "int,", 0},
-        {"bool", "int , bool ", 1},
+        {"bool", "int , bool ", 1},    {"Long", "long", 1},              {"Long", "long", 0, 1},
+        {" long ", "int, long", 1, 1}, {"long", "Long", 0, 1},
     };
     for (const Case& c : cases)
     {
         std::unique_ptr<ZyMethod> made(NewMethod(c.type, "get"));
-        EXPECT_EQ(Test(30, 1, 0, c.words, base, made.get(), nullptr, nullptr), c.expected) << c.type;
-        EXPECT_EQ(Test(30, 0, 0, c.words, base, made.get(), nullptr, nullptr), 1 - c.expected) << c.type;
+        EXPECT_EQ(Test(30, 1, c.value, c.words, base, made.get(), nullptr, nullptr), c.expected) << c.type;
+        EXPECT_EQ(Test(30, 0, c.value, c.words, base, made.get(), nullptr, nullptr), 1 - c.expected) << c.type;
     }
     EXPECT_EQ(Test(30, 0, 0, "int", base, nullptr, nullptr, nullptr), 0);
 }
@@ -418,6 +421,36 @@ TEST_F(Conditions, TheClassesOfOtherPackagesThatTheMembersName)
     EXPECT_EQ(Test(33, 1, 4, "", user, nullptr, nullptr, nullptr), 0);
     user->AddAttribute(NewAttribute("Käse Card*", "card"));
     EXPECT_EQ(Test(33, 1, 4, "", user, nullptr, nullptr, nullptr), 1);
+}
+
+// A header needs the standard header of each standard type that its
+// members' types, initial values and default values name, and of those its
+// realized interfaces' stubs name.
+TEST_F(Conditions, TheMembersNeedAStandardHeader)
+{
+    ZyClass* user = draw.package->CreateClass("User");
+    user->AddAttribute(NewAttribute("std::vector<Base*>", "all"));
+    user->AddAttribute(NewAttribute("int", "most", "std::numeric_limits<int>::max()"));
+    user->AddMethod(NewMethod("std::optional<int>", "find", {NewPara("int", "at", "std::size(std::array<int, 2>{})")}));
+    face->AddMethod(NewMethod("std::unique_ptr<Base>", "make", {NewPara("const std::map<int, int>&", "from")}));
+    const struct
+    {
+        ZyRoot* object;
+        const char* header;
+        int expected;
+    } cases[] = {
+        {user, "vector", 1}, {user, "limits", 1}, {user, "optional", 1}, {user, "array", 1},
+        {user, "map", 0},    {user, "memory", 0}, {impl, "memory", 1},   {impl, "map", 1},
+        {face, "memory", 1}, {face, "vector", 0}, {base, "vector", 0},   {nullptr, "vector", 0},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Test(35, 1, 0, c.header, c.object, nullptr, nullptr, nullptr), c.expected) << c.header;
+        if (c.object)
+        {
+            EXPECT_EQ(Test(35, 0, 0, c.header, c.object, nullptr, nullptr, nullptr), 1 - c.expected) << c.header;
+        }
+    }
 }
 
 } // namespace

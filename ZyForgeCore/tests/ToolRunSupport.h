@@ -1,0 +1,70 @@
+#pragma once
+
+// Runs the languages' own tools on generated code, without a shell.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ForgeModelSupport.h"
+
+extern char** environ;
+
+namespace fgctest {
+
+struct ToolRun
+{
+    bool started = false;
+    int status = -1;
+    std::string output;
+};
+
+// Runs a program found on PATH with the given arguments; its standard
+// output and error go to `log`. The tools take file names through the
+// locale (Java refuses any letter its locale cannot spell), so they run in
+// a UTF-8 one whatever the suite's, to reach files under any folder.
+inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& log)
+{
+    ToolRun run;
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+        if (std::strncmp(*variable, "LC_ALL=", 7) != 0)
+            variables.emplace_back(*variable);
+    variables.emplace_back("LC_ALL=C.UTF-8");
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int error = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+    {
+        run.output = "cannot start " + args[0] + ": " + std::strerror(error);
+        return run;
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    run.started = true;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.output = ReadText(log);
+    return run;
+}
+
+} // namespace fgctest
