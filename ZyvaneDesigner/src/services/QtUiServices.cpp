@@ -44,6 +44,8 @@ constexpr ButtonText kButtonTexts[] = {
     {QMessageBox::Save, ZY_INTERFACE_TEXT("Save")},
     {QMessageBox::Discard, ZY_INTERFACE_TEXT("Discard")},
     {QMessageBox::Cancel, ZY_INTERFACE_TEXT("Cancel")},
+    {QMessageBox::Yes, ZY_INTERFACE_TEXT("&Yes")},
+    {QMessageBox::No, ZY_INTERFACE_TEXT("&No")},
 };
 
 // Shows the box modally; the button the user chose, or Cancel.
@@ -227,16 +229,29 @@ bool QtUiServices::AskOverwriteCancel(const QString& text, const QString& captio
     return box.clickedButton() == overwrite;
 }
 
+bool QtUiServices::AskReplaceFile(const QString& path)
+{
+    // The words of Qt's own save dialog, which the catalog translates; the
+    // whole path, since the dialog that showed the folder is gone.
+    const QString text = QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT,
+                                                     ZY_INTERFACE_TEXT("%1 already exists.\nDo you want to replace it?"))
+                             .arg(path);
+    return RunBox(QMessageBox::Warning, StringTable::Text(StringTable::kAppTitle), text,
+                  QMessageBox::Yes | QMessageBox::No, m_pParent, QMessageBox::No) == QMessageBox::Yes;
+}
+
 QString QtUiServices::ChooseOpenFile(const QString& startFolder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(m_pParent, QString(), startFolder, ShownFilter(filter), nullptr,
                                         QFileDialog::DontUseNativeDialog);
 }
 
-QString QtUiServices::ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix)
+QString QtUiServices::ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix,
+                                     ReplaceQuestion replace)
 {
     QFileDialog dialog(m_pParent, QString(), startFolder, ShownFilter(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, replace == ReplaceQuestion::ByCaller);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
