@@ -63,7 +63,12 @@ public:
     const std::vector<CodeLanguageEntry>& Templates() override { return templates; }
     ZyWorkspace& Workspace() override { return workspace; }
     ZyFactory& Factory() override { return factory; }
-    bool MayWriteNewFile(const std::string&) override { return true; }
+    // No document here owns a file and no other copy holds one: only an
+    // existing file is asked about.
+    bool MayWriteNewFile(const std::string& path, const std::function<bool()>& askReplace) override
+    {
+        return !QFile::exists(QString::fromStdString(path)) || askReplace();
+    }
     int SaveModel(ZyvaneModel& model) override { return saveResult ? *saveResult : model.SaveModel(); }
     int SaveLibrary(ZyPackage& library) override { return saveResult ? *saveResult : library.SaveLibrary(); }
     int OpenFileByPath(const std::string& path) override

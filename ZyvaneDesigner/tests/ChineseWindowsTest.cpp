@@ -266,6 +266,8 @@ TEST(ChineseWindowsTest, EveryMessageBoxAndQuestionHasItsButtonsInTheChosenLangu
         {"workspace changed", [&] { services.AskSaveDiscardCancel(StringTable::kWorkspaceChanged, caption, QStringLiteral("商店")); },
          {QStringLiteral("不保存"), QStringLiteral("保存"), QStringLiteral("取消")},
          {QStringLiteral("Cancel"), QStringLiteral("Discard"), QStringLiteral("Save")}},
+        {"replace a file", [&] { services.AskReplaceFile(QStringLiteral("/home/商店/商店.zvo")); },
+         {QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")}, {QStringLiteral("&No"), QStringLiteral("&Yes")}},
     };
 
     frame.Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "CMainFrame.h"
 #include "CommandRegistry.h"
@@ -25,6 +27,17 @@ inline bool RunMenuItem(CMainFrame& frame, int id)
         }
     }
     return false;
+}
+
+// Ctrl+S as the user presses it: in the main window, into the widget that
+// has the focus.
+inline void PressCtrlS(CMainFrame& frame)
+{
+    frame.activateWindow();
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &frame;
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
 }
 
 } // namespace maintest

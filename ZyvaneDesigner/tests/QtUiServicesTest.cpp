@@ -1,8 +1,15 @@
-// The real message boxes behind the questions of the editing commands.
+// The real message boxes and dialogs behind the questions of the commands.
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -40,4 +47,67 @@ TEST(QtUiServicesTest, QuestionsBeforeADeletionSayWhatGoesAndEnterCancels)
         EXPECT_TRUE(shown.contains(QLatin1String(c.removes))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(QLatin1String("cannot be undone"))) << shown.toStdString();
     }
+}
+
+// A save dialog that leaves the question whether to replace a file to its
+// caller gives back an existing file unasked: the caller refuses the file of
+// an open document before anything is asked. Left to the dialog, it asks.
+TEST(QtUiServicesTest, TheSaveDialogAsksAboutAnExistingFileOnlyWhenItIsToAsk)
+{
+    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("Käse 文档 XXXXXX")));
+    ASSERT_TRUE(folder.isValid());
+    const QString existing = QDir(folder.path()).filePath(QStringLiteral("Laden 商店.zvo"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const auto replace : {IUiServices::ReplaceQuestion::ByCaller, IUiServices::ReplaceQuestion::InDialog}) {
+        const bool byCaller = replace == IUiServices::ReplaceQuestion::ByCaller;
+        SCOPED_TRACE(byCaller ? "by the caller" : "in the dialog");
+        QString asked;
+        bool typed = false;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                asked = box->text();
+                box->reject();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (typed) {
+                    dialog->reject();
+                    return;
+                }
+                typed = true;
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(existing).fileName());
+                // Clicked once this timer's turn is over: the timer must
+                // still fire while a question of the dialog is up.
+                QMetaObject::invokeMethod(
+                    dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save),
+                    &QAbstractButton::click, Qt::QueuedConnection);
+            }
+        });
+        watch.start();
+        QtUiServices services;
+        const QString chosen = services.ChooseSaveFile(folder.path(), QStringLiteral("Models (*.zvo)"),
+                                                       QStringLiteral("zvo"), replace);
+        watch.stop();
+        EXPECT_EQ(chosen, byCaller ? existing : QString());
+        EXPECT_EQ(asked.isEmpty(), byCaller) << asked.toStdString();
+    }
+
+    // The caller's question names the whole path, and No is the default.
+    QString shown;
+    bool noIsDefault = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->text();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QtUiServices services;
+    EXPECT_FALSE(services.AskReplaceFile(existing));
+    EXPECT_TRUE(noIsDefault);
+    EXPECT_EQ(shown, existing + QStringLiteral(" already exists.\nDo you want to replace it?"));
 }

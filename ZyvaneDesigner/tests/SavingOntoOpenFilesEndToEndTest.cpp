@@ -1,9 +1,11 @@
 // Saving through the real main window onto a file that already belongs to
 // someone: a document open in this program (another model, a library, the
 // workspace, a library file an open model links), or another running copy.
-// The file of another open document is never replaced; one that another copy
-// holds is replaced only after the user says Overwrite. A member saved under
-// a new name makes the workspace changed, so that its file follows.
+// The file of another open document is never replaced, and the refusal comes
+// before any question; one that another copy holds (the document's own file
+// too) is replaced only after the user says Overwrite, any other existing
+// file after the question whether to replace it. A member saved under a new
+// name makes the workspace changed, so that its file follows.
 
 #include <csignal>
 #include <functional>
@@ -38,6 +40,7 @@
 #include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
+#include "MainMenuCommand.h"
 #include "StringTable.h"
 #include "TypedText.h"
 #include "UsingLibraryResult.h"
@@ -50,6 +53,54 @@
 #include "ZyvaneModel.h"
 
 namespace {
+
+// Another running copy of the program: a process of its own that runs until
+// the test ends it, and the marks it leaves beside the files it holds.
+class OtherCopy
+{
+public:
+    OtherCopy()
+    {
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // It must not outlive a test that crashes, holding the runner's
+            // output pipes open.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::pause();
+            ::_exit(0);
+        }
+    }
+    ~OtherCopy() { End(); }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+    pid_t Pid() const { return m_pid; }
+    static std::string ThisHost()
+    {
+        char name[HOST_NAME_MAX + 1] = {};
+        ::gethostname(name, sizeof name - 1);
+        return name;
+    }
+    // The mark this copy leaves beside a file it holds.
+    std::string Mark() const { return std::to_string(m_pid) + " " + ThisHost() + "\n"; }
+    bool Holds(const QString& path) const
+    {
+        return ZySafeFile::WriteWhole(ZyFileLock::MarkPathOf(path.toStdString()), Mark());
+    }
+    // The copy quits without taking its marks away, as after a crash.
+    void End()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+};
 
 class SavingOntoOpenFilesEndToEndTest : public testing::Test
 {
@@ -72,13 +123,6 @@ protected:
         ZyPackage* package = model ? model->SearchPackage(packageName) : nullptr;
         return package && package->SearchClass(className);
     }
-    static std::string ThisHost()
-    {
-        char name[HOST_NAME_MAX + 1] = {};
-        ::gethostname(name, sizeof name - 1);
-        return name;
-    }
-
     QString In(const char* name) const { return QDir(folder).filePath(QString::fromUtf8(name)); }
 
     // A model whose package "Bücher" holds a class, written at `path`.
@@ -241,6 +285,9 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, EverySaveCommandRefusesTheFileOfAnotherO
         ASSERT_EQ(told.size(), 1) << Log();
         EXPECT_TRUE(told.front().contains(u'"' + c.file + u'"')) << Log();
         EXPECT_TRUE(told.front().contains(u'"' + QString::fromUtf8(c.document) + u'"')) << Log();
+        // Refused first: a file that cannot be replaced is not offered for
+        // replacing.
+        EXPECT_EQ(env.services.log.filter(QStringLiteral("ask-replace:")).size(), 0) << Log();
         if (*c.linkedBy) {
             EXPECT_TRUE(told.front().contains(u'"' + QString::fromUtf8(c.linkedBy) + u'"')) << Log();
         }
@@ -260,6 +307,7 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, EverySaveCommandRefusesTheFileOfAnotherO
     env.services.paths = {source};
     ASSERT_TRUE(RunMenuItem(ID_MODEL_SAVE_AS));
     EXPECT_TRUE(env.services.log.filter(QStringLiteral("warning:")).isEmpty()) << Log();
+    EXPECT_EQ(env.services.Count(QStringLiteral("ask-replace:") + source), 1) << Log();
     EXPECT_TRUE(FileHasClass(source, "Bücher", "Zeitschrift"));
     EXPECT_FALSE(ModelNamed("Library System")->GetModifyFlag());
     env.services.paths = {workspace};
@@ -274,25 +322,9 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, EverySaveCommandRefusesTheFileOfAnotherO
 // writes it, and the user is not told the same thing again afterwards.
 TEST_F(SavingOntoOpenFilesEndToEndTest, SaveAsOntoAFileAnotherCopyHoldsAsksBeforeWriting)
 {
-    // The other copy: a process of its own that runs until the test ends it.
-    const pid_t otherCopy = ::fork();
-    ASSERT_GE(otherCopy, 0);
-    if (otherCopy == 0) {
-        // It must not outlive a test that crashes, holding the runner's
-        // output pipes open.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        ::pause();
-        ::_exit(0);
-    }
-    struct EndOtherCopy
-    {
-        pid_t pid;
-        ~EndOtherCopy()
-        {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-    } endOtherCopy{otherCopy};
+    OtherCopy other;
+    ASSERT_TRUE(other.Started());
+    const pid_t otherCopy = other.Pid();
 
     const QString source = In("Library System.zvo");
     ASSERT_TRUE(WriteModel(source, "Library System", "Buch"));
@@ -316,8 +348,8 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, SaveAsOntoAFileAnotherCopyHoldsAsksBefor
     const QString held = In("Geteilt.zvo");
     ASSERT_TRUE(WriteModel(held, "Geteilt", "Teil"));
     const std::string mark = ZyFileLock::MarkPathOf(held.toStdString());
-    const std::string othersMark = std::to_string(otherCopy) + " " + ThisHost() + "\n";
-    ASSERT_TRUE(ZySafeFile::WriteWhole(mark, othersMark));
+    const std::string othersMark = other.Mark();
+    ASSERT_TRUE(other.Holds(held));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray before = BytesOf(held);
@@ -331,6 +363,8 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, SaveAsOntoAFileAnotherCopyHoldsAsksBefor
         const QStringList asked = env.services.log.filter(QStringLiteral("ask-overwrite:"));
         ASSERT_EQ(asked.size(), 1) << Log();
         EXPECT_TRUE(asked.front().contains(held)) << Log();
+        // Overwrite or Cancel is the one question whether to replace it.
+        EXPECT_EQ(env.services.log.filter(QStringLiteral("ask-replace:")).size(), 0) << Log();
         EXPECT_TRUE(asked.front().contains(QString::number(otherCopy))) << Log();
         EXPECT_TRUE(env.services.log.filter(QStringLiteral("warning:")).isEmpty()) << Log();
         if (!c.overwrite) {
@@ -349,13 +383,204 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, SaveAsOntoAFileAnotherCopyHoldsAsksBefor
     std::string now;
     ASSERT_TRUE(ZySafeFile::ReadWhole(mark, now));
     EXPECT_EQ(now, othersMark);
-    ::kill(otherCopy, SIGKILL);
-    ::waitpid(otherCopy, nullptr, 0);
+    other.End();
     env.services.log.clear();
     app->m_pWorkspaceDoc->UpdateFileLocks();
     ASSERT_TRUE(ZySafeFile::ReadWhole(mark, now));
-    EXPECT_EQ(now, std::to_string(::getpid()) + " " + ThisHost() + "\n");
+    EXPECT_EQ(now, std::to_string(::getpid()) + " " + OtherCopy::ThisHost() + "\n");
     EXPECT_TRUE(env.services.log.isEmpty()) << Log();
+}
+
+// Every save command that chooses its file in a save dialog asks once
+// whether to replace an existing file that no open document owns: No keeps
+// the file and the document as they were, Yes writes the file.
+TEST_F(SavingOntoOpenFilesEndToEndTest, AnExistingFileNoDocumentOwnsIsReplacedAfterOneQuestion)
+{
+    const QString source = In("Library System.zvo");
+    const QString library = In("Lager.zvk");
+    ASSERT_TRUE(WriteModel(source, "Library System", "Buch"));
+    ASSERT_TRUE(WriteLibrary(library, "Lager"));
+    Start({source});
+    OpenThroughMenu(ID_LIBRARY_OPEN, library);
+    ZyvaneModel* model = ModelNamed("Library System");
+    ASSERT_TRUE(model && LibraryNamed("Lager")) << Log();
+    ZyPackage* books = model->SearchPackage("Bücher");
+    ASSERT_TRUE(books);
+    const std::map<std::string, std::function<void()>> select = {
+        {"model", [&] { ClickItem(tree->FindModelItem(model)); }},
+        {"library", [&] { ClickItem(tree->FindLibraryItem(LibraryNamed("Lager"))); }},
+        {"package", [&] { ClickItem(tree->FindPackageItem(books)); }},
+        {"nothing", [] {}},
+    };
+    const struct
+    {
+        const char* selected;
+        int command;
+        const char* target;
+    } cases[] = {
+        {"model", ID_MODEL_SAVE_AS, "Alt Modell.zvo"},
+        {"library", ID_LIBRARY_SAVE_AS, "Alt Lager 仓库.zvk"},
+        {"nothing", ID_FILE_SAVE_WORKSPACE_AS, "Alt Arbeit.zvx"},
+        {"model", ID_MODEL_SAVE_AS_LIBRARY, "Alt Bibliothek.zvk"},
+        {"library", ID_LIBRARY_SAVE_AS_MODEL, "Alt Lager Modell.zvo"},
+        {"package", ID_PACKAGE_SAVE_AS_LIBRARY, "Alt Bücher.zvk"},
+        // Last: the package becomes a link to the file.
+        {"package", ID_PACKAGE_CHANGE_TO_LIBRARY, "Alt Bücher Link.zvk"},
+    };
+    const QByteArray placeholder("not yet replaced");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const QString target = In(c.target);
+        {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(placeholder);
+        }
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(replace ? "Yes" : "No");
+            const std::string modelFile = model->GetDocumentFileName();
+            select.at(c.selected)();
+            env.services.log.clear();
+            env.services.answers = {IUiServices::Answer::Ok};
+            env.services.paths = {target};
+            env.services.replaceAnswers = {replace};
+
+            ASSERT_TRUE(RunMenuItem(c.command));
+
+            EXPECT_EQ(env.services.log.filter(QStringLiteral("ask-replace:")),
+                      QStringList{QStringLiteral("ask-replace:") + target})
+                << Log();
+            EXPECT_TRUE(env.services.log.filter(QStringLiteral("warning:")).isEmpty()) << Log();
+            EXPECT_EQ(BytesOf(target) == placeholder, !replace);
+            if (!replace) {
+                EXPECT_EQ(model->GetDocumentFileName(), modelFile);
+                EXPECT_FALSE(books->GetIsLibraryLink());
+            }
+        }
+    }
+    EXPECT_TRUE(FileHasClass(In("Alt Modell.zvo"), "Bücher", "Buch"));
+    EXPECT_TRUE(books->GetIsLibraryLink());
+}
+
+// A plain save onto the document's own file, which another running copy
+// opened first and still holds: every save command asks Overwrite or Cancel
+// before it writes. Cancel writes nothing and keeps the document changed;
+// Overwrite writes, and holds for later saves of that file while it stays
+// open here, since a save of the other copy in between is told as a change
+// on disk.
+TEST_F(SavingOntoOpenFilesEndToEndTest, SavingItsOwnFileThatAnotherCopyHoldsAsksFirst)
+{
+    const QString modelFile = In("Mini Käse.zvo");
+    const QString libraryFile = In("Lager 仓库.zvk");
+    const QString workspaceFile = In("Arbeit 工作.zvx");
+    ASSERT_TRUE(WriteModel(modelFile, "Mini", "Buch"));
+    ASSERT_TRUE(WriteLibrary(libraryFile, "Lager"));
+    Start({modelFile});
+    OpenThroughMenu(ID_LIBRARY_OPEN, libraryFile);
+    env.services.paths = {workspaceFile};
+    ASSERT_TRUE(RunMenuItem(ID_FILE_SAVE_WORKSPACE_AS));
+    env.Stop();
+
+    OtherCopy other;
+    ASSERT_TRUE(other.Started());
+    for (const QString& file : {modelFile, libraryFile, workspaceFile})
+        ASSERT_TRUE(other.Holds(file));
+    env.services.log.clear();
+    Start({workspaceFile});
+    ZyvaneModel* model = ModelNamed("Mini");
+    ZyPackage* library = LibraryNamed("Lager");
+    ASSERT_TRUE(model && library) << Log();
+    // Opening told about each file once.
+    EXPECT_EQ(env.services.log.filter(QStringLiteral("warning:")).size(), 3) << Log();
+
+    int changes = 0;
+    const auto lastClass = [&] { return "Zeitschrift " + std::to_string(changes); };
+    const auto changeModel = [&] {
+        ++changes;
+        model->SearchPackage("Bücher")->CreateClass(lastClass());
+        model->SetModifyFlag(true);
+    };
+    const auto changeLibrary = [&] {
+        library->CreateClass("Kiste");
+        library->SetModifyFlag(true);
+    };
+    const auto changeWorkspace = [&] { Workspace().SetModifyFlag(true); };
+    const std::function<bool()> modelChanged = [&] { return model->GetModifyFlag(); };
+    const std::function<bool()> libraryChanged = [&] { return library->GetModifyFlag(); };
+    const std::function<bool()> workspaceChanged = [&] { return Workspace().GetModifyFlag(); };
+    const auto run = [&](const char* selected, int command) {
+        return [this, selected, command, &model, &library] {
+            if (std::string(selected) == "model")
+                ClickItem(tree->FindModelItem(model));
+            else if (std::string(selected) == "library")
+                ClickItem(tree->FindLibraryItem(library));
+            ASSERT_TRUE(RunMenuItem(command));
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        std::function<void()> save;
+        // The document's question at close or exit, answered Save.
+        bool offered;
+        QString file;
+        std::function<bool()> changed;
+    };
+    const Case cases[] = {
+        {"Ctrl+S", changeModel, [this] { maintest::PressCtrlS(*frame); }, false, modelFile, modelChanged},
+        {"Model > Save Model", changeModel, run("model", ID_MODEL_SAVE), false, modelFile, modelChanged},
+        {"File > Save All", changeModel, run("", ID_FILE_SAVE_ALL), false, modelFile, modelChanged},
+        {"Library > Save Library", changeLibrary, run("library", ID_LIBRARY_SAVE), false, libraryFile, libraryChanged},
+        {"File > Save Workspace", changeWorkspace, run("", ID_FILE_SAVE_WORKSPACE), false, workspaceFile,
+         workspaceChanged},
+        {"Model > Close Model", changeModel, run("model", ID_MODEL_CLOSE), true, modelFile, modelChanged},
+        {"File > Exit", changeModel, run("", ID_APP_EXIT), true, modelFile, modelChanged},
+    };
+    const QString otherPid = QString::number(other.Pid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const QByteArray before = BytesOf(c.file);
+        env.services.log.clear();
+        env.services.answers = {IUiServices::Answer::Save};
+        env.services.overwriteAnswers = {false};
+
+        c.save();
+
+        const QStringList asked = env.services.log.filter(QStringLiteral("ask-overwrite:"));
+        ASSERT_EQ(asked.size(), 1) << Log();
+        EXPECT_TRUE(asked.front().contains(c.file)) << Log();
+        EXPECT_TRUE(asked.front().contains(otherPid)) << Log();
+        EXPECT_EQ(env.services.log.filter(QStringLiteral("ask:")).size(), c.offered ? 1 : 0) << Log();
+        EXPECT_EQ(BytesOf(c.file), before);
+        EXPECT_TRUE(c.changed());
+        ASSERT_EQ(ModelNamed("Mini"), model);
+        ASSERT_EQ(LibraryNamed("Lager"), library);
+        // The next command meets only its own change.
+        model->SetModifyFlag(false);
+        library->SetModifyFlag(false);
+        Workspace().SetModifyFlag(false);
+    }
+
+    // Overwrite writes the file, and the next save of it is not asked again.
+    for (const bool firstSave : {true, false}) {
+        SCOPED_TRACE(firstSave ? "first save" : "next save");
+        changeModel();
+        env.services.log.clear();
+        env.services.overwriteAnswers = {true};
+        maintest::PressCtrlS(*frame);
+        EXPECT_EQ(env.services.log.filter(QStringLiteral("ask-overwrite:")).size(), firstSave ? 1 : 0) << Log();
+        EXPECT_FALSE(model->GetModifyFlag());
+        EXPECT_TRUE(FileHasClass(modelFile, "Bücher", lastClass().c_str()));
+    }
+    // The library was not agreed to: it is still asked about.
+    changeLibrary();
+    env.services.log.clear();
+    env.services.overwriteAnswers = {false};
+    run("library", ID_LIBRARY_SAVE)();
+    EXPECT_EQ(env.services.log.filter(QStringLiteral("ask-overwrite:")).size(), 1) << Log();
+    EXPECT_TRUE(library->GetModifyFlag());
 }
 
 // After Save As of a model and of a library of a saved workspace, the
@@ -418,7 +643,7 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, WorkspaceFollowsItsMembersSavedUnderNewN
 
 // New Model and New Library make their file from the folder and the name
 // typed: one that is the file of an open document (here the model "Käse",
-// kept in a file named otherwise) is refused after the question whether to
+// kept in a file named otherwise) is refused before any question whether to
 // replace it, and nothing is written; the sheet stays open.
 TEST_F(SavingOntoOpenFilesEndToEndTest, ANewModelOrLibraryDoesNotTakeTheFileOfAnOpenDocument)
 {
@@ -460,6 +685,7 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, ANewModelOrLibraryDoesNotTakeTheFileOfAn
         ASSERT_TRUE(RunMenuItem(c.command));
 
         EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(env.services.Count(QStringLiteral("ask:%1").arg(StringTable::kFileExistsOverwrite)), 0) << Log();
         const QStringList told = env.services.log.filter(QStringLiteral("warning:"));
         ASSERT_EQ(told.size(), 1) << Log();
         EXPECT_TRUE(told.front().contains(u'"' + c.file + u'"')) << Log();

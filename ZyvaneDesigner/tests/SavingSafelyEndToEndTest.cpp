@@ -79,14 +79,7 @@ protected:
     // taken first.
     bool RunMenuItem(int id) { return maintest::RunMenuItem(*frame, id); }
 
-    void PressCtrlS()
-    {
-        frame->activateWindow();
-        QApplication::processEvents();
-        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
-        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
-        QApplication::processEvents();
-    }
+    void PressCtrlS() { maintest::PressCtrlS(*frame); }
 
     std::string Log() const { return env.services.log.join(u',').toStdString(); }
 

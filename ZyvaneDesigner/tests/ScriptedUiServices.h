@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
@@ -82,10 +83,26 @@ public:
         log.append(QStringLiteral("open-file:") + startFolder);
         return NextPath();
     }
-    QString ChooseSaveFile(const QString& startFolder, const QString&, const QString&) override
+    // Like the real dialog, one that asks itself before an existing file is
+    // replaced asks while it is open, and the user then chooses again.
+    QString ChooseSaveFile(const QString& startFolder, const QString&, const QString&,
+                           ReplaceQuestion replace = ReplaceQuestion::InDialog) override
     {
         log.append(QStringLiteral("save-file:") + startFolder);
-        return NextPath();
+        QString path = NextPath();
+        while (replace == ReplaceQuestion::InDialog && !path.isEmpty() && QFileInfo::exists(path) &&
+               !AskReplaceFile(path))
+            path = NextPath();
+        return path;
+    }
+    bool AskReplaceFile(const QString& path) override
+    {
+        log.append(QStringLiteral("ask-replace:") + path);
+        if (replaceAnswers.empty())
+            return true;
+        const bool replace = replaceAnswers.front();
+        replaceAnswers.pop_front();
+        return replace;
     }
     QString ChooseFolder(int titleStringId, const QString&) override
     {
@@ -146,6 +163,10 @@ public:
     std::deque<ChangedFileAnswer> changedFileAnswers;
     // Overwrite (true) or Cancel, in the order asked; Cancel when none is left.
     std::deque<bool> overwriteAnswers;
+    // Yes (true) or No to replacing an existing file, in the order asked;
+    // Yes when none is left: a scripted path stands for one the user chose
+    // knowing that it exists.
+    std::deque<bool> replaceAnswers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;
     // When set, works every dialog given to RunDialog and gives its result.

@@ -51,9 +51,9 @@ int AppStartSheetActions::ReportSaveFailure(int result, const wchar_t* path)
     return result;
 }
 
-bool AppStartSheetActions::MayWriteNewFile(const std::string& path)
+bool AppStartSheetActions::MayWriteNewFile(const std::string& path, const std::function<bool()>& askReplace)
 {
-    return SaveTargetGuard::Allows(m_app.Services(), *m_app.m_pWorkspaceDoc, path, nullptr);
+    return SaveTargetGuard::Allows(m_app.Services(), *m_app.m_pWorkspaceDoc, path, nullptr, askReplace);
 }
 
 int AppStartSheetActions::SaveModel(ZyvaneModel& model)

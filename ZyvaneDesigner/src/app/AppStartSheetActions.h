@@ -26,7 +26,7 @@ public:
     const std::vector<CodeLanguageEntry>& Templates() override;
     ZyWorkspace& Workspace() override;
     ZyFactory& Factory() override;
-    bool MayWriteNewFile(const std::string& path) override;
+    bool MayWriteNewFile(const std::string& path, const std::function<bool()>& askReplace) override;
     int SaveModel(ZyvaneModel& model) override;
     int SaveLibrary(ZyPackage& library) override;
     int OpenFileByPath(const std::string& path) override;

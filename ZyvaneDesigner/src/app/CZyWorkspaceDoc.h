@@ -82,7 +82,8 @@ public:
     // running copy of the program has open.
     void UpdateFileLocks();
     // The user chose to save onto `path` knowing another copy holds it.
-    void FileToldHeldElsewhere(const std::string& path) { m_locks.NoteToldElsewhere(path); }
+    void FileToldHeldElsewhere(const std::string& path) { m_locks.NoteOverwriteAgreed(path); }
+    bool FileOverwriteAgreed(const std::string& path) const { return m_locks.OverwriteAgreed(path); }
     // How often the files that another copy held are looked at again.
     static constexpr int kLockCheckMs = 3000;
     bool WatchesFileLocks() const { return m_lockTimer.isActive(); }

@@ -16,6 +16,12 @@ DocumentLocks::~DocumentLocks()
         ZyFileLock::Release(path);
 }
 
+void DocumentLocks::NoteOverwriteAgreed(const std::string& path)
+{
+    m_toldElsewhere.insert(path);
+    m_overwriteAgreed.insert(path);
+}
+
 void DocumentLocks::Update(ZyWorkspace& workspace, IUiServices& services)
 {
     std::set<std::string> open;
@@ -32,6 +38,7 @@ void DocumentLocks::Update(ZyWorkspace& workspace, IUiServices& services)
             ++it;
     for (auto it = m_toldElsewhere.begin(); it != m_toldElsewhere.end();)
         it = open.count(*it) == 0 ? m_toldElsewhere.erase(it) : std::next(it);
+    std::erase_if(m_overwriteAgreed, [this](const std::string& path) { return m_toldElsewhere.count(path) == 0; });
 
     for (const std::string& path : open) {
         if (m_held.count(path) != 0)
@@ -41,6 +48,7 @@ void DocumentLocks::Update(ZyWorkspace& workspace, IUiServices& services)
         if (m_toldElsewhere.count(path) != 0) {
             if (!ZyFileLock::HeldElsewhere(path) && ZyFileLock::Take(path)) {
                 m_toldElsewhere.erase(path);
+                m_overwriteAgreed.erase(path);
                 m_held.insert(path);
             }
             continue;

@@ -25,11 +25,17 @@ public:
     // and marks one told about before once the other copy has let it go.
     void Update(ZyWorkspace& workspace, IUiServices& services);
     // The user was told, before saving onto `path`, that another copy holds
-    // it: Update does not tell again, and marks it once the other lets go.
-    void NoteToldElsewhere(const std::string& path) { m_toldElsewhere.insert(path); }
+    // it, and said Overwrite: Update does not tell again, and marks it once
+    // the other lets go.
+    void NoteOverwriteAgreed(const std::string& path);
+    // True while the user's Overwrite of `path` stands: until the file
+    // leaves the workspace or this copy marks it.
+    bool OverwriteAgreed(const std::string& path) const { return m_overwriteAgreed.count(path) != 0; }
 
 private:
     std::set<std::string> m_held;
     // Files already told about, until they leave the workspace.
     std::set<std::string> m_toldElsewhere;
+    // The told files the user chose to save onto all the same.
+    std::set<std::string> m_overwriteAgreed;
 };

@@ -43,9 +43,11 @@ std::string DocumentSaver::RecentFolder() const
 std::string DocumentSaver::ChoosePath(const SavableDocument& document, const std::string& folder, bool closing)
 {
     const FileKind::Entry& kind = FileKind::Of(document.Kind());
-    const QString chosen = m_host.Services().ChooseSaveFile(QString::fromStdString(folder),
-                                                            QString::fromUtf8(closing ? kind.closingFilter : kind.filter),
-                                                            QString::fromUtf8(kind.extension));
+    // The dialog does not ask whether to replace a file: the file of an open
+    // document is refused before any such question.
+    const QString chosen = m_host.Services().ChooseSaveFile(
+        QString::fromStdString(folder), QString::fromUtf8(closing ? kind.closingFilter : kind.filter),
+        QString::fromUtf8(kind.extension), IUiServices::ReplaceQuestion::ByCaller);
     if (chosen.isEmpty())
         return std::string();
     const std::string path = chosen.toStdString();
@@ -65,7 +67,7 @@ DocumentSaver::Outcome DocumentSaver::Save(const SavableDocument& document, Rece
         TellFolderRefused(m_host.Services(), fileName);
         folder = FileFolderHelpers::GetDefaultDirectory();
     } else
-        return Write(document, fileName, recent == Recent::Always, closing);
+        return Write(document, fileName, recent == Recent::Always, closing, nullptr);
     return WriteChosen(document, ChoosePath(document, folder, closing), recent != Recent::Never);
 }
 
@@ -96,7 +98,7 @@ DocumentSaver::Outcome DocumentSaver::WriteChosen(const SavableDocument& documen
     // had its own folder checked before.
     if (FolderRefuses(m_host.Services(), path))
         return Outcome::Failed;
-    return Write(document, path, addRecent, false);
+    return Write(document, path, addRecent, false, SaveTargetGuard::DialogQuestion(m_host.Services(), path));
 }
 
 void DocumentSaver::TellFolderRefused(IUiServices& services, const std::string& path)
@@ -108,10 +110,10 @@ void DocumentSaver::TellFolderRefused(IUiServices& services, const std::string& 
 }
 
 DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, const std::string& path, bool addRecent,
-                                            bool closing)
+                                            bool closing, const SaveTargetGuard::ReplaceQuestion& askReplace)
 {
     const std::string previous = document.FileName();
-    if (!SaveTargetGuard::Allows(m_host.Services(), m_document, path, document.Document()))
+    if (!SaveTargetGuard::Allows(m_host.Services(), m_document, path, document.Document(), askReplace))
         return Outcome::Failed;
     // Another copy of the program (or any other writer) saved the file since
     // it was read or saved here: replacing it unasked would lose that work.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "FileKind.h"
+#include "SaveTargetGuard.h"
 
 class CZyWorkspaceDoc;
 class IUiServices;
@@ -60,13 +61,16 @@ private:
     // file; Cancelled for an empty path (the user cancelled the choice).
     Outcome WriteChosen(const SavableDocument& document, const std::string& path, bool addRecent);
     // Writes the document to `path`, which becomes its file name only when
-    // the write succeeds. The file of another open document is refused, and
-    // one another copy holds is replaced only when the user says so. Its own
-    // file, changed on disk since it was read or saved here, is overwritten
-    // only when the user says so; Save As instead offers the save dialog, as
-    // for `closing`. A member saved under a new name marks the workspace
-    // changed, since the workspace's file names the old one.
-    Outcome Write(const SavableDocument& document, const std::string& path, bool addRecent, bool closing);
+    // the write succeeds. The file of another open document is refused, one
+    // another copy holds (its own file too) is replaced only when the user
+    // says so, any other existing file after `askReplace` (none for a
+    // document saved in place). Its own file, changed on disk since it was
+    // read or saved here, is overwritten only when the user says so; Save As
+    // instead offers the save dialog, as for `closing`. A member saved under
+    // a new name marks the workspace changed, since the workspace's file
+    // names the old one.
+    Outcome Write(const SavableDocument& document, const std::string& path, bool addRecent, bool closing,
+                  const SaveTargetGuard::ReplaceQuestion& askReplace);
 
     IWorkspaceHost& m_host;
     CZyWorkspaceDoc& m_document;

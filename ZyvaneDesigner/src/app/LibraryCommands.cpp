@@ -70,8 +70,10 @@ std::string LibraryCommands::ChooseModelPath()
 bool LibraryCommands::MayWrite(const std::string& path)
 {
     // Each of these writes a new file that no open document owns, not even
-    // the model or package it comes from.
-    return SaveTargetGuard::Allows(m_host.Services(), m_document, path, nullptr);
+    // the model or package it comes from; the path came from a save dialog
+    // that left the question whether to replace a file to the guard.
+    return SaveTargetGuard::Allows(m_host.Services(), m_document, path, nullptr,
+                                   SaveTargetGuard::DialogQuestion(m_host.Services(), path));
 }
 
 bool LibraryCommands::Written(int result, const std::string& path)

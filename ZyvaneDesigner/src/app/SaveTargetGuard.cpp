@@ -90,31 +90,42 @@ bool SaveTargetGuard::SameFile(const std::string& first, const std::string& seco
     return resolved(a) == resolved(b);
 }
 
+SaveTargetGuard::ReplaceQuestion SaveTargetGuard::DialogQuestion(IUiServices& services, const std::string& target)
+{
+    return [&services, target] { return services.AskReplaceFile(QString::fromStdString(target)); };
+}
+
 bool SaveTargetGuard::Allows(IUiServices& services, CZyWorkspaceDoc& document, const std::string& target,
-                             const ZySavable* self)
+                             const ZySavable* self, const ReplaceQuestion& askReplace)
 {
     ZyWorkspace& workspace = *document.m_pWorkspace;
-    if (self) {
-        const std::string own = self->GetDocumentFileName();
-        if (!own.empty() && SameFile(target, own))
-            return true;
-    }
+    const std::string own = self ? self->GetDocumentFileName() : std::string();
+    // Its own file is the document's to replace, even where an open model
+    // links that file as a library.
+    const bool ownFile = !own.empty() && SameFile(target, own);
     const QString caption = StringTable::Text(StringTable::kAppTitle);
-    for (const OpenFileOwner& owner : OwnersOfOpenFiles(workspace)) {
-        if (owner.document == self || owner.path.empty() || !SameFile(target, owner.path))
-            continue;
-        // One pass over the text: a name holding "%3" stays as it is.
-        const QString path = QString::fromStdString(owner.path);
-        const QString name = QString::fromStdString(owner.name);
-        const QString refusal = StringTable::Text(owner.refusal);
-        const QString text = owner.linkedBy.empty()
-                                 ? refusal.arg(path, name)
-                                 : refusal.arg(path, name, QString::fromStdString(owner.linkedBy));
-        services.ShowWarningText(text, caption);
-        return false;
+    if (!ownFile) {
+        for (const OpenFileOwner& owner : OwnersOfOpenFiles(workspace)) {
+            if (owner.document == self || owner.path.empty() || !SameFile(target, owner.path))
+                continue;
+            // One pass over the text: a name holding "%3" stays as it is.
+            const QString path = QString::fromStdString(owner.path);
+            const QString name = QString::fromStdString(owner.name);
+            const QString refusal = StringTable::Text(owner.refusal);
+            const QString text = owner.linkedBy.empty()
+                                     ? refusal.arg(path, name)
+                                     : refusal.arg(path, name, QString::fromStdString(owner.linkedBy));
+            services.ShowWarningText(text, caption);
+            return false;
+        }
     }
     ZyFileLock::Holder holder;
-    if (!ZyFileLock::HeldElsewhere(target, &holder))
+    if (!ZyFileLock::HeldElsewhere(target, &holder)) {
+        std::error_code error;
+        return !askReplace || !std::filesystem::exists(std::filesystem::path(target), error) || askReplace();
+    }
+    // Overwrite already answered whether to replace the file.
+    if (document.FileOverwriteAgreed(target))
         return true;
     if (!services.AskOverwriteCancel(StringTable::Text(StringTable::kOverwriteHeldElsewhere)
                                          .arg(QString::fromStdString(target), QString::number(holder.pid),

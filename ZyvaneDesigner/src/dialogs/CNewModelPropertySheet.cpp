@@ -128,13 +128,11 @@ int CNewModelPropertySheet::CheckNewFile(const CNewDocumentPropertyPage& page)
                           StringTable::Text(StringTable::kAppTitle));
         return 0;
     }
-    if (QFileInfo::exists(QString::fromStdString(m_strFileName)) &&
-        services.AskOkCancel(StringTable::kFileExistsOverwrite) != IUiServices::Answer::Ok)
-        return 0;
-    // A new document never takes over the file of one open here.
-    if (!m_actions.MayWriteNewFile(m_strFileName))
-        return 0;
-    return 1;
+    // A new document never takes over the file of one open here: that is
+    // refused before the question whether to replace the file.
+    return m_actions.MayWriteNewFile(m_strFileName, [&services] {
+        return services.AskOkCancel(StringTable::kFileExistsOverwrite) == IUiServices::Answer::Ok;
+    }) ? 1 : 0;
 }
 
 int CNewModelPropertySheet::CreateModel()

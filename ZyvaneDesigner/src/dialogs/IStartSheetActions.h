@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ public:
     // the core's failure code, after the user has been told why.
     // False, after telling the user, when the file at `path` belongs to a
     // document open here, or another running copy holds it and the user
-    // does not want it replaced.
-    virtual bool MayWriteNewFile(const std::string& path) = 0;
+    // does not want it replaced; else, for any other existing file, false
+    // when `askReplace` does.
+    virtual bool MayWriteNewFile(const std::string& path, const std::function<bool()>& askReplace) = 0;
     virtual int SaveModel(ZyvaneModel& model) = 0;
     virtual int SaveLibrary(ZyPackage& library) = 0;
     // Reads the file as a model, a workspace or a library; 0 when none of

@@ -125,7 +125,8 @@ std::string FileFolderHelpers::ChooseSavePathInRecentFolder(IUiServices& service
                                                             const QString& filter, const QString& extension)
 {
     const QString chosen =
-        services.ChooseSaveFile(QString::fromStdString(NewDocumentFolder(config)), filter, extension);
+        services.ChooseSaveFile(QString::fromStdString(NewDocumentFolder(config)), filter, extension,
+                                IUiServices::ReplaceQuestion::ByCaller);
     if (chosen.isEmpty())
         return std::string();
     config.m_strRecentPath = chosen.toStdString();

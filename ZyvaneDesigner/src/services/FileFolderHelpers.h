@@ -46,6 +46,8 @@ public:
     static std::wstring Wide(const std::string& path);
     // The save dialog started in the new-document folder; the chosen path becomes
     // RecentPath. Empty, with RecentPath as it was, when the user cancels.
+    // The dialog does not ask whether to replace an existing file: the
+    // caller asks once it has made sure that no open document owns it.
     static std::string ChooseSavePathInRecentFolder(IUiServices& services, ZyApplicationConfig& config,
                                                     const QString& filter, const QString& extension);
 

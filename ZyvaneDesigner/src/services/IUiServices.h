@@ -47,7 +47,15 @@ public:
     // Empty when the user cancels. The filter uses Qt's form
     // ("Models (*.zvo);;All Files (*)").
     virtual QString ChooseOpenFile(const QString& startFolder, const QString& filter) = 0;
-    virtual QString ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix) = 0;
+    // Who asks before an existing file is replaced: the save dialog, or the
+    // caller, once it knows that no open document owns the file (a refusal
+    // must come before any question whether to replace).
+    enum class ReplaceQuestion { InDialog, ByCaller };
+    virtual QString ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix,
+                                   ReplaceQuestion replace = ReplaceQuestion::InDialog) = 0;
+    // Whether to replace the existing file `path`, asked as the save dialog
+    // would ask it, with No as the default; true for Yes.
+    virtual bool AskReplaceFile(const QString& path) = 0;
     virtual QString ChooseFolder(int titleStringId, const QString& startFolder) = 0;
     // Runs the dialog modally and returns its result code.
     virtual int RunDialog(QDialog& dialog) = 0;

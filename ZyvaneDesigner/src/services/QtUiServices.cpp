@@ -45,6 +45,8 @@ constexpr ButtonText kButtonTexts[] = {
     {QMessageBox::Save, ZY_INTERFACE_TEXT("Save")},
     {QMessageBox::Discard, ZY_INTERFACE_TEXT("Discard")},
     {QMessageBox::Cancel, ZY_INTERFACE_TEXT("Cancel")},
+    {QMessageBox::Yes, ZY_INTERFACE_TEXT("&Yes")},
+    {QMessageBox::No, ZY_INTERFACE_TEXT("&No")},
 };
 
 // Shows the box modally; the button the user chose, or Cancel.
@@ -253,6 +255,17 @@ bool QtUiServices::AskOverwriteCancel(const QString& text, const QString& captio
     return box.clickedButton() == overwrite;
 }
 
+bool QtUiServices::AskReplaceFile(const QString& path)
+{
+    // The words of Qt's own save dialog, which the catalog translates; the
+    // whole path, since the dialog that showed the folder is gone.
+    const QString text = QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT,
+                                                     ZY_INTERFACE_TEXT("%1 already exists.\nDo you want to replace it?"))
+                             .arg(path);
+    return RunBox(QMessageBox::Warning, StringTable::Text(StringTable::kAppTitle), text,
+                  QMessageBox::Yes | QMessageBox::No, m_pParent, QMessageBox::No) == QMessageBox::Yes;
+}
+
 QString QtUiServices::ChooseOpenFile(const QString& startFolder, const QString& filter)
 {
     // Declared first: the dialog's model asks it until the dialog is gone.
@@ -263,11 +276,13 @@ QString QtUiServices::ChooseOpenFile(const QString& startFolder, const QString& 
     return ChosenPath(dialog);
 }
 
-QString QtUiServices::ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix)
+QString QtUiServices::ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix,
+                                     ReplaceQuestion replace)
 {
     FileKindIconProvider kinds;
     QFileDialog dialog(m_pParent, QString(), startFolder, ShownFilter(filter));
     UseOwnDialog(dialog, kinds);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, replace == ReplaceQuestion::ByCaller);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     return ChosenPath(dialog);

@@ -22,7 +22,9 @@ public:
     ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString& caption) override;
     bool AskOverwriteCancel(const QString& text, const QString& caption) override;
     QString ChooseOpenFile(const QString& startFolder, const QString& filter) override;
-    QString ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix) override;
+    QString ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix,
+                           ReplaceQuestion replace = ReplaceQuestion::InDialog) override;
+    bool AskReplaceFile(const QString& path) override;
     QString ChooseFolder(int titleStringId, const QString& startFolder) override;
     int RunDialog(QDialog& dialog) override;
     bool OpenUrl(const QUrl& url) override;
