@@ -50,7 +50,8 @@ public:
     // Width in characters of the widest operation line of the element's box.
     int GetMaxLengthOfMethod() const;
 
-    // Appends copies of the own virtual operations whose names the vector lacks.
+    // Appends copies of the own virtual operations, abstract ones among them,
+    // whose names the vector lacks.
     void GetSelfVirtualMethod(std::vector<ZyMethod*>& methods) const;
     // Appends copies of the ancestors' virtual operations, depth first in
     // relation order; the first operation of a name wins. The caller owns them.

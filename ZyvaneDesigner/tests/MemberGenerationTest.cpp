@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include "ElementTypeCode.h"
 #include "MemberGeneration.h"
 #include "ZyAttribute.h"
+#include "ZyClass.h"
+#include "ZyGeneralizationRelation.h"
+#include "ZyInterface.h"
 #include "ZyMethod.h"
 #include "ZyPara.h"
 
@@ -278,6 +282,57 @@ TEST(MemberGenerationTest, CopiesCopyEveryInstanceAttribute)
     // Without attributes the assignment still returns the object.
     std::unique_ptr<ZyMethod> assignment(MakeSpecialMember(Kind::Assignment, "Foo"));
     EXPECT_EQ(assignment->GetContent(), "return *this;\n");
+}
+
+// The part of a copy that the base classes hold: C++ through each base's
+// assignment; Java and C# through the fields the derived class reaches, a
+// private one through the base's getter and setter, up the whole chain;
+// what none of these reaches is named.
+TEST(MemberGenerationTest, CopiesOfDerivedClassesTakeTheBasesPart)
+{
+    ZyClass top("Top", nullptr), media("Media Item", nullptr), other("Other", nullptr), book("Book", nullptr);
+    ZyInterface face("Face", nullptr);
+    top.AddAttribute(Field("serial", "int").release());
+    const auto add = [&media](const char* name, int visibility) {
+        ZyAttribute* attribute = Field(name, "int").release();
+        attribute->SetAttr(visibility);
+        media.AddAttribute(attribute);
+        return attribute;
+    };
+    add("year", VisibilityProtected);
+    ZyAttribute* price = add("unit price", VisibilityPrivate);
+    add("shelf", VisibilityPublic);
+    add("count", VisibilityPublic | FlagStatic);
+    media.AddMethod(MakeAccessor(Kind::Getter, *price));
+    media.AddMethod(MakeAccessor(Kind::Setter, *price));
+    // A private getter is no way in.
+    ZyAttribute* code = add("code", VisibilityPrivate);
+    ZyMethod* getter = MakeAccessor(Kind::Getter, *code);
+    getter->SetAttr(VisibilityPrivate);
+    media.AddMethod(getter);
+    media.AddMethod(MakeAccessor(Kind::Setter, *code));
+    std::vector<std::unique_ptr<ZyRelation>> relations;
+    for (auto [child, parent] : {std::pair<ZyStaticObject*, ZyStaticObject*>{&book, &face}, {&book, &media},
+                                 {&book, &other}, {&media, &top}}) {
+        relations.push_back(std::make_unique<ZyGeneralizationRelation>("g", nullptr));
+        relations.back()->SetRelationObject(child, parent);
+    }
+
+    const BaseCopy cpp = CopyOfBases(book, Style::Cpp);
+    EXPECT_EQ(cpp.statements, "Media_Item::operator=(copyObj);\nOther::operator=(copyObj);\n");
+    EXPECT_TRUE(cpp.uncopied.empty());
+    for (Style style : {Style::Java, Style::CSharp}) {
+        const BaseCopy copy = CopyOfBases(book, style);
+        EXPECT_EQ(copy.statements, "this.year = copyObj.year;\n"
+                                   "this.Setunit_price(copyObj.Getunit_price());\n"
+                                   "this.shelf = copyObj.shelf;\n");
+        EXPECT_EQ(copy.uncopied, (std::vector<std::string>{"Media Item::code", "Top::serial"}));
+    }
+    for (Style style : {Style::Ruby, Style::Php, Style::Python, Style::Perl})
+        EXPECT_TRUE(CopyOfBases(book, style).statements.empty());
+    std::unique_ptr<ZyMethod> assignment(
+        MakeSpecialMember(Kind::Assignment, "Book", Style::Cpp, {}, cpp.statements));
+    EXPECT_EQ(assignment->GetContent(), "Media_Item::operator=(copyObj);\nOther::operator=(copyObj);\nreturn *this;\n");
 }
 
 // Bodies and parameter types name the fields and the class as the generated

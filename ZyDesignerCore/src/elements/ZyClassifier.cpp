@@ -143,7 +143,12 @@ void ZyClassifier::GetSelfVirtualMethod(std::vector<ZyMethod*>& methods) const
 {
     for (ZyMethod* method : m_vecMethods)
     {
-        if (!(method->GetAttr() & FlagVirtual))
+        // The generated code makes an abstract operation virtual whether or
+        // not Virtual is ticked (a static one excepted, which nothing can
+        // override), and a class below must implement it to be made.
+        const int flags = method->GetAttr();
+        const bool abstractMember = (flags & FlagAbstract) && !(flags & FlagStatic);
+        if (!(flags & FlagVirtual) && !abstractMember)
             continue;
         bool listed = false;
         for (const ZyMethod* other : methods)

@@ -484,6 +484,28 @@ TEST_F(Hierarchy, OverridableOperationsFirstFoundWins)
     inherited[0]->ZyRelease();
 }
 
+// An abstract operation is one a derived class must implement, whether or
+// not Virtual is ticked; a static one cannot be overridden at all.
+TEST_F(Hierarchy, AbstractOperationsAreOverridableUnlessStatic)
+{
+    ZyClass child("Child", nullptr), holding("馆藏", nullptr);
+    holding.AddMethod(NewMethod("借期", 3 | FlagAbstract));
+    holding.AddMethod(NewMethod("plain"));
+    holding.AddMethod(NewMethod("shared", 3 | FlagStatic | FlagAbstract));
+    holding.AddMethod(NewMethod("drawn", 3 | FlagVirtual | FlagAbstract));
+    holding.AddMethod(NewMethod("hidden", 1 | FlagAbstract));
+    Generalize(&child, &holding);
+
+    std::vector<ZyMethod*> methods;
+    child.GetAllOverrideMethod(methods);
+    std::vector<std::string> names;
+    for (ZyMethod* method : methods) {
+        names.push_back(method->GetName());
+        method->ZyRelease();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"借期", "drawn", "hidden"}));
+}
+
 // Model files are outside input: a cyclic hierarchy must not make the
 // inheritance queries recurse forever.
 TEST_F(Hierarchy, CyclicHierarchyEndsEveryQuery)

@@ -200,6 +200,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "52264", "模型"}, // model
         {"StringTable", "52265", "同名的成员已经打开"}, // a member of that name is already open
         {"StringTable", "52266", "无法读取该文件"}, // the file could not be read
+        {"StringTable", "52290", "副本不会复制基类的这些属性：它们在基类中是私有的，且没有 getter 和 setter：%1。请将它们改为 protected，或添加访问器，然后重新添加副本。"}, // The copy does not copy these attributes of the base classes...
         {"StringTable", "51455", "名称"}, // Name
         {"StringTable", "51456", "类型"}, // Type
         {"StringTable", "51457", "可见性"}, // Visibility

@@ -259,6 +259,9 @@ constexpr Entry kEntries[] = {
     {StringTable::kUnreadMemberModel, "model"},
     {StringTable::kUnreadMemberNameTaken, "a member of that name is already open"},
     {StringTable::kUnreadMemberFileUnreadable, "the file could not be read"},
+    {StringTable::kCopyLeavesOutPrivateBaseAttributes,
+     "The copy does not copy these attributes of the base classes, which are private there without a getter and a "
+     "setter: %1. Make them protected, or add their accessors, and add the copy again."},
     // The member grid pages (attributes, operations, parameters) and their
     // generation commands.
     {StringTable::kMemberNameColumn, "Name"},

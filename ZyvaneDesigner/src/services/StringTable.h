@@ -248,6 +248,9 @@ public:
         kUnreadMemberModel = 52264,
         kUnreadMemberNameTaken = 52265,
         kUnreadMemberFileUnreadable = 52266,
+        // Ids of our own: the private attributes of base classes (%1) that a
+        // copy member of a derived class cannot reach.
+        kCopyLeavesOutPrivateBaseAttributes = 52290,
         // The member grid pages (attributes, operations, parameters) and
         // their generation commands.
         kMemberNameColumn = 51455,

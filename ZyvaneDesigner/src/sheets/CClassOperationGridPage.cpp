@@ -1,6 +1,7 @@
 #include "CClassOperationGridPage.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QMenu>
 #include <QPushButton>
 
@@ -110,13 +111,27 @@ void CClassOperationGridPage::AddSpecialMember(MemberGeneration::Kind kind)
     MemberGeneration::Attributes attributes;
     for (const auto& attribute : rows)
         attributes.push_back(attribute.get());
+    const bool copies = kind == MemberGeneration::Kind::CopyConstructor || kind == MemberGeneration::Kind::Assignment;
+    const MemberGeneration::BaseCopy bases =
+        copies ? MemberGeneration::CopyOfBases(*Classifier(), CodeStyle()) : MemberGeneration::BaseCopy();
     ZyMethod* made = WithRowOperations([&](const std::vector<ZyMethod*>& operations) {
-        return MemberGeneration::GenerateSpecialMember(kind, className, operations, CodeStyle(), attributes);
+        return MemberGeneration::GenerateSpecialMember(kind, className, operations, CodeStyle(), attributes,
+                                                       bases.statements);
     });
     if (!made)
         return;
     AppendGeneratedOperation(made);
     SetModified(true);
+    // The member is made all the same: the rest of the copy is right, and
+    // the user learns which attributes to open up or give accessors.
+    if (!bases.uncopied.empty() && Context().services) {
+        QStringList names;
+        for (const std::string& name : bases.uncopied)
+            names.append(QString::fromStdString(name));
+        Context().services->ShowWarningText(
+            StringTable::Text(StringTable::kCopyLeavesOutPrivateBaseAttributes).arg(names.join(QStringLiteral(", "))),
+            StringTable::Text(StringTable::kAddCopyConstructor));
+    }
 }
 
 void CClassOperationGridPage::AddDefaultConstructor()

@@ -1,15 +1,20 @@
 #include "MemberGeneration.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <utility>
 
 #include "ElementTypeCode.h"
 #include "SyntaxLanguage.h"
 #include "ZyAttribute.h"
+#include "ZyClass.h"
 #include "ZyClassifier.h"
 #include "ZyFgcIdentifierRules.h"
 #include "ZyFactory.h"
 #include "ZyMethod.h"
 #include "ZyPara.h"
+#include "ZyRelation.h"
 
 namespace MemberGeneration {
 
@@ -114,11 +119,11 @@ bool IsInstanceField(const ZyAttribute* attribute)
 
 // The body that copies every attribute of `copyObj` into the new or
 // assigned object; the assignment then returns the object itself.
-std::string CopyBody(Kind kind, Style style, const Attributes& attributes)
+std::string CopyBody(Kind kind, Style style, const Attributes& attributes, const std::string& baseCopy)
 {
-    std::string body;
     if (style == Style::Ruby)
         return "super\n";
+    std::string body = baseCopy;
     for (const ZyAttribute* attribute : attributes) {
         if (!IsInstanceField(attribute))
             continue;
@@ -148,6 +153,29 @@ std::string FieldAccess(Style style, const ZyAttribute& attribute, const std::st
     case Style::Perl: return isStatic ? "$" + field : "$self->{" + field + "}";
     }
     return field;
+}
+
+// The getter and setter of a private attribute that a derived class can
+// call, as the generated code names them.
+std::optional<std::pair<std::string, std::string>> ReachableAccessors(const ZyClassifier& base,
+                                                                      const ZyAttribute& attribute, Style style)
+{
+    const auto reachable = [&](Kind kind) {
+        return std::any_of(base.m_vecMethods.begin(), base.m_vecMethods.end(), [&](const ZyMethod* method) {
+            return (method->GetAttr() & VisibilityMask) != VisibilityPrivate &&
+                   !(method->GetAttr() & FlagStatic) && IsAccessorPresent(kind, attribute, *method);
+        });
+    };
+    if (!reachable(Kind::Getter) || !reachable(Kind::Setter))
+        return std::nullopt;
+    std::string getter;
+    std::string setter;
+    std::string type;
+    attribute.GetAccessor(getter, type);
+    attribute.GetSetor(setter, type);
+    const ZyFgcIdentifierRules& rules = RulesOf(style);
+    return std::make_pair(rules.Identifier(getter, ZyFgcIdentifierRules::Place::Method),
+                          rules.Identifier(setter, ZyFgcIdentifierRules::Place::Method));
 }
 
 } // namespace
@@ -207,7 +235,8 @@ ZyMethod* MakeAccessor(Kind kind, const ZyAttribute& attribute, Style style, con
     return method;
 }
 
-ZyMethod* MakeSpecialMember(Kind kind, const std::string& className, Style style, const Attributes& attributes)
+ZyMethod* MakeSpecialMember(Kind kind, const std::string& className, Style style, const Attributes& attributes,
+                            const std::string& baseCopy)
 {
     const SpecialShape shape = ShapeOf(kind, style, className);
     if (shape.name.empty())
@@ -220,7 +249,7 @@ ZyMethod* MakeSpecialMember(Kind kind, const std::string& className, Style style
     if (!shape.parameterType.empty())
         AddParameter(*method, "copyObj", shape.parameterType);
     if (kind == Kind::CopyConstructor || kind == Kind::Assignment)
-        method->SetContent(CopyBody(kind, style, attributes));
+        method->SetContent(CopyBody(kind, style, attributes, baseCopy));
     return method;
 }
 
@@ -283,11 +312,51 @@ ZyMethod* GenerateAccessor(Kind kind, const ZyAttribute& attribute, const std::v
 }
 
 ZyMethod* GenerateSpecialMember(Kind kind, const std::string& className, const std::vector<ZyMethod*>& operations,
-                                Style style, const Attributes& attributes)
+                                Style style, const Attributes& attributes, const std::string& baseCopy)
 {
     return HoldsSpecialMember(kind, className, operations, style)
                ? nullptr
-               : MakeSpecialMember(kind, className, style, attributes);
+               : MakeSpecialMember(kind, className, style, attributes, baseCopy);
+}
+
+BaseCopy CopyOfBases(const ZyClassifier& derived, Style style)
+{
+    BaseCopy copy;
+    if (style != Style::Cpp && style != Style::Java && style != Style::CSharp)
+        return copy;
+    // Java and C# derive from one class, the first generalization's; the
+    // whole chain above it is copied here, as no base copies its own part.
+    std::set<const ZyClassifier*> visited{&derived};
+    const ZyClassifier* level = &derived;
+    while (level) {
+        const ZyClassifier* next = nullptr;
+        for (const ZyRelation* relation : level->GetSourceRelationList()) {
+            auto* base = relation->GetType() == TypeGeneralizationRelation
+                             ? dynamic_cast<ZyClass*>(relation->GetDest())
+                             : nullptr;
+            if (!base || !visited.insert(base).second)
+                continue;
+            if (style == Style::Cpp) {
+                copy.statements += TypeName(style, base->GetCodeName()) + "::operator=(copyObj);\n";
+                continue;
+            }
+            for (const ZyAttribute* attribute : base->m_vecAttributes) {
+                if (!IsInstanceField(attribute))
+                    continue;
+                const std::string field = FieldName(style, *attribute);
+                if ((attribute->GetAttr() & VisibilityMask) != VisibilityPrivate)
+                    copy.statements += "this." + field + " = copyObj." + field + ";\n";
+                else if (const auto accessors = ReachableAccessors(*base, *attribute, style))
+                    copy.statements += "this." + accessors->second + "(copyObj." + accessors->first + "());\n";
+                else
+                    copy.uncopied.push_back(base->GetName() + "::" + attribute->GetName());
+            }
+            next = base;
+            break;
+        }
+        level = next;
+    }
+    return copy;
 }
 
 std::vector<ZyMethod*> OverridableOperations(const ZyClassifier& classifier, const std::vector<ZyMethod*>& operations)

@@ -39,15 +39,31 @@ bool PassesReferenceTest(const std::string& type, const std::string& className);
 // them (static ones are not copied).
 using Attributes = std::vector<const ZyAttribute*>;
 
+// What a copy member of a derived class does for the part its base classes
+// hold, as statements at the start of the copy's body: C++ hands each base
+// class's part to that class's own assignment (which copies its private
+// attributes too); Java and C# copy each inherited attribute that the class
+// can reach: a protected or public one by its field, a private one through
+// the base's getter and setter. A private attribute without both is named
+// in `uncopied` ("Media Item::price"). Ruby's `initialize_copy` calls `super`
+// and the dynamic languages' copies (`clone`, `copy.copy`) take every field.
+struct BaseCopy
+{
+    std::string statements;
+    std::vector<std::string> uncopied;
+};
+BaseCopy CopyOfBases(const ZyClassifier& derived, Style style);
+
 // The operation a rule makes, new and owned by the caller. The accessors
 // take the attribute's name and type and read or write the field as the
 // language reaches it (a static one through the class `className`); the
 // special members take the class's code name, and the copy constructor and
-// the assignment copy every attribute. Null for a member the style lacks.
+// the assignment copy every attribute, after `baseCopy` (see CopyOfBases).
+// Null for a member the style lacks.
 ZyMethod* MakeAccessor(Kind kind, const ZyAttribute& attribute, Style style = Style::Cpp,
                        const std::string& className = {});
 ZyMethod* MakeSpecialMember(Kind kind, const std::string& className, Style style = Style::Cpp,
-                            const Attributes& attributes = {});
+                            const Attributes& attributes = {}, const std::string& baseCopy = {});
 
 // Whether `existing` already is the operation the rule would make.
 bool IsAccessorPresent(Kind kind, const ZyAttribute& attribute, const ZyMethod& existing);
@@ -64,7 +80,8 @@ bool HoldsSpecialMember(Kind kind, const std::string& className, const std::vect
 ZyMethod* GenerateAccessor(Kind kind, const ZyAttribute& attribute, const std::vector<ZyMethod*>& operations,
                            Style style = Style::Cpp, const std::string& className = {});
 ZyMethod* GenerateSpecialMember(Kind kind, const std::string& className, const std::vector<ZyMethod*>& operations,
-                                Style style = Style::Cpp, const Attributes& attributes = {});
+                                Style style = Style::Cpp, const Attributes& attributes = {},
+                                const std::string& baseCopy = {});
 
 // The virtual operations the classifier inherits from its bases and
 // realised interfaces, less those equal to one of `operations`; the caller
