@@ -69,6 +69,11 @@ IDiagramWindow* CMainFrame::CreateDiagramWindow()
     m_pMdiArea->addSubWindow(window);
     // The palette buttons follow the view's tool mode.
     connect(window->DiagramView(), &CZyDiagramView::CommandStateChanged, m_pRegistry, &CommandRegistry::UpdateAll);
+    // Turning back to the window in front after choosing in the tree chooses
+    // its diagram again: the last thing the user chose is what the model
+    // commands act on.
+    connect(window->DiagramView(), &CZyDiagramView::TakenUpByUser, this,
+            [this, window] { DiagramWindowInFront(window); });
     return window;
 }
 

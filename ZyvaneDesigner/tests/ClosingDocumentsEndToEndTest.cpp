@@ -218,6 +218,19 @@ TEST_F(ClosingDocumentsEndToEndTest, ClosingOneOfTwoModelsLinkingALibraryKeepsTh
     ZyDiagram* depotStock = StockOf(depot);
     ASSERT_NE(exampletest::OpenFromTree(*frame, depotStock), nullptr);
     ASSERT_NE(exampletest::OpenFromTree(*frame, StockOf(yard)), nullptr);
+    // The library's read-only sheet, opened from its item inside Yard.
+    QTreeWidgetItem* link = tree->FindPackageItem(yard->SearchPackage("Goods 货物"));
+    ASSERT_NE(link, nullptr);
+    ClickItem(link);
+    tree->SetMenuRunner([](QMenu& menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu.actions())
+            if (action->text().startsWith(QStringLiteral("Properties")))
+                return action;
+        return nullptr;
+    });
+    tree->OnRightClick(tree->visualItemRect(link).center());
+    QApplication::processEvents();
+    ASSERT_EQ(frame->Switchboard().PropertySheets().size(), 1u);
 
     CloseModel(yard, false);
 
@@ -226,6 +239,7 @@ TEST_F(ClosingDocumentsEndToEndTest, ClosingOneOfTwoModelsLinkingALibraryKeepsTh
     ASSERT_NE(WindowOf(depotStock), nullptr);
     EXPECT_EQ(frame->Switchboard().DiagramWindows().size(), 1u);
     EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(frame->Switchboard().PropertySheets().empty());
     OpenEveryMenu();
     ClickInto(depotStock);
     OpenEveryMenu();
@@ -236,6 +250,38 @@ TEST_F(ClosingDocumentsEndToEndTest, ClosingOneOfTwoModelsLinkingALibraryKeepsTh
     EXPECT_TRUE(frame->Switchboard().DiagramWindows().empty());
     EXPECT_EQ(app->m_pWorkspaceDoc->GetCurrentModel(), nullptr);
     OpenEveryMenu();
+}
+
+// The user chooses Alpha in the tree, then turns back to Beta's diagram in
+// front with a click: Close Model closes Beta, the last thing chosen.
+TEST_F(ClosingDocumentsEndToEndTest, AClickIntoTheDiagramInFrontChoosesItsModelAgain)
+{
+    const QString alphaPath = WriteModel("Alpha");
+    const QString betaPath = WriteModel("Beta Ü 乙");
+    ASSERT_FALSE(alphaPath.isEmpty());
+    ASSERT_FALSE(betaPath.isEmpty());
+    Start();
+    ASSERT_EQ(app->OpenModelFile(alphaPath.toStdString()), 1);
+    ASSERT_EQ(app->OpenModelFile(betaPath.toStdString()), 1);
+    ZyvaneModel* alpha = Model("Alpha");
+    ZyvaneModel* beta = Model("Beta Ü 乙");
+    ASSERT_NE(exampletest::OpenFromTree(*frame, ClassesOf(alpha)), nullptr);
+    CZyDiagramWnd* betaWindow = exampletest::OpenFromTree(*frame, ClassesOf(beta));
+    ASSERT_NE(betaWindow, nullptr);
+    ASSERT_EQ(frame->MdiArea()->currentSubWindow(), betaWindow);
+
+    ClickItem(tree->FindModelItem(alpha));
+    ASSERT_EQ(app->m_pWorkspaceDoc->GetCurrentModel(), alpha);
+    tree->setFocus();
+    // A real click, which moves the focus as the window system's does.
+    QTest::mouseClick(betaWindow->DiagramView()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    QApplication::processEvents();
+    EXPECT_EQ(app->m_pWorkspaceDoc->GetCurrentModel(), beta);
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_MODEL_CLOSE));
+    QApplication::processEvents();
+
+    EXPECT_EQ(Model("Beta Ü 乙"), nullptr);
+    EXPECT_EQ(Model("Alpha"), alpha);
 }
 
 } // namespace

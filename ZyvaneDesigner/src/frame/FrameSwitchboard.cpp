@@ -63,7 +63,10 @@ bool FrameSwitchboard::SheetOfModel(const IPropertySheet* sheet, const ZyvaneMod
     switch (sheet->GetKind()) {
     case PropertySheetKind::Model:
         return object == static_cast<const ZyRoot*>(model);
-    case PropertySheetKind::Package: {
+    // A library linked by the model shows its read-only sheet as the
+    // model's package.
+    case PropertySheetKind::Package:
+    case PropertySheetKind::Library: {
         const auto* package = dynamic_cast<const ZyPackage*>(object);
         return package && package->GetModel() == model;
     }

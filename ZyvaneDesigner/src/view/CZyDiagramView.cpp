@@ -657,4 +657,6 @@ void CZyDiagramView::focusInEvent(QFocusEvent* event)
     ApplyCursor();
     ShowZoomInStatus();
     m_switchboard.SetActiveEditWnd(this);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit TakenUpByUser();
 }

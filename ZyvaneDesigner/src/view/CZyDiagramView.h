@@ -63,6 +63,9 @@ signals:
     void RecenterRequested();
     // The tool mode or the selection changed: the palette buttons follow.
     void CommandStateChanged();
+    // The user turned to this view (a click or a key took the focus into it),
+    // not the window system handing the focus back after a dialog.
+    void TakenUpByUser();
 
 public:
     // One (graph object, graph) pair per graph, in the order added; the
