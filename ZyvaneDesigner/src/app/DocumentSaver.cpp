@@ -43,7 +43,8 @@ std::string DocumentSaver::RecentFolder() const
 std::string DocumentSaver::ChoosePath(const SavableDocument& document, const std::string& folder, bool closing)
 {
     const FileKind::Entry& kind = FileKind::Of(document.Kind());
-    const QString chosen = m_host.Services().ChooseSaveFile(QString::fromStdString(folder),
+    const QString start = QString::fromStdString(FileFolderHelpers::ExistingFolder(folder));
+    const QString chosen = m_host.Services().ChooseSaveFile(start,
                                                             QString::fromUtf8(closing ? kind.closingFilter : kind.filter),
                                                             QString::fromUtf8(kind.extension));
     if (chosen.isEmpty())
