@@ -218,15 +218,18 @@ TEST_F(CNewModelPropertySheetTest, NewPagesStartWithTheRecentFolderTemplatesAndD
 
 TEST_F(CNewModelPropertySheetTest, NameFollowsTheFolderAlsoAfterBrowse)
 {
-    Config().m_strRecentPath = "/srv/models/old.zvo";
+    // The browse dialog opens only in a folder that exists.
+    const QString models = Path(QStringLiteral("models"));
+    ASSERT_TRUE(QDir().mkpath(models));
+    Config().m_strRecentPath = (models + QStringLiteral("/old.zvo")).toStdString();
     auto sheet = MakeSheet(CNewModelPropertySheet::kNewModelPage);
     CNewModelPropertyPage& page = *sheet->NewModelPage();
     QTest::keyClicks(page.NameEdit(), QStringLiteral("Shop"));
-    EXPECT_EQ(page.FileNameEdit()->text(), QStringLiteral("/srv/models/Shop.zvo"));
+    EXPECT_EQ(page.FileNameEdit()->text(), models + QStringLiteral("/Shop.zvo"));
 
     actions.env.services.paths = {QStringLiteral("/data/browsed/chosen.zvo")};
     QTest::mouseClick(page.BrowseButton(), Qt::LeftButton);
-    EXPECT_EQ(actions.env.services.log.last(), QStringLiteral("save-file:/srv/models"));
+    EXPECT_EQ(actions.env.services.log.last(), QStringLiteral("save-file:") + models);
     EXPECT_EQ(page.FileNameEdit()->text(), QStringLiteral("/data/browsed/chosen.zvo"));
     EXPECT_EQ(page.NameEdit()->text(), QStringLiteral("Shop"));
     EXPECT_EQ(Config().m_strRecentPath, "/data/browsed/chosen.zvo");
@@ -243,7 +246,7 @@ TEST_F(CNewModelPropertySheetTest, NameFollowsTheFolderAlsoAfterBrowse)
     // The library page proposes its own extension.
     CNewLibraryPropertyPage& library = *sheet->NewLibraryPage();
     library.NameEdit()->setText(QStringLiteral("Parts"));
-    EXPECT_EQ(library.FileNameEdit()->text(), QStringLiteral("/srv/models/Parts.zvk"));
+    EXPECT_EQ(library.FileNameEdit()->text(), models + QStringLiteral("/Parts.zvk"));
 }
 
 TEST_F(CNewModelPropertySheetTest, NewFileRefusalsKeepTheSheetOpen)

@@ -380,7 +380,8 @@ TEST_F(MainWindowEndToEndTest, RecentModelsListEachFileOnce)
 }
 
 // Started from the desktop menu, the working folder is the program's own:
-// Print offers its file where the user's last model lies instead.
+// Print offers its file where the user's last model lies instead, and
+// leaves the working folder alone.
 TEST_F(MainWindowEndToEndTest, PrintToFileProposesTheUsersFolder)
 {
     const QString working = QDir::currentPath();
@@ -392,7 +393,8 @@ TEST_F(MainWindowEndToEndTest, PrintToFileProposesTheUsersFolder)
     QDir::setCurrent(working);
     ASSERT_TRUE(ran);
     EXPECT_EQ(env.services.Count(QStringLiteral("print-dialog")), 1);
-    EXPECT_EQ(QFileInfo(env.services.printDialogFolder).canonicalFilePath(), QFileInfo(env.Home()).canonicalFilePath());
+    EXPECT_EQ(env.services.printProposal.toStdString(),
+              QDir(env.Home()).filePath(QStringLiteral("Classes.pdf")).toStdString());
     EXPECT_EQ(QFileInfo(afterwards).canonicalFilePath(), QFileInfo(env.ProgramDir()).canonicalFilePath());
 }
 

@@ -134,7 +134,7 @@ public:
     bool ChoosePrinter(QPrinter& printer) override
     {
         log.append(QStringLiteral("print-dialog"));
-        printDialogFolder = QDir::currentPath();
+        printProposal = printer.outputFileName();
         if (printPdfFile.isEmpty())
             return false;
         ToPdf(printer);
@@ -143,6 +143,7 @@ public:
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override
     {
         log.append(QStringLiteral("print-preview"));
+        printProposal = printer.outputFileName();
         if (printPdfFile.isEmpty())
             return;
         ToPdf(printer);
@@ -177,8 +178,8 @@ public:
     // False stands for a desktop with no program to open the address.
     bool urlOpens = true;
     QString printPdfFile;
-    // The working folder while the print dialog was open: where it proposes its file.
-    QString printDialogFolder;
+    // The file the last print dialog or preview offered to print to.
+    QString printProposal;
 
 private:
     void ToPdf(QPrinter& printer) const

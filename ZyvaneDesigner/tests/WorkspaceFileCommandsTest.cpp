@@ -42,6 +42,8 @@ protected:
         // New workspaces count as changed; the tests say when one is.
         doc.m_pWorkspace->SetModifyFlag(false);
         QDir(env.Home()).mkpath(QStringLiteral("w"));
+        // Save dialogs open only in folders that exist.
+        QDir().mkpath(QString::fromStdString(Documents()));
     }
 
     std::string Path(const char* relative) const { return QDir(env.Home()).filePath(QString::fromUtf8(relative)).toStdString(); }

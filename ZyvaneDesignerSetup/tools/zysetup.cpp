@@ -31,6 +31,8 @@ int main(int argc, char** argv)
     if (!ZySetup::ParseOptions(argc, argv, "zysetup",
                                {{"--dest", "a folder", &env.installDir}, {"--group", "a menu group", &env.groupName}}))
         return 2;
+    // A quoted "~", or one that a script passes on, reaches us as typed.
+    env.installDir = ZySetup::ExpandHome(env.installDir);
     const ZySetup::SetupResult result = ZySetup::Install(env);
     if (result.refusal != ZySetup::Refusal::None)
     {

@@ -45,9 +45,10 @@ std::string DocumentSaver::ChoosePath(const SavableDocument& document, const std
     const FileKind::Entry& kind = FileKind::Of(document.Kind());
     // The dialog does not ask whether to replace a file: the file of an open
     // document is refused before any such question.
+    const QString start = QString::fromStdString(FileFolderHelpers::ExistingFolder(folder));
     const QString chosen = m_host.Services().ChooseSaveFile(
-        QString::fromStdString(folder), QString::fromUtf8(closing ? kind.closingFilter : kind.filter),
-        QString::fromUtf8(kind.extension), IUiServices::ReplaceQuestion::ByCaller);
+        start, QString::fromUtf8(closing ? kind.closingFilter : kind.filter), QString::fromUtf8(kind.extension),
+        IUiServices::ReplaceQuestion::ByCaller);
     if (chosen.isEmpty())
         return std::string();
     const std::string path = chosen.toStdString();

@@ -1,5 +1,8 @@
 #include "FileFolderHelpers.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -116,6 +119,39 @@ std::string FileFolderHelpers::NewDocumentFolder(const ZyApplicationConfig& conf
     return FolderOf(GetDefaultDirectory());
 }
 
+std::string FileFolderHelpers::ExistingFolder(const std::string& folder)
+{
+    if (QFileInfo(QString::fromStdString(folder)).isDir())
+        return folder;
+    QString existing = QDir::cleanPath(QString::fromStdString(folder));
+    while (existing.startsWith(u'/') && !QFileInfo(existing).isDir())
+        existing = existing.size() > 1 ? existing.left(std::max<qsizetype>(existing.lastIndexOf(u'/'), 1)) : QString();
+    return QFileInfo(existing).isDir() ? existing.toStdString() : QDir::homePath().toStdString();
+}
+
+std::string FileFolderHelpers::SafeFileName(const std::string& name)
+{
+    std::string safe = name;
+    for (char& c : safe) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || std::string_view("/\\*?&<>|\"").find(c) != std::string_view::npos)
+            c = '_';
+    }
+    // "." and ".." name folders, not files.
+    if (safe.empty() || safe.find_first_not_of('.') == std::string::npos)
+        safe.insert(0, 1, '_');
+    return safe;
+}
+
+std::string FileFolderHelpers::ProposedFilePath(const ZyApplicationConfig& config, const std::string& name,
+                                                const std::string& extension)
+{
+    std::string folder = ExistingFolder(NewDocumentFolder(config));
+    if (folder.back() != '/')
+        folder += '/';
+    return folder + SafeFileName(name) + '.' + extension;
+}
+
 std::wstring FileFolderHelpers::Wide(const std::string& path)
 {
     return QString::fromStdString(path).toStdWString();
@@ -125,7 +161,7 @@ std::string FileFolderHelpers::ChooseSavePathInRecentFolder(IUiServices& service
                                                             const QString& filter, const QString& extension)
 {
     const QString chosen =
-        services.ChooseSaveFile(QString::fromStdString(NewDocumentFolder(config)), filter, extension,
+        services.ChooseSaveFile(QString::fromStdString(ExistingFolder(NewDocumentFolder(config))), filter, extension,
                                 IUiServices::ReplaceQuestion::ByCaller);
     if (chosen.isEmpty())
         return std::string();

@@ -42,6 +42,19 @@ public:
     // at uninstall, as the shipped example is), then the documents folder.
     // Without the trailing "/".
     static std::string NewDocumentFolder(const ZyApplicationConfig& config);
+    // The folder itself when it exists, else the nearest folder above it
+    // that does (the home folder for a relative one): a file dialog given a
+    // folder that does not exist takes its last part for the file name.
+    static std::string ExistingFolder(const std::string& folder);
+    // A name from the model made fit for a file name: "/", a backslash,
+    // control characters and the characters ValidateFilePath refuses become
+    // "_".
+    static std::string SafeFileName(const std::string& name);
+    // The file an export or print offers: `name` made safe, with the
+    // extension, in the folder where new documents start (the nearest
+    // existing folder above it when it does not exist).
+    static std::string ProposedFilePath(const ZyApplicationConfig& config, const std::string& name,
+                                        const std::string& extension);
     // The core takes file names as wide strings.
     static std::wstring Wide(const std::string& path);
     // The save dialog started in the new-document folder; the chosen path becomes

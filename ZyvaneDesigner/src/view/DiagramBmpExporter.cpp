@@ -9,13 +9,14 @@
 #include "FileFolderHelpers.h"
 #include "IUiServices.h"
 #include "StringTable.h"
+#include "ZyApplicationConfig.h"
+#include "ZyDiagram.h"
 
 void DiagramBmpExporter::OnSaveDiagramAsBmp()
 {
-    std::string folder = FileFolderHelpers::GetDefaultDirectory();
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    const QString path = m_context.ui.ChooseSaveFile(QString::fromStdString(folder),
+    const std::string proposed = FileFolderHelpers::ProposedFilePath(*ZyApplicationConfig::GetCurrConfig(),
+                                                                     m_context.diagram.GetName(), "bmp");
+    const QString path = m_context.ui.ChooseSaveFile(QString::fromStdString(proposed),
                                                      QStringLiteral("Bitmap Format File(*.bmp)"), QStringLiteral("bmp"));
     if (!path.isEmpty())
         SaveDiagramAsBmp(path.toStdString());

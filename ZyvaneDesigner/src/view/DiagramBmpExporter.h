@@ -13,7 +13,8 @@ class DiagramBmpExporter
 public:
     explicit DiagramBmpExporter(DiagramEditContext& context) : m_context(context) {}
 
-    // The save dialog, starting in the documents folder, then the export.
+    // The save dialog, offering the diagram's name in the folder where new
+    // documents start, then the export.
     void OnSaveDiagramAsBmp();
     // Tells the user about every failure; true when the file was written.
     bool SaveDiagramAsBmp(const std::string& path);

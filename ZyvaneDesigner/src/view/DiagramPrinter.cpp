@@ -1,6 +1,5 @@
 #include "DiagramPrinter.h"
 
-#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -12,29 +11,6 @@
 #include "ZyApplicationConfig.h"
 #include "ZyDiagram.h"
 #include "ZySize.h"
-
-namespace {
-
-// The print dialogs propose their file in the working folder, which is the
-// program's own folder when it was started from the desktop menu: while
-// they are open it is the folder where new documents start.
-class WorkingFolderForNewFiles
-{
-public:
-    WorkingFolderForNewFiles() : m_saved(QDir::currentPath())
-    {
-        QDir::setCurrent(
-            QString::fromStdString(FileFolderHelpers::NewDocumentFolder(*ZyApplicationConfig::GetCurrConfig())));
-    }
-    WorkingFolderForNewFiles(const WorkingFolderForNewFiles&) = delete;
-    WorkingFolderForNewFiles& operator=(const WorkingFolderForNewFiles&) = delete;
-    ~WorkingFolderForNewFiles() { QDir::setCurrent(m_saved); }
-
-private:
-    QString m_saved;
-};
-
-} // namespace
 
 DiagramPrinter::Mapping DiagramPrinter::ComputeMapping(const ZySize& pageMillimetres, int dpiX, int dpiY)
 {
@@ -54,6 +30,17 @@ void DiagramPrinter::SetUpPrinter(QPrinter& printer) const
     printer.setFromTo(1, 1);
 }
 
+void DiagramPrinter::ProposeFile(QPrinter& printer) const
+{
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(QString::fromStdString(FileFolderHelpers::ProposedFilePath(
+        *ZyApplicationConfig::GetCurrConfig(), m_context.diagram.GetName(), "pdf")));
+    // A file name ending in ".pdf" turns the printer to PDF output; a printer
+    // of the system that was chosen stays chosen, the file offered for when
+    // the user prints to a file.
+    printer.setOutputFormat(format);
+}
+
 DiagramPrinter::Mapping DiagramPrinter::PrintPage(QPrinter& printer) const
 {
     const Mapping mapping =
@@ -70,7 +57,7 @@ void DiagramPrinter::OnPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
-    const WorkingFolderForNewFiles folder;
+    ProposeFile(printer);
     if (!m_context.ui.ChoosePrinter(printer))
         return;
     // The dialog may have chosen another paper: the diagram's page wins.
@@ -82,7 +69,7 @@ void DiagramPrinter::OnPrintPreview()
 {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
-    const WorkingFolderForNewFiles folder;
+    ProposeFile(printer);
     m_context.ui.ShowPrintPreview(printer, [this](QPrinter* target) {
         SetUpPrinter(*target);
         PrintPage(*target);

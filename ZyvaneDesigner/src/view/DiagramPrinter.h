@@ -35,5 +35,10 @@ public:
     static Mapping ComputeMapping(const ZySize& pageMillimetres, int dpiX, int dpiY);
 
 private:
+    // The dialogs offer the diagram's name as the PDF file, in the folder
+    // where new documents start: left alone they offer "print.pdf" in the
+    // home folder whenever the working folder lies outside it.
+    void ProposeFile(QPrinter& printer) const;
+
     DiagramEditContext& m_context;
 };

@@ -106,6 +106,67 @@ using Progress = std::function<void(const StepResult& step, int position)>;
 // Destination checks the wizard shows messages for: an absolute folder, not
 // "/", without control characters or any of * ? & < > | ".
 bool IsValidDestination(const std::string& installDir);
+
+// Why a destination is refused.
+enum class DestinationProblem
+{
+    None,
+    Empty,
+    Relative,
+    Root,
+    ForbiddenCharacter,
+    UnknownUser,
+    NotAFolder,
+    FileInPath,
+    CannotBeMade,
+    NotWritable,
+};
+
+struct DestinationCheck
+{
+    // The folder as typed, with a leading "~" read as a shell reads it.
+    std::string folder;
+    DestinationProblem problem = DestinationProblem::None;
+};
+
+// A leading "~" or "~/" stands for HOME (the user's home from the password
+// database when HOME is unset), "~name" for the home of the user "name". A
+// name that names no user is left as it is.
+std::string ExpandHome(const std::string& folder);
+// The folder after ExpandHome, with the first reason it cannot take an
+// install: the checks of IsValidDestination, then what is on disk; a link
+// at the folder itself counts as no folder, since the install would write
+// through it. A folder that does not exist yet must be one the user can make.
+DestinationCheck CheckDestination(const std::string& typed);
+// The reason in English, for the command line and the wizard's text table.
+constexpr const char* DestinationProblemText(DestinationProblem problem)
+{
+    switch (problem)
+    {
+    case DestinationProblem::None:
+        break;
+    case DestinationProblem::Empty:
+        return "No folder was given.";
+    case DestinationProblem::Relative:
+        return "The folder must be given from the root: begin it with \"/\" or \"~\".";
+    case DestinationProblem::Root:
+        return "The root folder cannot take the install: name a folder inside it.";
+    case DestinationProblem::ForbiddenCharacter:
+        return "The name holds a character that an install folder may not hold: * ? & < > | \" or a control "
+               "character.";
+    case DestinationProblem::UnknownUser:
+        return "\"~\" is followed by a name that names no user of this computer.";
+    case DestinationProblem::NotAFolder:
+        return "Something other than a folder is there already.";
+    case DestinationProblem::FileInPath:
+        return "The folder cannot be made: a file stands in its path where a folder should be.";
+    case DestinationProblem::CannotBeMade:
+        return "The folder cannot be made: you may not write in the folder above it.";
+    case DestinationProblem::NotWritable:
+        return "You may not write in this folder.";
+    }
+    return "";
+}
 // A menu group: relative, "/" allowed between levels, no empty, "." or ".."
 // level, no control characters.
 bool IsValidGroupName(const std::string& groupName);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -341,11 +342,91 @@ UninstallEnv UninstallEnv::ForEffectiveUser(const std::string& uninstallerPath)
     return env;
 }
 
+namespace {
+
+// The home folder in the password database of the user `name`, or of the
+// real user when `name` is empty; empty when there is none.
+std::string HomeFromPasswordDatabase(const std::string& name)
+{
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    const int error = name.empty() ? ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)
+                                   : ::getpwnam_r(name.c_str(), &entry, buffer.data(), buffer.size(), &found);
+    return error == 0 && found != nullptr && found->pw_dir != nullptr ? std::string(found->pw_dir) : std::string();
+}
+
+DestinationProblem TextProblem(const std::string& installDir)
+{
+    if (installDir.empty())
+        return DestinationProblem::Empty;
+    // ExpandHome leaves "~name" only when no user is so named.
+    if (installDir.front() == '~')
+        return DestinationProblem::UnknownUser;
+    if (installDir.front() != '/')
+        return DestinationProblem::Relative;
+    if (Normal(installDir) == "/")
+        return DestinationProblem::Root;
+    if (HasControlCharacters(installDir) || installDir.find_first_of("*?&<>|\"") != std::string::npos)
+        return DestinationProblem::ForbiddenCharacter;
+    return DestinationProblem::None;
+}
+
+bool MayWriteIn(const fs::path& folder)
+{
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+DestinationProblem DiskProblem(const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(folder, ec);
+    if (fs::exists(status))
+    {
+        // A link planted at the destination would carry every write elsewhere.
+        if (!fs::is_directory(status))
+            return DestinationProblem::NotAFolder;
+        return MayWriteIn(folder) ? DestinationProblem::None : DestinationProblem::NotWritable;
+    }
+    // The install makes every missing level below the nearest that exists;
+    // the folders above may be links (/home often is).
+    fs::path above = folder.parent_path();
+    while (!fs::exists(fs::symlink_status(above, ec)) && above != above.parent_path())
+        above = above.parent_path();
+    if (!fs::is_directory(fs::status(above, ec)))
+        return DestinationProblem::FileInPath;
+    return MayWriteIn(above) ? DestinationProblem::None : DestinationProblem::CannotBeMade;
+}
+
+} // namespace
+
 bool IsValidDestination(const std::string& installDir)
 {
-    if (installDir.empty() || installDir.front() != '/' || Normal(installDir) == "/" || HasControlCharacters(installDir))
-        return false;
-    return installDir.find_first_of("*?&<>|\"") == std::string::npos;
+    return TextProblem(installDir) == DestinationProblem::None;
+}
+
+std::string ExpandHome(const std::string& folder)
+{
+    if (folder.empty() || folder.front() != '~')
+        return folder;
+    const std::size_t slash = folder.find('/');
+    const std::string name = folder.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+    std::string home = name.empty() ? Env("HOME") : std::string();
+    if (home.empty())
+        home = HomeFromPasswordDatabase(name);
+    if (home.empty())
+        return folder;
+    return home + (slash == std::string::npos ? std::string() : folder.substr(slash));
+}
+
+DestinationCheck CheckDestination(const std::string& typed)
+{
+    DestinationCheck check;
+    check.folder = ExpandHome(typed);
+    check.problem = TextProblem(check.folder);
+    if (check.problem == DestinationProblem::None)
+        check.problem = DiskProblem(Normal(check.folder));
+    return check;
 }
 
 bool IsValidGroupName(const std::string& groupName)
@@ -356,10 +437,12 @@ bool IsValidGroupName(const std::string& groupName)
 SetupResult Install(const SetupEnv& given, const Progress& progress)
 {
     SetupResult result;
-    if (!IsValidDestination(given.installDir))
+    const DestinationCheck destination = CheckDestination(given.installDir);
+    if (destination.problem != DestinationProblem::None)
     {
         result.refusal = Refusal::InvalidDestination;
-        result.refusalText = "Invalid destination directory: " + given.installDir;
+        result.refusalText = "Invalid destination directory: " + destination.folder + "\n" +
+                             DestinationProblemText(destination.problem);
         return result;
     }
     if (!IsValidGroupName(given.groupName))
@@ -369,21 +452,11 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
         return result;
     }
     SetupEnv env = given;
+    env.installDir = destination.folder;
     for (std::string* folder : {&env.payloadDir, &env.installDir, &env.desktopDir, &env.applicationsDir, &env.mimeDir})
         *folder = Normal(fs::absolute(*folder).string());
     const std::string I = env.installDir;
     const std::string manifestPath = I + "/" + kManifestName;
-    {
-        // A link planted at the destination would carry every write elsewhere.
-        std::error_code ec;
-        const fs::file_status status = fs::symlink_status(I, ec);
-        if (fs::exists(status) && !fs::is_directory(status))
-        {
-            result.refusal = Refusal::InvalidDestination;
-            result.refusalText = "The destination is not a folder: " + I;
-            return result;
-        }
-    }
 
     const std::vector<OtherInstall> others = OtherInstalls(ZySettingsStore(env.storeFile), I);
 

@@ -17,6 +17,74 @@ using namespace ZySetupTest;
 
 namespace {
 
+// A user who runs the setup programs below `root`: the programs staged
+// beside the payload they install in root/setup, a home with its XDG
+// folders, and the programs run as that user (an ordinary one when the
+// tests run as root, since root installs for the machine).
+class SetupProgramsUser
+{
+public:
+    SetupProgramsUser(const std::string& root, const std::string& homeName)
+        : root(root), setup(root + "/setup"), home(root + "/" + homeName), data(home + "/.local/share"),
+          config(home + "/.config"), uid(::geteuid() == 0 ? 65534 : static_cast<uid_t>(-1))
+    {
+        ZySetup::SetupEnv staging;
+        staging.payloadDir = ZY_BUILD_OUTPUT;
+        staging.installDir = setup;
+        staging.desktopDir = root + "/staging/Desktop";
+        staging.applicationsDir = root + "/staging/applications";
+        staging.mimeDir = root + "/staging/mime";
+        staging.storeFile = root + "/staging/settings.ini";
+        m_staged = ZySetup::Install(staging).Succeeded() &&
+                   fs::copy_file(std::string(ZY_BUILD_OUTPUT) + "/zysetup", setup + "/zysetup");
+        fs::remove_all(root + "/staging");
+        for (const std::string& folder : {home + "/Desktop", data + "/applications", data + "/mime", config})
+            fs::create_directories(folder);
+        fs::create_directories(root + "/runtime");
+        fs::permissions(root + "/runtime", fs::perms::owner_all);
+    }
+
+    // Once the test has written its files: everything under root made the
+    // user's. False when that or the staging failed.
+    bool Ready() const
+    {
+        if (!m_staged)
+            return false;
+        if (uid == static_cast<uid_t>(-1))
+            return true;
+        if (::chmod(root.c_str(), 0755) != 0)
+            return false;
+        for (const std::string& rel : TreeOf(root))
+            if (::lchown((root + "/" + rel).c_str(), uid, uid) != 0)
+                return false;
+        return ::chown(root.c_str(), uid, uid) == 0;
+    }
+
+    // The exit status, a line end, then what the program wrote to standard
+    // output and standard error.
+    std::string Run(const std::vector<std::string>& argv) const
+    {
+        const std::vector<std::string> environment = {
+            "HOME=" + home, "XDG_CONFIG_HOME=" + config, "XDG_DATA_HOME=" + data,
+            "XDG_RUNTIME_DIR=" + root + "/runtime", "QT_QPA_PLATFORM=offscreen", "PATH=/usr/bin:/bin"};
+        const std::string out = root + "/out.txt";
+        const std::string err = root + "/err.txt";
+        const int status = RunProgram(argv, environment, out, err, 120, uid);
+        return std::to_string(status) + "\n" + ReadAll(out) + ReadAll(err);
+    }
+
+    const std::string root;
+    const std::string setup;
+    const std::string home;
+    const std::string data;
+    const std::string config;
+    // The user the programs run as; -1 for the one running the tests.
+    const uid_t uid;
+
+private:
+    bool m_staged = false;
+};
+
 // The whole round: the build's own output installed into a fresh home
 // through the engine, the installed program started, the installed example
 // read, then the installed uninstaller run.
@@ -143,51 +211,19 @@ std::set<std::string> EmptyFoldersOf(const std::string& root)
 TEST(ZySetupEndToEnd, UninstallingOneOfTwoInstallsKeepsTheSettingsAndTheLastLeavesNoEmptyFolder)
 {
     TempRoot root;
-    const bool asRoot = ::geteuid() == 0;
-    const uid_t user = asRoot ? 65534 : static_cast<uid_t>(-1);
-    // The setup programs beside the payload they install, in a folder that
-    // user can read.
-    ZySetup::SetupEnv staging;
-    staging.payloadDir = ZY_BUILD_OUTPUT;
-    staging.installDir = root.Path() + "/setup";
-    staging.desktopDir = root.Path() + "/staging/Desktop";
-    staging.applicationsDir = root.Path() + "/staging/applications";
-    staging.mimeDir = root.Path() + "/staging/mime";
-    staging.storeFile = root.Path() + "/staging/settings.ini";
-    ASSERT_TRUE(ZySetup::Install(staging).Succeeded());
-    fs::copy_file(std::string(ZY_BUILD_OUTPUT) + "/zysetup", staging.installDir + "/zysetup");
-    fs::remove_all(root.Path() + "/staging");
-
-    const std::string home = root.Path() + "/home";
-    const std::string data = home + "/.local/share";
-    const std::string config = home + "/.config";
-    for (const std::string& folder : {home + "/Desktop", data + "/applications", data + "/mime", config})
-        fs::create_directories(folder);
+    const SetupProgramsUser user(root.Path(), "home");
+    const std::string& home = user.home;
+    const std::string& data = user.data;
+    const std::string& config = user.config;
     WriteAll(home + "/Documents/my model.zvo", "the user's own model");
     const std::set<std::string> before = TreeOf(home);
-    fs::create_directories(root.Path() + "/runtime");
-    fs::permissions(root.Path() + "/runtime", fs::perms::owner_all);
-    if (asRoot)
-    {
-        ASSERT_EQ(::chmod(root.Path().c_str(), 0755), 0);
-        for (const std::string& rel : TreeOf(root.Path()))
-            ASSERT_EQ(::lchown((root.Path() + "/" + rel).c_str(), user, user), 0) << rel;
-        ASSERT_EQ(::chown(root.Path().c_str(), user, user), 0);
-    }
-    const std::vector<std::string> environment = {
-        "HOME=" + home, "XDG_CONFIG_HOME=" + config, "XDG_DATA_HOME=" + data,
-        "XDG_RUNTIME_DIR=" + root.Path() + "/runtime", "QT_QPA_PLATFORM=offscreen", "PATH=/usr/bin:/bin"};
-    const std::string out = root.Path() + "/out.txt";
-    const std::string err = root.Path() + "/err.txt";
-    const auto run = [&](const std::vector<std::string>& argv) {
-        const int status = RunProgram(argv, environment, out, err, 120, user);
-        return std::to_string(status) + "\n" + ReadAll(out) + ReadAll(err);
-    };
+    ASSERT_TRUE(user.Ready());
+    const auto run = [&user](const std::vector<std::string>& argv) { return user.Run(argv); };
     const std::string first = root.Path() + "/A";
     const std::string second = root.Path() + "/B";
     for (const std::string& folder : {first, second})
     {
-        const std::string ran = run({staging.installDir + "/zysetup", "--dest", folder});
+        const std::string ran = run({user.setup + "/zysetup", "--dest", folder});
         ASSERT_TRUE(ran.starts_with("0\n")) << ran;
     }
     // The program writes its configuration as it ends.
@@ -205,9 +241,9 @@ TEST(ZySetupEndToEnd, UninstallingOneOfTwoInstallsKeepsTheSettingsAndTheLastLeav
         editor.SetString("icrEdit_Font", "lfFaceName", "DejaVu Sans Mono");
         ASSERT_TRUE(editor.Save());
     }
-    if (asRoot)
+    if (user.uid != static_cast<uid_t>(-1))
     {
-        ASSERT_EQ(::lchown(store.c_str(), user, user), 0);
+        ASSERT_EQ(::lchown(store.c_str(), user.uid, user.uid), 0);
     }
 
     ran = run({first + "/ZyvaneUninstall", "--yes"});
@@ -240,6 +276,41 @@ TEST(ZySetupEndToEnd, UninstallingOneOfTwoInstallsKeepsTheSettingsAndTheLastLeav
         if (!before.contains(rel))
             madeAndLeftEmpty.insert(rel);
     EXPECT_EQ(madeAndLeftEmpty, std::set<std::string>{});
+}
+
+// zysetup reads a leading "~" that reached it as typed (quoted, or passed on
+// by a script) as the shell would, and names a refused folder with the
+// reason.
+TEST(ZySetupEndToEnd, ZysetupReadsALeadingTildeAsTheHomeAndSaysWhyAFolderIsRefused)
+{
+    TempRoot root;
+    const SetupProgramsUser user(root.Path(), "home of 用户");
+    const std::string& home = user.home;
+    WriteAll(root.Path() + "/a file", "not a folder");
+    ASSERT_TRUE(user.Ready());
+
+    const std::string refused = "1\nInvalid destination directory: ";
+    const struct
+    {
+        std::string dest;
+        std::string output;
+    } cases[] = {
+        {"~/程序/Zyvane 二", "0\nZyvane is installed in " + home + "/程序/Zyvane 二\n"},
+        {"~no-such-user-zy/Zyvane",
+         refused + "~no-such-user-zy/Zyvane\n\"~\" is followed by a name that names no user of this computer.\n"},
+        {root.Path() + "/a file/Zyvane", refused + root.Path() +
+                                             "/a file/Zyvane\nThe folder cannot be made: a file stands in its path "
+                                             "where a folder should be.\n"},
+        {"/proc/Zyvane",
+         refused + "/proc/Zyvane\nThe folder cannot be made: you may not write in the folder above it.\n"},
+        {"/proc", refused + "/proc\nYou may not write in this folder.\n"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string ran = user.Run({user.setup + "/zysetup", "--dest", c.dest});
+        EXPECT_TRUE(ran.starts_with(c.output)) << c.dest << ":\n" << ran;
+    }
+    EXPECT_TRUE(fs::is_regular_file(home + "/程序/Zyvane 二/Zyvane"));
 }
 
 } // namespace

@@ -136,8 +136,9 @@ public:
     int CurrentPage() const { return m_current; }
     void ShowPage(int page);
     void SetLicenseAccepted(bool accepted);
-    // Shows the message of a refused folder; true when it may be used.
-    bool ValidateDestination(const QString& path);
+    // The folder to install into, a leading "~" read as a shell reads it;
+    // empty after a message that says why the folder is refused.
+    QString ValidateDestination(const QString& typed);
     void ShowCompletionPage();
 
     void Back();

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace ZySetup {
+enum class DestinationProblem;
+}
+
 // The setup programs' own texts, by number. They are kept apart from the
 // designer's string table: the installer and the uninstaller run without it.
 namespace ZySetupTexts {
@@ -28,9 +32,20 @@ enum Id
     // machine) in place names the folder it removed and those that remain.
     kUninstallRemovedFromFolder = 52150,
     kStillInstalledIn = 52151,
+    // Why the wizard refuses an install folder, after kDestinationInvalid.
+    kDestinationRelative = 52170,
+    kDestinationRoot = 52171,
+    kDestinationForbiddenCharacter = 52172,
+    kDestinationUnknownUser = 52173,
+    kDestinationNotAFolder = 52174,
+    kDestinationFileInPath = 52175,
+    kDestinationCannotBeMade = 52176,
+    kDestinationNotWritable = 52177,
 };
 
 // The text of an id; empty for an unknown one.
 QString Text(int id);
+// The id of the text that gives the reason; kDestinationInvalid for none.
+int DestinationProblemId(ZySetup::DestinationProblem problem);
 
 } // namespace ZySetupTexts

@@ -377,19 +377,22 @@ void CZyvaneDesignerSetupDlg::SetLicenseAccepted(bool accepted)
         m_next->setEnabled(accepted);
 }
 
-bool CZyvaneDesignerSetupDlg::ValidateDestination(const QString& path)
+QString CZyvaneDesignerSetupDlg::ValidateDestination(const QString& typed)
 {
-    if (path.isEmpty())
+    const ZySetup::DestinationCheck check = ZySetup::CheckDestination(typed.toStdString());
+    const QString folder = QString::fromStdString(check.folder);
+    switch (check.problem)
     {
+    case ZySetup::DestinationProblem::None:
+        return folder;
+    case ZySetup::DestinationProblem::Empty:
         m_services.ShowMessage(ZySetupTexts::kDestinationEmpty, ISetupServices::Icon::Information);
-        return false;
+        return {};
+    default:
+        m_services.ShowMessage(ZySetupTexts::kDestinationInvalid, ISetupServices::Icon::None,
+                               folder + u'\n' + ZySetupTexts::Text(ZySetupTexts::DestinationProblemId(check.problem)));
+        return {};
     }
-    if (!ZySetup::IsValidDestination(path.toStdString()))
-    {
-        m_services.ShowMessage(ZySetupTexts::kDestinationInvalid, ISetupServices::Icon::None);
-        return false;
-    }
-    return true;
 }
 
 void CZyvaneDesignerSetupDlg::ShowCompletionPage()
@@ -418,10 +421,12 @@ void CZyvaneDesignerSetupDlg::Next()
         return;
     case 3:
     {
-        const QString path = m_destination->Edit()->text();
-        if (!ValidateDestination(path))
+        const QString folder = ValidateDestination(m_destination->Edit()->text());
+        if (folder.isEmpty())
             return;
-        m_info.env.installDir = path.toStdString();
+        // Back shows where the install goes, not the "~" that was typed.
+        m_destination->Edit()->setText(folder);
+        m_info.env.installDir = folder.toStdString();
         ShowPage(4);
         return;
     }

@@ -30,6 +30,14 @@ constexpr SetupTextEntry kSetupTexts[] = {
     {kUninstallKept, "These were kept:"},
     {kUninstallRemovedFromFolder, "Zyvane has been removed from this folder:"},
     {kStillInstalledIn, "Zyvane is still installed in:"},
+    {kDestinationRelative, ZySetup::DestinationProblemText(ZySetup::DestinationProblem::Relative)},
+    {kDestinationRoot, ZySetup::DestinationProblemText(ZySetup::DestinationProblem::Root)},
+    {kDestinationForbiddenCharacter, ZySetup::DestinationProblemText(ZySetup::DestinationProblem::ForbiddenCharacter)},
+    {kDestinationUnknownUser, ZySetup::DestinationProblemText(ZySetup::DestinationProblem::UnknownUser)},
+    {kDestinationNotAFolder, ZySetup::DestinationProblemText(ZySetup::DestinationProblem::NotAFolder)},
+    {kDestinationFileInPath, ZySetup::DestinationProblemText(ZySetup::DestinationProblem::FileInPath)},
+    {kDestinationCannotBeMade, ZySetup::DestinationProblemText(ZySetup::DestinationProblem::CannotBeMade)},
+    {kDestinationNotWritable, ZySetup::DestinationProblemText(ZySetup::DestinationProblem::NotWritable)},
 };
 
 } // namespace
@@ -40,6 +48,35 @@ QString Text(int id)
         if (entry.id == id)
             return QString::fromUtf8(entry.text);
     return {};
+}
+
+int DestinationProblemId(ZySetup::DestinationProblem problem)
+{
+    using ZySetup::DestinationProblem;
+    switch (problem)
+    {
+    case DestinationProblem::None:
+        break;
+    case DestinationProblem::Empty:
+        return kDestinationEmpty;
+    case DestinationProblem::Relative:
+        return kDestinationRelative;
+    case DestinationProblem::Root:
+        return kDestinationRoot;
+    case DestinationProblem::ForbiddenCharacter:
+        return kDestinationForbiddenCharacter;
+    case DestinationProblem::UnknownUser:
+        return kDestinationUnknownUser;
+    case DestinationProblem::NotAFolder:
+        return kDestinationNotAFolder;
+    case DestinationProblem::FileInPath:
+        return kDestinationFileInPath;
+    case DestinationProblem::CannotBeMade:
+        return kDestinationCannotBeMade;
+    case DestinationProblem::NotWritable:
+        return kDestinationNotWritable;
+    }
+    return kDestinationInvalid;
 }
 
 } // namespace ZySetupTexts

@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "CZyvaneDesignerSetupDlg.h"
 #include "CZyvaneDesignerUninstallDlg.h"
 #include "ZySetupTexts.h"
@@ -75,6 +78,30 @@ protected:
     ZySetupInfo info;
     ScriptedSetupServices services;
     std::unique_ptr<CZyvaneDesignerSetupDlg> wizard;
+};
+
+// HOME names `home` while it lives.
+class ScopedHome
+{
+public:
+    explicit ScopedHome(const std::string& home)
+        : m_hadHome(std::getenv("HOME") != nullptr), m_old(m_hadHome ? std::getenv("HOME") : "")
+    {
+        ::setenv("HOME", home.c_str(), 1);
+    }
+    ScopedHome(const ScopedHome&) = delete;
+    ScopedHome& operator=(const ScopedHome&) = delete;
+    ~ScopedHome()
+    {
+        if (m_hadHome)
+            ::setenv("HOME", m_old.c_str(), 1);
+        else
+            ::unsetenv("HOME");
+    }
+
+private:
+    bool m_hadHome;
+    std::string m_old;
 };
 
 // "c" shown and enabled, "d" shown but disabled, "-" hidden.
@@ -158,18 +185,18 @@ TEST_F(SetupWizardTest, TheDestinationIsCheckedBeforeTheWizardGoesOn)
     EXPECT_EQ(edit->text().toStdString(), info.env.installDir);
     const struct
     {
-        const char* path;
+        std::string path;
         const char* message;  // empty: accepted
     } cases[] = {
         {"", "message:184"},        {"relative/x", "message:185"}, {"/", "message:185"},
         {"/a*b", "message:185"},    {"/a\nb", "message:185"},      {"/a?b", "message:185"},
         {"/a&b", "message:185"},    {"/a<b", "message:185"},       {"/a>b", "message:185"},
-        {"/a|b", "message:185"},    {"/a\"b", "message:185"},      {"/opt/Tools", ""},
+        {"/a|b", "message:185"},    {"/a\"b", "message:185"},      {root.Path() + "/opt/Tools", ""},
     };
     for (const auto& c : cases)
     {
         services.log.clear();
-        edit->setText(QString::fromUtf8(c.path));
+        edit->setText(QString::fromStdString(c.path));
         Button("NextButton")->click();
         if (*c.message)
         {
@@ -183,6 +210,62 @@ TEST_F(SetupWizardTest, TheDestinationIsCheckedBeforeTheWizardGoesOn)
             EXPECT_EQ(info.env.installDir, c.path);
         }
     }
+}
+
+// A folder typed as "~/…" goes into the home, as the shell would take it;
+// a refused folder is named as it was read, with the reason.
+TEST_F(SetupWizardTest, ALeadingTildeIsTheHomeAndARefusalSaysWhy)
+{
+    const std::string home = root.Path() + "/home of 用户";
+    fs::create_directories(home);
+    WriteAll(root.Path() + "/a file", "not a folder");
+    const ScopedHome scopedHome(home);
+    const passwd* rootUser = ::getpwnam("root");
+    ASSERT_NE(rootUser, nullptr);
+    const std::string rootHome = rootUser->pw_dir;
+    const bool asRoot = ::geteuid() == 0;
+
+    Make(WritingProgramAndHelp());
+    GoTo(3);
+    auto* edit = Find<QLineEdit>("DestinationEdit");
+    const struct
+    {
+        std::string typed;
+        std::string folder;
+        const char* reason;  // empty: accepted
+    } cases[] = {
+        {"~/程序/Zyvane 二", home + "/程序/Zyvane 二", ""},
+        {"~", home, ""},
+        {"~root/Zyvane", rootHome + "/Zyvane", asRoot ? "" : "you may not write in the folder above it"},
+        {"~no-such-user-zy/Zyvane", "~no-such-user-zy/Zyvane", "names no user of this computer"},
+        {"Zyvane 二", "Zyvane 二", "must be given from the root"},
+        {"/", "/", "The root folder cannot take the install"},
+        {"/opt/a|b", "/opt/a|b", "may not hold: * ? & < > | \""},
+        {root.Path() + "/a file", root.Path() + "/a file", "Something other than a folder is there already"},
+        {root.Path() + "/a file/Zyvane", root.Path() + "/a file/Zyvane", "a file stands in its path"},
+    };
+    for (const auto& c : cases)
+    {
+        services.log.clear();
+        services.details.clear();
+        edit->setText(QString::fromStdString(c.typed));
+        Button("NextButton")->click();
+        if (*c.reason)
+        {
+            EXPECT_EQ(wizard->CurrentPage(), 3) << c.typed;
+            EXPECT_EQ(services.log, QStringList{QStringLiteral("message:185")}) << c.typed;
+            const std::string detail = services.details.value(0).toStdString();
+            EXPECT_TRUE(detail.starts_with(c.folder + "\n")) << c.typed << ": " << detail;
+            EXPECT_NE(detail.find(c.reason), std::string::npos) << c.typed << ": " << detail;
+            continue;
+        }
+        EXPECT_EQ(wizard->CurrentPage(), 4) << c.typed;
+        EXPECT_TRUE(services.log.isEmpty()) << c.typed << ": " << services.log.join(u' ').toStdString();
+        EXPECT_EQ(info.env.installDir, c.folder);
+        EXPECT_EQ(edit->text().toStdString(), c.folder);
+        Button("BackButton")->click();
+    }
+    EXPECT_FALSE(fs::exists(home + "/程序"));
 }
 
 TEST_F(SetupWizardTest, BrowseTakesTheChosenFolderAndCancellingItChangesNothing)
