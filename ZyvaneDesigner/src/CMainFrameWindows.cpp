@@ -17,6 +17,9 @@
 #include "ITreeDocument.h"
 #include "IUiServices.h"
 #include "StringTable.h"
+#include "ZyDiagram.h"
+#include "ZyPackage.h"
+#include "ZyvaneModel.h"
 
 QWidget* CMainFrame::CreateModelTree(QWidget* parent)
 {
@@ -40,6 +43,22 @@ void CMainFrame::DiagramWindowInFront(QMdiSubWindow* window)
         m_pModelTree->setCurrentItem(item);
         m_pModelTree->scrollToItem(item);
     }
+}
+
+void CMainFrame::ChooseDiagramInFront()
+{
+    if (QMdiSubWindow* window = m_pMdiArea ? m_pMdiArea->currentSubWindow() : nullptr)
+        DiagramWindowInFront(window);
+}
+
+bool CMainFrame::TreeChoiceLiesIn(const ZyDiagram* diagram) const
+{
+    const ZyPackage* package = diagram ? diagram->GetParentPkg() : nullptr;
+    if (!package || !m_pModelTree)
+        return false;
+    if (const ZyvaneModel* model = package->GetModel())
+        return m_pModelTree->GetSelectedModel() == model;
+    return m_pModelTree->GetSelectedLibrary() == package->GetTopPackage();
 }
 
 void CMainFrame::DestroyWindows()
@@ -69,11 +88,14 @@ IDiagramWindow* CMainFrame::CreateDiagramWindow()
     m_pMdiArea->addSubWindow(window);
     // The palette buttons follow the view's tool mode.
     connect(window->DiagramView(), &CZyDiagramView::CommandStateChanged, m_pRegistry, &CommandRegistry::UpdateAll);
-    // Turning back to the window in front after choosing in the tree chooses
-    // its diagram again: the last thing the user chose is what the model
-    // commands act on.
-    connect(window->DiagramView(), &CZyDiagramView::TakenUpByUser, this,
-            [this, window] { DiagramWindowInFront(window); });
+    // Turning back to a diagram after choosing another document in the tree
+    // chooses the diagram again: the last thing the user chose is what the
+    // model commands act on. Within its own document the tree keeps its
+    // choice.
+    connect(window->DiagramView(), &CZyDiagramView::TakenUpByUser, this, [this, window] {
+        if (!TreeChoiceLiesIn(window->GetDiagram()))
+            DiagramWindowInFront(window);
+    });
     return window;
 }
 

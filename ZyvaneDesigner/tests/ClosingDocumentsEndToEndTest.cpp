@@ -24,6 +24,7 @@
 #include "CZyvaneModelTreeView.h"
 #include "ClassDiagram.h"
 #include "CommandIds.h"
+#include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
 #include "ExampleInMainWindow.h"
 #include "FrameSwitchboard.h"
@@ -282,6 +283,32 @@ TEST_F(ClosingDocumentsEndToEndTest, AClickIntoTheDiagramInFrontChoosesItsModelA
 
     EXPECT_EQ(Model("Beta Ü 乙"), nullptr);
     EXPECT_EQ(Model("Alpha"), alpha);
+}
+
+// The library's own diagram is in front while the user closes Yard, chosen
+// in the tree: afterwards the window in front chooses its diagram, so the
+// Library commands act on the library without another click.
+TEST_F(ClosingDocumentsEndToEndTest, AfterAClosingTheDiagramInFrontChoosesItsDocument)
+{
+    const QString library = WriteLibrary();
+    const QString yardPath = WriteModel("Yard 场院");
+    ASSERT_FALSE(library.isEmpty());
+    ASSERT_FALSE(yardPath.isEmpty());
+    Start();
+    ASSERT_EQ(app->OpenModelFile(yardPath.toStdString()), 1);
+    ASSERT_EQ(app->OpenLibraryFile(library.toStdString()), 1);
+    ZyvaneModel* yard = Model("Yard 场院");
+    ZyPackage* goods = Workspace().SearchLibrary("Goods 货物");
+    ASSERT_TRUE(yard && goods);
+    ASSERT_NE(exampletest::OpenFromTree(*frame, ClassesOf(yard)), nullptr);
+    ASSERT_NE(exampletest::OpenFromTree(*frame, goods->SearchDiagram("Stock 库存", ClassDiagramCode)), nullptr);
+
+    CloseModel(yard, false);
+
+    EXPECT_EQ(Model("Yard 场院"), nullptr);
+    EXPECT_EQ(app->m_pWorkspaceDoc->GetCurrentLibrary(), goods);
+    OpenEveryMenu();
+    EXPECT_TRUE(frame->Registry().FindAction(ID_LIBRARY_CLOSE)->isEnabled());
 }
 
 } // namespace

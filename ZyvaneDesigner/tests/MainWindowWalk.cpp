@@ -580,11 +580,26 @@ void MainWindowWalk::RightClickTreeItem(QTreeWidgetItem* item)
     Settle();
 }
 
-// A click into the window's diagram makes it the one in front, as its
-// caption or the Window menu would.
+// The window's line in the Window menu brings it to the front, as a user
+// does: the menu lists the windows in the order they were made.
 void MainWindowWalk::ActivateWindow(CZyDiagramWnd* window)
 {
-    m_frame->MdiArea()->setActiveSubWindow(window);
+    const int place =
+        static_cast<int>(m_frame->MdiArea()->subWindowList(QMdiArea::CreationOrder).indexOf(window));
+    for (QAction* popup : m_frame->menuBar()->actions()) {
+        QMenu* menu = popup->menu();
+        if (!menu)
+            continue;
+        emit menu->aboutToShow();
+        std::vector<QAction*> lines;
+        for (QAction* action : menu->actions())
+            if (action->property("zyWindowListLine").toBool() && !action->isSeparator())
+                lines.push_back(action);
+        if (place >= 0 && place < static_cast<int>(lines.size())) {
+            lines[static_cast<std::size_t>(place)]->trigger();
+            break;
+        }
+    }
     window->DiagramView()->setFocus();
     Settle();
 }

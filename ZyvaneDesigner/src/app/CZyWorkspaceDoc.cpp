@@ -205,6 +205,10 @@ void CZyWorkspaceDoc::RebuildTree()
     ClearCurrent();
     if (IModelTree* tree = m_host.ModelTree()) {
         tree->ShowWorkspace(m_pWorkspace);
+        // What was chosen left with a closed document: the diagram window
+        // now in front chooses, as one brought to the front does.
+        if (!tree->SelectedItem())
+            m_host.ChooseDiagramInFront();
         TakeCurrent();
     }
     // With the last model or library closed, the language it showed would

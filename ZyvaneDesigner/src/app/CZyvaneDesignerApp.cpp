@@ -326,6 +326,12 @@ QString CZyvaneDesignerApp::TemplateFolder() const
     return QDir(m_strProgramDir).filePath(QStringLiteral("FgcConfigFiles")) + u'/';
 }
 
+void CZyvaneDesignerApp::ChooseDiagramInFront()
+{
+    if (m_pMainFrame)
+        m_pMainFrame->ChooseDiagramInFront();
+}
+
 void CZyvaneDesignerApp::ShowCodeLanguage(const std::string& language)
 {
     if (m_pMainFrame)

@@ -98,6 +98,7 @@ public:
     IModelTree* ModelTree() override { return m_pModelTreeView; }
     FrameSwitchboard* Switchboard() override;
     void ShowCodeLanguage(const std::string& language) override;
+    void ChooseDiagramInFront() override;
     void ShowStatus(int stringId) override;
     FileFolderHelpers& Files() { return m_files; }
     const QString& ProgramDir() const { return m_strProgramDir; }

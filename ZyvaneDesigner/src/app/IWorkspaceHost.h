@@ -44,4 +44,6 @@ public:
     virtual void DocumentFilesChanged() {}
     // The start sheet, modal, with the page of that index in front.
     virtual void ShowStartSheet(int page) = 0;
+    // The diagram window in front chooses its diagram in the model tree.
+    virtual void ChooseDiagramInFront() {}
 };

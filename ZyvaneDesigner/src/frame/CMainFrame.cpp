@@ -264,7 +264,7 @@ void CMainFrame::BuildMenuBar(int resourceId)
     if (QAction* cascade = m_pRegistry->FindAction(ID_WINDOW_CASCADE); cascade && m_pMdiArea)
         for (QAction* popup : bar->actions())
             if (QMenu* menu = popup->menu(); menu && menu->actions().contains(cascade))
-                WindowListMenu::Attach(*menu, *m_pMdiArea);
+                WindowListMenu::Attach(*menu, *m_pMdiArea, [this](QMdiSubWindow* window) { DiagramWindowInFront(window); });
     m_pRegistry->UpdateAll();
 }
 

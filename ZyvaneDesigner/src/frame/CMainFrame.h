@@ -25,6 +25,7 @@ class QMdiSubWindow;
 class QMenu;
 class QPlainTextEdit;
 class QToolBar;
+class ZyDiagram;
 
 // The main window: menus, toolbars, the UML palette bar, the status bar, the
 // Workspace bar with the model tree and the Output bar around the diagram
@@ -40,6 +41,9 @@ public:
 
     explicit CMainFrame(IFrameApplication& app);
     ~CMainFrame() override;
+
+    // The diagram window in front, if any, chooses its diagram in the tree.
+    void ChooseDiagramInFront();
 
     // Builds the bars and the first menu (MENU_NO_DOCUMENT). False when a bar cannot be made.
     bool Create();
@@ -124,6 +128,8 @@ private:
     // had the front is no change: what the user chose in the tree meanwhile
     // stays chosen.
     void DiagramWindowInFront(QMdiSubWindow* window);
+    // Whether the tree's choice lies in the model or library of the diagram.
+    bool TreeChoiceLiesIn(const ZyDiagram* diagram) const;
 
     IFrameApplication& m_app;
     std::unique_ptr<FrameSwitchboard> m_switchboard;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kListProperty = "zyWindowListLine";
 
-void Refill(QMenu& menu, QMdiArea& area)
+void Refill(QMenu& menu, QMdiArea& area, const std::function<void(QMdiSubWindow*)>& chosen)
 {
     for (QAction* action : menu.actions())
         if (action->property(kListProperty).toBool()) {
@@ -35,9 +35,12 @@ void Refill(QMenu& menu, QMdiArea& area)
         line->setCheckable(true);
         line->setChecked(window == area.activeSubWindow());
         const QPointer<QMdiSubWindow> target(window);
-        QObject::connect(line, &QAction::triggered, &area, [&area, target]() {
-            if (target)
-                area.setActiveSubWindow(target);
+        QObject::connect(line, &QAction::triggered, &area, [&area, target, chosen]() {
+            if (!target)
+                return;
+            area.setActiveSubWindow(target);
+            if (chosen)
+                chosen(target);
         });
     }
 }
@@ -46,9 +49,10 @@ void Refill(QMenu& menu, QMdiArea& area)
 
 namespace WindowListMenu {
 
-void Attach(QMenu& menu, QMdiArea& area)
+void Attach(QMenu& menu, QMdiArea& area, std::function<void(QMdiSubWindow*)> chosen)
 {
-    QObject::connect(&menu, &QMenu::aboutToShow, &area, [&menu, &area]() { Refill(menu, area); });
+    QObject::connect(&menu, &QMenu::aboutToShow, &area,
+                     [&menu, &area, chosen = std::move(chosen)]() { Refill(menu, area, chosen); });
 }
 
 } // namespace WindowListMenu

@@ -63,8 +63,9 @@ signals:
     void RecenterRequested();
     // The tool mode or the selection changed: the palette buttons follow.
     void CommandStateChanged();
-    // The user turned to this view (a click or a key took the focus into it),
-    // not the window system handing the focus back after a dialog.
+    // The user turned to this view: a press in it, or the focus moved into
+    // it by a click, a key or a command (not the window system handing the
+    // focus back after a dialog).
     void TakenUpByUser();
 
 public:

@@ -98,6 +98,8 @@ bool CZyDiagramView::IsRefused() const
 
 void CZyDiagramView::mousePressEvent(QMouseEvent* event)
 {
+    // Before the tool acts: what it opens works on this diagram's document.
+    emit TakenUpByUser();
     const ToolEvent prepared = PrepareEvent(*event);
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(prepared);
