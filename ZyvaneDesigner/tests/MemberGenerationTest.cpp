@@ -129,6 +129,29 @@ TEST(MemberGenerationTest, MenuGreysByNameAndParametersOnly)
     EXPECT_FALSE(IsSpecialMemberPresent(Kind::DefaultConstructor, "Foo", foo));
 }
 
+// A class drawn in C++ and switched to Java or C# keeps its C++ copy
+// members, which generation there leaves out: the menu still offers the
+// language's own copy constructor, and greys it once that is added.
+TEST(MemberGenerationTest, MenuOffersTheCopyConstructorThatAnotherLanguagesCopyDoesNotHold)
+{
+    std::unique_ptr<ZyMethod> cppDefault(MakeSpecialMember(Kind::DefaultConstructor, "Book Ä"));
+    std::unique_ptr<ZyMethod> cppCopy(MakeSpecialMember(Kind::CopyConstructor, "Book Ä"));
+    std::unique_ptr<ZyMethod> cppAssignment(MakeSpecialMember(Kind::Assignment, "Book Ä"));
+    for (const Style style : {Style::Java, Style::CSharp}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        const std::string className = "Book Ä";
+        std::vector<const ZyMethod*> operations = {cppDefault.get(), cppCopy.get(), cppAssignment.get()};
+        MenuMarks marks = MarkPresentMembers(operations, className, style);
+        EXPECT_TRUE(marks.defaultConstructor);
+        EXPECT_FALSE(marks.copyConstructor);
+        std::unique_ptr<ZyMethod> own(MakeSpecialMember(Kind::CopyConstructor, className, style));
+        ASSERT_TRUE(own);
+        operations.push_back(own.get());
+        marks = MarkPresentMembers(operations, className, style);
+        EXPECT_TRUE(marks.copyConstructor);
+    }
+}
+
 // A command generates an operation only where none of the page's
 // operations already is it; the first one found is enough.
 TEST(MemberGenerationTest, GeneratesNothingThatTheOperationsHold)

@@ -11,6 +11,7 @@
 #include "ZyClass.h"
 #include "ZyClassifier.h"
 #include "ZyFgcIdentifierRules.h"
+#include "ZyFgcMemberForms.h"
 #include "ZyFactory.h"
 #include "ZyMethod.h"
 #include "ZyPara.h"
@@ -389,13 +390,18 @@ MenuMarks MarkPresentMembers(const std::vector<const ZyMethod*>& operations, con
     MenuMarks marks;
     if (style != Style::Cpp) {
         // By name and number of parameters, as the C++ test below ignores
-        // return types.
+        // return types. A member of another language that generation leaves
+        // out here (a C++ copy constructor taking "const Book&" in Java)
+        // holds nothing: the class needs this language's own.
+        const ZyFgcIdentifierRules::Language language = RulesOf(style).GetLanguage();
         const auto held = [&](Kind kind) {
             const SpecialShape shape = ShapeOf(kind, style, className);
             return !shape.name.empty() &&
                    std::any_of(operations.begin(), operations.end(), [&](const ZyMethod* operation) {
                        return operation->GetCodeName() == shape.name &&
-                              operation->m_vecParas.size() == (shape.parameterType.empty() ? 0u : 1u);
+                              operation->m_vecParas.size() == (shape.parameterType.empty() ? 0u : 1u) &&
+                              ZyFgcMemberForms::LeftOut(language, *operation, className) ==
+                                  ZyFgcMemberForms::Reason::None;
                    });
         };
         marks.defaultConstructor = held(Kind::DefaultConstructor);
