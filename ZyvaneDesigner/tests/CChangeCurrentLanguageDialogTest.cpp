@@ -11,8 +11,12 @@
 #include "CChangeCurrentLanguageDialog.h"
 #include "CEditLanguagePropertySheet.h"
 #include "CGeneralCurrentLanguagePropertyPage.h"
+#include "MemberGeneration.h"
 #include "PropertyPageTestSupport.h"
+#include "ZyAttribute.h"
+#include "ZyClass.h"
 #include "ZyFactory.h"
+#include "ZyMethod.h"
 #include "ZyPackage.h"
 #include "ZyvaneModel.h"
 
@@ -115,6 +119,40 @@ TEST_F(ChangeLanguageDialogTest, ALibraryGetsTheChosenLanguage)
     }
     EXPECT_EQ(library->GetLanguage(), PageTestContext::kFirstKey);
     EXPECT_EQ(env.statusTexts, QStringList{PageTestContext::kFirstKey});
+    factory.DestoryPackage(&library);
+}
+
+// The accessors of a library's packages follow it into the new language; a
+// linked library's, which this document cannot write, keep their text.
+TEST_F(ChangeLanguageDialogTest, ALibrarysAccessorsFollowItButNotThoseOfALinkedOne)
+{
+    ZyFactory factory;
+    ZyPackage* library = factory.ProducePackage("Parts", nullptr, nullptr, 1);
+    library->SetLanguage(PageTestContext::kFirstKey);
+    const auto classWithGetter = [](ZyPackage* package, const char* name) {
+        ZyClass* owner = package->CreateClass(name);
+        auto* teeth = new ZyAttribute("teeth");
+        teeth->SetType("int");
+        owner->AddAttribute(teeth);
+        owner->AddMethod(MemberGeneration::MakeAccessor(MemberGeneration::Kind::Getter, *teeth));
+        return owner->m_vecMethods.front();
+    };
+    const ZyMethod* own = classWithGetter(library->CreateChildPackage("Zahnräder 齿轮"), "Gear Wheel");
+    ZyPackage* linked = library->CreateChildPackage("Linked");
+    const ZyMethod* kept = classWithGetter(linked, "Bolt");
+    linked->SetLibraryLink(1);
+    library->SetModifyFlag(false);
+    {
+        CChangeCurrentLanguageDialog dialog(library, &env.languages, env.context.templateFolder,
+                                            env.context.showLanguage);
+        dialog.findChild<QComboBox*>("LanguageCombo")->setCurrentIndex(1);
+        dialog.findChild<QPushButton*>("OkButton")->click();
+    }
+    EXPECT_EQ(library->GetLanguage(), PageTestContext::kSecondKey);
+    EXPECT_EQ(own->GetContent(), "return this.teeth;\n");
+    EXPECT_EQ(kept->GetContent(), "return teeth;\n");
+    EXPECT_TRUE(library->GetModifyFlag());
+    linked->SetLibraryLink(0);
     factory.DestoryPackage(&library);
 }
 

@@ -107,6 +107,53 @@ protected:
         return false;
     }
 
+    // The program started with the shipped templates `other` and C++ only,
+    // and a model "Library System" in C++ whose package "lending desk"
+    // holds the public class `className` with the attribute `attribute` :
+    // int, generated into a folder with non-ASCII letters. Sets `model`,
+    // `otherKey`, `cppKey` and `folder`.
+    ZyClass* StartLibrarySystem(const QString& other, const char* className, const char* attribute)
+    {
+        env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+        const QString templates = QDir(env.ProgramDir()).filePath(QStringLiteral("FgcConfigFiles"));
+        EXPECT_TRUE(QDir().mkpath(templates));
+        for (const QString& name : {other, QStringLiteral("c++.fgc")})
+            EXPECT_TRUE(QFile::copy(QStringLiteral(ZY_SHIPPED_TEMPLATES "/") + name, templates + u'/' + name));
+        folder = code.filePath(QStringLiteral("Zy Käse 代码"));
+        EXPECT_TRUE(QDir().mkpath(folder));
+        app = &env.Start({QStringLiteral("--nologo")});
+        for (const CodeLanguageEntry& entry : app->CodeLanguages())
+            (entry.m_strLanguage == "C++" ? cppKey : otherKey) = entry.m_strKey;
+        EXPECT_FALSE(otherKey.empty());
+        EXPECT_FALSE(cppKey.empty());
+
+        model = app->m_pWorkspaceDoc->m_pWorkspace->CreateModel("Library System", "");
+        ZyClass* item = model->CreatePackage("lending desk")->CreateClass(className);
+        item->SetAttr(VisibilityPublic);
+        auto* field = new ZyAttribute(attribute);
+        field->SetType("int");
+        item->AddAttribute(field);
+        model->SetLanguage(cppKey);
+        model->SetCodePath(folder.toStdWString().c_str());
+        ClickInTree(model);
+        return item;
+    }
+
+    // Code > Change Current Object Language..., choosing `key` for `model`.
+    void ChangeLanguage(const std::string& key)
+    {
+        env.services.onDialog = [key](QDialog& dialog) {
+            if (dynamic_cast<CChangeCurrentLanguageDialog*>(&dialog)) {
+                auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("LanguageCombo"));
+                combo->setCurrentIndex(combo->findText(QString::fromStdString(key)));
+                dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+            }
+            return dialog.result();
+        };
+        ASSERT_TRUE(Choose(ID_CODE_CHANGE_LANGUAGE));
+        ASSERT_EQ(model->GetLanguage(), key);
+    }
+
     // The path of the generated file that ends with `name`, from a first run.
     QString GeneratedFile(const QString& name)
     {
@@ -124,6 +171,10 @@ protected:
     DesignerTestEnvironment env;
     QTemporaryDir code;
     CZyvaneDesignerApp* app = nullptr;
+    ZyvaneModel* model = nullptr;
+    std::string otherKey;
+    std::string cppKey;
+    QString folder;
 };
 
 } // namespace
@@ -247,47 +298,13 @@ TEST_F(GenerationResultEndToEndTest, EditWithoutAnyOpenerSaysHowToChooseOne)
 // List says which and why, and back in C++ both are generated again.
 TEST_F(GenerationResultEndToEndTest, MembersOfAnotherLanguageAreNamedInTheResultListAndKept)
 {
-    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
-    const QString templates = QDir(env.ProgramDir()).filePath(QStringLiteral("FgcConfigFiles"));
-    ASSERT_TRUE(QDir().mkpath(templates));
-    for (const QString& name : {QStringLiteral("java.fgc"), QStringLiteral("c++.fgc")})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZY_SHIPPED_TEMPLATES "/") + name, templates + u'/' + name));
-    const QString folder = code.filePath(QStringLiteral("Zy Käse 代码"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    app = &env.Start({QStringLiteral("--nologo")});
-    std::string java;
-    std::string cpp;
-    for (const CodeLanguageEntry& entry : app->CodeLanguages())
-        (entry.m_strLanguage == "Java" ? java : cpp) = entry.m_strKey;
-    ASSERT_FALSE(java.empty());
-    ASSERT_FALSE(cpp.empty());
-
-    ZyvaneModel* model = app->m_pWorkspaceDoc->m_pWorkspace->CreateModel("Library System", "");
-    ZyClass* item = model->CreatePackage("lending desk")->CreateClass("Book Item");
-    item->SetAttr(VisibilityPublic);
-    auto* pages = new ZyAttribute("pages");
-    pages->SetType("int");
-    item->AddAttribute(pages);
+    ZyClass* item = StartLibrarySystem(QStringLiteral("java.fgc"), "Book Item", "pages");
+    ZyAttribute* pages = item->m_vecAttributes.front();
     using MemberGeneration::Kind;
     item->AddMethod(MemberGeneration::MakeSpecialMember(Kind::Destructor, "Book Item"));
     item->AddMethod(MemberGeneration::MakeSpecialMember(Kind::Assignment, "Book Item",
                                                         MemberGeneration::Style::Cpp, {pages}));
-    model->SetLanguage(cpp);
-    model->SetCodePath(folder.toStdWString().c_str());
-    ClickInTree(model);
 
-    const auto changeLanguage = [&](const std::string& key) {
-        env.services.onDialog = [key](QDialog& dialog) {
-            if (dynamic_cast<CChangeCurrentLanguageDialog*>(&dialog)) {
-                auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("LanguageCombo"));
-                combo->setCurrentIndex(combo->findText(QString::fromStdString(key)));
-                dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
-            }
-            return dialog.result();
-        };
-        ASSERT_TRUE(Choose(ID_CODE_CHANGE_LANGUAGE));
-        ASSERT_EQ(model->GetLanguage(), key);
-    };
     // The reasons the Result List gives, by the file's name.
     const auto generate = [&] {
         std::map<QString, QString> reasons;
@@ -298,7 +315,7 @@ TEST_F(GenerationResultEndToEndTest, MembersOfAnotherLanguageAreNamedInTheResult
         return reasons;
     };
 
-    changeLanguage(java);
+    ChangeLanguage(otherKey);
     std::map<QString, QString> reasons = generate();
     const QString javaFile = QStringLiteral("Book_Item.java");
     ASSERT_TRUE(reasons.count(javaFile)) << reasons.size();
@@ -320,7 +337,7 @@ TEST_F(GenerationResultEndToEndTest, MembersOfAnotherLanguageAreNamedInTheResult
     EXPECT_EQ(javac.exitCode(), 0) << javac.readAll().toStdString();
     EXPECT_EQ(item->m_vecMethods.size(), 2u);
 
-    changeLanguage(cpp);
+    ChangeLanguage(cppKey);
     reasons = generate();
     for (const auto& [file, reason] : reasons)
         EXPECT_TRUE(reason.isEmpty()) << file.toStdString() << ": " << reason.toStdString();
@@ -329,4 +346,39 @@ TEST_F(GenerationResultEndToEndTest, MembersOfAnotherLanguageAreNamedInTheResult
     const QString text = QString::fromUtf8(header.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("~Book_Item()"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Book_Item& operator=(const Book_Item& copyObj)"))) << text.toStdString();
+}
+
+// A class drawn in C++ with the accessors Add accessors and Add setters wrote,
+// switched to PHP with Code > Change Current Object Language...: the
+// accessors now reach the field as PHP does, the generated file passes
+// `php -l`, and back in C++ the bodies are the C++ ones again.
+TEST_F(GenerationResultEndToEndTest, AccessorsFollowTheModelIntoItsNewLanguage)
+{
+    ZyClass* item = StartLibrarySystem(QStringLiteral("PHP5.fgc"), "Media Item", "price");
+    for (const auto kind : {MemberGeneration::Kind::Getter, MemberGeneration::Kind::Setter})
+        item->AddMethod(MemberGeneration::MakeAccessor(kind, *item->m_vecAttributes.front(),
+                                                       MemberGeneration::Style::Cpp, item->GetCodeName()));
+
+    ChangeLanguage(otherKey);
+    EXPECT_TRUE(Generate());
+    QStringList sources;
+    for (QDirIterator it(folder, {QStringLiteral("*.php")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        sources << it.next();
+    ASSERT_EQ(sources.size(), 1) << sources.join(u' ').toStdString();
+    QProcess lint;
+    lint.setProcessEnvironment(codetools::Utf8Environment());
+    lint.setProcessChannelMode(QProcess::MergedChannels);
+    lint.start(QStringLiteral("php"), {QStringLiteral("-l"), sources.front()});
+    ASSERT_TRUE(lint.waitForFinished(120000));
+    EXPECT_EQ(lint.exitCode(), 0) << lint.readAll().toStdString();
+    QFile source(sources.front());
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(source.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("return $this->price;"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("$this->price = $newValue;"))) << text.toStdString();
+
+    ChangeLanguage(cppKey);
+    ASSERT_EQ(item->m_vecMethods.size(), 2u);
+    EXPECT_EQ(item->m_vecMethods[0]->GetContent(), "return price;\n");
+    EXPECT_EQ(item->m_vecMethods[1]->GetContent(), "price=newValue;\n");
 }

@@ -409,3 +409,63 @@ TEST(MemberGenerationTest, NamesWithBlanksAndKeywordsAreWrittenAsTheCodeDeclares
         EXPECT_TRUE(kind == Kind::CopyConstructor ? marks.copyConstructor : marks.assignment);
     }
 }
+
+// A change of the model's language rewrites the accessors the commands wrote
+// in the old language and that were not edited since, and only those; going
+// back restores the old text.
+TEST(MemberGenerationTest, LanguageChangeRewritesUneditedAccessorBodies)
+{
+    struct Case
+    {
+        Style style;
+        int rewritten;
+        const char* priceGetter;
+        const char* priceSetter;
+    };
+    // Java and C# reach a static field by its bare name, as C++ does, so its
+    // getter reads the same there.
+    const Case cases[] = {
+        {Style::Java, 3, "return this.price;\n", "this.price = newValue;\n"},
+        {Style::CSharp, 3, "return this.price;\n", "this.price = newValue;\n"},
+        {Style::Php, 4, "return $this->price;\n", "$this->price = $newValue;\n"},
+        {Style::Python, 4, "return self.price\n", "self.price = newValue\n"},
+        {Style::Ruby, 4, "@price\n", "@price = newValue\n"},
+        {Style::Perl, 4, "return $self->{price};\n", "$self->{price} = $newValue;\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.priceGetter);
+        ZyClass media("Media Item", nullptr);
+        ZyAttribute* price = Field("price", "int").release();
+        ZyAttribute* count = Field("count", "int").release();
+        count->SetAttr(count->GetAttr() | FlagStatic);
+        ZyAttribute* year = Field("year", "int").release();
+        for (ZyAttribute* attribute : {price, count, year})
+            media.AddAttribute(attribute);
+        for (const ZyAttribute* attribute : {price, count})
+            for (const Kind kind : {Kind::Getter, Kind::Setter})
+                media.AddMethod(MakeAccessor(kind, *attribute, Style::Cpp, media.GetCodeName()));
+        ZyMethod* typed = MakeAccessor(Kind::Getter, *year);
+        typed->SetContent("return year + 1900;\n");
+        media.AddMethod(typed);
+        std::vector<std::string> before;
+        for (const ZyMethod* method : media.m_vecMethods)
+            before.push_back(method->GetContent());
+
+        EXPECT_EQ(RewriteAccessorBodies(media, Style::Cpp, Style::Cpp), 0);
+        ASSERT_EQ(RewriteAccessorBodies(media, Style::Cpp, c.style), c.rewritten);
+        EXPECT_EQ(media.m_vecMethods[0]->GetContent(), c.priceGetter);
+        EXPECT_EQ(media.m_vecMethods[1]->GetContent(), c.priceSetter);
+        for (int i = 0; i < 2; ++i) {
+            const Kind kind = i == 0 ? Kind::Getter : Kind::Setter;
+            std::unique_ptr<ZyMethod> expected(MakeAccessor(kind, *count, c.style, media.GetCodeName()));
+            EXPECT_EQ(media.m_vecMethods[static_cast<size_t>(2 + i)]->GetContent(), expected->GetContent());
+        }
+        EXPECT_EQ(media.m_vecMethods[4]->GetContent(), "return year + 1900;\n");
+
+        EXPECT_EQ(RewriteAccessorBodies(media, c.style, Style::Cpp), c.rewritten);
+        std::vector<std::string> after;
+        for (const ZyMethod* method : media.m_vecMethods)
+            after.push_back(method->GetContent());
+        EXPECT_EQ(after, before);
+    }
+}

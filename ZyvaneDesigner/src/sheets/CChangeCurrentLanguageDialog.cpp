@@ -1,5 +1,7 @@
 #include "CChangeCurrentLanguageDialog.h"
 
+#include <list>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -9,6 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CMethodPropertySheet.h"
+#include "MemberGeneration.h"
+#include "ZyClass.h"
 #include "ZyPackage.h"
 #include "ZyvaneModel.h"
 
@@ -22,13 +27,29 @@ QLineEdit* LanguageDialogReadOnlyEdit(const char* name, const QString& text, QWi
     return edit;
 }
 
+// Linked libraries are read-only here: their classes keep their text.
+int RewriteAccessorsInPackages(const std::list<ZyPackage*>& packages, MemberGeneration::Style from,
+                               MemberGeneration::Style to)
+{
+    int rewritten = 0;
+    for (ZyPackage* package : packages) {
+        if (!package || package->GetIsLibraryLink())
+            continue;
+        for (ZyClass* ownerClass : package->m_listClass)
+            rewritten += MemberGeneration::RewriteAccessorBodies(*ownerClass, from, to);
+        rewritten += RewriteAccessorsInPackages(package->GetChildrenPackageList(), from, to);
+    }
+    return rewritten;
+}
+
 } // namespace
 
 CChangeCurrentLanguageDialog::CChangeCurrentLanguageDialog(ZyvaneModel* model,
                                                            const std::vector<CodeLanguageEntry>* languages,
                                                            const QString& templateFolder, ShowLanguage showLanguage,
                                                            QWidget* parent)
-    : QDialog(parent), m_iObjectKind(0), m_pModel(model), m_showLanguage(std::move(showLanguage))
+    : QDialog(parent), m_iObjectKind(0), m_pModel(model), m_pLanguages(languages),
+      m_showLanguage(std::move(showLanguage))
 {
     m_strObjectName = QString::fromStdString(model->GetModelName());
     m_strCurrentLanguage = QString::fromStdString(model->GetLanguage());
@@ -39,7 +60,8 @@ CChangeCurrentLanguageDialog::CChangeCurrentLanguageDialog(ZyPackage* library,
                                                            const std::vector<CodeLanguageEntry>* languages,
                                                            const QString& templateFolder, ShowLanguage showLanguage,
                                                            QWidget* parent)
-    : QDialog(parent), m_iObjectKind(1), m_pLibrary(library), m_showLanguage(std::move(showLanguage))
+    : QDialog(parent), m_iObjectKind(1), m_pLibrary(library), m_pLanguages(languages),
+      m_showLanguage(std::move(showLanguage))
 {
     m_strObjectName = QString::fromStdString(library->GetName());
     m_strCurrentLanguage = QString::fromStdString(library->GetLanguage());
@@ -99,10 +121,18 @@ void CChangeCurrentLanguageDialog::OnOK()
 {
     m_strNewLanguage = m_pLanguage->currentIndex() >= 0 ? m_pLanguage->currentText() : m_strCurrentLanguage;
     const std::string language = m_strNewLanguage.toStdString();
-    if (m_iObjectKind == 0)
-        m_pModel->SetLanguage(language);
-    else
-        m_pLibrary->SetLanguage(language);
+    const auto styleOf = [this](const std::string& key) {
+        return MemberGeneration::StyleOfLanguage(CMethodPropertySheet::LanguageOfKey(key, m_pLanguages));
+    };
+    const MemberGeneration::Style from = styleOf(m_strCurrentLanguage.toStdString());
+    const MemberGeneration::Style to = styleOf(language);
+    ZyDoc* document = m_iObjectKind == 0 ? static_cast<ZyDoc*>(m_pModel) : static_cast<ZyDoc*>(m_pLibrary);
+    const int rewritten = m_iObjectKind == 0
+                              ? RewriteAccessorsInPackages(m_pModel->GetPackageList(), from, to)
+                              : RewriteAccessorsInPackages({m_pLibrary}, from, to);
+    document->SetLanguage(language);
+    if (rewritten > 0)
+        document->SetModifyFlag(true);
     if (m_showLanguage)
         m_showLanguage(m_strNewLanguage);
     accept();

@@ -18,6 +18,8 @@ class ZyvaneModel;
 // code-generation language, chosen among the templates read at start-up.
 // OK stores the choice in the document at once and shows it in the status
 // bar; the properties sheet that opened the dialog cannot take it back.
+// The accessors that Add accessors / Add setters wrote in the old language,
+// and that nobody edited since, are written in the new one.
 class CChangeCurrentLanguageDialog : public QDialog
 {
     Q_OBJECT
@@ -44,6 +46,7 @@ private:
     int m_iObjectKind;
     ZyvaneModel* m_pModel = nullptr;
     ZyPackage* m_pLibrary = nullptr;
+    const std::vector<CodeLanguageEntry>* m_pLanguages = nullptr;
     ShowLanguage m_showLanguage;
     QString m_strObjectName;
     QString m_strNewLanguage;

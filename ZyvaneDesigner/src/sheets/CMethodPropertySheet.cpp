@@ -67,9 +67,13 @@ int CMethodPropertySheet::DetermineLanguage(const ZyObjectRoot* owner,
         document = package ? package->GetModel() : nullptr;
     else if (package)
         document = package->GetTopPackage();
+    return document ? LanguageOfKey(document->GetLanguage(), templates) : kSyntaxPlainText;
+}
+
+int CMethodPropertySheet::LanguageOfKey(const std::string& key, const std::vector<CodeLanguageEntry>* templates)
+{
     std::string language;
-    if (document && templates) {
-        const std::string& key = document->GetLanguage();
+    if (templates) {
         const auto found = std::find_if(templates->begin(), templates->end(),
                                         [&key](CodeLanguageEntry entry) { return entry.GetKey() == key; });
         if (found != templates->end())

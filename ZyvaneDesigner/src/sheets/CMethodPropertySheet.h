@@ -37,6 +37,8 @@ public:
     // template whose key is the document's language text; plain text when
     // there is no owner, no such template, or a language the editor lacks.
     static int DetermineLanguage(const ZyObjectRoot* owner, const std::vector<CodeLanguageEntry>* templates);
+    // The same for a document whose language text is `key`.
+    static int LanguageOfKey(const std::string& key, const std::vector<CodeLanguageEntry>* templates);
 
     // Called before DoModal, for an operation of a class only.
     void SetMethodKind(int kind) { m_iMethodKind = kind; }

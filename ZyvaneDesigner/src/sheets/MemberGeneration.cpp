@@ -1,6 +1,7 @@
 #include "MemberGeneration.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
@@ -252,6 +253,45 @@ ZyMethod* MakeSpecialMember(Kind kind, const std::string& className, Style style
     if (kind == Kind::CopyConstructor || kind == Kind::Assignment)
         method->SetContent(CopyBody(kind, style, attributes, baseCopy));
     return method;
+}
+
+namespace {
+
+std::string AccessorBody(Kind kind, const ZyAttribute& attribute, Style style, const std::string& className)
+{
+    const std::unique_ptr<ZyMethod> accessor(MakeAccessor(kind, attribute, style, className));
+    return accessor->GetContent();
+}
+
+} // namespace
+
+int RewriteAccessorBodies(ZyClass& ownerClass, Style from, Style to)
+{
+    if (from == to)
+        return 0;
+    const std::string& className = ownerClass.GetCodeName();
+    const auto rewrite = [&](ZyMethod& method) {
+        for (const ZyAttribute* attribute : ownerClass.m_vecAttributes) {
+            for (const Kind kind : {Kind::Getter, Kind::Setter}) {
+                if (!attribute || !IsAccessorPresent(kind, *attribute, method) ||
+                    method.GetContent() != AccessorBody(kind, *attribute, from, className))
+                    continue;
+                // Both styles may write the same text (a static field in
+                // C++ and Java): nothing changes then.
+                const std::string body = AccessorBody(kind, *attribute, to, className);
+                if (body == method.GetContent())
+                    return false;
+                method.SetContent(body);
+                return true;
+            }
+        }
+        return false;
+    };
+    int rewritten = 0;
+    for (ZyMethod* method : ownerClass.m_vecMethods)
+        if (method && rewrite(*method))
+            ++rewritten;
+    return rewritten;
 }
 
 bool IsAccessorPresent(Kind kind, const ZyAttribute& attribute, const ZyMethod& existing)

@@ -4,6 +4,7 @@
 #include <vector>
 
 class ZyAttribute;
+class ZyClass;
 class ZyClassifier;
 class ZyMethod;
 
@@ -64,6 +65,12 @@ ZyMethod* MakeAccessor(Kind kind, const ZyAttribute& attribute, Style style = St
                        const std::string& className = {});
 ZyMethod* MakeSpecialMember(Kind kind, const std::string& className, Style style = Style::Cpp,
                             const Attributes& attributes = {}, const std::string& baseCopy = {});
+
+// When the model's language changes from `from` to `to`: every accessor of
+// the class whose body is still the one MakeAccessor writes in `from` (for
+// the class's attribute of that accessor's name and type) gets the body it
+// writes in `to`; a body the user typed stays. Returns how many changed.
+int RewriteAccessorBodies(ZyClass& ownerClass, Style from, Style to);
 
 // Whether `existing` already is the operation the rule would make.
 bool IsAccessorPresent(Kind kind, const ZyAttribute& attribute, const ZyMethod& existing);
