@@ -138,6 +138,23 @@ protected:
         }
         QApplication::processEvents();
     }
+    // Alpha and "Beta Ü 乙" opened, each with its class diagram's window,
+    // Beta's in front.
+    void StartWithAlphaAndBeta()
+    {
+        const QString alphaPath = WriteModel("Alpha");
+        const QString betaPath = WriteModel("Beta Ü 乙");
+        ASSERT_FALSE(alphaPath.isEmpty());
+        ASSERT_FALSE(betaPath.isEmpty());
+        Start();
+        ASSERT_EQ(app->OpenModelFile(alphaPath.toStdString()), 1);
+        ASSERT_EQ(app->OpenModelFile(betaPath.toStdString()), 1);
+        alpha = Model("Alpha");
+        beta = Model("Beta Ü 乙");
+        ASSERT_TRUE(alpha && beta);
+        ASSERT_NE(exampletest::OpenFromTree(*frame, ClassesOf(alpha)), nullptr);
+        ASSERT_NE(exampletest::OpenFromTree(*frame, ClassesOf(beta)), nullptr);
+    }
     // Every menu of the menu bar opened, so that each item takes its state.
     void OpenEveryMenu()
     {
@@ -152,6 +169,8 @@ protected:
     CZyvaneDesignerApp* app = nullptr;
     CMainFrame* frame = nullptr;
     CZyvaneModelTreeView* tree = nullptr;
+    ZyvaneModel* alpha = nullptr;
+    ZyvaneModel* beta = nullptr;
 };
 
 // Alpha has unsaved work; the user works in Beta's diagram, chooses Beta in
@@ -164,19 +183,8 @@ class CloseChosenModelTest : public ClosingDocumentsEndToEndTest, public testing
 
 TEST_P(CloseChosenModelTest, ClosesTheChosenModelAndKeepsTheOthersWork)
 {
-    const QString alphaPath = WriteModel("Alpha");
-    const QString betaPath = WriteModel("Beta Ü 乙");
-    ASSERT_FALSE(alphaPath.isEmpty());
-    ASSERT_FALSE(betaPath.isEmpty());
-    Start();
-    ASSERT_EQ(app->OpenModelFile(alphaPath.toStdString()), 1);
-    ASSERT_EQ(app->OpenModelFile(betaPath.toStdString()), 1);
-    ZyvaneModel* alpha = Model("Alpha");
-    ZyvaneModel* beta = Model("Beta Ü 乙");
-    ASSERT_TRUE(alpha && beta);
+    ASSERT_NO_FATAL_FAILURE(StartWithAlphaAndBeta());
     ZyDiagram* alphaClasses = ClassesOf(alpha);
-    ASSERT_NE(exampletest::OpenFromTree(*frame, alphaClasses), nullptr);
-    ASSERT_NE(exampletest::OpenFromTree(*frame, ClassesOf(beta)), nullptr);
     alpha->GetDefaultPkg()->CreateClass("Unsaved 未存");
     ASSERT_TRUE(alpha->IsDocumentModified());
 
@@ -257,17 +265,8 @@ TEST_F(ClosingDocumentsEndToEndTest, ClosingOneOfTwoModelsLinkingALibraryKeepsTh
 // front with a click: Close Model closes Beta, the last thing chosen.
 TEST_F(ClosingDocumentsEndToEndTest, AClickIntoTheDiagramInFrontChoosesItsModelAgain)
 {
-    const QString alphaPath = WriteModel("Alpha");
-    const QString betaPath = WriteModel("Beta Ü 乙");
-    ASSERT_FALSE(alphaPath.isEmpty());
-    ASSERT_FALSE(betaPath.isEmpty());
-    Start();
-    ASSERT_EQ(app->OpenModelFile(alphaPath.toStdString()), 1);
-    ASSERT_EQ(app->OpenModelFile(betaPath.toStdString()), 1);
-    ZyvaneModel* alpha = Model("Alpha");
-    ZyvaneModel* beta = Model("Beta Ü 乙");
-    ASSERT_NE(exampletest::OpenFromTree(*frame, ClassesOf(alpha)), nullptr);
-    CZyDiagramWnd* betaWindow = exampletest::OpenFromTree(*frame, ClassesOf(beta));
+    ASSERT_NO_FATAL_FAILURE(StartWithAlphaAndBeta());
+    CZyDiagramWnd* betaWindow = WindowOf(ClassesOf(beta));
     ASSERT_NE(betaWindow, nullptr);
     ASSERT_EQ(frame->MdiArea()->currentSubWindow(), betaWindow);
 

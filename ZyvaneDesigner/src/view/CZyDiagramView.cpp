@@ -657,6 +657,4 @@ void CZyDiagramView::focusInEvent(QFocusEvent* event)
     ApplyCursor();
     ShowZoomInStatus();
     m_switchboard.SetActiveEditWnd(this);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        emit TakenUpByUser();
 }

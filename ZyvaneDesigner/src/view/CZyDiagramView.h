@@ -63,9 +63,7 @@ signals:
     void RecenterRequested();
     // The tool mode or the selection changed: the palette buttons follow.
     void CommandStateChanged();
-    // The user turned to this view: a press in it, or the focus moved into
-    // it by a click, a key or a command (not the window system handing the
-    // focus back after a dialog).
+    // The user pressed a mouse button in the view: it turned to this diagram.
     void TakenUpByUser();
 
 public:
