@@ -44,6 +44,7 @@ struct ChineseCatalog
     QMap<QString, QString> stringTable;
     QMap<QString, QString> menu;
     QMap<QString, QString> interface;
+    QString locale;
     QStringList unknownContexts;
 };
 
@@ -58,6 +59,12 @@ ChineseCatalog ReadChineseCatalog()
     EXPECT_TRUE(function);
     for (const ZyLanguageCatalogEntry* entry = function ? function() : nullptr; entry && entry->context; ++entry) {
         const QString context = QString::fromUtf8(entry->context);
+        if (context == QLatin1String(ZY_LANGUAGE_LOCALE_CONTEXT) &&
+            QLatin1String(entry->source) == QLatin1String(ZY_LANGUAGE_LOCALE_SOURCE)) {
+            EXPECT_TRUE(catalog.locale.isEmpty()) << "a second locale";
+            catalog.locale = QString::fromUtf8(entry->translation);
+            continue;
+        }
         QMap<QString, QString>* into = context == QLatin1String(StringTable::kContext) ? &catalog.stringTable
                                        : context == QLatin1String(CommandTable::kMenuContext) ? &catalog.menu
                                        : context == QLatin1String(ZY_LANGUAGE_INTERFACE_CONTEXT) ? &catalog.interface
@@ -187,6 +194,7 @@ TEST(ChineseLanguageTest, CatalogTranslatesEveryStringIdAndNothingElse)
 {
     const ChineseCatalog catalog = ReadChineseCatalog();
     EXPECT_TRUE(catalog.unknownContexts.isEmpty()) << catalog.unknownContexts.join(u',').toStdString();
+    EXPECT_EQ(catalog.locale, QStringLiteral("zh_CN"));
     QStringList untranslated;
     int ids = 0;
     for (int id = 0; id <= 0xFFFF; ++id) {

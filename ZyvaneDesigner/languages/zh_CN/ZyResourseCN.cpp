@@ -22,6 +22,8 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
     // Menu texts keep their access key as "(&X)" after the Chinese text, the
     // usual form where the text itself has no Latin letter to underline.
     static const ZyLanguageCatalogEntry entries[] = {
+        // Qt's own dialogs, numbers and dates follow this locale.
+        {"Language", "Locale", "zh_CN"},
         // The string table: the source is the string id in decimal.
         {"StringTable", "109", "枚举"}, // Enum
         {"StringTable", "113", "函数"}, // Functions
