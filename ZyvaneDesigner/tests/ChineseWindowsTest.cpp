@@ -671,6 +671,6 @@ TEST(ChineseWindowsTest, FileDialogsOfTheCommandsAreInTheChosenLanguage)
     EXPECT_TRUE(EnglishInFileDialogShownBy(cases[0].show).contains(QStringLiteral("QLabel \"Look in:\"")));
     QMap<QString, QString> types;
     WithFileDialogShownBy(cases[1].show, [&](QFileDialog& dialog) { types = RowTypesIn(dialog, 2); });
-    EXPECT_EQ(types.value(QStringLiteral("商店.zvo")), QStringLiteral("ZyModel Document"));
+    EXPECT_EQ(types.value(QStringLiteral("商店.zvo")), QStringLiteral("ZyvaneDesigner Model File"));
     EXPECT_EQ(types.value(QStringLiteral("商店")), QStringLiteral("Folder"));
 }
