@@ -83,6 +83,10 @@ public:
     static std::wstring GetStandardConfigDir();
     // XDG_DOCUMENTS_DIR of the user's user-dirs.dirs, else "~/Documents/".
     static std::wstring GetStandardDocumentDir();
+    // The user's desktop folder, without a final "/": XDG_DESKTOP_DIR of the
+    // environment, else of user-dirs.dirs (both may start with $HOME), else
+    // "~/Desktop".
+    static std::string GetStandardDesktopDir();
     // The system's temporary folder ($TMPDIR, else /tmp), ending with "/".
     static std::wstring GetStandardTempDir();
 

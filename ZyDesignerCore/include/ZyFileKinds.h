@@ -25,8 +25,8 @@ public:
         const char* extension;
         // The save dialog's filter of the file commands.
         const char* filter;
-        // The save dialog's filter when closing asks for a path; the model's
-        // names the files without the kind.
+        // The save dialog's filter when closing asks for a path: the same
+        // names, so that a kind of file is called one way throughout.
         const char* closingFilter;
         const char* mimeType;
         // The MIME type's comment: what a file manager calls such a file.

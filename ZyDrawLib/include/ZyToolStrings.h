@@ -22,6 +22,8 @@ public:
         StartOfIcon = 11,          // shown by no tool
         EndOfIcon = 12,            // shown by no tool
         StartAlreadyInDiagram = 13,
+        DefaultNoteText = 14,      // the text of a new note
+        DefaultText = 15,          // the text of a new free text
         AppTitle = 57344,          // caption of the tools' messages
     };
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "CActionOfActivityPropertyPage.h"
+#include "ChineseInterface.h"
 #include "PropertySheetContext.h"
 #include "ScriptedUiServices.h"
 #include "ZyActivity.h"
@@ -102,6 +103,32 @@ TEST_F(ActivityActionPageTest, TypedEditsReachTheActivityOnlyOnSave)
     EXPECT_EQ(activity->GetAction().m_iTimeOut, 12);
     // An emptied box keeps the value it had.
     EXPECT_EQ(activity->GetAction().m_iDuration, 7);
+}
+
+// The listed types read in the interface language and are stored in
+// English, so that a file reads alike in every language; other text is
+// stored as typed.
+TEST_F(ActivityActionPageTest, ListedTypesReadInTheInterfaceLanguageAndAreStoredInEnglish)
+{
+    ChineseInterface chinese;
+    ASSERT_TRUE(chinese.Installed());
+    Store("manual");
+    CActionOfActivityPropertyPage page(activity, context);
+    page.OnInitPage();
+    auto* type = Find<QComboBox>(page, "ActionTypeCombo");
+    QStringList items;
+    for (int i = 0; i < type->count(); ++i)
+        items << type->itemText(i);
+    EXPECT_EQ(items, (QStringList{QStringLiteral("未定义"), QStringLiteral("手动"), QStringLiteral("自动")}));
+    EXPECT_EQ(type->currentText(), QStringLiteral("手动"));
+    page.OnPageApply();
+    EXPECT_EQ(activity->GetAction().m_strActionType, "manual");
+    type->setCurrentIndex(2);
+    page.OnPageApply();
+    EXPECT_EQ(activity->GetAction().m_strActionType, "automated");
+    type->setEditText(QStringLiteral("脚本 run"));
+    page.OnPageApply();
+    EXPECT_EQ(activity->GetAction().m_strActionType, "脚本 run");
 }
 
 } // namespace

@@ -41,6 +41,7 @@
 #include "ZyPackage.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
+#include "ZyFileKinds.h"
 
 namespace {
 
@@ -214,6 +215,17 @@ TEST_F(CNewModelPropertySheetTest, NewPagesStartWithTheRecentFolderTemplatesAndD
     PressOk(*withTemplates);
     ASSERT_TRUE(actions.workspace.SearchUMLModel("Keyed"));
     EXPECT_EQ(actions.workspace.SearchUMLModel("Keyed")->GetLanguage(), first.m_strKey);
+}
+
+// Browse offers each kind of file under the name the file commands give it.
+TEST_F(CNewModelPropertySheetTest, BrowseNamesTheKindOfFileAsTheFileCommandsDo)
+{
+    auto sheet = MakeSheet(CNewModelPropertySheet::kNewModelPage);
+    QTest::mouseClick(sheet->NewModelPage()->BrowseButton(), Qt::LeftButton);
+    QTest::mouseClick(sheet->NewLibraryPage()->BrowseButton(), Qt::LeftButton);
+    EXPECT_EQ(actions.env.services.filters,
+              (QStringList{QString::fromUtf8(ZyFileKinds::Of(ZyFileKinds::Kind::Model).filter),
+                           QString::fromUtf8(ZyFileKinds::Of(ZyFileKinds::Kind::Library).filter)}));
 }
 
 TEST_F(CNewModelPropertySheetTest, NameFollowsTheFolderAlsoAfterBrowse)

@@ -24,6 +24,7 @@
 #include "InterfaceLanguages.h"
 #include "InterfaceTextProbe.h"
 #include "MenuIds.h"
+#include "FileKind.h"
 #include "FormatKindRow.h"
 #include "ModelTreeFolders.h"
 #include "ModelTreeMenus.h"
@@ -44,6 +45,11 @@ struct ChineseCatalog
     QMap<QString, QString> stringTable;
     QMap<QString, QString> menu;
     QMap<QString, QString> interface;
+    QString locale;
+    // Texts a dialog class calls differently from the shared word, by class.
+    QMap<QString, QMap<QString, QString>> byClass;
+    // Every Chinese text, for the checks that look at all of them.
+    QStringList all;
     QStringList unknownContexts;
 };
 
@@ -58,6 +64,17 @@ ChineseCatalog ReadChineseCatalog()
     EXPECT_TRUE(function);
     for (const ZyLanguageCatalogEntry* entry = function ? function() : nullptr; entry && entry->context; ++entry) {
         const QString context = QString::fromUtf8(entry->context);
+        if (context == QLatin1String(ZY_LANGUAGE_LOCALE_CONTEXT) &&
+            QLatin1String(entry->source) == QLatin1String(ZY_LANGUAGE_LOCALE_SOURCE)) {
+            EXPECT_TRUE(catalog.locale.isEmpty()) << "a second locale";
+            catalog.locale = QString::fromUtf8(entry->translation);
+            continue;
+        }
+        catalog.all << QString::fromUtf8(entry->translation);
+        if (context.startsWith(u'C') && context.size() > 1 && context.at(1).isUpper()) {
+            catalog.byClass[context].insert(QString::fromUtf8(entry->source), QString::fromUtf8(entry->translation));
+            continue;
+        }
         QMap<QString, QString>* into = context == QLatin1String(StringTable::kContext) ? &catalog.stringTable
                                        : context == QLatin1String(CommandTable::kMenuContext) ? &catalog.menu
                                        : context == QLatin1String(ZY_LANGUAGE_INTERFACE_CONTEXT) ? &catalog.interface
@@ -131,7 +148,7 @@ QMap<QString, QString> TranslatableSourceTexts()
     for (const CommandTable::Button& button : buttons)
         if (button.id != 0 && button.tip)
             texts.insert(QString::fromUtf8(button.tip), QStringLiteral("a button's tip"));
-    for (int id = ZyToolStrings::PositionOfClass; id <= ZyToolStrings::StartAlreadyInDiagram; ++id)
+    for (int id = ZyToolStrings::PositionOfClass; id <= ZyToolStrings::DefaultText; ++id)
         texts.insert(QString::fromUtf8(ZyToolStrings::BuiltIn(id)), QStringLiteral("a drawing tool's prompt"));
     // No translator is installed here, so the rows and folders read in English.
     for (int code = 0; code < 400; ++code)
@@ -183,10 +200,118 @@ TEST(ChineseLanguageTest, CatalogTranslatesEveryTextTheSourcesHandToTr)
         EXPECT_TRUE(texts.contains(source)) << "no source uses: " << source.toStdString();
 }
 
+// A class's own word for a shared English text belongs to a class whose
+// source hands that text to tr().
+TEST(ChineseLanguageTest, EachClassOwnWordIsOneTheClassUses)
+{
+    const ChineseCatalog catalog = ReadChineseCatalog();
+    for (auto it = catalog.byClass.cbegin(); it != catalog.byClass.cend(); ++it) {
+        QString code;
+        QDirIterator files(QStringLiteral(ZY_DESIGNER_SOURCES), {it.key() + QStringLiteral(".cpp")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        if (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly))
+                code = QString::fromUtf8(file.readAll());
+        }
+        ASSERT_FALSE(code.isEmpty()) << "no such class: " << it.key().toStdString();
+        for (auto text = it.value().cbegin(); text != it.value().cend(); ++text) {
+            EXPECT_TRUE(code.contains(QStringLiteral("tr(\"%1\")").arg(text.key())))
+                << it.key().toStdString() << ": " << text.key().toStdString();
+            EXPECT_TRUE(InterfaceTextProbe::HasChinese(text.value())) << text.key().toStdString();
+        }
+    }
+}
+
+// Chinese sentences and labels take full-width punctuation: an ASCII comma,
+// question or exclamation mark, colon or semicolon right after a Chinese
+// letter or Chinese punctuation is a slip.
+TEST(ChineseLanguageTest, ChineseTextsUseFullWidthPunctuation)
+{
+    const ChineseCatalog catalog = ReadChineseCatalog();
+    ASSERT_GT(catalog.all.size(), 500);
+    const QRegularExpression ascii(QStringLiteral("[\\x{4E00}-\\x{9FFF}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}"
+                                                  "\\x{201C}\\x{201D}][,?:!;]"));
+    QStringList mixed;
+    for (const QString& text : catalog.all)
+        if (text.contains(ascii))
+            mixed << text;
+    EXPECT_TRUE(mixed.isEmpty()) << mixed.size() << " texts:\n" << mixed.join(u'\n').toStdString();
+}
+
+// One word for one thing, wherever the interface names it.
+TEST(ChineseLanguageTest, EachThingHasOneChineseWord)
+{
+    const ChineseCatalog catalog = ReadChineseCatalog();
+    const struct
+    {
+        const char* word;
+        const char* otherWord;
+    } words[] = {{"序列图", "顺序图"}, {"参与者", "角色"}, {"转移", "转换"}, {"初始状态", "开始状态"}};
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.word);
+        QStringList other;
+        for (const QString& text : catalog.all)
+            if (text.contains(QString::fromUtf8(w.otherWord)))
+                other << text;
+        // An association end's role and converting a document keep their words.
+        other.removeIf([](const QString& text) {
+            return text.startsWith(QStringLiteral("角色名")) || text.contains(QStringLiteral("转换为")) ||
+                   text.startsWith(QStringLiteral("转换可能"));
+        });
+        EXPECT_TRUE(other.isEmpty()) << other.join(u' ').toStdString();
+    }
+    const QMap<QString, QString> guidDialog = catalog.byClass.value(QStringLiteral("CGetGuidDlg"));
+    const QMap<QString, QString> languageDialog = catalog.byClass.value(QStringLiteral("CChangeCurrentLanguageDialog"));
+    const struct
+    {
+        const QMap<QString, QString>& table;
+        const char* source;
+        const char* chinese;
+    } chosen[] = {
+        {catalog.interface, "Sequence Diagram", "序列图"},
+        {catalog.interface, "Role", "参与者"},
+        {catalog.interface, "Creates a model", "新建模型"},
+        {catalog.interface, "Creates a library", "新建库"},
+        {catalog.interface, "Don't fill with brush", "不填充"},
+        {catalog.interface, "Transition", "转移"},
+        {catalog.interface, "Start", "初始状态"},
+        {catalog.stringTable, "51518", "转移"},
+        {catalog.stringTable, "51510", "初始状态"},
+        {guidDialog, "New", "新值"},
+        {languageDialog, "New", "新语言"},
+    };
+    for (const auto& c : chosen)
+        EXPECT_EQ(c.table.value(QString::fromUtf8(c.source)), QString::fromUtf8(c.chinese)) << c.source;
+}
+
+// A kind of file has one name in each language: the file dialogs' filters
+// (the file commands' and the closing question's) and the type column say it
+// alike, the plural in English aside.
+TEST(ChineseLanguageTest, EachKindOfFileHasOneNameInEachLanguage)
+{
+    const ChineseCatalog catalog = ReadChineseCatalog();
+    for (const ZyFileKinds::Entry& kind : ZyFileKinds::All()) {
+        SCOPED_TRACE(kind.extension);
+        const QString type = QString::fromUtf8(kind.typeName);
+        const QString pattern = QStringLiteral(" (*.%1)").arg(QString::fromUtf8(kind.extension));
+        const QString filterName = QString::fromUtf8(kind.filter).section(QStringLiteral(";;"), 0, 0);
+        EXPECT_EQ(filterName, type + u's' + pattern);
+        EXPECT_EQ(QString::fromUtf8(kind.closingFilter), QString::fromUtf8(kind.filter));
+        ASSERT_EQ(kind.localTypeNames.size(), 1u);
+        EXPECT_STREQ(kind.localTypeNames.front().language, "zh_CN");
+        const QString chinese = QString::fromUtf8(kind.localTypeNames.front().text);
+        EXPECT_EQ(catalog.interface.value(type), chinese);
+        EXPECT_EQ(catalog.interface.value(filterName), chinese + pattern);
+    }
+    EXPECT_EQ(FileKind::OpenFilter().count(QStringLiteral("ZyvaneDesigner ")), 3);
+}
+
 TEST(ChineseLanguageTest, CatalogTranslatesEveryStringIdAndNothingElse)
 {
     const ChineseCatalog catalog = ReadChineseCatalog();
     EXPECT_TRUE(catalog.unknownContexts.isEmpty()) << catalog.unknownContexts.join(u',').toStdString();
+    EXPECT_EQ(catalog.locale, QStringLiteral("zh_CN"));
     QStringList untranslated;
     int ids = 0;
     for (int id = 0; id <= 0xFFFF; ++id) {
@@ -268,7 +393,7 @@ TEST(ChineseLanguageTest, LanguageMenuOffersChineseAndChoosingItShowsChineseMenu
             EXPECT_TRUE(InterfaceTextProbe::HasChinese(text)) << "left in English: " << text.toStdString();
         }
     }
-    EXPECT_EQ(StringTable::Text(StringTable::kCannotDistinguishFile), QStringLiteral("Zyvane无法识别此文件!"));
+    EXPECT_EQ(StringTable::Text(StringTable::kCannotDistinguishFile), QStringLiteral("Zyvane无法识别此文件！"));
     EXPECT_TRUE(chinese->isChecked());
     EXPECT_EQ(QString::fromWCharArray(ZyApplicationConfig::GetCurrConfig()->GetLanguageVersion()), kChineseName);
 }

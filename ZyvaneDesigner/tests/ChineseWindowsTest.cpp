@@ -12,7 +12,14 @@
 #include <QTreeView>
 #include <QMenu>
 #include <QLineEdit>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QLocale>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QApplication>
@@ -46,6 +53,7 @@
 #include "DesignerTestEnvironment.h"
 #include "ZyWorkspace.h"
 #include "CatalogTranslator.h"
+#include "ChineseInterface.h"
 #include "ClassDiagram.h"
 #include "FakeModelTree.h"
 #include "FileKind.h"
@@ -70,35 +78,6 @@
 #include "ZyvaneModel.h"
 
 namespace {
-
-// The Chinese catalog, installed for the test's lifetime.
-class ChineseInterface
-{
-public:
-    ChineseInterface()
-    {
-        m_handle = dlopen(ZY_CHINESE_LANGUAGE, RTLD_NOW | RTLD_LOCAL);
-        if (!m_handle)
-            return;
-        auto catalog = reinterpret_cast<ZyLanguageCatalogFunction>(dlsym(m_handle, ZY_LANGUAGE_CATALOG_EXPORT));
-        if (!catalog)
-            return;
-        m_translator = std::make_unique<CatalogTranslator>(catalog());
-        QCoreApplication::installTranslator(m_translator.get());
-    }
-    ~ChineseInterface()
-    {
-        if (m_translator)
-            QCoreApplication::removeTranslator(m_translator.get());
-        if (m_handle)
-            dlclose(m_handle);
-    }
-    bool Installed() const { return m_translator != nullptr; }
-
-private:
-    void* m_handle = nullptr;
-    std::unique_ptr<CatalogTranslator> m_translator;
-};
 
 // Shows a box through the services and reads it while it is up: its
 // button texts (sorted: the desktop decides their order) and whatever else of
@@ -180,13 +159,15 @@ QStringList SidebarWordsIn(const QFileDialog& dialog)
     return words;
 }
 
-// Runs `act` on the file dialog that show puts up, then cancels it.
-void WithFileDialogShownBy(const std::function<void()>& show, const std::function<void(QFileDialog&)>& act)
+// Runs `act` on the modal dialog of that kind that show puts up, then
+// cancels it.
+template <class Dialog>
+void WithModalShownBy(const std::function<void()>& show, const std::function<void(Dialog&)>& act)
 {
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         watch.stop();
@@ -195,6 +176,11 @@ void WithFileDialogShownBy(const std::function<void()>& show, const std::functio
     });
     watch.start();
     show();
+}
+
+void WithFileDialogShownBy(const std::function<void()>& show, const std::function<void(QFileDialog&)>& act)
+{
+    WithModalShownBy<QFileDialog>(show, act);
 }
 
 // Reads the file dialog that show puts up while it is up: every text of it a
@@ -509,6 +495,67 @@ TEST(ChineseWindowsTest, NoDialogOfTheMainWindowIsLeftInEnglish)
     EXPECT_EQ(frame->Registry().Action(ID_CODE_EDIT_LANGUAGE)->text(), QStringLiteral("编辑当前对象的代码语言..."));
 }
 
+// Qt's own dialogs that the program opens speak the chosen language through
+// Qt's translations: the font and colour dialogs of Options, Print, and
+// Print Preview with its page setup. The locale follows the language, the
+// catalog's words for Qt's texts still come first, and Original Language
+// takes it all back.
+TEST(ChineseWindowsTest, QtsOwnDialogsAreInTheChosenLanguage)
+{
+    DesignerTestEnvironment env;
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" LanguageVersion=\"简体中文\""));
+    QStringList english;
+    QStringList seen;
+    const auto read = [&](const QWidget& dialog) {
+        seen << QString::fromLatin1(dialog.metaObject()->className());
+        for (const QString& text : InterfaceTextProbe::EnglishIn(dialog))
+            english << QStringLiteral("%1: %2").arg(seen.back(), text);
+    };
+    env.services.onDialog = [&](QDialog& dialog) {
+        if (qobject_cast<QFontDialog*>(&dialog) || qobject_cast<QColorDialog*>(&dialog))
+            read(dialog);
+        else if (auto* options = dynamic_cast<COptionsPropertySheet*>(&dialog)) {
+            options->show();
+            options->findChild<QPushButton*>(QStringLiteral("FontButton"))->click();
+            options->findChild<QPushButton*>(QStringLiteral("ColorButton"))->click();
+        }
+        return int(QDialog::Rejected);
+    };
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+    CMainFrame& frame = *app.MainFrame();
+    EXPECT_EQ(QLocale().name(), QStringLiteral("zh_CN"));
+    frame.Registry().Action(ID_TOOLS_OPTIONS)->trigger();
+
+    // The diagram's Print and Print Preview ask the real services.
+    QtUiServices services;
+    services.SetParentWindow(&frame);
+    QPrinter printer;
+    WithModalShownBy<QPrintDialog>([&] { services.ChoosePrinter(printer); }, [&](QPrintDialog& dialog) { read(dialog); });
+    WithModalShownBy<QPrintPreviewDialog>([&] { services.ShowPrintPreview(printer, [](QPrinter*) {}); },
+                                          [&](QPrintPreviewDialog& preview) {
+        read(preview);
+        const QString pageSetup = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");
+        for (QAction* action : preview.findChildren<QAction*>())
+            if (action->text() == pageSetup)
+                WithModalShownBy<QPageSetupDialog>([&] { action->trigger(); },
+                                                   [&](QPageSetupDialog& setup) { read(setup); });
+    });
+    english.removeDuplicates();
+    EXPECT_TRUE(english.isEmpty()) << "left in English:\n" << english.join(u'\n').toStdString();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("QFontDialog"), QStringLiteral("QColorDialog"),
+                                 QStringLiteral("QPrintDialog"), QStringLiteral("QPrintPreviewDialog"),
+                                 QStringLiteral("QPageSetupDialog")}));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Recent Places"), QStringLiteral("最近访问的位置"));
+
+    frame.Registry().FindAction(ID_LANGUAGE_ORIGINAL)->trigger();
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "&Basic colors"), QStringLiteral("&Basic colors"));
+    frame.Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();
+    EXPECT_EQ(QLocale().name(), QStringLiteral("zh_CN"));
+    EXPECT_NE(QCoreApplication::translate("QColorDialog", "&Basic colors"), QStringLiteral("&Basic colors"));
+}
+
 // The file dialogs of the main window's commands come from Qt, which names
 // its own labels, buttons, tips, columns and menus: the catalog names them
 // in the chosen language, and the kinds of file too.
@@ -624,6 +671,6 @@ TEST(ChineseWindowsTest, FileDialogsOfTheCommandsAreInTheChosenLanguage)
     EXPECT_TRUE(EnglishInFileDialogShownBy(cases[0].show).contains(QStringLiteral("QLabel \"Look in:\"")));
     QMap<QString, QString> types;
     WithFileDialogShownBy(cases[1].show, [&](QFileDialog& dialog) { types = RowTypesIn(dialog, 2); });
-    EXPECT_EQ(types.value(QStringLiteral("商店.zvo")), QStringLiteral("ZyModel Document"));
+    EXPECT_EQ(types.value(QStringLiteral("商店.zvo")), QStringLiteral("ZyvaneDesigner Model File"));
     EXPECT_EQ(types.value(QStringLiteral("商店")), QStringLiteral("Folder"));
 }

@@ -236,3 +236,20 @@ TEST(ColorPicker, RightClickOpensTheColourDialogOnlyWhileThePaletteIsClosed)
     EXPECT_EQ(f.buddy->text(), QStringLiteral("#FF8000"));
     EXPECT_EQ(picked.count(), 1);
 }
+
+// The dialog opens on the box's colour, and OK there without a change keeps it.
+TEST(ColorPicker, TheColourDialogOpensOnTheBoxsColour)
+{
+    for (const QColor colour : {QColor(0, 0, 0), QColor(10, 200, 30)}) {
+        PickerFixture f;
+        f.picker->SetColor(FormatColorFromQt(colour));
+        QColor offered;
+        f.ui.onDialog = [&](QDialog& dialog) {
+            offered = static_cast<QColorDialog&>(dialog).currentColor();
+            return int(QDialog::Accepted);
+        };
+        QTest::mouseClick(f.picker, Qt::RightButton, {}, QPoint(5, 5));
+        EXPECT_EQ(offered, colour);
+        EXPECT_EQ(f.picker->GetColor(), FormatColorFromQt(colour));
+    }
+}

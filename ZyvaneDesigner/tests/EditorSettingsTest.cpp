@@ -3,6 +3,7 @@
 #include "ZySettingsStore.h"
 
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -153,6 +154,45 @@ TEST_F(EditorSettingsTest, AStoreThatCannotBeReadIsNeverWrittenOver)
         editor.SetLanguage(16);
     }
     EXPECT_EQ(std::filesystem::file_size(StorePath()), oversized.size());
+}
+
+// The editor draws its stored font as it is stored, and opening it, showing
+// text and closing it writes the same font back.
+TEST_F(EditorSettingsTest, AnEditorOpenedAndClosedKeepsItsStoredFont)
+{
+    struct Case
+    {
+        const char* face;
+        int height;
+        int weight;
+        int italic;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans Mono", -18, 400, 0},
+        {"DejaVu Sans Mono", -13, 700, 1},
+        {"Courier New", -12, 0, 0},
+        {"等宽 Käse", 20, 400, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        ZySettingsStore store(StorePath());
+        EditorSettings settings;
+        settings.m_font.lfFaceName = c.face;
+        settings.m_font.lfHeight = c.height;
+        settings.m_font.lfWeight = c.weight;
+        settings.m_font.lfItalic = c.italic;
+        settings.m_font.lfPitchAndFamily = 49;
+        ASSERT_TRUE(settings.SaveSettings(store));
+        {
+            CSynEditCtrl editor(StorePath(), nullptr);
+            editor.SetText("int main() { return 0; }\n");
+            EXPECT_EQ(editor.font().italic(), c.italic != 0);
+            EXPECT_EQ(editor.font().weight(), c.weight == 0 ? 400 : c.weight);
+            EXPECT_EQ(editor.font().pixelSize(), std::abs(c.height));
+            EXPECT_EQ(editor.GetLogFont(), settings.m_font);
+        }
+        EXPECT_EQ(Loaded().m_font, settings.m_font);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include <QApplication>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "CZyFontPropertyPage.h"
+#include "ChineseInterface.h"
 #include "FormatSheetFixture.h"
 #include "ZyDrawContext.h"
 #include "ZyPainterDrawContext.h"
@@ -90,6 +92,33 @@ TEST(FontPage, OpensTheStoredFontAndOpenPlusOkChangesNothing)
     EXPECT_TRUE(ZyDrawContext::SameFont(f.Stored(), before));
     EXPECT_EQ(f.Stored().lfHeight, -14);
     EXPECT_EQ(f.Stored().lfWeight, 600);
+}
+
+// The sheet shown and left with its OK button, in both interface languages:
+// every stored font stays as it was, whatever the page could show of it.
+TEST(FontPage, OkOnTheShownSheetKeepsEveryStoredFont)
+{
+    ZyLogFont chinese = FontPageFont("宋体", -16, 400, 0);
+    chinese.lfCharSet = 134;
+    const ZyLogFont fonts[] = {
+        FontPageFont("DejaVu Sans", -16, 400, 0), FontPageFont("DejaVu Sans", -18, 400, 0),
+        FontPageFont("DejaVu Serif", -20, 700, 1), FontPageFont("DejaVu Sans", 20, 0, 0),
+        chinese,
+    };
+    for (const bool inChinese : {false, true}) {
+        std::optional<ChineseInterface> catalog;
+        if (inChinese) {
+            ASSERT_TRUE(catalog.emplace().Installed());
+        }
+        for (const ZyLogFont& font : fonts) {
+            SCOPED_TRACE(std::string(font.lfFaceName) + (inChinese ? " (Chinese)" : ""));
+            FontPageFixture f(font);
+            f.sheet->show();
+            QApplication::processEvents();
+            f.sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+            EXPECT_TRUE(f.Stored().SameAs(font));
+        }
+    }
 }
 
 TEST(FontPage, FieldsRebuildTheFontAsTheUserSetsThem)

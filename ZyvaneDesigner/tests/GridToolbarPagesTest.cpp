@@ -14,6 +14,7 @@
 
 #include "CActionOfStatePropertyPage.h"
 #include "CGridPageToolBar.h"
+#include "ChineseInterface.h"
 #include "CTemplateParaPropertyPage.h"
 #include "CZyComboGridCtrl.h"
 #include "PropertySheetContext.h"
@@ -299,6 +300,30 @@ protected:
     ZyvaneModel model;
     ZyState* state = nullptr;
 };
+
+// Under the Chinese interface "undefined" reads Chinese and is taken back as
+// the undefined trigger; entry, do and exit are UML's words in every language.
+TEST_F(StateActionPageTest, TheUndefinedTriggerReadsInTheInterfaceLanguage)
+{
+    ChineseInterface chinese;
+    ASSERT_TRUE(chinese.Installed());
+    ZyActionOfState undefinedAction;
+    undefinedAction.m_iTriggerEvent = TriggerUndefined;
+    undefinedAction.m_strName = "登记";
+    ZyActionOfState exitAction;
+    exitAction.m_iTriggerEvent = TriggerExit;
+    exitAction.m_strName = "离开";
+    std::vector<ZyActionOfState> actions{undefinedAction, exitAction};
+    ASSERT_EQ(state->AddVectionActions(&actions), 1);
+    auto page = MakePage();
+    EXPECT_EQ(page->Grid()->GetItemText(1, 1), QStringLiteral("未定义"));
+    EXPECT_EQ(page->Grid()->GetItemText(2, 1), QStringLiteral("exit"));
+    page->Grid()->SetCellText(2, 1, QStringLiteral("未定义"));
+    page->OnPageSave();
+    ASSERT_EQ(state->m_vecActions.size(), 2u);
+    EXPECT_EQ(state->m_vecActions[0].m_iTriggerEvent, TriggerUndefined);
+    EXPECT_EQ(state->m_vecActions[1].m_iTriggerEvent, TriggerUndefined);
+}
 
 TEST_F(StateActionPageTest, AStateWithoutActionsGetsItsFirstFromAPressOrFromAdd)
 {

@@ -41,7 +41,7 @@ inline bool ReadsEnglish(QString text, const QStringList& names = {})
     for (const QString& name : names)
         text.remove(name);
     static const QRegularExpression kept(QStringLiteral(
-        "\\b(UML|GUID|Guid|ID|XML|RGB|Zyvane|ZyvaneDesigner|ZyDesigner|C\\+\\+|Java|C#|DejaVu Sans)\\b|&|%\\d"));
+        "\\b(UML|GUID|Guid|ID|XML|HTML|PDF|RGB|Zyvane|ZyvaneDesigner|ZyDesigner|C\\+\\+|Java|C#|DejaVu Sans)\\b|&|%\\d"));
     text.remove(kept);
     // A path, an address or a colour is data.
     if (text.startsWith(u'/') || text.startsWith(u'#') || text.contains(QStringLiteral("://")))

@@ -2,8 +2,12 @@
 // fill changed through Edit Format is the fill of the next class drawn with
 // the palette.
 
+#include <cstring>
+
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -135,6 +139,72 @@ TEST(OptionsEndToEndTest, ClassFillChosenInGeneralOptionsIsTheFillOfTheNextClass
     // The new class is not kept, nor is the workspace.
     env.services.answers.push_back(IUiServices::Answer::Discard);
     env.services.answers.push_back(IUiServices::Answer::Discard);
+    RunOptionsMenuItem(*frame, ID_APP_EXIT);
+    app.ExitInstance();
+    env.Stop();
+    *ZyApplicationConfig::GetCurrConfig() = saved;
+}
+
+// Tools > General Options > Font... opens on the default font as it is, and
+// OK in the font dialog and in the sheet with nothing changed keeps it: a
+// regular DejaVu Sans ("Book" to Qt) stays upright, a size the dialog can
+// only show in whole points keeps its pixels, a face this system lacks stays.
+TEST(OptionsEndToEndTest, FontDialogLeftUnchangedKeepsTheDefaultFont)
+{
+    const ZyApplicationConfig saved(*ZyApplicationConfig::GetCurrConfig());
+    DesignerTestEnvironment env;
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+    CMainFrame* frame = app.MainFrame();
+    ZyApplicationConfig* config = ZyApplicationConfig::GetCurrConfig();
+
+    const auto font = [](const char* face, int height, int weight, int italic) {
+        ZyLogFont logFont;
+        std::memset(logFont.lfFaceName, 0, sizeof logFont.lfFaceName);
+        std::strncpy(logFont.lfFaceName, face, sizeof logFont.lfFaceName - 1);
+        logFont.lfHeight = height;
+        logFont.lfWeight = weight;
+        logFont.lfItalic = static_cast<std::uint8_t>(italic);
+        return logFont;
+    };
+    ZyLogFont chinese = font("宋体", -16, 400, 0);
+    chinese.lfCharSet = 134;
+    const ZyLogFont cases[] = {
+        config->m_GeneralDefFormat.m_FontFormat.m_LogFont,
+        font("DejaVu Sans", -16, 400, 0),
+        font("DejaVu Sans", -18, 400, 0),
+        font("DejaVu Serif", -20, 700, 1),
+        font("DejaVu Sans", 0, 0, 0),
+        chinese,
+    };
+    for (const ZyLogFont& stored : cases) {
+        SCOPED_TRACE(stored.lfFaceName);
+        config->m_GeneralDefFormat.m_FontFormat.m_LogFont = stored;
+        config->m_LOGFONT = stored;
+        int fontDialogs = 0;
+        bool offeredItalic = true;
+        env.services.onDialog = [&](QDialog& dialog) {
+            if (auto* fonts = qobject_cast<QFontDialog*>(&dialog)) {
+                ++fontDialogs;
+                offeredItalic = fonts->currentFont().italic();
+                fonts->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                return fonts->result();
+            }
+            auto* options = dynamic_cast<COptionsPropertySheet*>(&dialog);
+            if (!options)
+                return int(QDialog::Rejected);
+            options->show();
+            options->findChild<QPushButton*>(QStringLiteral("FontButton"))->click();
+            options->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+            return options->result();
+        };
+        ASSERT_TRUE(RunOptionsMenuItem(*frame, ID_TOOLS_OPTIONS));
+        EXPECT_EQ(fontDialogs, 1);
+        EXPECT_EQ(offeredItalic, stored.lfItalic != 0);
+        EXPECT_TRUE(config->m_GeneralDefFormat.m_FontFormat.m_LogFont.SameAs(stored));
+        EXPECT_TRUE(config->m_LOGFONT.SameAs(stored));
+    }
+
     RunOptionsMenuItem(*frame, ID_APP_EXIT);
     app.ExitInstance();
     env.Stop();

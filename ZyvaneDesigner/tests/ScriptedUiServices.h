@@ -78,17 +78,19 @@ public:
         overwriteAnswers.pop_front();
         return overwrite;
     }
-    QString ChooseOpenFile(const QString& startFolder, const QString&) override
+    QString ChooseOpenFile(const QString& startFolder, const QString& filter) override
     {
         log.append(QStringLiteral("open-file:") + startFolder);
+        filters.append(filter);
         return NextPath();
     }
     // Like the real dialog, one that asks itself before an existing file is
     // replaced asks while it is open, and the user then chooses again.
-    QString ChooseSaveFile(const QString& startFolder, const QString&, const QString&,
+    QString ChooseSaveFile(const QString& startFolder, const QString& filter, const QString&,
                            ReplaceQuestion replace = ReplaceQuestion::InDialog) override
     {
         log.append(QStringLiteral("save-file:") + startFolder);
+        filters.append(filter);
         QString path = NextPath();
         while (replace == ReplaceQuestion::InDialog && !path.isEmpty() && QFileInfo::exists(path) &&
                !AskReplaceFile(path))
@@ -170,6 +172,8 @@ public:
     std::deque<bool> replaceAnswers;
     std::deque<QString> paths;
     int dialogResult = QDialog::Rejected;
+    // The filter each file dialog was asked to offer, in order.
+    QStringList filters;
     // When set, works every dialog given to RunDialog and gives its result.
     std::function<int(QDialog&)> onDialog;
     // When set, sees each message and text while it would be up (0 for a

@@ -419,10 +419,25 @@ std::string ConfigHome()
     return home.empty() ? std::string() : WithoutTrailingSlashes(home) + "/.config";
 }
 
-// The value of XDG_DOCUMENTS_DIR in user-dirs.dirs: a quoted path that is
-// absolute or starts with $HOME; backslashes escape the next character.
-// The last valid line wins, as when a shell sources the file.
-std::string DocumentsFromUserDirs(const std::string& file, const std::string& home)
+// A user folder's value as user-dirs.dirs and the environment write it: a
+// path that is absolute or starts with $HOME. Empty when it is neither.
+std::string UserDirValue(std::string value, const std::string& home)
+{
+    if (value == "$HOME" || value.rfind("$HOME/", 0) == 0)
+    {
+        if (home.empty())
+            return std::string();
+        value = WithoutTrailingSlashes(home) + value.substr(5);
+    }
+    if (value.empty() || value[0] != '/')
+        return std::string();
+    return WithoutTrailingSlashes(value);
+}
+
+// The value of a key ("XDG_DOCUMENTS_DIR") in user-dirs.dirs: a quoted path
+// that is absolute or starts with $HOME; backslashes escape the next
+// character. The last valid line wins, as when a shell sources the file.
+std::string FolderFromUserDirs(const std::string& file, const std::string& home, const std::string& name)
 {
     // A few lines; the size only guards against a file that is not one.
     std::string text;
@@ -430,7 +445,7 @@ std::string DocumentsFromUserDirs(const std::string& file, const std::string& ho
     std::istringstream in(text);
     std::string line;
     std::string result;
-    const std::string key = "XDG_DOCUMENTS_DIR=";
+    const std::string key = name + "=";
     while (std::getline(in, line))
     {
         std::size_t i = line.find_first_not_of(" \t");
@@ -455,15 +470,8 @@ std::string DocumentsFromUserDirs(const std::string& file, const std::string& ho
         }
         if (!closed)
             continue;
-        if (value == "$HOME" || value.rfind("$HOME/", 0) == 0)
-        {
-            if (home.empty())
-                continue;
-            value = WithoutTrailingSlashes(home) + value.substr(5);
-        }
-        if (value.empty() || value[0] != '/')
-            continue;
-        result = WithoutTrailingSlashes(value);
+        if (std::string folder = UserDirValue(value, home); !folder.empty())
+            result = folder;
     }
     return result;
 }
@@ -608,10 +616,26 @@ std::wstring ZyApplicationConfig::GetStandardDocumentDir()
 {
     const std::string home = HomeDir();
     const std::string base = ConfigHome();
-    std::string documents = base.empty() ? std::string() : DocumentsFromUserDirs(base + "/user-dirs.dirs", home);
+    std::string documents =
+        base.empty() ? std::string() : FolderFromUserDirs(base + "/user-dirs.dirs", home, "XDG_DOCUMENTS_DIR");
     if (documents.empty() && !home.empty())
         documents = WithoutTrailingSlashes(home) + "/Documents";
     return AsFolder(documents);
+}
+
+std::string ZyApplicationConfig::GetStandardDesktopDir()
+{
+    // As xdg-user-dirs has it: the environment's value first, then the
+    // file's, so that a desktop in the user's language ("~/桌面") is found.
+    const std::string home = HomeDir();
+    const char* set = std::getenv("XDG_DESKTOP_DIR");
+    std::string desktop = set ? UserDirValue(set, home) : std::string();
+    const std::string base = ConfigHome();
+    if (desktop.empty() && !base.empty())
+        desktop = FolderFromUserDirs(base + "/user-dirs.dirs", home, "XDG_DESKTOP_DIR");
+    if (desktop.empty() && !home.empty())
+        desktop = WithoutTrailingSlashes(home) + "/Desktop";
+    return desktop;
 }
 
 std::wstring ZyApplicationConfig::GetStandardTempDir()

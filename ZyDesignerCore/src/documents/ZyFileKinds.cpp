@@ -2,22 +2,23 @@
 
 namespace {
 
-// The same names as the Chinese interface language's: its file dialogs and
-// the desktop's file manager call each kind alike.
-constexpr ZyFileKinds::LocalName kWorkspaceNames[] = {{"zh_CN", "Zyvane 工作区文档"}};
-constexpr ZyFileKinds::LocalName kModelNames[] = {{"zh_CN", "Zyvane 模型文档"}};
-constexpr ZyFileKinds::LocalName kLibraryNames[] = {{"zh_CN", "Zyvane 库文档"}};
+// One name per kind in each language, the one the file dialogs' filters use:
+// the Chinese interface language's file dialogs and the desktop's file
+// manager call each kind alike.
+constexpr ZyFileKinds::LocalName kWorkspaceNames[] = {{"zh_CN", "ZyvaneDesigner 工作区文件"}};
+constexpr ZyFileKinds::LocalName kModelNames[] = {{"zh_CN", "ZyvaneDesigner 模型文件"}};
+constexpr ZyFileKinds::LocalName kLibraryNames[] = {{"zh_CN", "ZyvaneDesigner 库文件"}};
 
 constexpr ZyFileKinds::Entry kFileKindEntries[] = {
     {ZyFileKinds::Kind::Workspace, "zvx", "ZyvaneDesigner Workspace Files (*.zvx);;All Files (*)",
      "ZyvaneDesigner Workspace Files (*.zvx);;All Files (*)", "application/x-zyvane-workspace",
-     "ZyWorkspace Document", kWorkspaceNames},
+     "ZyvaneDesigner Workspace File", kWorkspaceNames},
     {ZyFileKinds::Kind::Model, "zvo", "ZyvaneDesigner Model Files (*.zvo);;All Files (*)",
-     "ZyvaneDesigner Files (*.zvo);;All Files (*)", "application/x-zyvane-model", "ZyModel Document",
+     "ZyvaneDesigner Model Files (*.zvo);;All Files (*)", "application/x-zyvane-model", "ZyvaneDesigner Model File",
      kModelNames},
     {ZyFileKinds::Kind::Library, "zvk", "ZyvaneDesigner Library Files (*.zvk);;All Files (*)",
      "ZyvaneDesigner Library Files (*.zvk);;All Files (*)", "application/x-zyvane-library",
-     "ZyPackageLib Document", kLibraryNames},
+     "ZyvaneDesigner Library File", kLibraryNames},
 };
 
 } // namespace

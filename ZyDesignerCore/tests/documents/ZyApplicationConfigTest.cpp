@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -523,6 +524,41 @@ TEST(ZyApplicationConfigFolders, StandardFoldersFollowTheXdgRules)
     {
         std::ofstream(config + "/user-dirs.dirs") << c.content;
         EXPECT_EQ(ZyApplicationConfig::GetStandardDocumentDir(), wide(c.expected)) << c.content;
+    }
+}
+
+// The desktop folder in the user's language, as xdg-user-dirs names it: the
+// environment's value first, then user-dirs.dirs, then ~/Desktop.
+TEST_F(ConfigTest, TheDesktopFolderIsTheOneXdgUserDirsNames)
+{
+    zytest::TempFolder folder;
+    const std::string home = folder.File("home of 用户");
+    const std::string config = home + "/.config";
+    std::filesystem::create_directories(config);
+    zytest::EnvironmentGuard environment;
+    environment.Set("HOME", home);
+    environment.Set("XDG_CONFIG_HOME", config);
+    struct Case
+    {
+        std::optional<std::string> variable;
+        std::string file;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, "", home + "/Desktop"},
+        {std::nullopt, "XDG_DESKTOP_DIR=\"$HOME/桌面\"\n", home + "/桌面"},
+        {std::nullopt, "XDG_DESKTOP_DIR=\"/data/my desk/\"\n", "/data/my desk"},
+        {"$HOME/工作台", "XDG_DESKTOP_DIR=\"$HOME/桌面\"\n", home + "/工作台"},
+        {"/srv/desk", "", "/srv/desk"},
+        // A value that is neither absolute nor under $HOME is no folder.
+        {"relative/desk", "XDG_DESKTOP_DIR=\"$HOME/桌面\"\n", home + "/桌面"},
+        {"", "", home + "/Desktop"},
+    };
+    for (const Case& c : cases)
+    {
+        environment.Set("XDG_DESKTOP_DIR", c.variable);
+        std::ofstream(config + "/user-dirs.dirs") << c.file;
+        EXPECT_EQ(ZyApplicationConfig::GetStandardDesktopDir(), c.expected) << c.variable.value_or("unset") << " " << c.file;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ZyNodeDrawing.h"
 #include "ZyNote.h"
 #include "ZyRelationGraph.h"
+#include "ZyToolStrings.h"
 
 std::int32_t ZyNoteGraph::m_iNormalWidth = 100;
 std::int32_t ZyNoteGraph::m_iNormalHeight = 100;
@@ -35,11 +36,19 @@ std::string ExpandTabs(const std::string& text)
     }
     return out;
 }
+// A note drawn anew says so in the interface language; a note read from a
+// file keeps the text the file holds.
+int BindNewNote(ZyStaticObjectGraph& graph)
+{
+    if (!ZyNodeBinding::BindNewWith<ZyNote, &ZyFactory::ProduceNote, &ZyFactory::DestoryNote>(graph))
+        return 0;
+    if (auto* note = dynamic_cast<ZyNote*>(ZyNodeBinding::ElementOf(graph.GetUMLGraphObj())))
+        note->SetContent(ZyToolStrings::Load(ZyToolStrings::DefaultNoteText));
+    return 1;
+}
 } // namespace
 
-const ZyNodeKindDescription ZyNoteGraph::kKind{
-    GraphTypeNote, TypeNote, &DefaultFormat,
-    &ZyNodeBinding::BindNewWith<ZyNote, &ZyFactory::ProduceNote, &ZyFactory::DestoryNote>};
+const ZyNodeKindDescription ZyNoteGraph::kKind{GraphTypeNote, TypeNote, &DefaultFormat, &BindNewNote};
 
 
 void ZyNoteGraph::DrawOutline(ZyDrawContext* dc, int x, int y, int w, int h)

@@ -1,9 +1,11 @@
 #include "ZyCreateTextGraph.h"
 
+#include "ZyToolStrings.h"
+
 ZyCreateTextGraph::ZyCreateTextGraph() : ZyCreateTwoPointShapeCmd(true)
 {
     m_echoGraph.SetHollow(1);
-    m_textGraph.SetText("Default Text");
+    m_textGraph.SetText(ZyToolStrings::Load(ZyToolStrings::DefaultText));
 }
 
 ZyCreateTextGraph::~ZyCreateTextGraph() = default;

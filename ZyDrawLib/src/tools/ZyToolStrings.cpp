@@ -25,6 +25,8 @@ constexpr Entry kTable[] = {
     {ZyToolStrings::StartOfIcon, "Please select start of icon"},
     {ZyToolStrings::EndOfIcon, "Please select end of icon"},
     {ZyToolStrings::StartAlreadyInDiagram, "There are already start in the diagram"},
+    {ZyToolStrings::DefaultNoteText, "Default note"},
+    {ZyToolStrings::DefaultText, "Default Text"},
     {ZyToolStrings::AppTitle, "Zyvane"},
 };
 

@@ -11,6 +11,7 @@
 #include "ZyFactory.h"
 #include "ZyNote.h"
 #include "ZyNoteGraph.h"
+#include "ZyToolStrings.h"
 #include "ZyRecordingDrawContext.h"
 
 using graphtest::Boxed;
@@ -133,6 +134,22 @@ TEST(ZyNoteGraph, MoveKeepsAStraightAnchorOnAnEndState)
             anchor.SetDesObj(nullptr);
         }
     }
+}
+
+// A note drawn anew reads in the interface language; one bound to a stored
+// note keeps the stored text.
+TEST(ZyNoteGraph, ANewNoteReadsInTheInterfaceLanguage)
+{
+    const ZyToolStrings::Translator previous = ZyToolStrings::SetTranslator([](int id) -> const char* {
+        return id == ZyToolStrings::DefaultNoteText ? "默认注释" : nullptr;
+    });
+    ZyNoteGraph note;
+    ASSERT_EQ(note.GenerateUMLGraphObj(), 1);
+    ZyGraphObject* object = note.GetUMLGraphObj();
+    EXPECT_EQ(dynamic_cast<ZyNote*>(object->GetObject())->GetContent(), "默认注释");
+    ZyToolStrings::SetTranslator(previous);
+    std::unique_ptr<ZyObjectRoot> element(object->GetObject());
+    ZyFactory().DestoryGraphObject(&object);
 }
 
 TEST(ZyNoteGraph, BindingAndSample)

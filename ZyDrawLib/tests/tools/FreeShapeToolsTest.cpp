@@ -158,6 +158,23 @@ TEST(FreeShapeTools, TwoPointShapesAreMadeByTheSecondPress)
     }
 }
 
+// A new free text says so in the interface language.
+TEST(FreeShapeTools, ANewTextReadsInTheInterfaceLanguage)
+{
+    const ZyToolStrings::Translator previous = ZyToolStrings::SetTranslator([](int id) -> const char* {
+        return id == ZyToolStrings::DefaultText ? "默认文本" : nullptr;
+    });
+    ShapeBench bench;
+    ZyCreateTextGraph tool;
+    std::vector<std::string> failures;
+    bench.Run(tool, {{Ev::Down, P(10, 10), 0, 0}, {Ev::Up, P(10, 10), 0, 0}, {Ev::Down, P(90, 40), 0, ToolResultShapeCreated}},
+              &failures);
+    ZyToolStrings::SetTranslator(previous);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    ASSERT_EQ(bench.shapes.size(), 1u);
+    EXPECT_EQ(static_cast<ZyTextGraph*>(bench.shapes[0])->GetText(), "默认文本");
+}
+
 TEST(FreeShapeTools, RoundedCornersAreHalfTheBoxTruncated)
 {
     ShapeBench bench;

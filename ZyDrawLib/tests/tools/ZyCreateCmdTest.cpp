@@ -121,12 +121,14 @@ TEST(ZyToolStrings, TableKeepsItsIdsAndTextsAndTakesTranslations)
         {11, "Please select start of icon"},
         {12, "Please select end of icon"},
         {13, "There are already start in the diagram"},
+        {14, "Default note"},
+        {15, "Default Text"},
         {57344, "Zyvane"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZyToolStrings::Load(c.id), c.text) << c.id;
     EXPECT_EQ(ZyToolStrings::Load(0), "");
-    EXPECT_EQ(ZyToolStrings::Load(14), "");
+    EXPECT_EQ(ZyToolStrings::Load(16), "");
 
     const auto previous = ZyToolStrings::SetTranslator([](int id) -> const char* {
         return id == ZyToolStrings::SelectIcons ? "Bitte Symbole wählen" : nullptr;

@@ -22,6 +22,8 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
     // Menu texts keep their access key as "(&X)" after the Chinese text, the
     // usual form where the text itself has no Latin letter to underline.
     static const ZyLanguageCatalogEntry entries[] = {
+        // Qt's own dialogs, numbers and dates follow this locale.
+        {"Language", "Locale", "zh_CN"},
         // The string table: the source is the string id in decimal.
         {"StringTable", "109", "枚举"}, // Enum
         {"StringTable", "113", "函数"}, // Functions
@@ -54,22 +56,22 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51507", "泛化"}, // Generalization
         {"StringTable", "51508", "实现"}, // Realization
         {"StringTable", "51509", "属性"}, // Properties
-        {"StringTable", "51510", "开始状态"}, // Start state
+        {"StringTable", "51510", "初始状态"}, // Start state
         {"StringTable", "51511", "结束状态"}, // End state
         {"StringTable", "51512", "同步"}, // Synchronization
         {"StringTable", "51513", "节点连接"}, // Node connection
         {"StringTable", "51514", "参与者与用例之间的关联"}, // Association between Actor and Use Case
         {"StringTable", "51515", "注释连线"}, // Line for note
         {"StringTable", "51517", "消息"}, // Message
-        {"StringTable", "51518", "转换"}, // Transition
-        {"StringTable", "51541", "库:"}, // Library:
+        {"StringTable", "51518", "转移"}, // Transition
+        {"StringTable", "51541", "库："}, // Library:
         {"StringTable", "51542", "库"}, // Library
-        {"StringTable", "51572", "GUID冲突,请更换GUID后重试"}, // GUID conflict,please change a GUID and try again
+        {"StringTable", "51572", "GUID冲突，请更换GUID后重试"}, // GUID conflict,please change a GUID and try again
         {"StringTable", "51468", "操作属性"}, // Operation Properties
         {"StringTable", "51558", "链接的库不能修改"}, // The linking library can not be modified
-        {"StringTable", "51859", "找不到新包可用的名称,未添加任何内容。"}, // No free name was found for a new package. Nothing was added.
+        {"StringTable", "51859", "找不到新包可用的名称，未添加任何内容。"}, // No free name was found for a new package. Nothing was added.
         {"StringTable", "51519", "选项"}, // Options
-        {"StringTable", "123", "请选择一个UML元素!"}, // Please select a UML element!
+        {"StringTable", "123", "请选择一个UML元素！"}, // Please select a UML element!
         {"StringTable", "51995", "此元素没有属性页。"}, // No property pages exist for this element.
         {"StringTable", "51994", "GUID必须写成 { 加32个十六进制数字再加 } 的形式。"}, // The GUID must be written as { followed by 32 hexadecimal digits and }.
         {"StringTable", "104", "Windows套接字初始化失败。"}, // Windows sockets initialization failed.
@@ -81,59 +83,59 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51473", "名称不能为空"}, // The name cannot be empty.
         {"StringTable", "51524", "以后不再显示此对话框"}, // Don't show this dialog in the future
         {"StringTable", "51475", "该名称已经存在"}, // That name already exists
-        {"StringTable", "51516", "相同的图标已经存在!"}, // Same icon(s) already exist!
-        {"StringTable", "51522", "从模型中删除所选内容吗?此操作无法撤消。"}, // Delete the selection from the model? This cannot be undone.
-        {"StringTable", "51523", "剪切所选内容吗?它现在离开模型,其图形也离开各图;粘贴会把它连同成员放回粘贴到的包中。"}, // Cut the selection? It leaves the model now, and its drawings leave the diagrams; Paste puts it back, with its members, in the package you paste it on.
-        {"StringTable", "51981", "从此图中剪切所选内容吗?只取出图形:元素仍保留在模型中。"}, // Cut the selection from this diagram? Only the drawings are taken out: the elements stay in the model.
-        {"StringTable", "52140", "名称“%1”包含“/”,而文件名不能包含它:文件会建在另一个文件夹中。没有创建任何内容。请选择不含“/”的名称。"}, // The name "%1" holds "/", which a file name cannot hold: the file would be made in another folder. Nothing was created. Choose a name without "/".
-        {"StringTable", "52141", "新的库或模型将命名为“%1”,而模型或库的名称不能包含文件名不能包含的“/”。没有写入任何内容。请先将其重命名为不含“/”的名称。"}, // The new library or model would be named "%1", and a model or library name cannot hold "/", which a file name cannot hold. Nothing was written. Rename it without "/" first.
+        {"StringTable", "51516", "相同的图标已经存在！"}, // Same icon(s) already exist!
+        {"StringTable", "51522", "从模型中删除所选内容吗？此操作无法撤消。"}, // Delete the selection from the model? This cannot be undone.
+        {"StringTable", "51523", "剪切所选内容吗？它现在离开模型，其图形也离开各图；粘贴会把它连同成员放回粘贴到的包中。"}, // Cut the selection? It leaves the model now, and its drawings leave the diagrams; Paste puts it back, with its members, in the package you paste it on.
+        {"StringTable", "51981", "从此图中剪切所选内容吗？只取出图形：元素仍保留在模型中。"}, // Cut the selection from this diagram? Only the drawings are taken out: the elements stay in the model.
+        {"StringTable", "52140", "名称“%1”包含“/”，而文件名不能包含它：文件会建在另一个文件夹中。没有创建任何内容。请选择不含“/”的名称。"}, // The name "%1" holds "/", which a file name cannot hold: the file would be made in another folder. Nothing was created. Choose a name without "/".
+        {"StringTable", "52141", "新的库或模型将命名为“%1”，而模型或库的名称不能包含文件名不能包含的“/”。没有写入任何内容。请先将其重命名为不含“/”的名称。"}, // The new library or model would be named "%1", and a model or library name cannot hold "/", which a file name cannot hold. Nothing was written. Rename it without "/" first.
         {"StringTable", "51982", "找不到可以显示主页的程序。主页地址是“%1”。"}, // No program could be found to show the home page. Its address is "%1".
-        {"StringTable", "51529", "图中已经有一个开始状态"}, // There are a Start in the Diagram already
-        {"StringTable", "51543", "转换可能会丢失信息,是否继续?"}, // Convert may be lost information,do you want continue?
-        {"StringTable", "51547", "模型“%1”已被修改。是否保存修改?"}, // The model "%1" has been changed. Do you want to save the changes?
-        {"StringTable", "51548", "库“%1”已被修改。是否保存修改?"}, // The library "%1" has been changed. Do you want to save the changes?
-        {"StringTable", "51549", "工作区“%1”已被修改。是否保存修改?"}, // The workspace "%1" has been changed. Do you want to save the changes?
+        {"StringTable", "51529", "图中已经有一个初始状态"}, // There are a Start in the Diagram already
+        {"StringTable", "51543", "转换可能会丢失信息，是否继续？"}, // Convert may be lost information,do you want continue?
+        {"StringTable", "51547", "模型“%1”已被修改。是否保存修改？"}, // The model "%1" has been changed. Do you want to save the changes?
+        {"StringTable", "51548", "库“%1”已被修改。是否保存修改？"}, // The library "%1" has been changed. Do you want to save the changes?
+        {"StringTable", "51549", "工作区“%1”已被修改。是否保存修改？"}, // The workspace "%1" has been changed. Do you want to save the changes?
         {"StringTable", "51550", "文件名不能为空"}, // file name can not be null
         {"StringTable", "51551", "文件名中有无效字符"}, // Invalid char in file name
         {"StringTable", "51552", "无效的文件路径"}, // Invalid file path
-        {"StringTable", "51553", "Zyvane无法识别此文件!"}, // Zyvane can not distinguish this file!
+        {"StringTable", "51553", "Zyvane无法识别此文件！"}, // Zyvane can not distinguish this file!
         {"StringTable", "51557", "请选择目录"}, // Please select the directory
         {"StringTable", "51559", "该内容位于链接库中"}, // The content is in a linking library
-        {"StringTable", "51562", "正在读取模型,请稍候..."}, // Reading the model, please wait...
-        {"StringTable", "51563", "正在读取库,请稍候..."}, // Reading the library, please wait...
-        {"StringTable", "51564", "正在读取工作区,请稍候..."}, // Reading the workspace, please wait...
-        {"StringTable", "51928", "正在保存模型,请稍候..."}, // Saving the model, please wait...
-        {"StringTable", "51927", "正在保存库,请稍候..."}, // Saving the library, please wait...
-        {"StringTable", "51926", "正在保存工作区,请稍候..."}, // Saving the workspace, please wait...
-        {"StringTable", "51925", "正在生成代码,请稍候..."}, // Generating code, please wait...
-        {"StringTable", "51565", "当前工作区中已经存在同名的模型,请先在工作区中关闭该模型,然后再打开此模型!"}, // the model of same name as this name already exist in current workspace,please close the model in the workspace first and then open this model!
-        {"StringTable", "51566", "当前工作区中已经存在同名的库,请先在工作区中关闭该库,然后再打开此库!"}, // the library of same name as this name already exist in current workspace,please close the library in the workspace first and then open this library!
-        {"StringTable", "51568", "文件已经存在,是否覆盖?"}, // The file already exist,do you want to overwrite it?
-        {"StringTable", "51569", "文件不存在!"}, // The file do not exist!
+        {"StringTable", "51562", "正在读取模型，请稍候..."}, // Reading the model, please wait...
+        {"StringTable", "51563", "正在读取库，请稍候..."}, // Reading the library, please wait...
+        {"StringTable", "51564", "正在读取工作区，请稍候..."}, // Reading the workspace, please wait...
+        {"StringTable", "51928", "正在保存模型，请稍候..."}, // Saving the model, please wait...
+        {"StringTable", "51927", "正在保存库，请稍候..."}, // Saving the library, please wait...
+        {"StringTable", "51926", "正在保存工作区，请稍候..."}, // Saving the workspace, please wait...
+        {"StringTable", "51925", "正在生成代码，请稍候..."}, // Generating code, please wait...
+        {"StringTable", "51565", "当前工作区中已经存在同名的模型，请先在工作区中关闭该模型，然后再打开此模型！"}, // the model of same name as this name already exist in current workspace,please close the model in the workspace first and then open this model!
+        {"StringTable", "51566", "当前工作区中已经存在同名的库，请先在工作区中关闭该库，然后再打开此库！"}, // the library of same name as this name already exist in current workspace,please close the library in the workspace first and then open this library!
+        {"StringTable", "51568", "文件已经存在，是否覆盖？"}, // The file already exist,do you want to overwrite it?
+        {"StringTable", "51569", "文件不存在！"}, // The file do not exist!
         {"StringTable", "51570", "只读"}, // Read only
-        {"StringTable", "51571", "剪贴板中的内容不能粘贴到库中!"}, // The content of Clipboard can not paste on a library!
-        {"StringTable", "51961", "被剪切元素的以下关系无法随它粘贴到这里,因为关系的另一端不在此模型中;这些关系将被舍弃:\n%1"}, // These relations of the cut element cannot follow it here, because their other end is not in this model; they are left out:\n%1
-        {"StringTable", "51962", "被剪切元素的以下对象和状态不在此模型中,无法在这里重新以它为类元;它们将没有类元,对象也没有属性值:\n%1"}, // These objects and states of the cut element cannot take it back as their classifier here, because they are not in this model; they stay without a classifier, and the objects without their attribute values:\n%1
-        {"StringTable", "51963", "有内容的包或图不能剪切:粘贴只会带回它的名称,其内容将会丢失。没有剪切任何内容。请逐个剪切并粘贴其中的元素。"}, // A package or diagram that has content cannot be cut: Paste would bring back its name only, and its content would be lost. Nothing was cut. Cut and paste its elements one by one instead.
-        {"StringTable", "51964", "只复制了包或图的名称,没有复制其内容。原来的包或图仍保留其内容。"}, // Only the name of the package or diagram was copied: its content was not. The original keeps its content.
+        {"StringTable", "51571", "剪贴板中的内容不能粘贴到库中！"}, // The content of Clipboard can not paste on a library!
+        {"StringTable", "51961", "被剪切元素的以下关系无法随它粘贴到这里，因为关系的另一端不在此模型中；这些关系将被舍弃：\n%1"}, // These relations of the cut element cannot follow it here, because their other end is not in this model; they are left out:\n%1
+        {"StringTable", "51962", "被剪切元素的以下对象和状态不在此模型中，无法在这里重新以它为类元；它们将没有类元，对象也没有属性值：\n%1"}, // These objects and states of the cut element cannot take it back as their classifier here, because they are not in this model; they stay without a classifier, and the objects without their attribute values:\n%1
+        {"StringTable", "51963", "有内容的包或图不能剪切：粘贴只会带回它的名称，其内容将会丢失。没有剪切任何内容。请逐个剪切并粘贴其中的元素。"}, // A package or diagram that has content cannot be cut: Paste would bring back its name only, and its content would be lost. Nothing was cut. Cut and paste its elements one by one instead.
+        {"StringTable", "51964", "只复制了包或图的名称，没有复制其内容。原来的包或图仍保留其内容。"}, // Only the name of the package or diagram was copied: its content was not. The original keeps its content.
         {"StringTable", "59400", "您没有写入此文件夹的权限。\n请与管理员联系以获得权限。"}, // you have no authority to write this folder.\nplease contact Administrator  to get the authority.
-        {"StringTable", "51998", "因为有消息依附于该对象,请先清除依附的消息后再删除此对象"}, // Messages run along this link. Delete those messages first, then the link.
-        {"StringTable", "51979", "对象的名称不能包含\":\":它后面的部分是对象的类元,类元在对象的属性页中选择。"}, // An object's name cannot hold ":": the part after it names the object's classifier, which is chosen on the object's properties sheet.
+        {"StringTable", "51998", "因为有消息依附于该对象，请先清除依附的消息后再删除此对象"}, // Messages run along this link. Delete those messages first, then the link.
+        {"StringTable", "51979", "对象的名称不能包含\":\":它后面的部分是对象的类元，类元在对象的属性页中选择。"}, // An object's name cannot hold ":": the part after it names the object's classifier, which is chosen on the object's properties sheet.
         {"StringTable", "51997", "文件夹“%1”不存在。没有保存任何内容。"}, // The folder "%1" does not exist. Nothing was saved.
         {"StringTable", "51996", "找不到可以显示帮助的程序。帮助文件是“%1”。"}, // No program could be found to show the help. The help file is "%1".
-        {"StringTable", "51980", "从此图中移除所选内容吗?只移除图形:元素仍保留在模型中。此操作无法撤消。"}, // Remove the selection from this diagram? Only the drawings go: the elements stay in the model. This cannot be undone.
-        {"StringTable", "51935", "“%1”是只读的,因此没有被替换。没有保存任何内容:更改仍然保留。请使用“另存为”以其他名称保存。"}, // "%1" is read-only, so it was not replaced. Nothing was saved: the changes are still open. Use Save As to save them under another name.
-        {"StringTable", "51934", "文件夹“%1”已不存在,无法保存到那里。请选择其他位置。"}, // The folder "%1" no longer exists, so the file cannot be saved there. Choose another place.
-        {"StringTable", "51933", "文件夹“%1”无法写入,无法保存到那里。请选择其他位置。"}, // The folder "%1" cannot be written, so the file cannot be saved there. Choose another place.
-        {"StringTable", "51932", "无法写入“%1”。没有保存任何内容:更改仍然保留,磁盘上的文件保持原样。"}, // "%1" could not be written. Nothing was saved: the changes are still open, and the file on disk is as it was.
-        {"StringTable", "51931", "无法写入“%1”:%2。没有保存任何内容:更改仍然保留,磁盘上的文件保持原样。"}, // "%1" could not be written: %2. Nothing was saved: the changes are still open, and the file on disk is as it was.
-        {"StringTable", "51930", "“%1”在此处打开或上次保存之后已在磁盘上被更改,可能是另一个 Zyvane 副本所为。要用此版本覆盖它(其他更改将丢失)、以其他名称保存此版本,还是取消?"}, // "%1" was changed on disk after it was opened or last saved here, perhaps by another copy of Zyvane. Overwrite it with this version (the other changes are lost), save this version under another name, or cancel?
-        {"StringTable", "51929", "“%1”已在另一个 Zyvane 副本中打开(%3 上的进程 %2)。两个副本都保存它时,一个副本的更改会替换另一个的:请先在那里关闭它,或在此处用“另存为”以其他名称保存您的工作。"}, // "%1" is open in another copy of Zyvane (process %2 on %3). When both copies save it, one copy's changes replace the other's: close it there first, or save your work here under another name with Save As.
-        {"StringTable", "52120", "“%1”是已打开的模型“%2”的文件。未保存任何内容:覆盖它会毁掉该模型已保存的工作。请选择其他文件名。"}, // "%1" is the file of the open model "%2". Nothing was saved: saving over it would destroy that model's saved work. Choose another file name.
-        {"StringTable", "52121", "“%1”是已打开的库“%2”的文件。未保存任何内容:覆盖它会毁掉该库已保存的工作。请选择其他文件名。"}, // "%1" is the file of the open library "%2". Nothing was saved: saving over it would destroy that library's saved work. Choose another file name.
-        {"StringTable", "52122", "“%1”是已打开的工作区“%2”的文件。未保存任何内容:覆盖它会毁掉该工作区的模型和库列表。请选择其他文件名。"}, // "%1" is the file of the open workspace "%2". Nothing was saved: saving over it would destroy that workspace's list of models and libraries. Choose another file name.
-        {"StringTable", "52123", "“%1”是库“%2”的文件,已打开的“%3”链接了该库。未保存任何内容:覆盖它会毁掉该库已保存的工作。请选择其他文件名。"}, // "%1" is the file of the library "%2", which the open "%3" links. Nothing was saved: saving over it would destroy that library's saved work. Choose another file name.
-        {"StringTable", "52124", "“%1”已在另一个 Zyvane 副本中打开(%3 上的进程 %2)。在此处保存会替换该副本保存在其中的内容,而该副本的下一次保存又会替换您的内容。要覆盖它,还是取消且不保存任何内容?"}, // "%1" is open in another copy of Zyvane (process %2 on %3). Saving here replaces what that copy has saved in it, and that copy's next save replaces yours. Overwrite it, or cancel and save nothing?
+        {"StringTable", "51980", "从此图中移除所选内容吗？只移除图形：元素仍保留在模型中。此操作无法撤消。"}, // Remove the selection from this diagram? Only the drawings go: the elements stay in the model. This cannot be undone.
+        {"StringTable", "51935", "“%1”是只读的，因此没有被替换。没有保存任何内容：更改仍然保留。请使用“另存为”以其他名称保存。"}, // "%1" is read-only, so it was not replaced. Nothing was saved: the changes are still open. Use Save As to save them under another name.
+        {"StringTable", "51934", "文件夹“%1”已不存在，无法保存到那里。请选择其他位置。"}, // The folder "%1" no longer exists, so the file cannot be saved there. Choose another place.
+        {"StringTable", "51933", "文件夹“%1”无法写入，无法保存到那里。请选择其他位置。"}, // The folder "%1" cannot be written, so the file cannot be saved there. Choose another place.
+        {"StringTable", "51932", "无法写入“%1”。没有保存任何内容：更改仍然保留，磁盘上的文件保持原样。"}, // "%1" could not be written. Nothing was saved: the changes are still open, and the file on disk is as it was.
+        {"StringTable", "51931", "无法写入“%1”：%2。没有保存任何内容：更改仍然保留，磁盘上的文件保持原样。"}, // "%1" could not be written: %2. Nothing was saved: the changes are still open, and the file on disk is as it was.
+        {"StringTable", "51930", "“%1”在此处打开或上次保存之后已在磁盘上被更改，可能是另一个 Zyvane 副本所为。要用此版本覆盖它(其他更改将丢失)、以其他名称保存此版本，还是取消？"}, // "%1" was changed on disk after it was opened or last saved here, perhaps by another copy of Zyvane. Overwrite it with this version (the other changes are lost), save this version under another name, or cancel?
+        {"StringTable", "51929", "“%1”已在另一个 Zyvane 副本中打开(%3 上的进程 %2)。两个副本都保存它时，一个副本的更改会替换另一个的：请先在那里关闭它，或在此处用“另存为”以其他名称保存您的工作。"}, // "%1" is open in another copy of Zyvane (process %2 on %3). When both copies save it, one copy's changes replace the other's: close it there first, or save your work here under another name with Save As.
+        {"StringTable", "52120", "“%1”是已打开的模型“%2”的文件。未保存任何内容：覆盖它会毁掉该模型已保存的工作。请选择其他文件名。"}, // "%1" is the file of the open model "%2". Nothing was saved: saving over it would destroy that model's saved work. Choose another file name.
+        {"StringTable", "52121", "“%1”是已打开的库“%2”的文件。未保存任何内容：覆盖它会毁掉该库已保存的工作。请选择其他文件名。"}, // "%1" is the file of the open library "%2". Nothing was saved: saving over it would destroy that library's saved work. Choose another file name.
+        {"StringTable", "52122", "“%1”是已打开的工作区“%2”的文件。未保存任何内容：覆盖它会毁掉该工作区的模型和库列表。请选择其他文件名。"}, // "%1" is the file of the open workspace "%2". Nothing was saved: saving over it would destroy that workspace's list of models and libraries. Choose another file name.
+        {"StringTable", "52123", "“%1”是库“%2”的文件，已打开的“%3”链接了该库。未保存任何内容：覆盖它会毁掉该库已保存的工作。请选择其他文件名。"}, // "%1" is the file of the library "%2", which the open "%3" links. Nothing was saved: saving over it would destroy that library's saved work. Choose another file name.
+        {"StringTable", "52124", "“%1”已在另一个 Zyvane 副本中打开(%3 上的进程 %2)。在此处保存会替换该副本保存在其中的内容，而该副本的下一次保存又会替换您的内容。要覆盖它，还是取消且不保存任何内容？"}, // "%1" is open in another copy of Zyvane (process %2 on %3). Saving here replaces what that copy has saved in it, and that copy's next save replaces yours. Overwrite it, or cancel and save nothing?
         {"StringTable", "108", "属性"}, // Attribute
         {"StringTable", "112", "模板参数"}, // Template Parameters
         {"StringTable", "118", "变量"}, // Variant
@@ -164,11 +166,11 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "107", "方向"}, // Direction
         {"StringTable", "110", "链接元素"}, // Link Element
         {"StringTable", "111", "关系"}, // Relation
-        {"StringTable", "51573", "确定要更改此对象的类元吗?"}, // Do you want to change the classifier of this object?
+        {"StringTable", "51573", "确定要更改此对象的类元吗？"}, // Do you want to change the classifier of this object?
         {"StringTable", "51521", "代码生成设置"}, // Setting for generate code
         {"StringTable", "51525", "文件列表"}, // Files list
-        {"StringTable", "51560", "找不到您的模型所用语言的语言定义文件!"}, // Can not find the language define file for the language your model using!
-        {"StringTable", "52220", "“%1”的代码语言设置为“%2”,但没有同名的代码模板。请用 %3 选择它的语言,然后再生成。"}, // The code language of "%1" is set to "%2", and no code template has that name. Choose its language with %3, then generate again.
+        {"StringTable", "51560", "找不到您的模型所用语言的语言定义文件！"}, // Can not find the language define file for the language your model using!
+        {"StringTable", "52220", "“%1”的代码语言设置为“%2”，但没有同名的代码模板。请用 %3 选择它的语言，然后再生成。"}, // The code language of "%1" is set to "%2", and no code template has that name. Choose its language with %3, then generate again.
         {"StringTable", "124", "请先选择一个文件。"}, // Please select a file first.
         {"StringTable", "125", "编辑器可能无效。请先设置编辑器。"}, // The editor may be invalid. Please set editor first.
         {"StringTable", "51919", "无法读取模板文件“%1”。没有生成任何内容。"}, // The template file "%1" could not be read. Nothing was generated.
@@ -182,19 +184,19 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "52303", "%1：操作“%2”已被省略：它是另一种语言的特殊成员，没有返回类型，而 %3 代码需要返回类型。模型仍保留它。"}, // %1: the operation "%2" was left out: it is a special member of another language and has no result type, which %3 code needs. The model keeps it.
         {"StringTable", "52304", "%1：操作“%2”已被省略：%3 构造函数不能按值接受自己的类。模型仍保留它。"}, // %1: the operation "%2" was left out: a %3 constructor cannot take its own class by value. The model keeps it.
         {"StringTable", "52305", "%1：操作“%2”已被省略：它是 C++、Java 和 C# 形式的构造函数，而 %3 代码会生成自己的构造函数。模型仍保留它。"}, // %1: the operation "%2" was left out: it is a constructor as C++, Java and C# write it, and %3 code makes its own. The model keeps it.
-        {"StringTable", "51544", "库无法容纳这里的全部内容。是否继续?"}, // A library cannot hold everything that is here. Do you want to continue?
+        {"StringTable", "51544", "库无法容纳这里的全部内容。是否继续？"}, // A library cannot hold everything that is here. Do you want to continue?
         {"StringTable", "51545", "当前模型"}, // Current Model
         {"StringTable", "51546", "当前库"}, // Current Library
-        {"StringTable", "51554", "未使用库“%1”:它的语言“%2”与当前语言“%3”不同。"}, // The library "%1" was not used: its language "%2" is different from the current language "%3".
-        {"StringTable", "51555", "未使用库“%1”:它或它的一部分已经在“%2”中。"}, // The library "%1" was not used: it, or a part of it, is already in "%2".
-        {"StringTable", "51556", "该名称已经存在!"}, // The name already exist!
-        {"StringTable", "51940", "库将不包含:"}, // The library will not hold:
-        {"StringTable", "51941", "另一端位于“%1”之外的关系(库文件保留它们,但只在包含那一端的模型中显示):"}, // Relations whose other end lies outside "%1" (the library file keeps them, but shows them only in a model that holds that end):
+        {"StringTable", "51554", "未使用库“%1”：它的语言“%2”与当前语言“%3”不同。"}, // The library "%1" was not used: its language "%2" is different from the current language "%3".
+        {"StringTable", "51555", "未使用库“%1”：它或它的一部分已经在“%2”中。"}, // The library "%1" was not used: it, or a part of it, is already in "%2".
+        {"StringTable", "51556", "该名称已经存在！"}, // The name already exist!
+        {"StringTable", "51940", "库将不包含："}, // The library will not hold:
+        {"StringTable", "51941", "另一端位于“%1”之外的关系(库文件保留它们，但只在包含那一端的模型中显示):"}, // Relations whose other end lies outside "%1" (the library file keeps them, but shows them only in a model that holds that end):
         {"StringTable", "51942", "其他包中以被移除内容为端点的关系(随之删除):"}, // Relations of other packages that end at what is removed (deleted with it):
         {"StringTable", "51943", "……以及另外 %1 项。"}, // ... and %1 more.
-        {"StringTable", "51944", "已使用库“%1”,但其中并非所有内容都能被接收:"}, // The library "%1" was used, but not everything in it could be taken in:
-        {"StringTable", "52260", "“%1”已打开,但其中并非所有内容都能读取:"}, // "%1" was opened, but not everything in it could be read:
-        {"StringTable", "52261", "工作区“%1”已打开,但缺少以下成员:"}, // The workspace "%1" was opened without these members:
+        {"StringTable", "51944", "已使用库“%1”，但其中并非所有内容都能被接收："}, // The library "%1" was used, but not everything in it could be taken in:
+        {"StringTable", "52260", "“%1”已打开，但其中并非所有内容都能读取："}, // "%1" was opened, but not everything in it could be read:
+        {"StringTable", "52261", "工作区“%1”已打开，但缺少以下成员："}, // The workspace "%1" was opened without these members:
         {"StringTable", "52262", "%1“%2”(%3):%4"}, // %1 "%2" (%3): %4
         {"StringTable", "52263", "库"}, // library
         {"StringTable", "52264", "模型"}, // model
@@ -365,9 +367,9 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "(Right click box to get more colors)", "(右击色块选择更多颜色)"},
         {"Interface", "About", "关于"},
         {"Interface", "About Zyvane", "关于 Zyvane"},
-        {"Interface", "Abstract:", "抽象:"},
+        {"Interface", "Abstract:", "抽象："},
         {"Interface", "Action", "动作"},
-        {"Interface", "Action type:", "动作类型:"},
+        {"Interface", "Action type:", "动作类型："},
         {"Interface", "Actions", "动作"},
         {"Interface", "Activation", "激活"},
         {"Interface", "Activity", "活动"},
@@ -391,7 +393,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "AssociationRelation", "关联关系"},
         {"Interface", "Asynchronous", "异步"},
         {"Interface", "Attribute Values", "属性值"},
-        {"Interface", "Author:", "作者:"},
+        {"Interface", "Author:", "作者："},
         {"Interface", "Auto Size", "自动大小"},
         {"Interface", "Balking", "阻止"},
         {"Interface", "Bold", "粗体"},
@@ -401,28 +403,28 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Bring to front", "置于顶层"},
         {"Interface", "Browse...", "浏览..."},
         {"Interface", "Brush", "画刷"},
-        {"Interface", "Brush color:", "画刷颜色:"},
+        {"Interface", "Brush color:", "画刷颜色："},
         {"Interface", "Cancel", "取消"},
-        {"Interface", "Cardinality:", "基数:"},
+        {"Interface", "Cardinality:", "基数："},
         {"Interface", "Change current Language", "更改当前代码语言"},
         {"Interface", "Change editor...", "更改编辑器..."},
         {"Interface", "Check model", "检查模型"},
         {"Interface", "Class", "类"},
         {"Interface", "Class Diagram", "类图"},
-        {"Interface", "Classifier:", "类元:"},
+        {"Interface", "Classifier:", "类元："},
         {"Interface", "Close", "关闭"},
-        {"Interface", "Code:", "代码:"},
+        {"Interface", "Code:", "代码："},
         {"Interface", "Collaboration Diagram", "协作图"},
         {"Interface", "Color...", "颜色..."},
-        {"Interface", "Color:", "颜色:"},
-        {"Interface", "Comment:", "注释:"},
+        {"Interface", "Color:", "颜色："},
+        {"Interface", "Comment:", "注释："},
         {"Interface", "Component", "构件"},
         {"Interface", "Component Diagram", "构件图"},
         {"Interface", "Composition", "组合"},
         {"Interface", "CompositionRelation", "组合关系"},
         {"Interface", "Condition", "条件"},
-        {"Interface", "Content:", "内容:"},
-        {"Interface", "Control flow:", "控制流:"},
+        {"Interface", "Content:", "内容："},
+        {"Interface", "Control flow:", "控制流："},
         {"Interface", "Copy", "复制"},
         {"Interface", "Copy the selection and put it on the Clipboard", "复制所选内容并放到剪贴板"},
         {"Interface", "Craetes a line", "创建直线"},
@@ -444,10 +446,10 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Creates an end", "创建结束状态"},
         {"Interface", "Creates a generalization", "创建泛化"},
         {"Interface", "Creates an interface", "创建接口"},
-        {"Interface", "Creates a library", "创建一个库"},
+        {"Interface", "Creates a library", "新建库"},
         {"Interface", "Creates a line", "创建直线"},
         {"Interface", "Creates a message", "创建消息"},
-        {"Interface", "Creates a model", "创建一个模型"},
+        {"Interface", "Creates a model", "新建模型"},
         {"Interface", "Creates a node", "创建节点"},
         {"Interface", "Creates a node connection", "创建节点连接"},
         {"Interface", "Creates a note", "创建注释"},
@@ -458,21 +460,21 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Creates a polyline", "创建折线"},
         {"Interface", "Creates a realization", "创建实现"},
         {"Interface", "Creates a rectangle", "创建矩形"},
-        {"Interface", "Creates a role", "创建角色"},
+        {"Interface", "Creates a role", "创建参与者"},
         {"Interface", "Creates a rounded rectangle", "创建圆角矩形"},
         {"Interface", "Creates a self call message", "创建自调用消息"},
-        {"Interface", "Creates a start", "创建开始状态"},
+        {"Interface", "Creates a start", "创建初始状态"},
         {"Interface", "Creates a state", "创建状态"},
         {"Interface", "Creates a swimlane", "创建泳道"},
         {"Interface", "Creates a synchronization", "创建同步"},
         {"Interface", "Creates a text", "创建文本"},
-        {"Interface", "Creates a transition", "创建转换"},
+        {"Interface", "Creates a transition", "创建转移"},
         {"Interface", "Creates a use case", "创建用例"},
         {"Interface", "Current", "当前"},
-        {"Interface", "Current Editor:", "当前编辑器:"},
-        {"Interface", "Current Language:", "当前代码语言:"},
-        {"Interface", "Current model or library:", "当前模型或库:"},
-        {"Interface", "Current package:", "当前包:"},
+        {"Interface", "Current Editor:", "当前编辑器："},
+        {"Interface", "Current Language:", "当前代码语言："},
+        {"Interface", "Current model or library:", "当前模型或库："},
+        {"Interface", "Current package:", "当前包："},
         {"Interface", "Current size (pixels)", "当前大小(像素)"},
         {"Interface", "Custom", "自定义"},
         {"Interface", "Cut", "剪切"},
@@ -482,31 +484,31 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Dependency", "依赖"},
         {"Interface", "DependencyRelation", "依赖关系"},
         {"Interface", "Deployment Diagram", "部署图"},
-        {"Interface", "Description:", "描述:"},
-        {"Interface", "Destination:", "目标:"},
+        {"Interface", "Description:", "描述："},
+        {"Interface", "Destination:", "目标："},
         {"Interface", "Destruction Marker", "销毁标记"},
         {"Interface", "Detail", "详细"},
         {"Interface", "Device", "设备"},
-        {"Interface", "Folder of the language definitions:", "语言定义的目录:"},
-        {"Interface", "Directory:", "目录:"},
+        {"Interface", "Folder of the language definitions:", "语言定义的目录："},
+        {"Interface", "Directory:", "目录："},
         {"Interface", "Discard", "不保存"},
-        {"Interface", "Don't fill with brush", "不用画刷填充"},
-        {"Interface", "Duration:", "持续时间:"},
+        {"Interface", "Don't fill with brush", "不填充"},
+        {"Interface", "Duration:", "持续时间："},
         {"Interface", "Edit Format...", "编辑格式..."},
         {"Interface", "Edit...", "编辑..."},
         {"Interface", "Effects", "效果"},
         {"Interface", "Ellipse", "椭圆"},
         {"Interface", "End", "结束"},
-        {"Interface", "File Name:", "文件名:"},
-        {"Interface", "File:", "文件:"},
+        {"Interface", "File Name:", "文件名："},
+        {"Interface", "File:", "文件："},
         {"Interface", "Fill", "填充"},
-        {"Interface", "Fill style:", "填充样式:"},
-        {"Interface", "Final:", "最终:"},
-        {"Interface", "First Diagram:", "第一个图:"},
+        {"Interface", "Fill style:", "填充样式："},
+        {"Interface", "Final:", "最终："},
+        {"Interface", "First Diagram:", "第一个图："},
         {"Interface", "Font", "字体"},
-        {"Interface", "Font style:", "字形:"},
+        {"Interface", "Font style:", "字形："},
         {"Interface", "Font...", "字体..."},
-        {"Interface", "Font:", "字体:"},
+        {"Interface", "Font:", "字体："},
         {"Interface", "Format", "格式"},
         {"Interface", "Format Preview ", "格式预览 "},
         {"Interface", "General", "常规"},
@@ -516,42 +518,45 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Goto Element", "转到元素"},
         {"Interface", "Goto relation", "转到关系"},
         {"Interface", "GUID:", "GUID:"},
-        {"Interface", "Guid:", "全局唯一标识:"},
+        {"Interface", "Guid:", "全局唯一标识："},
         {"Interface", "Height(mm):", "高度(毫米):"},
-        {"Interface", "Height:", "高度:"},
+        {"Interface", "Height:", "高度："},
         {"Interface", "Horizontal Center", "水平居中"},
         {"Interface", "Horizontal Space Evenly", "水平等间距"},
         {"Interface", "Implementation", "实现"},
         {"Interface", "Import the library and make it as a package", "导入库并作为包"},
         {"Interface", "Insert", "插入"},
         {"Interface", "Interface", "接口"},
-        {"Interface", "Is it in a Library?", "是否在库中?"},
+        {"Interface", "Is it in a Library?", "是否在库中？"},
         {"Interface", "Italic", "斜体"},
         {"Interface", "Language", "语言"},
-        {"Interface", "Language:", "语言:"},
+        {"Interface", "Language:", "语言："},
         {"Interface", "Layout", "布局"},
         {"Interface", "Left Align", "左对齐"},
-        {"Interface", "Library File:", "库文件:"},
-        {"Interface", "Library Name:", "库名:"},
+        {"Interface", "Library File:", "库文件："},
+        {"Interface", "Library Name:", "库名："},
         {"Interface", "Line", "线条"},
         {"Interface", "Line Style", "线型"},
-        {"Interface", "Logic Coord:(%1,%2)", "逻辑坐标:(%1,%2)"},
+        {"Interface", "Logic Coord:(%1,%2)", "逻辑坐标：(%1,%2)"},
         {"Interface", "Message", "消息"},
         {"Interface", "Method name", "方法名"},
-        {"Interface", "Model Name:", "模型名:"},
-        {"Interface", "Model name:", "模型名:"},
-        {"Interface", "Model or Library:", "模型或库:"},
-        {"Interface", "Model:", "模型:"},
+        {"Interface", "Model Name:", "模型名："},
+        {"Interface", "Model name:", "模型名："},
+        {"Interface", "Model or Library:", "模型或库："},
+        {"Interface", "Model:", "模型："},
         {"Interface", "Modeling Tool", "建模工具"},
         {"Interface", "Move down", "下移"},
         {"Interface", "Move icon(s) or Resize icon(s)", "移动图标或调整图标大小"},
         {"Interface", "Move up", "上移"},
         {"Interface", "Multiple", "多个"},
-        {"Interface", "Multiplicity:", "多重性:"},
-        {"Interface", "Name:", "名称:"},
+        {"Interface", "Multiplicity:", "多重性："},
+        {"Interface", "Name:", "名称："},
         {"Interface", "Navigation", "导航"},
-        {"Interface", "Network address:", "网络地址:"},
+        {"Interface", "Network address:", "网络地址："},
         {"Interface", "New", "新建"},
+        // The "New" boxes of two dialogs hold a new value, not a command.
+        {"CGetGuidDlg", "New", "新值"},
+        {"CChangeCurrentLanguageDialog", "New", "新语言"},
         {"Interface", "New Diagram", "新建图"},
         {"Interface", "New Model", "新建模型"},
         {"Interface", "No", "否"},
@@ -570,9 +575,9 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Output", "输出"},
         {"Interface", "Overwrite", "覆盖"},
         {"Interface", "Package", "包"},
-        {"Interface", "Package:", "包:"},
+        {"Interface", "Package:", "包："},
         {"Interface", "Pagesize", "页面大小"},
-        {"Interface", "Parent Package:", "父包:"},
+        {"Interface", "Parent Package:", "父包："},
         {"Interface", "Paste", "粘贴"},
         {"Interface", "Pin", "固定"},
         {"Interface", "Please input end of line", "请输入直线的终点"},
@@ -590,12 +595,12 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Print", "打印"},
         {"Interface", "Print Preview", "打印预览"},
         {"Interface", "Procedure Call", "过程调用"},
-        {"Interface", "Profile:", "配置:"},
+        {"Interface", "Profile:", "配置："},
         {"Interface", "Properties", "属性"},
         {"Interface", "Random", "随机"},
         {"Interface", "Realization", "实现"},
         {"Interface", "RealizeRelation", "实现关系"},
-        {"Interface", "Receiver:", "接收者:"},
+        {"Interface", "Receiver:", "接收者："},
         {"Interface", "Recent models", "最近的模型"},
         {"Interface", "Recent workspaces", "最近的工作区"},
         {"Interface", "Rectangle", "矩形"},
@@ -607,8 +612,8 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Result List", "结果列表"},
         {"Interface", "Return", "返回"},
         {"Interface", "Right Align", "右对齐"},
-        {"Interface", "Role", "角色"},
-        {"Interface", "Role name:", "角色名:"},
+        {"Interface", "Role", "参与者"},
+        {"Interface", "Role name:", "角色名："},
         {"Interface", "Rounded Rectangle", "圆角矩形"},
         {"Interface", "Row %1", "第 %1 行"},
         {"Interface", "Same as name", "与名称相同"},
@@ -619,7 +624,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Save All", "全部保存"},
         {"Interface", "Save As...", "另存为..."},
         {"Interface", "Save Model", "保存模型"},
-        {"Interface", "Screen Coord:(%1,%2)", "屏幕坐标:(%1,%2)"},
+        {"Interface", "Screen Coord:(%1,%2)", "屏幕坐标：(%1,%2)"},
         {"Interface", "Screenshot", "截图"},
         {"Interface", "Select classifier", "选择类元"},
         {"Interface", "Selection Tool", "选择工具"},
@@ -627,42 +632,42 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Self Call Message", "自调用消息"},
         {"Interface", "Send backward", "下移一层"},
         {"Interface", "Send to back", "置于底层"},
-        {"Interface", "Sender:", "发送者:"},
-        {"Interface", "Sequence Diagram", "顺序图"},
-        {"Interface", "Sequence number:", "序号:"},
+        {"Interface", "Sender:", "发送者："},
+        {"Interface", "Sequence Diagram", "序列图"},
+        {"Interface", "Sequence number:", "序号："},
         {"Interface", "Set GUID...", "设置 GUID..."},
         {"Interface", "Shape", "形状"},
         {"Interface", "Show grid", "显示网格"},
         {"Interface", "Show ruler", "显示标尺"},
         {"Interface", "Simple", "简单"},
         {"Interface", "Size", "大小"},
-        {"Interface", "Size:", "大小:"},
-        {"Interface", "Source:", "源:"},
+        {"Interface", "Size:", "大小："},
+        {"Interface", "Source:", "源："},
         {"Interface", "Standard", "标准"},
-        {"Interface", "Start", "开始"},
+        {"Interface", "Start", "初始状态"},
         {"Interface", "State", "状态"},
         {"Interface", "State Diagram", "状态图"},
         {"Interface", "Static", "静态"},
-        {"Interface", "Stereotype:", "构造型:"},
+        {"Interface", "Stereotype:", "构造型："},
         {"Interface", "Strikeout", "删除线"},
-        {"Interface", "Style:", "样式:"},
+        {"Interface", "Style:", "样式："},
         {"Interface", "Swimlane", "泳道"},
         {"Interface", "Synchronization", "同步"},
         {"Interface", "Synchronous", "同步"},
         {"Interface", "Template ", "模板 "},
-        {"Interface", "Template Parameter List:", "模板参数列表:"},
+        {"Interface", "Template Parameter List:", "模板参数列表："},
         {"Interface", "Text", "文本"},
         {"Interface", "The file \"%1\" is damaged or incomplete. The Output bar shows where reading stopped.", "文件“%1”已损坏或不完整。输出栏显示读取停止的位置。"},
-        {"Interface", "There are already start in the diagram", "图中已有开始状态"},
+        {"Interface", "There are already start in the diagram", "图中已有初始状态"},
         {"Interface", "This page comes with a later version.", "此页将在以后的版本中提供。"},
         {"Interface", "Timeout", "超时"},
-        {"Interface", "Timeout:", "超时:"},
+        {"Interface", "Timeout:", "超时："},
         {"Interface", "Top Align", "顶端对齐"},
-        {"Interface", "Transition", "转换"},
-        {"Interface", "Type:", "类型:"},
+        {"Interface", "Transition", "转移"},
+        {"Interface", "Type:", "类型："},
         {"Interface", "UML Bar", "UML 工具栏"},
         {"Interface", "UML Element", "UML 元素"},
-        {"Interface", "UML Element List:", "UML 元素列表:"},
+        {"Interface", "UML Element List:", "UML 元素列表："},
         {"Interface", "Underline", "下划线"},
         {"Interface", "Undo", "撤销"},
         {"Interface", "Use Case", "用例"},
@@ -673,12 +678,12 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Using", "使用"},
         {"Interface", "Using as a link", "作为链接使用"},
         {"Interface", "Using Library", "使用库"},
-        {"Interface", "Version:", "版本:"},
+        {"Interface", "Version:", "版本："},
         {"Interface", "Vertical Center", "垂直居中"},
         {"Interface", "Vertical Space Evenly", "垂直等间距"},
-        {"Interface", "Visibility:", "可见性:"},
+        {"Interface", "Visibility:", "可见性："},
         {"Interface", "Width(mm):", "宽度(毫米):"},
-        {"Interface", "Width:", "宽度:"},
+        {"Interface", "Width:", "宽度："},
         {"Interface", "Workspace", "工作区"},
         {"Interface", "Yes", "是"},
         {"Interface", "Zoom In", "放大"},
@@ -686,12 +691,10 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Zoom Out", "缩小"},
         {"Interface", "Zoom out", "缩小"},
         {"Interface", "Zoom Reset 1:1", "缩放复位 1:1"},
-        {"Interface", "ZyDesigner Files (*.%1);;All Files (*)", "ZyDesigner 文件 (*.%1);;所有文件 (*)"},
         {"Interface", "Zyvane Version %1", "Zyvane 版本 %1"},
-        {"Interface", "ZyvaneDesigner Library Files (*.zvk);;All Files (*)", "ZyvaneDesigner 库文件 (*.zvk);;所有文件 (*)"},
         // Qt's own texts in its file dialog, its questions and the menu of
         // every edit box, and the kinds of file the file dialogs offer.
-        {"Interface", "Look in:", "查找范围:"},
+        {"Interface", "Look in:", "查找范围："},
         {"Interface", "Back", "后退"},
         {"Interface", "Forward", "前进"},
         {"Interface", "Parent Directory", "上级目录"},
@@ -699,7 +702,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "List View", "列表视图"},
         {"Interface", "Detail View", "详细信息视图"},
         {"Interface", "File &name:", "文件名(&N):"},
-        {"Interface", "Files of type:", "文件类型:"},
+        {"Interface", "Files of type:", "文件类型："},
         {"Interface", "Directories", "目录"},
         {"Interface", "&Open", "打开(&O)"},
         {"Interface", "&Save", "保存(&S)"},
@@ -721,11 +724,11 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Folder", "文件夹"},
         {"Interface", "Shortcut", "快捷方式"},
         {"Interface", "Unknown", "未知"},
-        {"Interface", "%1 already exists.\nDo you want to replace it?", "%1 已存在。\n要替换它吗?"},
+        {"Interface", "%1 already exists.\nDo you want to replace it?", "%1 已存在。\n要替换它吗？"},
         {"Interface", "%1\nFile not found.\nPlease verify the correct file name was given.", "%1\n找不到文件。\n请确认文件名是否正确。"},
         {"Interface", "%1\nDirectory not found.\nPlease verify the correct directory name was given.", "%1\n找不到目录。\n请确认目录名是否正确。"},
-        {"Interface", "Are you sure you want to delete '%1'?", "确实要删除“%1”吗?"},
-        {"Interface", "'%1' is write protected.\nDo you want to delete it anyway?", "“%1”受写保护。\n仍要删除吗?"},
+        {"Interface", "Are you sure you want to delete '%1'?", "确实要删除“%1”吗？"},
+        {"Interface", "'%1' is write protected.\nDo you want to delete it anyway?", "“%1”受写保护。\n仍要删除吗？"},
         {"Interface", "Could not delete directory.", "无法删除目录。"},
         {"Interface", "&Yes", "是(&Y)"},
         {"Interface", "&No", "否(&N)"},
@@ -738,13 +741,19 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "ZyvaneDesigner Model Files (*.zvo)", "ZyvaneDesigner 模型文件 (*.zvo)"},
         {"Interface", "ZyvaneDesigner Library Files (*.zvk)", "ZyvaneDesigner 库文件 (*.zvk)"},
         {"Interface", "ZyvaneDesigner Workspace Files (*.zvx)", "ZyvaneDesigner 工作区文件 (*.zvx)"},
-        {"Interface", "ZyvaneDesigner Files (*.zvo)", "ZyvaneDesigner 文件 (*.zvo)"},
         {"Interface", "Bitmap Format File(*.bmp)", "位图文件(*.bmp)"},
         // The kinds of the program's files in the file dialogs' type column,
         // as the installed MIME types name them in Chinese.
-        {"Interface", "ZyWorkspace Document", "Zyvane 工作区文档"},
-        {"Interface", "ZyModel Document", "Zyvane 模型文档"},
-        {"Interface", "ZyPackageLib Document", "Zyvane 库文档"},
+        {"Interface", "ZyvaneDesigner Workspace File", "ZyvaneDesigner 工作区文件"},
+        {"Interface", "ZyvaneDesigner Model File", "ZyvaneDesigner 模型文件"},
+        {"Interface", "ZyvaneDesigner Library File", "ZyvaneDesigner 库文件"},
+        // The state's and the activity's words, and the texts of new notes
+        // and free texts.
+        {"Interface", "undefined", "未定义"},
+        {"Interface", "manual", "手动"},
+        {"Interface", "automated", "自动"},
+        {"Interface", "Default note", "默认注释"},
+        {"Interface", "Default Text", "默认文本"},
         {nullptr, nullptr, nullptr},
     };
     return entries;

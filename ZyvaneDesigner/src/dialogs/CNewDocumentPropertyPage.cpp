@@ -10,6 +10,7 @@
 #include "FileFolderHelpers.h"
 #include "IUiServices.h"
 #include "ZyApplicationConfig.h"
+#include "ZyFileKinds.h"
 
 CNewDocumentPropertyPage::CNewDocumentPropertyPage(const Texts& texts, ZyApplicationConfig& config,
                                                    const std::vector<CodeLanguageEntry>& templates,
@@ -81,8 +82,13 @@ void CNewDocumentPropertyPage::OnNameChange()
 
 void CNewDocumentPropertyPage::OnBrowse()
 {
-    const std::string path = FileFolderHelpers::ChooseSavePathInRecentFolder(
-        m_services, m_config, tr("ZyDesigner Files (*.%1);;All Files (*)").arg(m_strExtension), m_strExtension);
+    // The kind's filter, named as the file commands name it.
+    QString filter = QStringLiteral("(*.%1);;All Files (*)").arg(m_strExtension);
+    for (const ZyFileKinds::Entry& kind : ZyFileKinds::All())
+        if (m_strExtension == QLatin1String(kind.extension))
+            filter = QString::fromUtf8(kind.filter);
+    const std::string path =
+        FileFolderHelpers::ChooseSavePathInRecentFolder(m_services, m_config, filter, m_strExtension);
     if (path.empty())
         return;
     m_pFileName->setText(QString::fromStdString(path));

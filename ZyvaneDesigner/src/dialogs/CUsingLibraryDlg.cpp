@@ -19,6 +19,7 @@
 #include "StringTable.h"
 #include "UsingLibraryResult.h"
 #include "ZyApplicationConfig.h"
+#include "ZyFileKinds.h"
 #include "ZyLoadReport.h"
 #include "ZyPackage.h"
 #include "ZyvaneModel.h"
@@ -118,7 +119,7 @@ CUsingLibraryDlg& CUsingLibraryDlg::SetTargetPackage(ZyPackage* package)
 void CUsingLibraryDlg::OnBrowse()
 {
     const QString chosen = m_services.ChooseOpenFile(QString::fromStdString(FileFolderHelpers::RecentFolder(m_config)),
-                                                     tr("ZyvaneDesigner Library Files (*.zvk);;All Files (*)"));
+                                                     QString::fromUtf8(ZyFileKinds::Of(ZyFileKinds::Kind::Library).filter));
     if (!chosen.isEmpty())
         m_pLibraryFile->setText(chosen);
 }

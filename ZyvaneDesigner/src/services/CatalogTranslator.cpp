@@ -12,8 +12,13 @@ QString Key(const char* context, const char* source)
 CatalogTranslator::CatalogTranslator(const ZyLanguageCatalogEntry* entries)
 {
     for (const ZyLanguageCatalogEntry* entry = entries; entry && entry->context; ++entry)
-        if (entry->source && entry->translation)
-            m_texts.insert(Key(entry->context, entry->source), QString::fromUtf8(entry->translation));
+        if (entry->source && entry->translation) {
+            if (qstrcmp(entry->context, ZY_LANGUAGE_LOCALE_CONTEXT) == 0 &&
+                qstrcmp(entry->source, ZY_LANGUAGE_LOCALE_SOURCE) == 0)
+                m_locale = QString::fromUtf8(entry->translation);
+            else
+                m_texts.insert(Key(entry->context, entry->source), QString::fromUtf8(entry->translation));
+        }
 }
 
 QString CatalogTranslator::translate(const char* context, const char* sourceText, const char*, int) const

@@ -16,7 +16,10 @@ public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
                       int n = -1) const override;
     bool isEmpty() const override { return m_texts.isEmpty(); }
+    // The locale the catalog names, empty when it names none.
+    QString LocaleName() const { return m_locale; }
 
 private:
     QHash<QString, QString> m_texts;
+    QString m_locale;
 };

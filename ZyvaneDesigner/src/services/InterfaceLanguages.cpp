@@ -7,7 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
+#include <QTranslator>
 
 #include "CatalogTranslator.h"
 #include "CommandIds.h"
@@ -35,6 +38,9 @@ InterfaceLanguages::~InterfaceLanguages()
     if (m_pTranslator)
         QCoreApplication::removeTranslator(m_pTranslator.get());
     m_pTranslator.reset();
+    if (m_pQtTranslator)
+        QCoreApplication::removeTranslator(m_pQtTranslator.get());
+    m_pQtTranslator.reset();
     if (m_hLanguageDll)
         dlclose(m_hLanguageDll);
 }
@@ -129,9 +135,35 @@ const char* TranslateToolString(int id)
 
 } // namespace
 
+void InterfaceLanguages::FollowLocale(const QString& localeName)
+{
+    if (m_pQtTranslator) {
+        QCoreApplication::removeTranslator(m_pQtTranslator.get());
+        m_pQtTranslator.reset();
+    }
+    if (localeName.isEmpty()) {
+        // The user's own English, else the usual one.
+        const QLocale system = QLocale::system();
+        QLocale::setDefault(system.language() == QLocale::English ? system
+                                                                   : QLocale(QLocale::English, QLocale::UnitedStates));
+        return;
+    }
+    const QLocale locale(localeName);
+    QLocale::setDefault(locale);
+    auto qt = std::make_unique<QTranslator>();
+    // Installed before the catalog, which Qt asks first: where both name a
+    // Qt text, the catalog's word is the one the program uses elsewhere.
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        m_pQtTranslator = std::move(qt);
+    }
+}
+
 void InterfaceLanguages::UseBuiltIn()
 {
     ZyToolStrings::SetTranslator(nullptr);
+    FollowLocale(QString());
     if (m_hLanguageDll) {
         QCoreApplication::removeTranslator(m_pTranslator.get());
         m_pTranslator.reset();
@@ -170,6 +202,7 @@ void InterfaceLanguages::SwitchTo(Loaded loaded, int index, const std::string& n
     }
     m_hLanguageDll = loaded.handle;
     m_pTranslator = std::move(loaded.translator);
+    FollowLocale(m_pTranslator->LocaleName());
     QCoreApplication::installTranslator(m_pTranslator.get());
     ZyToolStrings::SetTranslator(&TranslateToolString);
     m_pConfig->SetLanguageVersion(name.c_str());

@@ -13,6 +13,7 @@
 class CatalogTranslator;
 class QAction;
 class QMenu;
+class QTranslator;
 class ZyApplicationConfig;
 
 // The interface languages: the libraries found in the Languages folder, the
@@ -57,6 +58,10 @@ private:
     };
 
     void UseBuiltIn();
+    // Qt's own texts (its font, colour, print and file dialogs) and the
+    // default locale follow the interface language: the locale the library
+    // names, English for the built-in texts or a library that names none.
+    void FollowLocale(const QString& localeName);
     // Loads the library and checks it still identifies itself as a language
     // of our version; an empty result when it does not.
     static Loaded Load(const StringPair& entry);
@@ -68,5 +73,6 @@ private:
     std::vector<StringPair> m_listLanguage;
     void* m_hLanguageDll = nullptr;
     std::unique_ptr<CatalogTranslator> m_pTranslator;
+    std::unique_ptr<QTranslator> m_pQtTranslator;
     int m_nLanguageIndex = kNotApplied;
 };

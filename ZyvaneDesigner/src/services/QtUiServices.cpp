@@ -132,7 +132,6 @@ IUiServices::Answer AskOk(QMessageBox::Icon icon, const QString& text, QWidget* 
     ZY_INTERFACE_TEXT("ZyvaneDesigner Model Files (*.zvo)"),
     ZY_INTERFACE_TEXT("ZyvaneDesigner Library Files (*.zvk)"),
     ZY_INTERFACE_TEXT("ZyvaneDesigner Workspace Files (*.zvx)"),
-    ZY_INTERFACE_TEXT("ZyvaneDesigner Files (*.zvo)"),
     ZY_INTERFACE_TEXT("Bitmap Format File(*.bmp)"),
 };
 

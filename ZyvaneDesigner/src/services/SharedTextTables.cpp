@@ -1,6 +1,8 @@
 #include "SharedTextTables.h"
 
-const std::array<const char*, 4> g_strStateActionNames = {"undefined", "entry", "do", "exit"};
+#include "ZyLanguageExports.h"
+
+const std::array<const char*, 4> g_strStateActionNames = {ZY_INTERFACE_TEXT("undefined"), "entry", "do", "exit"};
 const std::array<const char*, 8> g_strTypeNames = {"int",  "long",           "short", "unsigned", "unsigned long",
                                                    "unsigned short", "char", "std::string"};
 const std::array<const char*, 3> g_strVisibilityNames = {"private", "public", "protected"};

@@ -8,7 +8,9 @@
 // translates one source text of a context: "StringTable" entries name a
 // string id in decimal, "Menu" entries an English menu text, "Interface"
 // entries any other English text of the windows (labels, tabs, buttons,
-// tooltips, pane titles), whichever window shows it.
+// tooltips, pane titles), whichever window shows it. The one "Language"
+// entry "Locale" names the language's locale as QLocale reads it ("zh_CN"):
+// Qt's own dialogs then speak it, and numbers and dates are written its way.
 
 struct ZyLanguageCatalogEntry
 {
@@ -21,6 +23,8 @@ struct ZyLanguageCatalogEntry
 #define ZY_LANGUAGE_VERSION_EXPORT "GetZyvaneLanguageVersion"
 #define ZY_LANGUAGE_CATALOG_EXPORT "GetZyvaneLanguageCatalog"
 #define ZY_LANGUAGE_INTERFACE_CONTEXT "Interface"
+#define ZY_LANGUAGE_LOCALE_CONTEXT "Language"
+#define ZY_LANGUAGE_LOCALE_SOURCE "Locale"
 // Marks an English text of a table that the windows show looked up in the
 // interface context, so that the catalog's completeness check finds it.
 #define ZY_INTERFACE_TEXT(text) text

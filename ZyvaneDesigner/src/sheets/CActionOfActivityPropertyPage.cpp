@@ -1,6 +1,7 @@
 #include "CActionOfActivityPropertyPage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,10 +9,32 @@
 
 #include "StoredComboText.h"
 #include "ZyActivity.h"
+#include "ZyLanguageExports.h"
 
 namespace {
 
-const char* const kActionTypes[] = {"undefined", "manual", "automated"};
+// Stored in English whatever the interface language, so that a file reads
+// alike everywhere; shown in the interface language.
+const char* const kActionTypes[] = {ZY_INTERFACE_TEXT("undefined"), ZY_INTERFACE_TEXT("manual"),
+                                    ZY_INTERFACE_TEXT("automated")};
+
+QString ShownActionType(const QString& stored)
+{
+    for (const char* type : kActionTypes)
+        if (stored == QLatin1String(type))
+            return QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, type);
+    return stored;
+}
+
+// A listed type chosen or typed in the interface language is stored as the
+// listed word; any other text is stored as typed.
+QString StoredActionType(const QString& shown)
+{
+    for (const char* type : kActionTypes)
+        if (shown == QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, type))
+            return QString::fromLatin1(type);
+    return shown;
+}
 
 QLineEdit* DigitsEdit(const QString& name, QWidget* parent)
 {
@@ -41,7 +64,7 @@ CActionOfActivityPropertyPage::CActionOfActivityPropertyPage(ZyActivity* activit
     m_pActionType->setEditable(true);
     m_pActionType->setInsertPolicy(QComboBox::NoInsert);
     for (const char* type : kActionTypes)
-        m_pActionType->addItem(QString::fromLatin1(type));
+        m_pActionType->addItem(ShownActionType(QString::fromLatin1(type)));
     m_pContent = new QPlainTextEdit(this);
     m_pContent->setObjectName(QStringLiteral("ContentEdit"));
     m_pTimeOut = DigitsEdit(QStringLiteral("TimeoutEdit"), this);
@@ -58,7 +81,7 @@ void CActionOfActivityPropertyPage::OnInitPage()
 {
     if (m_pActivity) {
         const ZyActionOfActivity& action = m_pActivity->GetAction();
-        StoredComboText::Show(m_pActionType, QString::fromStdString(action.m_strActionType));
+        StoredComboText::Show(m_pActionType, ShownActionType(QString::fromStdString(action.m_strActionType)));
         m_pContent->setPlainText(QString::fromStdString(action.m_strComment));
         m_iTimeOut = action.m_iTimeOut;
         m_iDuration = action.m_iDuration;
@@ -80,7 +103,7 @@ void CActionOfActivityPropertyPage::OnPageSave()
     m_iDuration = DigitsValue(m_pDuration, m_iDuration);
     ZyActionOfActivity action;
     // Any text is an action type, not only the listed ones.
-    action.m_strActionType = m_pActionType->currentText().toStdString();
+    action.m_strActionType = StoredActionType(m_pActionType->currentText()).toStdString();
     action.m_strComment = m_pContent->toPlainText().toStdString();
     action.m_iTimeOut = m_iTimeOut;
     action.m_iDuration = m_iDuration;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <set>
 
+#include <QCoreApplication>
+
 #include "CZyComboGridCtrl.h"
 #include "IUiServices.h"
 #include "PropertySheetContext.h"
 #include "SharedTextTables.h"
 #include "StringTable.h"
+#include "ZyLanguageExports.h"
 #include "ZyState.h"
 
 namespace {
@@ -15,6 +18,15 @@ namespace {
 constexpr int kActionTriggerColumn = 1;
 constexpr int kActionNameColumn = 2;
 constexpr int kActionCodeColumn = 3;
+
+// "undefined" is the interface's word; entry, do and exit are UML's keywords
+// and read so in every language.
+QString TriggerText(int value)
+{
+    const char* word = g_strStateActionNames[static_cast<std::size_t>(value)];
+    return value == TriggerUndefined ? QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, word)
+                                     : QString::fromLatin1(word);
+}
 
 } // namespace
 
@@ -30,8 +42,8 @@ void CActionOfStatePropertyPage::OnInitPage()
     SetUpGrid({StringTable::Text(StringTable::kCheckColumn), StringTable::Text(StringTable::kTriggerEventColumn),
                StringTable::Text(StringTable::kActionNameColumn), StringTable::Text(StringTable::kActionCodeColumn)});
     QStringList triggers;
-    for (const char* word : g_strStateActionNames)
-        triggers << QString::fromLatin1(word);
+    for (int value = TriggerUndefined; value <= TriggerExit; ++value)
+        triggers << TriggerText(value);
     Grid()->SetComboColumn(kActionTriggerColumn, triggers);
     Grid()->AddUniqueColumn(kActionNameColumn);
     for (int col = 1; col < 4; ++col)
@@ -46,8 +58,7 @@ void CActionOfStatePropertyPage::FillRow(int row, int index)
 {
     const ZyActionOfState& action = m_working[static_cast<size_t>(index)];
     if (action.m_iTriggerEvent >= TriggerUndefined && action.m_iTriggerEvent <= TriggerExit)
-        Grid()->SetCellText(row, kActionTriggerColumn,
-                            QString::fromLatin1(g_strStateActionNames[action.m_iTriggerEvent]));
+        Grid()->SetCellText(row, kActionTriggerColumn, TriggerText(action.m_iTriggerEvent));
     Grid()->SetCellText(row, kActionNameColumn, QString::fromStdString(action.m_strName));
     Grid()->SetCellText(row, kActionCodeColumn, QString::fromStdString(action.m_strCodeName));
 }
@@ -59,7 +70,7 @@ void CActionOfStatePropertyPage::ReadRow(int row, ZyActionOfState& action) const
     // A trigger text that is none of the choices keeps the record's trigger.
     const QString trigger = Grid()->GetItemText(row, kActionTriggerColumn);
     for (int value = TriggerUndefined; value <= TriggerExit; ++value)
-        if (trigger == QLatin1String(g_strStateActionNames[value]))
+        if (trigger == TriggerText(value))
             action.m_iTriggerEvent = value;
 }
 

@@ -118,7 +118,7 @@ void CColorPicker::ChooseFromDialog()
 {
     if (m_bPaletteOpen)
         return;
-    QColorDialog dialog;
+    QColorDialog dialog(FormatColorToQt(m_color));
     dialog.setObjectName(QStringLiteral("ColorDialog"));
     const int result = m_pServices ? m_pServices->RunDialog(dialog) : dialog.exec();
     if (result != QDialog::Accepted)

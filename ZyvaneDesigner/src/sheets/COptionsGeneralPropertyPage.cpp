@@ -1,7 +1,5 @@
 #include "COptionsGeneralPropertyPage.h"
 
-#include <cstring>
-
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -76,13 +74,10 @@ void COptionsGeneralPropertyPage::OnFont()
     shown.setFamily(m_strFaceName);
     QFontDialog dialog(shown);
     dialog.setObjectName(QStringLiteral("FontDialog"));
+    const QFont offered = dialog.currentFont();
     if (RunOptionsDialog(Context().services, dialog) != QDialog::Accepted)
         return;
-    const QFont chosen = dialog.currentFont();
-    ZyLogFont font = LogFontConversion::FromQFont(chosen, m_logFont);
-    if (chosen.family() == m_strFaceName)
-        std::memcpy(font.lfFaceName, m_logFont.lfFaceName, sizeof font.lfFaceName);
-    m_logFont = font;
+    m_logFont = LogFontConversion::FromDialogFont(dialog.currentFont(), offered, m_logFont);
     ShowFont();
     SetModified(true);
 }

@@ -33,6 +33,10 @@ QFont ToQFont(const ZyLogFont& logFont)
     font.setItalic(logFont.lfItalic != 0);
     font.setUnderline(logFont.lfUnderline != 0);
     font.setStrikeOut(logFont.lfStrikeOut != 0);
+    // Without a style name a font dialog looks for "Normal", which faces
+    // such as DejaVu Sans call "Book", and falls back to the first style it
+    // lists: "Oblique".
+    font.setStyleName(QFontInfo(font).styleName());
     return font;
 }
 
@@ -62,6 +66,27 @@ ZyLogFont FromQFont(const QFont& font, const ZyLogFont& base)
     logFont.lfItalic = font.italic() ? 1 : 0;
     logFont.lfUnderline = font.underline() ? 1 : 0;
     logFont.lfStrikeOut = font.strikeOut() ? 1 : 0;
+    return logFont;
+}
+
+ZyLogFont FromDialogFont(const QFont& chosen, const QFont& offered, const ZyLogFont& base)
+{
+    const ZyLogFont all = FromQFont(chosen, base);
+    ZyLogFont logFont = base;
+    if (chosen.family() != offered.family())
+        std::memcpy(logFont.lfFaceName, all.lfFaceName, sizeof logFont.lfFaceName);
+    if (chosen.pointSizeF() != offered.pointSizeF() || chosen.pixelSize() != offered.pixelSize()) {
+        logFont.lfHeight = all.lfHeight;
+        logFont.lfWidth = all.lfWidth;
+    }
+    if (chosen.weight() != offered.weight())
+        logFont.lfWeight = all.lfWeight;
+    if (chosen.italic() != offered.italic())
+        logFont.lfItalic = all.lfItalic;
+    if (chosen.underline() != offered.underline())
+        logFont.lfUnderline = all.lfUnderline;
+    if (chosen.strikeOut() != offered.strikeOut())
+        logFont.lfStrikeOut = all.lfStrikeOut;
     return logFont;
 }
 

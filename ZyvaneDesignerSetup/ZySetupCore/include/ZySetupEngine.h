@@ -171,6 +171,44 @@ constexpr const char* DestinationProblemText(DestinationProblem problem)
 // level, no control characters.
 bool IsValidGroupName(const std::string& groupName);
 
+// Why a menu group is refused; None for a valid one.
+enum class GroupProblem
+{
+    None,
+    Empty,
+    Absolute,
+    EmptyLevel,
+    DotLevel,
+    ControlCharacter,
+};
+GroupProblem CheckGroupName(const std::string& groupName);
+// The reason in English, for the command line and the wizard's text table.
+constexpr const char* GroupProblemText(GroupProblem problem)
+{
+    switch (problem)
+    {
+    case GroupProblem::None:
+        break;
+    case GroupProblem::Empty:
+        return "The program group has no name.";
+    case GroupProblem::Absolute:
+        return "The program group is a folder inside the applications menu: it cannot start with \"/\".";
+    case GroupProblem::EmptyLevel:
+        return "The program group cannot end with \"/\" or hold \"//\".";
+    case GroupProblem::DotLevel:
+        return "The program group cannot hold \".\" or \"..\" as a folder name: it would lie outside the "
+               "applications menu.";
+    case GroupProblem::ControlCharacter:
+        return "The program group cannot hold control characters.";
+    }
+    return "";
+}
+
+// Where a Browse for the destination starts: the folder typed, "~" read as
+// the home folder, or the nearest folder above it that exists; the home
+// folder when the text names none.
+std::string BrowseStartFolder(const std::string& typed);
+
 // Copies the payload, unpacks the editor archive, writes the .desktop files,
 // the file types, the store records and the manifest. No failure stops the
 // sequence; every step is in the result. Refused without any step when the

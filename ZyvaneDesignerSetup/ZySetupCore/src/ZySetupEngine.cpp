@@ -1,5 +1,6 @@
 #include "ZySetupEngine.h"
 
+#include "ZyApplicationConfig.h"
 #include "ZyDesktopEntry.h"
 #include "ZyFileKinds.h"
 #include "ZySafeFile.h"
@@ -107,12 +108,24 @@ std::vector<PayloadFile> PayloadFiles(const std::string& payloadDir)
     return files;
 }
 
-std::string DesktopFile(const std::string& name, const std::string& comment, const std::string& exec,
-                        const std::string& folder, const std::string& extra)
+// A menu or desktop entry's name and comment, in English and in the
+// languages the program ships an interface in.
+struct EntryTexts
 {
-    return "[Desktop Entry]\nType=Application\nVersion=1.5\nName=" + EscapeDesktopString(name) +
-           "\nComment=" + EscapeDesktopString(comment) + "\nExec=" + EscapeDesktopString(exec) +
-           "\nPath=" + EscapeDesktopString(folder) + "\nTerminal=false\n" + extra;
+    const char* name;
+    const char* comment;
+    const char* chineseName;
+    const char* chineseComment;
+};
+
+std::string DesktopFile(const EntryTexts& texts, const std::string& exec, const std::string& folder,
+                        const std::string& extra)
+{
+    return "[Desktop Entry]\nType=Application\nVersion=1.5\nName=" + EscapeDesktopString(texts.name) +
+           "\nName[zh_CN]=" + EscapeDesktopString(texts.chineseName) + "\nComment=" +
+           EscapeDesktopString(texts.comment) + "\nComment[zh_CN]=" + EscapeDesktopString(texts.chineseComment) +
+           "\nExec=" + EscapeDesktopString(exec) + "\nPath=" + EscapeDesktopString(folder) + "\nTerminal=false\n" +
+           extra;
 }
 
 std::string MimeTypesXml()
@@ -150,23 +163,24 @@ struct DesktopEntry
 std::vector<DesktopEntry> DesktopEntriesOf(const std::string& folder, const std::string& groupName, bool withEditor)
 {
     const std::string programEntry =
-        DesktopFile(kDisplayName, "UML modelling tool", QuoteExecArgument(folder + "/" + kProgramName) + " %f",
-                    folder, "Categories=Development;\nMimeType=" + MimeTypeList() + "\n");
+        DesktopFile({kDisplayName, "UML modelling tool", kDisplayName, "UML 建模工具"},
+                    QuoteExecArgument(folder + "/" + kProgramName) + " %f", folder,
+                    "Categories=Development;\nMimeType=" + MimeTypeList() + "\n");
     std::vector<DesktopEntry> entries = {
         {kDesktopRoot, "Zyvane.desktop", programEntry},
         {kMenuRoot, groupName + "/Zyvane.desktop", programEntry},
         {kMenuRoot, groupName + "/Uninstall Zyvane.desktop",
-         DesktopFile("Uninstall Zyvane", "Remove Zyvane", QuoteExecArgument(folder + "/" + kUninstallerName), folder,
-                     "")},
+         DesktopFile({"Uninstall Zyvane", "Remove Zyvane", "卸载 Zyvane", "从计算机中删除 Zyvane"},
+                     QuoteExecArgument(folder + "/" + kUninstallerName), folder, "")},
     };
     if (withEditor)
         entries.push_back({kMenuRoot, groupName + "/Scite.desktop",
-                           DesktopFile("Scite", "Text editor",
+                           DesktopFile({"Scite", "Text editor", "Scite", "文本编辑器"},
                                        QuoteExecArgument(folder + "/" + kEditorFolderName + "/" + kEditorProgramName) +
                                            " %F",
                                        folder + "/" + kEditorFolderName, "")});
     entries.push_back({kMenuRoot, groupName + "/Help Content.desktop",
-                       DesktopFile("Help Content", "Zyvane help",
+                       DesktopFile({"Help Content", "Zyvane help", "帮助内容", "Zyvane 帮助"},
                                    "xdg-open " + QuoteExecArgument(folder + "/" + kHelpFileName), folder + "/Help",
                                    "")});
     return entries;
@@ -298,7 +312,7 @@ SetupEnv FoldersFor(bool machine)
 {
     SetupEnv env;
     const std::string home = Env("HOME");
-    env.desktopDir = XdgFolder("XDG_DESKTOP_DIR", home + "/Desktop");
+    env.desktopDir = ZyApplicationConfig::GetStandardDesktopDir();
     if (machine)
     {
         env.installDir = "/opt/Zyvane";
@@ -434,6 +448,46 @@ bool IsValidGroupName(const std::string& groupName)
     return InstallManifest::IsSafeRelative(groupName);
 }
 
+GroupProblem CheckGroupName(const std::string& groupName)
+{
+    if (InstallManifest::IsSafeRelative(groupName))
+        return GroupProblem::None;
+    if (groupName.empty())
+        return GroupProblem::Empty;
+    if (groupName.front() == '/')
+        return GroupProblem::Absolute;
+    for (std::size_t start = 0; start <= groupName.size();)
+    {
+        std::size_t end = groupName.find('/', start);
+        if (end == std::string::npos)
+            end = groupName.size();
+        const std::string_view level(groupName.data() + start, end - start);
+        if (level == "." || level == "..")
+            return GroupProblem::DotLevel;
+        start = end + 1;
+    }
+    if (groupName.back() == '/' || groupName.find("//") != std::string::npos)
+        return GroupProblem::EmptyLevel;
+    // What is left is a control character, C1 controls included.
+    return GroupProblem::ControlCharacter;
+}
+
+std::string BrowseStartFolder(const std::string& typed)
+{
+    const std::string home = Env("HOME");
+    const std::string expanded = ExpandHome(typed);
+    if (expanded.empty() || expanded.front() != '/')
+        return home;
+    std::error_code ec;
+    for (fs::path folder = fs::path(expanded).lexically_normal();; folder = folder.parent_path())
+    {
+        if (fs::is_directory(folder, ec))
+            return Normal(folder.string());
+        if (folder == folder.parent_path())
+            return home;
+    }
+}
+
 SetupResult Install(const SetupEnv& given, const Progress& progress)
 {
     SetupResult result;
@@ -448,7 +502,8 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
     if (!IsValidGroupName(given.groupName))
     {
         result.refusal = Refusal::InvalidGroupName;
-        result.refusalText = "Invalid program group: " + given.groupName;
+        result.refusalText =
+            "Invalid program group: " + given.groupName + "\n" + GroupProblemText(CheckGroupName(given.groupName));
         return result;
     }
     SetupEnv env = given;

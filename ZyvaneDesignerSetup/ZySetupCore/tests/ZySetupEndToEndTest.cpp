@@ -62,11 +62,12 @@ public:
 
     // The exit status, a line end, then what the program wrote to standard
     // output and standard error.
-    std::string Run(const std::vector<std::string>& argv) const
+    std::string Run(const std::vector<std::string>& argv, const std::vector<std::string>& more = {}) const
     {
-        const std::vector<std::string> environment = {
+        std::vector<std::string> environment = {
             "HOME=" + home, "XDG_CONFIG_HOME=" + config, "XDG_DATA_HOME=" + data,
             "XDG_RUNTIME_DIR=" + root + "/runtime", "QT_QPA_PLATFORM=offscreen", "PATH=/usr/bin:/bin"};
+        environment.insert(environment.end(), more.begin(), more.end());
         const std::string out = root + "/out.txt";
         const std::string err = root + "/err.txt";
         const int status = RunProgram(argv, environment, out, err, 120, uid);
@@ -311,6 +312,43 @@ TEST(ZySetupEndToEnd, ZysetupReadsALeadingTildeAsTheHomeAndSaysWhyAFolderIsRefus
         EXPECT_TRUE(ran.starts_with(c.output)) << c.dest << ":\n" << ran;
     }
     EXPECT_TRUE(fs::is_regular_file(home + "/程序/Zyvane 二/Zyvane"));
+}
+
+// The desktop folder of the user's language, as xdg-user-dirs names it in
+// user-dirs.dirs or the environment ("$HOME/桌面"), takes the desktop entry,
+// which is named in Chinese too; no English "Desktop" folder is made.
+TEST(ZySetupEndToEnd, TheDesktopEntryGoesToTheDesktopFolderOfTheUsersLanguage)
+{
+    TempRoot root;
+    const SetupProgramsUser user(root.Path(), "home of 用户");
+    const std::string& home = user.home;
+    fs::remove(home + "/Desktop");
+    WriteAll(user.config + "/user-dirs.dirs",
+             "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/桌面\"\nXDG_DOCUMENTS_DIR=\"$HOME/文档\"\n");
+    fs::create_directories(home + "/桌面");
+    ASSERT_TRUE(user.Ready());
+    const struct
+    {
+        const char* dest;
+        std::vector<std::string> environment;
+        std::string desktop;
+    } cases[] = {
+        {"~/一", {}, home + "/桌面"},
+        {"~/二", {"XDG_DESKTOP_DIR=$HOME/工作台"}, home + "/工作台"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.dest);
+        const std::string ran = user.Run({user.setup + "/zysetup", "--dest", c.dest}, c.environment);
+        ASSERT_TRUE(ran.starts_with("0\n")) << ran;
+        const std::string entry = ReadAll(c.desktop + "/Zyvane.desktop");
+        EXPECT_NE(entry.find("\nName=Zyvane\n"), std::string::npos) << entry;
+        EXPECT_NE(entry.find("\nName[zh_CN]=Zyvane\n"), std::string::npos) << entry;
+        EXPECT_NE(entry.find("\nComment[zh_CN]=UML 建模工具\n"), std::string::npos) << entry;
+        EXPECT_FALSE(fs::exists(home + "/Desktop"));
+    }
+    const std::string uninstall = ReadAll(user.data + "/applications/Zyvane/Uninstall Zyvane.desktop");
+    EXPECT_NE(uninstall.find("\nName[zh_CN]=卸载 Zyvane\n"), std::string::npos) << uninstall;
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_F(ZySetupInstallTest, InstallsThePayloadByteForByteWithItsModesAndRecordsEv
                       std::string::npos)
                 << types;
     }
-    EXPECT_NE(types.find("<comment xml:lang=\"zh_CN\">Zyvane 模型文档</comment>"), std::string::npos) << types;
+    EXPECT_NE(types.find("<comment xml:lang=\"zh_CN\">ZyvaneDesigner 模型文件</comment>"), std::string::npos) << types;
 
     ZySettingsStore store(m_env.storeFile);
     for (const char* section : {ZySetup::kUninstallSection, ZySetup::kProductSection})

@@ -4,6 +4,7 @@
 
 namespace ZySetup {
 enum class DestinationProblem;
+enum class GroupProblem;
 }
 
 // The setup programs' own texts, by number. They are kept apart from the
@@ -41,11 +42,19 @@ enum Id
     kDestinationFileInPath = 52175,
     kDestinationCannotBeMade = 52176,
     kDestinationNotWritable = 52177,
+    // Why the wizard refuses a menu group, after kGroupInvalid.
+    kGroupEmpty = 52420,
+    kGroupAbsolute = 52421,
+    kGroupEmptyLevel = 52422,
+    kGroupDotLevel = 52423,
+    kGroupControlCharacter = 52424,
 };
 
 // The text of an id; empty for an unknown one.
 QString Text(int id);
 // The id of the text that gives the reason; kDestinationInvalid for none.
 int DestinationProblemId(ZySetup::DestinationProblem problem);
+// The id of the text that says why a menu group is refused; kGroupInvalid for none.
+int GroupProblemId(ZySetup::GroupProblem problem);
 
 } // namespace ZySetupTexts

@@ -319,8 +319,8 @@ CZyvaneDesignerSetupDlg::CZyvaneDesignerSetupDlg(ZySetupInfo& info, ISetupServic
     connect(m_licence->AcceptButton(), &QRadioButton::toggled, this,
             [this] { SetLicenseAccepted(m_licence->Accepted()); });
     connect(m_destination->Browse(), &QPushButton::clicked, this, [this] {
-        const QString folder =
-            m_services.ChooseFolder(ZySetupTexts::kChooseFolderTitle, m_destination->Edit()->text());
+        const std::string start = ZySetup::BrowseStartFolder(m_destination->Edit()->text().toStdString());
+        const QString folder = m_services.ChooseFolder(ZySetupTexts::kChooseFolderTitle, QString::fromStdString(start));
         if (folder.isEmpty())
             return;
         m_destination->Edit()->setText(folder);
@@ -435,9 +435,11 @@ void CZyvaneDesignerSetupDlg::Next()
         const QString group = m_group->Edit()->text();
         // A group is a folder under the menu folder: an absolute name, a ".."
         // level or a control character would place it elsewhere.
-        if (!ZySetup::IsValidGroupName(group.toStdString()))
+        const ZySetup::GroupProblem problem = ZySetup::CheckGroupName(group.toStdString());
+        if (problem != ZySetup::GroupProblem::None)
         {
-            m_services.ShowMessage(ZySetupTexts::kGroupInvalid, ISetupServices::Icon::None);
+            m_services.ShowMessage(ZySetupTexts::kGroupInvalid, ISetupServices::Icon::None,
+                                   group + u'\n' + ZySetupTexts::Text(ZySetupTexts::GroupProblemId(problem)));
             return;
         }
         m_info.env.groupName = group.toStdString();

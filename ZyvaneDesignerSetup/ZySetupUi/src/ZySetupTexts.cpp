@@ -38,6 +38,11 @@ constexpr SetupTextEntry kSetupTexts[] = {
     {kDestinationFileInPath, ZySetup::DestinationProblemText(ZySetup::DestinationProblem::FileInPath)},
     {kDestinationCannotBeMade, ZySetup::DestinationProblemText(ZySetup::DestinationProblem::CannotBeMade)},
     {kDestinationNotWritable, ZySetup::DestinationProblemText(ZySetup::DestinationProblem::NotWritable)},
+    {kGroupEmpty, ZySetup::GroupProblemText(ZySetup::GroupProblem::Empty)},
+    {kGroupAbsolute, ZySetup::GroupProblemText(ZySetup::GroupProblem::Absolute)},
+    {kGroupEmptyLevel, ZySetup::GroupProblemText(ZySetup::GroupProblem::EmptyLevel)},
+    {kGroupDotLevel, ZySetup::GroupProblemText(ZySetup::GroupProblem::DotLevel)},
+    {kGroupControlCharacter, ZySetup::GroupProblemText(ZySetup::GroupProblem::ControlCharacter)},
 };
 
 } // namespace
@@ -77,6 +82,27 @@ int DestinationProblemId(ZySetup::DestinationProblem problem)
         return kDestinationNotWritable;
     }
     return kDestinationInvalid;
+}
+
+int GroupProblemId(ZySetup::GroupProblem problem)
+{
+    using ZySetup::GroupProblem;
+    switch (problem)
+    {
+    case GroupProblem::None:
+        break;
+    case GroupProblem::Empty:
+        return kGroupEmpty;
+    case GroupProblem::Absolute:
+        return kGroupAbsolute;
+    case GroupProblem::EmptyLevel:
+        return kGroupEmptyLevel;
+    case GroupProblem::DotLevel:
+        return kGroupDotLevel;
+    case GroupProblem::ControlCharacter:
+        return kGroupControlCharacter;
+    }
+    return kGroupInvalid;
 }
 
 } // namespace ZySetupTexts

@@ -30,9 +30,10 @@ public:
         log.append(QStringLiteral("dialog:") + dialog.objectName());
         return onDialog ? onDialog(dialog) : QDialog::Rejected;
     }
-    QString ChooseFolder(int titleTextId, const QString&) override
+    QString ChooseFolder(int titleTextId, const QString& startFolder) override
     {
         log.append(QStringLiteral("folder:%1").arg(titleTextId));
+        startFolders.append(startFolder);
         return folderAnswer;
     }
     bool StartProgram(const QString& program) override
@@ -48,6 +49,8 @@ public:
 
     QStringList log;
     QStringList details;
+    // Where each folder dialog was asked to start.
+    QStringList startFolders;
     bool askAnswer = true;
     QString folderAnswer;
     std::function<int(QDialog&)> onDialog;

@@ -283,6 +283,38 @@ TEST_F(SetupWizardTest, BrowseTakesTheChosenFolderAndCancellingItChangesNothing)
     EXPECT_EQ(services.log, (QStringList{QStringLiteral("folder:173"), QStringLiteral("folder:173")}));
 }
 
+// Browse starts in the folder typed, "~" read as the home folder, or in the
+// nearest folder above it that exists.
+TEST_F(SetupWizardTest, BrowseStartsInTheFolderTyped)
+{
+    const std::string home = root.Path() + "/home of 用户";
+    fs::create_directories(home + "/程序 一");
+    const ScopedHome scopedHome(home);
+    Make(WritingProgramAndHelp());
+    GoTo(3);
+    auto* edit = Find<QLineEdit>("DestinationEdit");
+    const struct
+    {
+        std::string typed;
+        std::string start;
+    } cases[] = {
+        {"~/程序 一", home + "/程序 一"},
+        {"~/程序 一/Zyvane/新", home + "/程序 一"},
+        {"~", home},
+        {home + "/程序 一/", home + "/程序 一"},
+        {"relative/folder", home},
+        {"", home},
+    };
+    for (const auto& c : cases)
+    {
+        services.startFolders.clear();
+        edit->setText(QString::fromStdString(c.typed));
+        Find<QPushButton>("BrowseButton")->click();
+        EXPECT_EQ(services.startFolders, QStringList{QString::fromStdString(c.start)}) << c.typed;
+        EXPECT_EQ(edit->text().toStdString(), c.typed);
+    }
+}
+
 TEST_F(SetupWizardTest, TheGroupMustStayInsideTheMenuFolder)
 {
     std::string installedGroup;
@@ -293,13 +325,33 @@ TEST_F(SetupWizardTest, TheGroupMustStayInsideTheMenuFolder)
     GoTo(4);
     auto* edit = Find<QLineEdit>("GroupEdit");
     EXPECT_EQ(edit->text(), QStringLiteral("Zyvane"));
-    for (const char* refused : {"", "/usr/share/applications", "../..", "Tools/../..", "Tools/", "a\tb", "a\nb"})
+    // Each refusal names the group and says why.
+    const struct
+    {
+        const char* refused;
+        const char* reason;
+    } refusals[] = {
+        {"", "has no name"},
+        {"/usr/share/applications", "cannot start with"},
+        {"../..", "as a folder name"},
+        {"Tools/../..", "as a folder name"},
+        {"Tools/", "cannot end with"},
+        {"工具//Zyvane", "cannot end with \"/\" or hold \"//\""},
+        {"a\tb", "control characters"},
+        {"a\nb", "control characters"},
+    };
+    for (const auto& r : refusals)
     {
         services.log.clear();
-        edit->setText(QString::fromUtf8(refused));
+        services.details.clear();
+        edit->setText(QString::fromUtf8(r.refused));
         Button("NextButton")->click();
-        EXPECT_EQ(services.log, QStringList{QStringLiteral("message:183")}) << refused;
-        EXPECT_EQ(wizard->CurrentPage(), 4) << refused;
+        EXPECT_EQ(services.log, QStringList{QStringLiteral("message:183")}) << r.refused;
+        ASSERT_EQ(services.details.size(), 1);
+        EXPECT_TRUE(services.details.front().startsWith(QString::fromUtf8(r.refused) + u'\n')) << r.refused;
+        EXPECT_TRUE(services.details.front().contains(QString::fromUtf8(r.reason)))
+            << services.details.front().toStdString();
+        EXPECT_EQ(wizard->CurrentPage(), 4) << r.refused;
     }
     services.log.clear();
     edit->clear();
