@@ -301,6 +301,8 @@ int ZyFgcCaseNode::GetCaseResult() const
         const ZyClassifier* named = cls ? static_cast<ZyClassifier*>(cls) : face;
         return owner && named ? sensed(InOtherPackage(*named, *owner, m_iValue == 1)) : 0;
     }
+    case FgcCaseClassHasAttributes:
+        return cls ? sensed(!cls->m_vecAttributes.empty()) : 0;
     case FgcCaseNeedsStandardHeader:
     {
         const ZyClassifier* classifier = cls ? static_cast<ZyClassifier*>(cls) : face;
