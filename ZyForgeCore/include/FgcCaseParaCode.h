@@ -77,9 +77,14 @@ enum FgcCaseParaCode : int
     // standard header strValue ("vector", "memory") declares: the header
     // must include it to compile on its own.
     FgcCaseNeedsStandardHeader = 35,
-    // The current class has an attribute: an enumeration's body is not
-    // left empty where the language refuses an empty one.
-    FgcCaseClassHasAttributes = 40,
+    // The current class has an attribute (iValue 1: an operation): an
+    // enumeration's body is not left empty where the language refuses an
+    // empty one, and members a kind of class does not write are noted.
+    FgcCaseClassHasMembers = 40,
+    // Always true (with a current object), and the engine notes strValue
+    // for the current class: a template says where it wrote a class
+    // otherwise than its kind asks (ZyFgcore::GetKindNoteList).
+    FgcCaseNote = 41,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 // The template variables: "?" and a two-digit number in a leaf's text or a
-// file-name rule. 8 to 21, 30, 40 and 41 give a value only in a leaf's text.
+// file-name rule. 8 to 21, 30 and 40 to 42 give a value only in a leaf's text.
 enum FgcRegulationCode : int
 {
     FgcVarCodeName = 1,
@@ -38,4 +38,8 @@ enum FgcRegulationCode : int
     // begins with a capital).
     FgcVarEnumeratorValue = 40,
     FgcVarEnumeratorName = 41,
+    // The body of the current method as a C macro's replacement: its lines
+    // joined by a backslash at each line end, blank lines at its end left
+    // out.
+    FgcVarMacroBody = 42,
 };

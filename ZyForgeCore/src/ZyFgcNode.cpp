@@ -709,6 +709,15 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
             if (const ZyClass* cls = As<ZyClass>(object))
                 out += EnumeratorValue(*cls, *attribute);
         return;
+    case FgcVarMacroBody:
+        if (method)
+        {
+            std::string body = IndentBody(method->GetContent(), 0);
+            body.erase(body.find_last_not_of(" \t\r\n") + 1);
+            string_replace(body, "\n", " \\\n\t");
+            out += body;
+        }
+        return;
     case FgcVarEnumeratorName:
         if (attribute)
             AppendName(attribute->GetCodeName(),

@@ -164,7 +164,7 @@ protected:
 // Model "Traffic", package "signals" (a namespace): the enumeration
 // "Signal 信号" with Red, "Dark Green" = 4, 黄, Blue = 1 << 4 and Last, and
 // the class Lamp whose public attribute "state" of that type starts at
-// Dark Green.
+// Dark Green. The enumeration also has an operation.
 TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUsesIt)
 {
     const EnumCase& c = GetParam();
@@ -185,6 +185,8 @@ TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUses
         enumerator->SetInitialValue(value);
         signal->AddAttribute(enumerator);
     }
+    // Kept from before the class was an enumeration: not written, and said.
+    signal->AddMethod(NewMethod("int", "next"));
     ZyClass* lamp = signals->CreateClass("Lamp");
     lamp->SetAttr(VisibilityPublic);
     ZyAttribute* state = NewAttribute("Signal 信号", "state", c.initialValue);
@@ -199,6 +201,9 @@ TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUses
     core.SetFgcTree(tree.get());
     core.SetModel(&model);
     ASSERT_EQ(core.Run(), 0);
+    ASSERT_EQ(core.GetKindNoteList().size(), 1u);
+    EXPECT_EQ(core.GetKindNoteList().front().m_strClassifier, "Signal 信号");
+    EXPECT_EQ(core.GetKindNoteList().front().m_strNote, "operations");
 
     const std::string driver = scratch.File(c.driverName);
     CommandPlaces places{out.Path(), scratch.Path(), driver, {}, {}};
