@@ -269,7 +269,7 @@ constexpr Entry kEntries[] = {
     {StringTable::kKindNoteInitialValues,
      "%1 (\"%3\"): the initial values of its members were not written: %2 code does not take them here. The "
      "model keeps them."},
-    {StringTable::kKindNoteAsClass, "%1 (\"%3\"): %2 code has no such kind of its own; it was written as a class."},
+    {StringTable::kKindNoteAsClass, "%1 (\"%3\"): the %2 template writes this kind as a class, with its members."},
     {StringTable::kKindNoteUntyped,
      "%1 (\"%3\"): the members without a type were not written: %2 code needs one. The model keeps them."},
     {StringTable::kKindNoteNoTemplateParameters,
