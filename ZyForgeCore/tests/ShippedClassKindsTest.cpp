@@ -51,6 +51,7 @@ const char* const kKindsCppDriver = R"(#include <string>
 #include "Kinds/shapes/Types.h"
 #include "Kinds/shapes/Macros.h"
 #include "Kinds/shapes/Helpers.h"
+#include "Kinds/shapes/Functions.h"
 #include "Kinds/shapes/Box.h"
 
 int main()
@@ -62,12 +63,11 @@ int main()
     cell.number = 7;
     Distance distance = point.y;
     Label label = GREETING;
-    Helpers helpers;
     Box box;
-    (void)helpers;
     (void)box;
     return point.x == 1 && Point_点::count == 2 && cell.number == 7 && distance == 2.5 && label == "hi" &&
-                   SQUARE(3) == 9 && TWICE(4) == 8
+                   SQUARE(3) == 9 && TWICE(4) == 8 && twice(4) == 8 && twice<int>(5) == 10 && counter == 5 &&
+                   scaled(3) == 3 && unfinished(1) == 0.0 && (slot() = 4, slot() == 4)
                ? 0
                : 1;
 }
@@ -80,9 +80,8 @@ const std::vector<Command> kKindsCppCommands = {
 
 const std::set<std::string> kCppKinds = {"struct", "union", "typedef", "macro", "function", "func_template",
                                          "class_template"};
-const std::set<std::string> kCppNotes = {
-    "Point 点 struct operations", "Cell union initial values", "Types typedef untyped",
-    "Helpers function as class",  "Functions func_template as class", "Box class_template no template parameters"};
+const std::set<std::string> kCppNotes = {"Point 点 struct operations", "Cell union initial values",
+                                         "Types typedef untyped", "Box class_template no template parameters"};
 
 const std::vector<KindCase>& KindCases()
 {
@@ -165,7 +164,9 @@ protected:
 //   typedef Types: Distance is double, Label is std::string, one without
 //     a type
 //   macro Macros: SQUARE(x), GREETING, and TWICE(a) over two lines
-//   function Helpers and func_template Functions: int twice(int a)
+//   function Helpers: int twice(int a), and in C++ the variables counter
+//     = 5 and static hidden = 1, scaled(a), a static alone(a) and
+//     unfinished(a) and int& slot() without bodies; func_template Functions<T>: twice(a)
 //   class_template Box without template parameters
 TEST_P(ShippedClassKinds, EachKindIsWrittenAsItsLanguageWritesItOrNamedInTheResultList)
 {
@@ -217,7 +218,21 @@ TEST_P(ShippedClassKinds, EachKindIsWrittenAsItsLanguageWritesItOrNamedInTheResu
     {
         ZyMethod* function = Operation(1, "int", "twice", twice, {"a"}, paraType);
         function->SetAttr(VisibilityPublic);
-        make("Helpers", "function")->AddMethod(function);
+        ZyClass* helpers = make("Helpers", "function");
+        helpers->AddMethod(function);
+        if (c.kinds.count("macro"))
+        {
+            // C++'s free functions and variables: a static one stays in the
+            // source file; one without a body returns a value.
+            helpers->AddAttribute(Member(3, "int", "counter", "5"));
+            helpers->AddAttribute(Member(3, "int", "hidden", "1", FlagStatic));
+            helpers->AddMethod(Operation(1, "int", "scaled", "return a * hidden;", {"a"}, paraType));
+            ZyMethod* alone = Operation(1, "int", "alone", "", {"a"}, paraType);
+            alone->SetAttr(alone->GetAttr() | FlagStatic);
+            helpers->AddMethod(alone);
+            helpers->AddMethod(Operation(1, "double", "unfinished", "", {"a"}, paraType));
+            helpers->AddMethod(Operation(1, "int&", "slot", ""));
+        }
     }
     if (c.kinds.count("func_template"))
     {
