@@ -10,7 +10,7 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasBaseClass = 4,
     FgcCaseClassHasBaseInterface = 5,
     FgcCaseInterfaceHasBase = 6,
-    // 7 to 11, 13, 15 to 22 and 30 to 35 keep their sense only with EOP 1; any other
+    // 7 to 11, 13, 15 to 22, 30 to 35 and 40 keep their sense only with EOP 1; any other
     // EOP inverts them.
     FgcCaseMethodFlags = 7,
     FgcCaseAttributeFlags = 8,
@@ -77,6 +77,14 @@ enum FgcCaseParaCode : int
     // standard header strValue ("vector", "memory") declares: the header
     // must include it to compile on its own.
     FgcCaseNeedsStandardHeader = 35,
+    // The current class has an attribute (iValue 1: an operation): an
+    // enumeration's body is not left empty where the language refuses an
+    // empty one, and members a kind of class does not write are noted.
+    FgcCaseClassHasMembers = 40,
+    // Always true (with a current object), and the engine notes strValue
+    // for the current class: a template says where it wrote a class
+    // otherwise than its kind asks (ZyFgcore::GetKindNoteList).
+    FgcCaseNote = 41,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 // The template variables: "?" and a two-digit number in a leaf's text or a
-// file-name rule. 8 to 21 and 30 give a value only in a leaf's text.
+// file-name rule. 8 to 21, 30 and 40 to 42 give a value only in a leaf's text.
 enum FgcRegulationCode : int
 {
     FgcVarCodeName = 1,
@@ -31,4 +31,15 @@ enum FgcRegulationCode : int
     // The return type and a blank, or nothing where there is no return type
     // (a constructor, a destructor): "?30?09(" never starts with a blank.
     FgcVarReturnTypeAndBlank = 30,
+    // The current attribute as an enumerator of its class: its value as the
+    // C family counts it (the initial value; without one, one more than the
+    // enumerator before it, the first 0), for a language that needs every
+    // value written; and its name as the language names a constant (Ruby's
+    // begins with a capital).
+    FgcVarEnumeratorValue = 40,
+    FgcVarEnumeratorName = 41,
+    // The body of the current method as a C macro's replacement: its lines
+    // joined by a backslash at each line end, blank lines at its end left
+    // out.
+    FgcVarMacroBody = 42,
 };

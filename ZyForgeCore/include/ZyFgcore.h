@@ -79,6 +79,18 @@ public:
         ZyFgcMemberForms::Reason m_reason;
     };
 
+    // Where the template wrote a class otherwise than its kind (its
+    // stereotype) asks, or left part of it out: the template says so with a
+    // note (condition 41), whose text is `m_strNote`.
+    struct KindNote
+    {
+        // The file open when the note was met; may be empty.
+        std::string m_strPath;
+        std::string m_strClassifier;
+        std::string m_strStereoType;
+        std::string m_strNote;
+    };
+
     using Clock = std::function<std::time_t()>;
 
     ZyFgcore();
@@ -109,6 +121,8 @@ public:
     const std::vector<FailedFile>& GetFailedFileList() const { return m_listFailedFile; }
     // The operations the last run left out, each once, in the order met.
     const std::vector<LeftOutOperation>& GetLeftOutList() const { return m_listLeftOut; }
+    // The notes the last run met, each once per class, in the order met.
+    const std::vector<KindNote>& GetKindNoteList() const { return m_listKindNote; }
 
     // The time the banner shows; the system clock by default.
     void SetClock(Clock clock);
@@ -200,6 +214,8 @@ private:
     std::vector<FailedFile> m_listFailedFile;
     std::vector<LeftOutOperation> m_listLeftOut;
     std::set<const ZyMethod*> m_setLeftOut;
+    std::vector<KindNote> m_listKindNote;
+    std::set<std::pair<const ZyRoot*, std::string>> m_setKindNote;
     // The rules of the template's language during a run; null for a
     // language without rules, whose operations are all written.
     const ZyFgcIdentifierRules* m_pRules = nullptr;

@@ -185,6 +185,7 @@ int ZyFgcCaseNode::GetCaseResult() const
     {
     case FgcCaseAlways:
     case FgcCaseElse:
+    case FgcCaseNote:
         return 1;
     case FgcCaseClassHasBase:
         return cls && cls->HasBase() ? 1 : 0;
@@ -301,6 +302,8 @@ int ZyFgcCaseNode::GetCaseResult() const
         const ZyClassifier* named = cls ? static_cast<ZyClassifier*>(cls) : face;
         return owner && named ? sensed(InOtherPackage(*named, *owner, m_iValue == 1)) : 0;
     }
+    case FgcCaseClassHasMembers:
+        return cls ? sensed(m_iValue == 1 ? !cls->m_vecMethods.empty() : !cls->m_vecAttributes.empty()) : 0;
     case FgcCaseNeedsStandardHeader:
     {
         const ZyClassifier* classifier = cls ? static_cast<ZyClassifier*>(cls) : face;

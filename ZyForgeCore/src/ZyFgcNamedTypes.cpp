@@ -112,6 +112,11 @@ std::vector<ZyClassifier*> NamedBy(const ZyClassifier& owner, ZyFgcTypeNames& na
 
 bool NeedsDefinition(const ZyClassifier& owner, const ZyClassifier& named, ZyFgcTypeNames& names)
 {
+    // "class Color;" would declare another kind of type: an enumeration or
+    // a union is known by its definition only.
+    const std::string& stereotype = named.GetStereoType();
+    if (stereotype == "enum" || stereotype == "union")
+        return true;
     if (const auto* cls = dynamic_cast<const ZyClass*>(&owner))
         for (const ZyAttribute* attribute : cls->m_vecAttributes)
             if (attribute->GetType().find_first_of("*&") == std::string::npos &&

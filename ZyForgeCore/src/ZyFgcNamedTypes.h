@@ -24,7 +24,8 @@ std::vector<ZyClassifier*> NamedBy(const ZyClassifier& owner, ZyFgcTypeNames& na
 // Whether the owner's header needs the whole of `named`, not only its name:
 // an attribute holds it by value (a type naming it without "*" or "&"), or
 // an operation whose body stands in the header names it (a class
-// template's, or the stub of a realized interface's operation).
+// template's, or the stub of a realized interface's operation). An
+// enumeration or a union (by its stereotype) always needs its definition.
 bool NeedsDefinition(const ZyClassifier& owner, const ZyClassifier& named, ZyFgcTypeNames& names);
 
 // Whether the operation returns an lvalue reference: a value-initialized

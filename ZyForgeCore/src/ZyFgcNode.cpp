@@ -124,6 +124,38 @@ std::string ClassModifiers(const ZyClass& cls)
     return text;
 }
 
+// The value of `enumerator` among the class's attributes as C counts it:
+// its own initial value; else the last one given before it plus the steps
+// from there ("(1 << 4) + 2" unless that value is a decimal number); else
+// its place, counted from 0.
+std::string EnumeratorValue(const ZyClass& cls, const ZyAttribute& enumerator)
+{
+    const auto& attributes = cls.m_vecAttributes;
+    const auto found = std::find(attributes.begin(), attributes.end(), &enumerator);
+    if (found == attributes.end())
+        return enumerator.GetInitialValue();
+    long long steps = 0;
+    for (auto at = found;; --at, ++steps)
+    {
+        const std::string& given = (*at)->GetInitialValue();
+        const std::size_t first = given.find_first_not_of(" \t");
+        if (first != std::string::npos)
+        {
+            const std::string value = given.substr(first, given.find_last_not_of(" \t") - first + 1);
+            if (steps == 0)
+                return value;
+            const std::size_t digits = value.find_first_not_of("0123456789", value[0] == '-' ? 1 : 0);
+            const bool decimal = digits == std::string::npos && value.size() < 18 && value != "-" &&
+                                 (value.size() == 1 || value[value[0] == '-' ? 1 : 0] != '0');
+            if (decimal)
+                return std::to_string(std::stoll(value) + steps);
+            return "(" + value + ") + " + std::to_string(steps);
+        }
+        if (at == attributes.begin())
+            return std::to_string(steps);
+    }
+}
+
 // Where a model object's name stands when code uses it; none for a
 // relation, whose name templates write as text (an event name), not as an
 // identifier.
@@ -671,6 +703,28 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
     case FgcVarParaDefaultValue:
         if (para)
             out += para->GetDefaultValue();
+        return;
+    case FgcVarEnumeratorValue:
+        if (attribute)
+            if (const ZyClass* cls = As<ZyClass>(object))
+                out += EnumeratorValue(*cls, *attribute);
+        return;
+    case FgcVarMacroBody:
+        if (method)
+        {
+            std::string body = IndentBody(method->GetContent(), 0);
+            body.erase(body.find_last_not_of(" \t\r\n") + 1);
+            string_replace(body, "\n", " \\\n\t");
+            out += body;
+        }
+        return;
+    case FgcVarEnumeratorName:
+        if (attribute)
+            AppendName(attribute->GetCodeName(),
+                       m_pIdentifierRules && m_pIdentifierRules->GetLanguage() == ZyFgcIdentifierRules::Language::Ruby
+                           ? ZyFgcIdentifierRules::Place::Type
+                           : ZyFgcIdentifierRules::Place::Field,
+                       out);
         return;
     case FgcVarClassModifiers:
         if (leaf)

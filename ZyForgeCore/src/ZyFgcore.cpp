@@ -258,6 +258,8 @@ int ZyFgcore::Run()
     m_listFailedFile.clear();
     m_listLeftOut.clear();
     m_setLeftOut.clear();
+    m_listKindNote.clear();
+    m_setKindNote.clear();
     m_pRules = rules;
     m_setFoldersMade.clear();
     m_pOutput.reset();
@@ -659,6 +661,11 @@ int ZyFgcore::HandleCaseNode(ZyFgcNode* node, ZyRoot* object)
     auto* caseNode = ZyFgcNode::AsKind<ZyFgcCaseNode>(node);
     if (!caseNode || !caseNode->GetCaseResult())
         return -1;
+    if (caseNode->GetEPara() == FgcCaseNote)
+        if (auto* element = dynamic_cast<ZyObjectRoot*>(object);
+            element && m_setKindNote.insert({object, caseNode->GetCaseText()}).second)
+            m_listKindNote.push_back({m_pOutput ? m_pOutput->GetPath() : std::string(), element->GetCodeName(),
+                                      element->GetStereoType(), caseNode->GetCaseText()});
     const Binding members{node->GetSuperiorUMLObj(), caseNode->GetMethod(), caseNode->GetAttribute(),
                           caseNode->GetPara()};
     const Binding plain{node->GetSuperiorUMLObj()};

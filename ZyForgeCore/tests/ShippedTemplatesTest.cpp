@@ -1110,32 +1110,17 @@ TEST_P(ShippedTemplate, OverridesStubsAndNamedClassesCompileAndRun)
 
     const std::string driver = scratch.File(run.driverName);
     std::ofstream(driver) << run.driver;
-    std::vector<std::string> files;
-    std::vector<std::string> sources;
+    CommandPlaces places{out.Path(), scratch.Path(), driver, {}, {}};
     for (const auto& [name, text] : written)
     {
-        files.push_back(out.File(name));
+        places.files.push_back(out.File(name));
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0)
-            sources.push_back(out.File(name));
+            places.sources.push_back(out.File(name));
     }
     int number = 0;
     for (const Command& pattern : run.commands)
     {
-        Command command;
-        for (std::string arg : pattern)
-        {
-            if (arg == "{files}" || arg == "{cpp}")
-            {
-                const std::vector<std::string>& list = arg == "{files}" ? files : sources;
-                command.insert(command.end(), list.begin(), list.end());
-                continue;
-            }
-            for (const auto& [mark, by] : {std::pair<std::string, std::string>{"{code}", out.Path()},
-                                           {"{scratch}", scratch.Path()}, {"{driver}", driver}})
-                for (std::size_t at = arg.find(mark); at != std::string::npos; at = arg.find(mark, at + by.size()))
-                    arg.replace(at, mark.size(), by);
-            command.push_back(arg);
-        }
+        const Command command = Expanded(pattern, places);
         const ToolRun ran = RunTool(command, scratch.File("run" + std::to_string(number++) + ".log"));
         ASSERT_TRUE(ran.started) << ran.output;
         ASSERT_EQ(ran.status, 0) << ::testing::PrintToString(command) << "\n"

@@ -67,4 +67,37 @@ inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& 
     return run;
 }
 
+// The folders, files and driver of a run that a command names: {code},
+// {scratch} and {driver} inside an argument stand for the folders and the
+// driver's path; {files} and {cpp}, as whole arguments, for every generated
+// file and for the generated C++ sources.
+struct CommandPlaces
+{
+    std::string code;
+    std::string scratch;
+    std::string driver;
+    std::vector<std::string> files;
+    std::vector<std::string> sources;
+};
+
+inline std::vector<std::string> Expanded(const std::vector<std::string>& pattern, const CommandPlaces& places)
+{
+    std::vector<std::string> command;
+    for (std::string arg : pattern)
+    {
+        if (arg == "{files}" || arg == "{cpp}")
+        {
+            const std::vector<std::string>& list = arg == "{files}" ? places.files : places.sources;
+            command.insert(command.end(), list.begin(), list.end());
+            continue;
+        }
+        for (const auto& [mark, by] : {std::pair<std::string, std::string>{"{code}", places.code},
+                                       {"{scratch}", places.scratch}, {"{driver}", places.driver}})
+            for (std::size_t at = arg.find(mark); at != std::string::npos; at = arg.find(mark, at + by.size()))
+                arg.replace(at, mark.size(), by);
+        command.push_back(arg);
+    }
+    return command;
+}
+
 } // namespace fgctest

@@ -178,6 +178,14 @@ TEST_F(Conditions, EveryCondition)
         {"class without operations", 20, 1, 3, "", impl, nullptr, nullptr, nullptr, 0},
         {"operations of an interface", 20, 1, 0x10, "", face, nullptr, nullptr, nullptr, 0},
         {"operations of an interface, inverted", 20, 0, 0x10, "", face, nullptr, nullptr, nullptr, 0},
+        {"class with attributes", 40, 1, 0, "", draw.shape, nullptr, nullptr, nullptr, 1},
+        {"class without attributes", 40, 1, 0, "", base, nullptr, nullptr, nullptr, 0},
+        {"class without attributes, inverted", 40, 0, 0, "", base, nullptr, nullptr, nullptr, 1},
+        {"class with operations", 40, 1, 1, "", base, nullptr, nullptr, nullptr, 1},
+        {"class without operations (members)", 40, 1, 1, "", impl, nullptr, nullptr, nullptr, 0},
+        {"members of an interface, inverted", 40, 0, 1, "", face, nullptr, nullptr, nullptr, 0},
+        {"note", 41, 0, 0, "operations", base, nullptr, nullptr, nullptr, 1},
+        {"note, nothing bound", 41, 1, 0, "operations", nullptr, nullptr, nullptr, nullptr, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Test(c.para, c.op, c.value, c.text, c.object, c.method, c.attribute, c.parameter), c.expected)

@@ -2,30 +2,38 @@
 // written where they go: the code folder sheet comes first when a package's
 // folder cannot take files, the Result List lets the user read a long reason
 // whole, and its Edit... says what to do when no program opens the file.
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "CAttributeGridPage.h"
 #include "CMainFrame.h"
+#include "CPropertiesSettingPropertySheet.h"
+#include "CZyComboGridCtrl.h"
 #include "CZyWorkspaceDoc.h"
 #include "CZyvaneDesignerApp.h"
 #include "CZyvaneModelTreeView.h"
 #include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
+#include "PropertySheetKind.h"
 #include "StatusPaneWatcher.h"
 #include "StringTable.h"
 #include "CChangeCurrentLanguageDialog.h"
@@ -381,4 +389,62 @@ TEST_F(GenerationResultEndToEndTest, AccessorsFollowTheModelIntoItsNewLanguage)
     ASSERT_EQ(item->m_vecMethods.size(), 2u);
     EXPECT_EQ(item->m_vecMethods[0]->GetContent(), "return price;\n");
     EXPECT_EQ(item->m_vecMethods[1]->GetContent(), "price=newValue;\n");
+}
+
+// A class made an enumeration on its sheet in the real main window: the
+// stereotype "enum" typed in, and on the Enum page the attribute it had,
+// then Red, and "Dark Green" with the value 4. Generate Code writes a C++
+// enum that g++ takes, and the Result List names the operation the class
+// kept from before, which an enumeration does not write.
+TEST_F(GenerationResultEndToEndTest, AnEnumMadeOnTheClassSheetCompilesAndItsLeftOutOperationIsNamed)
+{
+    ZyClass* signal = StartLibrarySystem(QStringLiteral("java.fgc"), "Signal 信号", "spare");
+    signal->AddMethod(new ZyMethod("next", "int"));
+    CMainFrame* frame = app->MainFrame();
+    frame->Switchboard().ShowProperties(signal, PropertiesRequest(PropertySheetKind::Element));
+    auto* sheet = dynamic_cast<CPropertiesSettingPropertySheet*>(frame->Switchboard().FindPropertySheet(signal));
+    ASSERT_TRUE(sheet);
+    QLineEdit* stereotype = sheet->findChild<QComboBox*>(QStringLiteral("StereotypeCombo"))->lineEdit();
+    stereotype->setText(QStringLiteral("enum"));
+    QTest::keyClick(stereotype, Qt::Key_Return);
+    auto* page = sheet->findChild<CAttributeGridPage*>();
+    ASSERT_TRUE(page);
+    sheet->Tabs()->setCurrentWidget(page);
+    ASSERT_EQ(sheet->Tabs()->tabText(sheet->Tabs()->currentIndex()), QStringLiteral("Enum"));
+    CZyComboGridCtrl* grid = page->Grid();
+    for (const auto& [name, value] : {std::pair{"Red", ""}, std::pair{"Dark Green", "4"}}) {
+        const int row = grid->GetRowCount() - 1;
+        const QPoint at = grid->visualItemRect(grid->item(row, 1)).center();
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+        grid->SetItemText(row, 1, QString::fromUtf8(name));
+        grid->SetItemText(row, 5, QString::fromUtf8(value));
+    }
+    sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    QApplication::processEvents();
+    ASSERT_EQ(signal->GetStereoType(), "enum");
+    ASSERT_EQ(signal->m_vecAttributes.size(), 3u);
+    EXPECT_EQ(signal->m_vecAttributes[2]->GetType(), "");
+
+    QString reason;
+    EXPECT_TRUE(Generate([&](QTableWidget& table, QDialog&) {
+        for (int row = 0; row < table.rowCount(); ++row)
+            if (table.item(row, 0)->text().endsWith(QStringLiteral("/Signal_信号.h")))
+                reason = table.item(row, 1)->text();
+    }));
+    EXPECT_EQ(reason, StringTable::Text(StringTable::kKindNoteOperations).arg("Signal 信号", "C++", "enum"));
+    const QString header = QDir(folder).filePath(QStringLiteral("Library_System/lending_desk/Signal_信号.h"));
+    QFile file(header);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("enum Signal_信号\n{\n\tspare,\n\tRed,\n\tDark_Green = 4,\n};\n")))
+        << text.toStdString();
+    QProcess compiler;
+    compiler.setProcessEnvironment(codetools::Utf8Environment());
+    compiler.setProcessChannelMode(QProcess::MergedChannels);
+    compiler.start(QStringLiteral("g++"), {QStringLiteral("-std=c++17"), QStringLiteral("-fsyntax-only"),
+                                           QStringLiteral("-Wall"), QStringLiteral("-Wextra"), QStringLiteral("-Werror"),
+                                           QStringLiteral("-x"), QStringLiteral("c++"), header});
+    ASSERT_TRUE(compiler.waitForFinished(120000));
+    EXPECT_EQ(compiler.exitCode(), 0) << compiler.readAll().toStdString();
 }

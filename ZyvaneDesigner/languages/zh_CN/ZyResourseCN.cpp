@@ -203,6 +203,13 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "52265", "同名的成员已经打开"}, // a member of that name is already open
         {"StringTable", "52266", "无法读取该文件"}, // the file could not be read
         {"StringTable", "52290", "副本不会复制基类的这些属性：它们在基类中是私有的，且没有 getter 和 setter：%1。请将它们改为 protected，或添加访问器，然后重新添加副本。"}, // The copy does not copy these attributes of the base classes...
+        {"StringTable", "52460", "%1（“%3”）：其操作未被生成：%2 代码中这种类别没有操作。模型仍保留它们。"}, // %1 ("%3"): its operations were not written: %2 code gives this kind none. The model keeps them.
+        {"StringTable", "52461", "%1（“%3”）：其属性未被生成：%2 代码中这种类别没有属性。模型仍保留它们。"}, // %1 ("%3"): its attributes were not written: %2 code gives this kind none. The model keeps them.
+        {"StringTable", "52462", "%1（“%3”）：其成员的初始值未被生成：%2 代码在此处不接受初始值。模型仍保留它们。"}, // %1 ("%3"): the initial values of its members were not written: %2 code does not take them here. The model keeps them.
+        {"StringTable", "52463", "%1（“%3”）：%2 模板将这种类别连同其成员作为类生成。"}, // %1 ("%3"): the %2 template writes this kind as a class, with its members.
+        {"StringTable", "52464", "%1（“%3”）：没有类型的成员未被生成：%2 代码需要类型。模型仍保留它们。"}, // %1 ("%3"): the members without a type were not written: %2 code needs one. The model keeps them.
+        {"StringTable", "52465", "%1（“%3”）：它没有模板参数，因此已作为普通类生成。"}, // %1 ("%3"): it has no template parameters, so it was written as a plain class.
+        {"StringTable", "52466", "%1（“%3”）：%4"}, // %1 ("%3"): %4
         {"StringTable", "51455", "名称"}, // Name
         {"StringTable", "51456", "类型"}, // Type
         {"StringTable", "51457", "可见性"}, // Visibility

@@ -1,5 +1,6 @@
 #include "CodeGenerationCommands.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -110,6 +111,22 @@ int LeftOutText(ZyFgcMemberForms::Reason reason)
     }
 }
 
+// What a template's note says of a class it wrote otherwise than its kind
+// asks; a note of its own is shown as it is.
+int KindNoteText(const std::string& note)
+{
+    static const std::map<std::string, int> kTexts = {
+        {"operations", StringTable::kKindNoteOperations},
+        {"attributes", StringTable::kKindNoteAttributes},
+        {"initial values", StringTable::kKindNoteInitialValues},
+        {"as class", StringTable::kKindNoteAsClass},
+        {"untyped", StringTable::kKindNoteUntyped},
+        {"no template parameters", StringTable::kKindNoteNoTemplateParameters},
+    };
+    const auto found = kTexts.find(note);
+    return found == kTexts.end() ? StringTable::kKindNoteOther : found->second;
+}
+
 } // namespace
 
 bool CodeGenerationCommands::EnsureWritableFolder(const Owner& owner, const std::vector<ZyStaticObject*>& elements)
@@ -171,6 +188,13 @@ void CodeGenerationCommands::Generate(const std::string& templatePath, const std
         services.ShowMessage(StringTable::kGenerationIncomplete, IUiServices::Icon::Warning);
 
     std::vector<CGenerateCodeListDialog::Problem> problems;
+    for (const ZyFgcore::KindNote& note : engine.GetKindNoteList())
+        problems.push_back({note.m_strPath, StringTable::Text(KindNoteText(note.m_strNote))
+                                                .arg(QString::fromStdString(note.m_strClassifier),
+                                                     QString::fromStdString(tree->GetLanguage()),
+                                                     QString::fromStdString(note.m_strStereoType),
+                                                     QString::fromStdString(note.m_strNote))
+                                                .toStdString()});
     for (const ZyFgcore::FailedFile& failed : engine.GetFailedFileList())
         problems.push_back({failed.m_strPath, failed.m_strReason});
     const QString language = QString::fromStdString(tree->GetLanguage());

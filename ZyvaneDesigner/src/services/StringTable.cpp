@@ -262,6 +262,19 @@ constexpr Entry kEntries[] = {
     {StringTable::kCopyLeavesOutPrivateBaseAttributes,
      "The copy does not copy these attributes of the base classes, which are private there without a getter and a "
      "setter: %1. Make them protected, or add their accessors, and add the copy again."},
+    {StringTable::kKindNoteOperations,
+     "%1 (\"%3\"): its operations were not written: %2 code gives this kind none. The model keeps them."},
+    {StringTable::kKindNoteAttributes,
+     "%1 (\"%3\"): its attributes were not written: %2 code gives this kind none. The model keeps them."},
+    {StringTable::kKindNoteInitialValues,
+     "%1 (\"%3\"): the initial values of its members were not written: %2 code does not take them here. The "
+     "model keeps them."},
+    {StringTable::kKindNoteAsClass, "%1 (\"%3\"): the %2 template writes this kind as a class, with its members."},
+    {StringTable::kKindNoteUntyped,
+     "%1 (\"%3\"): the members without a type were not written: %2 code needs one. The model keeps them."},
+    {StringTable::kKindNoteNoTemplateParameters,
+     "%1 (\"%3\"): it has no template parameters, so it was written as a plain class."},
+    {StringTable::kKindNoteOther, "%1 (\"%3\"): %4"},
     // The member grid pages (attributes, operations, parameters) and their
     // generation commands.
     {StringTable::kMemberNameColumn, "Name"},

@@ -251,6 +251,16 @@ public:
         // Ids of our own: the private attributes of base classes (%1) that a
         // copy member of a derived class cannot reach.
         kCopyLeavesOutPrivateBaseAttributes = 52290,
+        // Ids of our own: a class %1 whose kind (its stereotype, %3) the
+        // code of the template's language %2 writes otherwise, and how; the
+        // last one takes the template's own note (%4).
+        kKindNoteOperations = 52460,
+        kKindNoteAttributes = 52461,
+        kKindNoteInitialValues = 52462,
+        kKindNoteAsClass = 52463,
+        kKindNoteUntyped = 52464,
+        kKindNoteNoTemplateParameters = 52465,
+        kKindNoteOther = 52466,
         // The member grid pages (attributes, operations, parameters) and
         // their generation commands.
         kMemberNameColumn = 51455,
