@@ -202,9 +202,24 @@ void CZyWorkspaceDoc::ReplaceWorkspace(ZyWorkspace* next)
 
 void CZyWorkspaceDoc::RebuildTree()
 {
+    ChangeTree([this](IModelTree& tree) { tree.ShowWorkspace(m_pWorkspace); });
+}
+
+void CZyWorkspaceDoc::RemoveTreeItemOf(const ZyvaneModel* model)
+{
+    ChangeTree([model](IModelTree& tree) { tree.RemoveModelItem(model); });
+}
+
+void CZyWorkspaceDoc::RemoveTreeItemOf(const ZyPackage* library)
+{
+    ChangeTree([library](IModelTree& tree) { tree.RemoveLibraryItem(library); });
+}
+
+void CZyWorkspaceDoc::ChangeTree(const std::function<void(IModelTree&)>& change)
+{
     ClearCurrent();
     if (IModelTree* tree = m_host.ModelTree()) {
-        tree->ShowWorkspace(m_pWorkspace);
+        change(*tree);
         // What was chosen left with a closed document: the diagram window
         // now in front chooses, as one brought to the front does.
         if (!tree->SelectedItem())

@@ -167,7 +167,7 @@ void WorkspaceFileCommands::CloseModel(ZyvaneModel* model)
     // Out of the workspace and the tree before it is deleted, so that no
     // item and no current pointer outlives it.
     ZyvaneModel* closed = m_document.m_pWorkspace->CutModel(model);
-    m_document.RebuildTree();
+    m_document.RemoveTreeItemOf(closed);
     m_document.m_pFactory->DestoryUMLModel(&closed);
 }
 
@@ -176,7 +176,7 @@ void WorkspaceFileCommands::CloseLibrary(ZyPackage* library)
     if (!TakeDownWindowsOf(SavableDocument(library)))
         return;
     ZyPackage* closed = m_document.m_pWorkspace->CutLibrary(library);
-    m_document.RebuildTree();
+    m_document.RemoveTreeItemOf(closed);
     m_document.m_pFactory->DestoryPackage(&closed);
 }
 

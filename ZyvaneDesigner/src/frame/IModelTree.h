@@ -18,6 +18,10 @@ public:
     virtual void ShowWorkspace(ZyWorkspace* workspace) = 0;
     virtual void AddModelItem(ZyvaneModel* model) = 0;
     virtual void AddLibraryItem(ZyPackage* library) = 0;
+    // A model or library leaving the workspace: its item goes, with the
+    // choice when that lay in it; every other item stays as it is.
+    virtual void RemoveModelItem(const ZyvaneModel* model) = 0;
+    virtual void RemoveLibraryItem(const ZyPackage* library) = 0;
     // A package with all its contents below its parent's item.
     virtual void AddPackageItem(ZyPackage* package) = 0;
     // A diagram's item below its package's item; null when that has none.
