@@ -280,6 +280,8 @@ void CPropertiesSettingPropertySheet::RefreshAfterWrite()
         break;
     }
     m_switchboard.NamesChanged();
+    // The object may have a new name, which the title shows.
+    ShowCaption();
 }
 
 QString CPropertiesSettingPropertySheet::KindName() const
@@ -321,10 +323,15 @@ void CPropertiesSettingPropertySheet::RefreshContent()
     }
     if (IsClassSheet() && !m_listPages.empty())
         m_listPages.front()->OnSheetRefresh();
+    ShowWriteButtons(!m_bReadOnly);
+    ShowCaption();
+}
+
+void CPropertiesSettingPropertySheet::ShowCaption()
+{
     QString caption = Caption(KindName(), ObjectName());
     if (m_bReadOnly)
         caption += QStringLiteral(" (") + StringTable::Text(StringTable::kReadOnly) + QStringLiteral(") ");
-    ShowWriteButtons(!m_bReadOnly);
     setWindowTitle(caption);
 }
 

@@ -74,6 +74,8 @@ private:
     void OnTabChanged(int index);
     void RefreshAfterWrite();
     void ShowWriteButtons(bool show);
+    // Kind and name of the object, and whether it is read only.
+    void ShowCaption();
     void NotifyClosed();
     QString KindName() const;
     QString ObjectName() const;
