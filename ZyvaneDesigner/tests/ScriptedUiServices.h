@@ -64,6 +64,11 @@ public:
             whileAsked();
         return NextAnswer(Answer::Cancel);
     }
+    // Logged and answered as the save questions are: Ok stands for Apply.
+    Answer AskApplyDiscardCancel(int stringId, const QString& caption, const QString& name) override
+    {
+        return AskSaveDiscardCancel(stringId, caption, name);
+    }
     ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString&) override
     {
         log.append(QStringLiteral("ask-changed:") + text);

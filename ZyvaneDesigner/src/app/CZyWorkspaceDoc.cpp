@@ -3,6 +3,7 @@
 #include "COptionsPropertySheet.h"
 #include "CodeGenerationCommands.h"
 #include "CommandIds.h"
+#include "FrameSwitchboard.h"
 #include "IModelTree.h"
 #include "IUiServices.h"
 #include "IWorkspaceHost.h"
@@ -285,6 +286,11 @@ bool CZyWorkspaceDoc::ExecuteCommand(int id)
     const CommandRow* row = RowOf(id);
     if (!row || !row->handler)
         return false;
+    // A menu or key reaches here while the tree's label or a sheet's cell
+    // may still be edited: what was typed counts, as if Enter had been
+    // pressed, before a command decides what is changed.
+    if (FrameSwitchboard* switchboard = m_host.Switchboard())
+        switchboard->TakeEditsInProgress();
     row->handler(*this);
     return true;
 }

@@ -16,6 +16,9 @@ public:
 
     // Rebuilds the whole tree; does nothing for null.
     virtual void ShowWorkspace(ZyWorkspace* workspace) = 0;
+    // An item's label being edited is taken as Enter takes it; false when
+    // none was.
+    virtual bool TakeEditInProgress() { return false; }
     virtual void AddModelItem(ZyvaneModel* model) = 0;
     virtual void AddLibraryItem(ZyPackage* library) = 0;
     // A model or library leaving the workspace: its item goes, with the

@@ -262,6 +262,8 @@ constexpr Entry kEntries[] = {
     {StringTable::kCopyLeavesOutPrivateBaseAttributes,
      "The copy does not copy these attributes of the base classes, which are private there without a getter and a "
      "setter: %1. Make them protected, or add their accessors, and add the copy again."},
+    {StringTable::kSheetChangesNotApplied,
+     "The sheet \"%1\" holds changes that were not applied. Do you want to apply them before it closes?"},
     // The member grid pages (attributes, operations, parameters) and their
     // generation commands.
     {StringTable::kMemberNameColumn, "Name"},

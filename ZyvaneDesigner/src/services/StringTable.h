@@ -251,6 +251,9 @@ public:
         // Ids of our own: the private attributes of base classes (%1) that a
         // copy member of a derived class cannot reach.
         kCopyLeavesOutPrivateBaseAttributes = 52290,
+        // An id of our own: a sheet (%1, its title) about to close with its
+        // document holds changes not applied.
+        kSheetChangesNotApplied = 52400,
         // The member grid pages (attributes, operations, parameters) and
         // their generation commands.
         kMemberNameColumn = 51455,

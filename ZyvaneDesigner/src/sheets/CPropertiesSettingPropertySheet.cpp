@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "CComboGridCtrl.h"
 #include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
 #include "IModelTree.h"
@@ -310,6 +311,33 @@ void CPropertiesSettingPropertySheet::ShowWriteButtons(bool show)
 {
     m_buttons.ok->setVisible(show);
     m_buttons.apply->setVisible(show);
+}
+
+void CPropertiesSettingPropertySheet::TakeEditInProgress()
+{
+    for (CComboGridCtrl* grid : findChildren<CComboGridCtrl*>())
+        grid->FinishOpenEditor();
+}
+
+bool CPropertiesSettingPropertySheet::SettleUnappliedChanges()
+{
+    TakeEditInProgress();
+    if (m_bReadOnly || !m_buttons.apply->isEnabled() || !m_context.services)
+        return true;
+    // The user sees which sheet is meant.
+    ActivateSheet();
+    switch (m_context.services->AskApplyDiscardCancel(StringTable::kSheetChangesNotApplied,
+                                                      StringTable::Text(StringTable::kAppTitle), windowTitle())) {
+    case IUiServices::Answer::Ok:
+    case IUiServices::Answer::Save:
+        // A page that refuses what was typed has said why; the sheet stays.
+        return m_protocol.ApplyNow(m_bReadOnly);
+    case IUiServices::Answer::Discard:
+        return true;
+    case IUiServices::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void CPropertiesSettingPropertySheet::RefreshContent()

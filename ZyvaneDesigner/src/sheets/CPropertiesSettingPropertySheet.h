@@ -38,6 +38,8 @@ public:
     void CloseSheet() override { close(); }
     void RefreshContent() override;
     void NamesChanged() override;
+    void TakeEditInProgress() override;
+    bool SettleUnappliedChanges() override;
     void ShowSheet() override { show(); }
     void ActivateSheet() override;
     bool IsActiveSheet() const override { return isActiveWindow(); }

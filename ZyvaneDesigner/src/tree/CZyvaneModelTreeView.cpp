@@ -1000,6 +1000,12 @@ void CZyvaneModelTreeView::RunMenuCommand(int commandId)
         m_pDocument->ExecuteDocumentCommand(commandId);
 }
 
+bool CZyvaneModelTreeView::TakeEditInProgress()
+{
+    auto* delegate = qobject_cast<ModelTreeLabelDelegate*>(itemDelegate());
+    return delegate && delegate->FinishOpenEditor();
+}
+
 void CZyvaneModelTreeView::OnEndLabelEdit(QTreeWidgetItem* item, const QString* text)
 {
     ModelTreeRename::Apply(*this, item, text);

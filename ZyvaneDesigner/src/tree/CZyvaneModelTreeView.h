@@ -61,6 +61,7 @@ public:
 
     // Showing and adding.
     void ShowWorkspace(ZyWorkspace* workspace) override;
+    bool TakeEditInProgress() override;
     void AddModelItem(ZyvaneModel* model) override;
     void AddLibraryItem(ZyPackage* library) override;
     void RemoveModelItem(const ZyvaneModel* model) override;
