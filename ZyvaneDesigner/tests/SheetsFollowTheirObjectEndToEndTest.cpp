@@ -150,6 +150,61 @@ TEST_P(SheetsFollowTheirObjectTest, SameAsNameOfAModelCarriesTheCodeOnApply)
     EXPECT_EQ(sheet->findChild<QLineEdit*>(QStringLiteral("CodeEdit"))->text(), renamed);
 }
 
+// The sheet of a class seen through a library link opens read-only; after
+// Package > Change To Custom package on the link, a double click on the
+// class opens a sheet whose fields can be changed, and what is typed there
+// is applied.
+TEST_P(SheetsFollowTheirObjectTest, AReadOnlySheetDoesNotOutliveItsLink)
+{
+    const QString libraryPath = QDir(folder).filePath(QStringLiteral("teile 零件.zvk"));
+    const QString modelPath = QDir(folder).filePath(QStringLiteral("werk 工厂.zvo"));
+    {
+        ZyFactory factory;
+        ZyPackage* library = factory.ProducePackage("Teile 零件", nullptr, nullptr, 1);
+        library->CreateClass("零件 Part");
+        const bool written = library->SaveLibraryAs(libraryPath.toStdWString().c_str()) == 1;
+        factory.DestoryPackage(&library);
+        ASSERT_TRUE(written);
+        ZyvaneModel model("Werk 工厂");
+        ZyPackage* link = nullptr;
+        ASSERT_EQ(model.UsingLibrary(libraryPath.toStdWString().c_str(), &link, 1), UsingLibraryAttached);
+        ASSERT_EQ(model.SaveModelAs(modelPath.toStdString()), 1);
+    }
+    ASSERT_NO_FATAL_FAILURE(Start(modelPath));
+    ZyvaneModel* model = Model("Werk 工厂");
+    ASSERT_TRUE(model);
+    ZyPackage* link = model->SearchPackage("Teile 零件");
+    ASSERT_TRUE(link && link->GetIsLibraryLink());
+    ZyClass* part = link->SearchClass("零件 Part");
+    ASSERT_TRUE(part);
+    const QString readOnly = StringTable::Text(StringTable::kReadOnly);
+
+    ClickItem(tree->FindElementItem(part), true);
+    CPropertiesSettingPropertySheet* sheet = SheetOf(part);
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->windowTitle().contains(readOnly)) << sheet->windowTitle().toStdString();
+    EXPECT_FALSE(sheet->findChild<QLineEdit*>(QStringLiteral("NameEdit"))->isEnabled());
+
+    ClickItem(tree->FindPackageItem(link));
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_PACKAGE_CHANGE_TO_CUSTOM));
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(link->GetIsLibraryLink());
+
+    ClickItem(tree->FindElementItem(part), true);
+    sheet = SheetOf(part);
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->windowTitle().contains(readOnly)) << sheet->windowTitle().toStdString();
+    auto* name = sheet->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
+    ASSERT_TRUE(name->isEnabled());
+    name->selectAll();
+    typedtext::Type(name, QStringLiteral("零件 Gear"));
+    auto* ok = sheet->findChild<QPushButton*>(QStringLiteral("OK"));
+    ASSERT_TRUE(ok->isVisible());
+    ok->click();
+    EXPECT_EQ(part->GetName(), "零件 Gear");
+}
+
 INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, SheetsFollowTheirObjectTest, testing::Bool());
 
 } // namespace

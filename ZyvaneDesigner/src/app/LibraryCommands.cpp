@@ -288,6 +288,9 @@ void LibraryCommands::OnChangeToPackage()
     ReinsertItem(package);
     if (FrameSwitchboard* switchboard = m_host.Switchboard()) {
         switchboard->RetitleDiagramsOfPackage(package);
+        // The sheets opened read-only on the link's content would keep
+        // their fields closed on what may be changed now.
+        switchboard->CloseSheetsWithChangedAccess();
         switchboard->RefreshProperties(package);
     }
 }

@@ -418,6 +418,11 @@ void FrameSwitchboard::NamesChanged()
         sheet->NamesChanged();
 }
 
+void FrameSwitchboard::CloseSheetsWithChangedAccess()
+{
+    CloseSheetsWhere([](const IPropertySheet* sheet) { return sheet->AccessChanged(); });
+}
+
 void FrameSwitchboard::TakeEditsInProgress()
 {
     if (m_pModelTree)

@@ -75,6 +75,9 @@ public:
     // objects, as the object may have been renamed.
     int RefreshProperties(ZyRoot* object);
     void NamesChanged();
+    // Closes the sheets opened read-only on what may now be changed, or
+    // the other way round; the next request opens a sheet that fits.
+    void CloseSheetsWithChangedAccess();
 
     // Edits in progress. The tree's label editor and every sheet's grid
     // cell editor are taken as Enter takes them, so that a command sees

@@ -29,6 +29,9 @@ public:
     // typed: the sheet then stays open with it, and whatever was closing
     // must not go on.
     virtual bool SettleUnappliedChanges() { return true; }
+    // Whether its object may now be changed where the sheet was opened
+    // read-only, or the other way round: the sheet's fields no longer fit.
+    virtual bool AccessChanged() const { return false; }
     virtual void ShowSheet() = 0;
     virtual void ActivateSheet() = 0;
     // Whether the user works in this sheet now.

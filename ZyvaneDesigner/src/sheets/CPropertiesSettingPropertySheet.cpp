@@ -126,6 +126,7 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
     layout->addWidget(m_pTabs, 1);
     layout->addLayout(m_buttons.row);
 
+    m_bPagesLinked = ObjectIsLinked();
     m_listPages = m_context.makePages ? m_context.makePages(m_kind, m_pObject, m_context)
                                       : MakePropertyPages(m_kind, m_pObject, m_context);
     if (m_listPages.empty() && m_kind == PropertySheetKind::Element && m_context.services)
@@ -313,6 +314,20 @@ void CPropertiesSettingPropertySheet::ShowWriteButtons(bool show)
     m_buttons.apply->setVisible(show);
 }
 
+bool CPropertiesSettingPropertySheet::ObjectIsLinked() const
+{
+    if (m_kind != PropertySheetKind::Package && m_kind != PropertySheetKind::Diagram &&
+        m_kind != PropertySheetKind::Element)
+        return false;
+    const auto* placed = dynamic_cast<const ZyObjectRoot*>(m_pObject);
+    return placed && placed->IsInLinkLibrary();
+}
+
+bool CPropertiesSettingPropertySheet::AccessChanged() const
+{
+    return ObjectIsLinked() != m_bPagesLinked;
+}
+
 void CPropertiesSettingPropertySheet::TakeEditInProgress()
 {
     for (CComboGridCtrl* grid : findChildren<CComboGridCtrl*>())
@@ -345,10 +360,8 @@ void CPropertiesSettingPropertySheet::RefreshContent()
     // A model or library keeps the flag it was opened with; anything else
     // follows its library link, which may have changed since.
     if (m_kind == PropertySheetKind::Package || m_kind == PropertySheetKind::Diagram ||
-        m_kind == PropertySheetKind::Element) {
-        if (auto* placed = dynamic_cast<ZyObjectRoot*>(m_pObject))
-            m_bReadOnly = placed->IsInLinkLibrary();
-    }
+        m_kind == PropertySheetKind::Element)
+        m_bReadOnly = ObjectIsLinked();
     if (IsClassSheet() && !m_listPages.empty())
         m_listPages.front()->OnSheetRefresh();
     ShowWriteButtons(!m_bReadOnly);
