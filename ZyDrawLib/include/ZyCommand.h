@@ -55,6 +55,8 @@ public:
     virtual int OnLButtonDblClk(unsigned flags, const ZyDrawPoint& point);
     // Ends the gesture under way; does nothing here.
     virtual int Cancel();
+    // Whether a press began a gesture that is not finished yet.
+    bool IsGestureUnderway() const { return m_iClickCount != 0; }
 
 protected:
     // Presses of the gesture under way; 0 when none is.

@@ -252,6 +252,10 @@ TEST(ChineseWindowsTest, EveryMessageBoxAndQuestionHasItsButtonsInTheChosenLangu
         {"workspace changed", [&] { services.AskSaveDiscardCancel(StringTable::kWorkspaceChanged, caption, QStringLiteral("商店")); },
          {QStringLiteral("不保存"), QStringLiteral("保存"), QStringLiteral("取消")},
          {QStringLiteral("Cancel"), QStringLiteral("Discard"), QStringLiteral("Save")}},
+        {"sheet not applied",
+         [&] { services.AskApplyDiscardCancel(StringTable::kSheetChangesNotApplied, caption, QStringLiteral("类属性 -- 商店")); },
+         {QStringLiteral("不应用"), QStringLiteral("取消"), QStringLiteral("应用(&A)")},
+         {QStringLiteral("&Apply"), QStringLiteral("Cancel"), QStringLiteral("Don't Apply")}},
         {"replace a file", [&] { services.AskReplaceFile(QStringLiteral("/home/商店/商店.zvo")); },
          {QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")}, {QStringLiteral("&No"), QStringLiteral("&Yes")}},
     };

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
@@ -309,6 +310,65 @@ TEST_F(ClosingDocumentsEndToEndTest, AfterAClosingTheDiagramInFrontChoosesItsDoc
     EXPECT_EQ(app->m_pWorkspaceDoc->GetCurrentLibrary(), goods);
     OpenEveryMenu();
     EXPECT_TRUE(frame->Registry().FindAction(ID_LIBRARY_CLOSE)->isEnabled());
+}
+
+// Gamma, Alpha and "Beta Ü 乙" opened in that order, each with two packages;
+// the user folds Gamma, opens one of Alpha's packages and folds the other,
+// scrolls, and closes Beta. The other items stay as they were: in their order, folded or open
+// as the user left them, and the tree where it was scrolled to.
+TEST_F(ClosingDocumentsEndToEndTest, ClosingAModelLeavesTheOtherItemsAsTheyWere)
+{
+    std::vector<QString> paths;
+    for (const std::string name : {"Gamma 丙", "Alpha", "Beta Ü 乙"}) {
+        ZyvaneModel model(name);
+        for (const char* package : {"Kasse 收银", "Lager 仓库"})
+            model.CreatePackage(package)->CreateClass(std::string("Ware ") + package);
+        paths.push_back(QDir(folder).filePath(QString::fromStdString(name) + QStringLiteral(".zvo")));
+        ASSERT_EQ(model.SaveModelAs(paths.back().toStdString()), 1);
+    }
+    Start();
+    frame->resize(900, 360);
+    QApplication::processEvents();
+    for (const QString& path : paths)
+        ASSERT_EQ(app->OpenModelFile(path.toStdString()), 1);
+    ZyvaneModel* gamma = Model("Gamma 丙");
+    alpha = Model("Alpha");
+    beta = Model("Beta Ü 乙");
+    ASSERT_TRUE(gamma && alpha && beta);
+    tree->FindModelItem(gamma)->setExpanded(false);
+    QTreeWidgetItem* alphaStore = tree->FindPackageItem(alpha->SearchPackage("Lager 仓库"));
+    QTreeWidgetItem* alphaCash = tree->FindPackageItem(alpha->SearchPackage("Kasse 收银"));
+    ASSERT_TRUE(alphaStore && alphaCash);
+    alphaStore->setExpanded(false);
+    alphaCash->setExpanded(true);
+    const auto topLabels = [this] {
+        QStringList labels;
+        for (int i = 0; i < tree->RootItem()->childCount(); ++i)
+            labels << tree->RootItem()->child(i)->text(0);
+        return labels;
+    };
+    QStringList before = topLabels();
+    ASSERT_EQ(before.size(), 3);
+    // Beta chosen by the keyboard, which does not scroll.
+    tree->setCurrentItem(tree->FindModelItem(beta));
+    QApplication::processEvents();
+    QScrollBar* scroll = tree->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 2);
+    scroll->setValue(2);
+    QApplication::processEvents();
+
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_MODEL_CLOSE));
+    QApplication::processEvents();
+
+    ASSERT_EQ(Model("Beta Ü 乙"), nullptr);
+    before.removeAll(QStringLiteral("Beta Ü 乙"));
+    EXPECT_EQ(topLabels(), before);
+    EXPECT_FALSE(tree->FindModelItem(gamma)->isExpanded());
+    EXPECT_TRUE(tree->FindModelItem(alpha)->isExpanded());
+    EXPECT_FALSE(tree->FindPackageItem(alpha->SearchPackage("Lager 仓库"))->isExpanded());
+    EXPECT_TRUE(tree->FindPackageItem(alpha->SearchPackage("Kasse 收银"))->isExpanded());
+    EXPECT_EQ(scroll->value(), 2);
+    OpenEveryMenu();
 }
 
 } // namespace

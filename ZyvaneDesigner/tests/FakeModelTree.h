@@ -21,6 +21,21 @@ public:
     }
     void AddModelItem(ZyvaneModel*) override {}
     void AddLibraryItem(ZyPackage*) override {}
+    // As the real tree, the choice goes with a removed item it lay in.
+    void RemoveModelItem(const ZyvaneModel* m) override
+    {
+        removed.push_back(m);
+        if (model == m)
+            Select(nullptr, nullptr, nullptr);
+    }
+    void RemoveLibraryItem(const ZyPackage* l) override
+    {
+        removed.push_back(l);
+        if (library == l)
+            Select(nullptr, nullptr, nullptr);
+    }
+    // The models and libraries whose items were removed, in order.
+    std::vector<const ZyRoot*> removed;
     void AddPackageItem(ZyPackage* p) override { addedPackages.push_back(p); }
     // The packages given an item, in order.
     std::vector<ZyPackage*> addedPackages;

@@ -38,6 +38,8 @@ public:
     Answer AskOkCancel(int stringId) override
     {
         log.append(QStringLiteral("ask:%1").arg(stringId));
+        if (whileAsked)
+            whileAsked();
         return NextAnswer(Answer::Cancel);
     }
     // Logged as the question alone; what it lists is kept in askDetails.
@@ -58,7 +60,14 @@ public:
         log.append(QStringLiteral("ask:%1").arg(stringId));
         questionCaptions.append(caption);
         questionNames.append(documentName);
+        if (whileAsked)
+            whileAsked();
         return NextAnswer(Answer::Cancel);
+    }
+    // Logged and answered as the save questions are: Ok stands for Apply.
+    Answer AskApplyDiscardCancel(int stringId, const QString& caption, const QString& name) override
+    {
+        return AskSaveDiscardCancel(stringId, caption, name);
     }
     ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString&) override
     {
@@ -179,6 +188,9 @@ public:
     // When set, sees each message and text while it would be up (0 for a
     // text without a string id).
     std::function<void(int)> onMessage;
+    // When set, runs while each question would be up: a test can put a
+    // window of its own in front, as the question's box would come.
+    std::function<void()> whileAsked;
     // False stands for a desktop with no program to open the address.
     bool urlOpens = true;
     QString printPdfFile;

@@ -245,13 +245,16 @@ TEST_F(WorkspaceFileCommandsTest, CloseModelAnswersDecideWhetherItCloses)
         env.services.paths = {chosen};
         Select(model);
         const int shows = host.tree.shows;
+        const std::size_t removed = host.tree.removed.size();
 
         commands.OnCloseModel();
 
         EXPECT_EQ(env.services.log.first(), QStringLiteral("ask:51547"));
         EXPECT_EQ(doc.m_pWorkspace->SearchUMLModel(c.name) == nullptr, c.closes);
         EXPECT_EQ(first->closes + second->closes + sheet->closes, c.closes ? 3 : 0);
-        EXPECT_EQ(host.tree.shows, shows + (c.closes ? 1 : 0));
+        // Only the closed model's item goes; the tree is not built anew.
+        EXPECT_EQ(host.tree.shows, shows);
+        EXPECT_EQ(host.tree.removed.size(), removed + (c.closes ? 1 : 0));
         EXPECT_EQ(!chosen.isEmpty() && QFileInfo::exists(chosen), c.written);
         if (c.closes) {
             EXPECT_EQ(doc.GetCurrentModel(), nullptr);

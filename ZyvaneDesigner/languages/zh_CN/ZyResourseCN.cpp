@@ -202,6 +202,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "52264", "模型"}, // model
         {"StringTable", "52265", "同名的成员已经打开"}, // a member of that name is already open
         {"StringTable", "52266", "无法读取该文件"}, // the file could not be read
+        {"StringTable", "52400", "属性表“%1”中有尚未应用的修改。关闭它之前是否应用这些修改？"}, // The sheet "%1" holds changes that were not applied. Do you want to apply them before it closes?
         {"StringTable", "52290", "副本不会复制基类的这些属性：它们在基类中是私有的，且没有 getter 和 setter：%1。请将它们改为 protected，或添加访问器，然后重新添加副本。"}, // The copy does not copy these attributes of the base classes...
         {"StringTable", "52460", "%1（“%3”）：其操作未被生成：%2 代码中这种类别没有操作。模型仍保留它们。"}, // %1 ("%3"): its operations were not written: %2 code gives this kind none. The model keeps them.
         {"StringTable", "52461", "%1（“%3”）：其属性未被生成：%2 代码中这种类别没有属性。模型仍保留它们。"}, // %1 ("%3"): its attributes were not written: %2 code gives this kind none. The model keeps them.
@@ -499,6 +500,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Folder of the language definitions:", "语言定义的目录："},
         {"Interface", "Directory:", "目录："},
         {"Interface", "Discard", "不保存"},
+        {"Interface", "Don't Apply", "不应用"},
         {"Interface", "Don't fill with brush", "不填充"},
         {"Interface", "Duration:", "持续时间："},
         {"Interface", "Edit Format...", "编辑格式..."},

@@ -3,6 +3,7 @@
 #include "COptionsPropertySheet.h"
 #include "CodeGenerationCommands.h"
 #include "CommandIds.h"
+#include "FrameSwitchboard.h"
 #include "IModelTree.h"
 #include "IUiServices.h"
 #include "IWorkspaceHost.h"
@@ -202,9 +203,24 @@ void CZyWorkspaceDoc::ReplaceWorkspace(ZyWorkspace* next)
 
 void CZyWorkspaceDoc::RebuildTree()
 {
+    ChangeTree([this](IModelTree& tree) { tree.ShowWorkspace(m_pWorkspace); });
+}
+
+void CZyWorkspaceDoc::RemoveTreeItemOf(const ZyvaneModel* model)
+{
+    ChangeTree([model](IModelTree& tree) { tree.RemoveModelItem(model); });
+}
+
+void CZyWorkspaceDoc::RemoveTreeItemOf(const ZyPackage* library)
+{
+    ChangeTree([library](IModelTree& tree) { tree.RemoveLibraryItem(library); });
+}
+
+void CZyWorkspaceDoc::ChangeTree(const std::function<void(IModelTree&)>& change)
+{
     ClearCurrent();
     if (IModelTree* tree = m_host.ModelTree()) {
-        tree->ShowWorkspace(m_pWorkspace);
+        change(*tree);
         // What was chosen left with a closed document: the diagram window
         // now in front chooses, as one brought to the front does.
         if (!tree->SelectedItem())
@@ -270,6 +286,11 @@ bool CZyWorkspaceDoc::ExecuteCommand(int id)
     const CommandRow* row = RowOf(id);
     if (!row || !row->handler)
         return false;
+    // A menu or key reaches here while the tree's label or a sheet's cell
+    // may still be edited: what was typed counts, as if Enter had been
+    // pressed, before a command decides what is changed.
+    if (FrameSwitchboard* switchboard = m_host.Switchboard())
+        switchboard->TakeEditsInProgress();
     row->handler(*this);
     return true;
 }

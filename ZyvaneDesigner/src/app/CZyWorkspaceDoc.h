@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include "ZyFactory.h"
 
 class CodeGenerationCommands;
+class IModelTree;
 class IWorkspaceHost;
 class LibraryCommands;
 class ModelDeletion;
@@ -76,8 +78,11 @@ public:
     // for null. No current pointer survives into the deleted workspace: they
     // are cleared first and taken again from the rebuilt tree.
     void ReplaceWorkspace(ZyWorkspace* next);
-    // The tree shows the workspace again after a member left it.
+    // The tree shows the workspace anew (in another interface language).
     void RebuildTree();
+    // A model or library has left the workspace: only its item goes.
+    void RemoveTreeItemOf(const ZyvaneModel* model);
+    void RemoveTreeItemOf(const ZyPackage* library);
     // Marks the workspace's files as open here, and says which ones another
     // running copy of the program has open.
     void UpdateFileLocks();
@@ -123,6 +128,8 @@ public:
 
 private:
     void ClearCurrent();
+    // Changes the tree, then takes the current objects from it again.
+    void ChangeTree(const std::function<void(IModelTree&)>& change);
 
     // Kept here only: every window and command asks the document.
     Current m_current;

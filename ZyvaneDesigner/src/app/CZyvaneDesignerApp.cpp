@@ -633,6 +633,9 @@ bool CZyvaneDesignerApp::ExecuteCommand(int id)
         OnFileOpen();
         return true;
     case ID_FILE_SAVE:
+        // Ctrl+S while a label or cell is still edited saves what was typed.
+        if (m_pMainFrame)
+            m_pMainFrame->Switchboard().TakeEditsInProgress();
         if (m_pWorkspaceDoc)
             m_pWorkspaceDoc->FileCommands().OnSaveDocumentOf(m_pMainFrame ? m_pMainFrame->CurrentDiagram() : nullptr);
         return true;

@@ -175,13 +175,17 @@ void LibraryCommands::OnChangeToLibrary()
     if (!package || !m_document.RuleHolds(CZyWorkspaceDoc::Rule::ConvertiblePackage) ||
         !MayNameNewDocument(m_host, package->GetName()))
         return;
+    FrameSwitchboard* switchboard = m_host.Switchboard();
+    // The package's sheets close below: what they hold unapplied is asked
+    // about first, and goes into the library's file when applied.
+    if (switchboard && !switchboard->SettleSheetsOfPackage(package))
+        return;
     const bool losesContent = !package->CanTransToPackageLibrary();
     if (losesContent && !MayLoseContent(m_host.Services(), LibraryLoss::OfConversion(*package)))
         return;
     const std::string path = ChooseLibraryPath();
     if (path.empty() || !MayWrite(path))
         return;
-    FrameSwitchboard* switchboard = m_host.Switchboard();
     if (switchboard)
         switchboard->SaveGraphsOfPackage(package);
     const std::wstring previous = package->GetUnicodeFileName();
@@ -284,6 +288,9 @@ void LibraryCommands::OnChangeToPackage()
     ReinsertItem(package);
     if (FrameSwitchboard* switchboard = m_host.Switchboard()) {
         switchboard->RetitleDiagramsOfPackage(package);
+        // The sheets opened read-only on the link's content would keep
+        // their fields closed on what may be changed now.
+        switchboard->CloseSheetsWithChangedAccess();
         switchboard->RefreshProperties(package);
     }
 }

@@ -32,7 +32,8 @@ std::function<void(FrameSwitchboard&)> Calls(Document* document,
 SavableDocument::SavableDocument(ZyvaneModel* model)
     : SavableDocument(model, FileKind::Kind::Model, StringTable::kModelChanged, &ZyApplicationConfig::AddRecentModel,
                       Calls(model, {&FrameSwitchboard::SaveGraphsOfModel}),
-                      Calls(model, {&FrameSwitchboard::CloseDiagramsOfModel, &FrameSwitchboard::ClosePropertiesOfModel}))
+                      Calls(model, {&FrameSwitchboard::CloseDiagramsOfModel, &FrameSwitchboard::ClosePropertiesOfModel}),
+                      [model](FrameSwitchboard& switchboard) { return switchboard.SettleSheetsOfModel(model); })
 {
 }
 
@@ -40,7 +41,8 @@ SavableDocument::SavableDocument(ZyPackage* library)
     : SavableDocument(library, FileKind::Kind::Library, StringTable::kLibraryChanged,
                       &ZyApplicationConfig::AddRecentLibrary, Calls(library, {&FrameSwitchboard::SaveGraphsOfLibrary}),
                       Calls(library, {&FrameSwitchboard::CloseDiagramsOfLibrary,
-                                      &FrameSwitchboard::ClosePropertiesOfLibrary}))
+                                      &FrameSwitchboard::ClosePropertiesOfLibrary}),
+                      [library](FrameSwitchboard& switchboard) { return switchboard.SettleSheetsOfLibrary(library); })
 {
 }
 
@@ -63,9 +65,10 @@ std::vector<SavableDocument> SavableDocument::MembersOf(ZyWorkspace& workspace)
 }
 
 SavableDocument::SavableDocument(ZySavable* document, FileKind::Kind kind, int changedQuestion, RecentAdder addRecent,
-                                 WindowAction storeGraphs, WindowAction closeWindows)
+                                 WindowAction storeGraphs, WindowAction closeWindows, SheetQuestion settleSheets)
     : m_pDocument(document), m_kind(kind), m_changedQuestion(changedQuestion), m_addRecent(addRecent),
-      m_storeGraphs(std::move(storeGraphs)), m_closeWindows(std::move(closeWindows))
+      m_storeGraphs(std::move(storeGraphs)), m_closeWindows(std::move(closeWindows)),
+      m_settleSheets(std::move(settleSheets))
 {
 }
 
@@ -92,4 +95,9 @@ void SavableDocument::CloseWindows(FrameSwitchboard* switchboard) const
 {
     if (switchboard && m_closeWindows)
         m_closeWindows(*switchboard);
+}
+
+bool SavableDocument::SettleSheets(FrameSwitchboard* switchboard) const
+{
+    return !switchboard || !m_settleSheets || m_settleSheets(*switchboard);
 }

@@ -50,15 +50,19 @@ public:
     void AddRecentEntry(ZyApplicationConfig& config) const;
     // Closes the diagram windows, then the property sheets, that show it.
     void CloseWindows(FrameSwitchboard* switchboard) const;
+    // Before CloseWindows: its sheets with changes not applied ask about
+    // them; false when the user keeps one open.
+    bool SettleSheets(FrameSwitchboard* switchboard) const;
 
 private:
     // What the switchboard does with the windows that show the document; the
     // workspace has no windows of its own.
     using WindowAction = std::function<void(FrameSwitchboard&)>;
+    using SheetQuestion = std::function<bool(FrameSwitchboard&)>;
     using RecentAdder = int (ZyApplicationConfig::*)(const RecentFile&);
 
     SavableDocument(ZySavable* document, FileKind::Kind kind, int changedQuestion, RecentAdder addRecent,
-                    WindowAction storeGraphs = {}, WindowAction closeWindows = {});
+                    WindowAction storeGraphs = {}, WindowAction closeWindows = {}, SheetQuestion settleSheets = {});
 
     ZySavable* m_pDocument;
     FileKind::Kind m_kind;
@@ -66,4 +70,5 @@ private:
     RecentAdder m_addRecent;
     WindowAction m_storeGraphs;
     WindowAction m_closeWindows;
+    SheetQuestion m_settleSheets;
 };

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "CZyWorkspaceDoc.h"
+#include "FrameSwitchboard.h"
 #include "IUiServices.h"
 #include "IWorkspaceHost.h"
 #include "SavableDocument.h"
@@ -35,10 +36,15 @@ bool WorkspaceFileCommands::OfferToSave(const SavableDocument& document, Documen
 
 bool WorkspaceFileCommands::SaveAndCloseWorkspace()
 {
+    // Exit and opening another workspace come here without a command.
+    FrameSwitchboard* switchboard = m_host.Switchboard();
+    if (switchboard)
+        switchboard->TakeEditsInProgress();
     ZyWorkspace& workspace = *m_document.m_pWorkspace;
     const std::vector<SavableDocument> members = SavableDocument::MembersOf(workspace);
     for (const SavableDocument& member : members)
-        if (member.IsModified() && !OfferToSave(member, DocumentSaver::Recent::Never, true))
+        if (!member.SettleSheets(switchboard) ||
+            (member.IsModified() && !OfferToSave(member, DocumentSaver::Recent::Never, true)))
             return false;
     // A workspace without members has nothing to lose; one holding only
     // libraries does, so it is asked about too.
@@ -167,7 +173,7 @@ void WorkspaceFileCommands::CloseModel(ZyvaneModel* model)
     // Out of the workspace and the tree before it is deleted, so that no
     // item and no current pointer outlives it.
     ZyvaneModel* closed = m_document.m_pWorkspace->CutModel(model);
-    m_document.RebuildTree();
+    m_document.RemoveTreeItemOf(closed);
     m_document.m_pFactory->DestoryUMLModel(&closed);
 }
 
@@ -176,12 +182,15 @@ void WorkspaceFileCommands::CloseLibrary(ZyPackage* library)
     if (!TakeDownWindowsOf(SavableDocument(library)))
         return;
     ZyPackage* closed = m_document.m_pWorkspace->CutLibrary(library);
-    m_document.RebuildTree();
+    m_document.RemoveTreeItemOf(closed);
     m_document.m_pFactory->DestoryPackage(&closed);
 }
 
 bool WorkspaceFileCommands::TakeDownWindowsOf(const SavableDocument& document)
 {
+    // A sheet applied now makes the document one that is asked about.
+    if (!document.SettleSheets(m_host.Switchboard()))
+        return false;
     if (document.IsModified() && !OfferToSave(document, DocumentSaver::Recent::AfterDialog, false))
         return false;
     // Each window that closes brings another to the front, which chooses its

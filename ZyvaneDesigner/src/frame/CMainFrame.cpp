@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,7 +29,11 @@
 #include "IDiagramWindow.h"
 #include "IEditWindow.h"
 #include "IFrameApplication.h"
+#include "FileFolderHelpers.h"
 #include "InterfaceLanguages.h"
+#include "IUiServices.h"
+#include "RecentFile.h"
+#include "RecentFileMenu.h"
 #include "StringTable.h"
 #include "WindowListMenu.h"
 #include "ToolBarShowBits.h"
@@ -208,6 +213,10 @@ bool CMainFrame::Create()
 
     m_wndUMLBar = MakeToolBar(QStringLiteral("UMLBar"), ZY_INTERFACE_TEXT("UML Bar"), Qt::LeftToolBarArea);
     ShowNoDiagram();
+
+    m_pRecentFiles = new RecentFileMenu(
+        *m_pRegistry->Action(ID_FILE_MRU_FILE1), *m_app.Config(),
+        [this](const RecentFileMenu::Entry& entry) { OpenRecentFile(entry.path.toStdString(), entry.model); }, this);
 
     // Keys whose commands no menu or toolbar shows work all the same.
     for (const CommandTable::Accelerator& accelerator : CommandTable::Accelerators())
@@ -457,6 +466,10 @@ bool CMainFrame::UpdateCommand(int id, State& state)
         return true;
     case ID_APP_EXIT:
         return true;
+    case ID_FILE_MRU_FILE1:
+        // The line opens its submenu of recent files; without one it is greyed.
+        state.enabled = m_pRecentFiles && m_pRecentFiles->Update();
+        return true;
     default:
         return false;
     }
@@ -494,9 +507,24 @@ bool CMainFrame::ExecuteCommand(int id)
     case ID_APP_EXIT:
         close();
         return true;
+    case ID_FILE_MRU_FILE1:
+        return true;
     default:
         return false;
     }
+}
+
+void CMainFrame::OpenRecentFile(const std::string& path, bool model)
+{
+    // As the start sheet's recent pages do: a model that is gone leaves the
+    // list, a workspace stays.
+    if (!QFileInfo::exists(QString::fromStdString(path))) {
+        m_app.Services().ShowMessage(StringTable::kFileDoesNotExist);
+        if (model)
+            m_app.Config()->RemoveRecentModel(RecentFile{std::string(), FileFolderHelpers::Wide(path)});
+        return;
+    }
+    m_app.OpenFileByPath(path);
 }
 
 void CMainFrame::CascadeDiagramWindows()

@@ -25,6 +25,7 @@ class QMdiSubWindow;
 class QMenu;
 class QPlainTextEdit;
 class QToolBar;
+class RecentFileMenu;
 class ZyDiagram;
 
 // The main window: menus, toolbars, the UML palette bar, the status bar, the
@@ -87,6 +88,9 @@ public:
     void LoadUmlPalette(int paletteId) override;
     ZyDiagram* MakeNewDiagram(int diagramType) override;
 
+    // File > Recent File's submenu.
+    RecentFileMenu* RecentFiles() const { return m_pRecentFiles; }
+
     // The window that had the keyboard focus when Alt was pressed in the
     // model tree of a floating Workspace bar; null once the menu closes.
     QWidget* LastFocusWindow() const { return m_pLastFocus; }
@@ -114,6 +118,8 @@ private:
     void ShowNoDiagram();
     void FillBar(QToolBar* bar, std::span<const CommandTable::Button> buttons);
     void ShowOutputMenu(const QPoint& position);
+    // A recent file chosen in File > Recent File.
+    void OpenRecentFile(const std::string& path, bool model);
     bool UpdateEditCommand(int id, State& state) const;
     void ExecuteEditCommand(int id);
     int BarBitOfCommand(int id) const;
@@ -147,6 +153,7 @@ private:
     QPointer<QWidget> m_pLastFocus;
     QPointer<QMdiSubWindow> m_pFrontWindow;
     QDockWidget* m_wndOutput = nullptr;
+    RecentFileMenu* m_pRecentFiles = nullptr;
     QPlainTextEdit* m_pOutputEdit = nullptr;
     CZyvaneModelTreeView* m_pModelTree = nullptr;
     QWidget* m_pModelTreeWidget = nullptr;

@@ -171,6 +171,18 @@ void FrameSwitchboard::CloseSheetsWhere(const std::function<bool(const IProperty
         sheet->CloseSheet();
 }
 
+bool FrameSwitchboard::SettleSheetsWhere(const std::function<bool(const IPropertySheet*)>& inScope)
+{
+    // A question lets other windows run: the list is copied, and a sheet
+    // closed meanwhile is not asked.
+    const std::vector<IPropertySheet*> sheets = m_listPropertySheet;
+    for (IPropertySheet* sheet : sheets)
+        if (std::find(m_listPropertySheet.begin(), m_listPropertySheet.end(), sheet) != m_listPropertySheet.end() &&
+            inScope(sheet) && !sheet->SettleUnappliedChanges())
+            return false;
+    return true;
+}
+
 void FrameSwitchboard::SaveGraphsOf(IDiagramWindow* window)
 {
     if (IDiagramView* view = window->GetView())
@@ -404,6 +416,36 @@ void FrameSwitchboard::NamesChanged()
 {
     for (IPropertySheet* sheet : m_listPropertySheet)
         sheet->NamesChanged();
+}
+
+void FrameSwitchboard::CloseSheetsWithChangedAccess()
+{
+    CloseSheetsWhere([](const IPropertySheet* sheet) { return sheet->AccessChanged(); });
+}
+
+void FrameSwitchboard::TakeEditsInProgress()
+{
+    if (m_pModelTree)
+        m_pModelTree->TakeEditInProgress();
+    const std::vector<IPropertySheet*> sheets = m_listPropertySheet;
+    for (IPropertySheet* sheet : sheets)
+        if (std::find(m_listPropertySheet.begin(), m_listPropertySheet.end(), sheet) != m_listPropertySheet.end())
+            sheet->TakeEditInProgress();
+}
+
+bool FrameSwitchboard::SettleSheetsOfModel(ZyvaneModel* model)
+{
+    return SettleSheetsWhere([&](const IPropertySheet* s) { return SheetOfModel(s, model); });
+}
+
+bool FrameSwitchboard::SettleSheetsOfLibrary(ZyPackage* library)
+{
+    return SettleSheetsWhere([&](const IPropertySheet* s) { return SheetOfLibrary(s, library); });
+}
+
+bool FrameSwitchboard::SettleSheetsOfPackage(ZyPackage* package)
+{
+    return SettleSheetsWhere([&](const IPropertySheet* s) { return SheetOfPackage(s, package); });
 }
 
 int FrameSwitchboard::SetActiveEditWnd(IEditWindow* window)

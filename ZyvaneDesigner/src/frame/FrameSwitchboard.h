@@ -75,6 +75,21 @@ public:
     // objects, as the object may have been renamed.
     int RefreshProperties(ZyRoot* object);
     void NamesChanged();
+    // Closes the sheets opened read-only on what may now be changed, or
+    // the other way round; the next request opens a sheet that fits.
+    void CloseSheetsWithChangedAccess();
+
+    // Edits in progress. The tree's label editor and every sheet's grid
+    // cell editor are taken as Enter takes them, so that a command sees
+    // what the user typed.
+    void TakeEditsInProgress();
+    // The sheets about to close with a model, a library or a package (and
+    // everything inside) ask about changes not applied, in opening order;
+    // false as soon as the user cancels or a sheet refuses: nothing is to
+    // close then.
+    bool SettleSheetsOfModel(ZyvaneModel* model);
+    bool SettleSheetsOfLibrary(ZyPackage* library);
+    bool SettleSheetsOfPackage(ZyPackage* package);
 
     // The diagram window's and view's way to the frame's UML bar.
     void LoadUmlPalette(int paletteId);
@@ -109,6 +124,7 @@ private:
     void EachWindow(const std::function<bool(const ZyDiagram*)>& inScope,
                     const std::function<void(IDiagramWindow*)>& act);
     void CloseSheetsWhere(const std::function<bool(const IPropertySheet*)>& inScope);
+    bool SettleSheetsWhere(const std::function<bool(const IPropertySheet*)>& inScope);
     static void SaveGraphsOf(IDiagramWindow* window);
     IPropertySheet* FirstSheet(const ZyRoot* object, PropertySheetKind kind) const;
 

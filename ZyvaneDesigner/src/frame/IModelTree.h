@@ -16,8 +16,15 @@ public:
 
     // Rebuilds the whole tree; does nothing for null.
     virtual void ShowWorkspace(ZyWorkspace* workspace) = 0;
+    // An item's label being edited is taken as Enter takes it; false when
+    // none was.
+    virtual bool TakeEditInProgress() { return false; }
     virtual void AddModelItem(ZyvaneModel* model) = 0;
     virtual void AddLibraryItem(ZyPackage* library) = 0;
+    // A model or library leaving the workspace: its item goes, with the
+    // choice when that lay in it; every other item stays as it is.
+    virtual void RemoveModelItem(const ZyvaneModel* model) = 0;
+    virtual void RemoveLibraryItem(const ZyPackage* library) = 0;
     // A package with all its contents below its parent's item.
     virtual void AddPackageItem(ZyPackage* package) = 0;
     // A diagram's item below its package's item; null when that has none.

@@ -40,6 +40,9 @@ public:
     // The caption tells apart the documents that share one question; the
     // document's name stands in the question's %1.
     virtual Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) = 0;
+    // Apply (Ok) / Don't Apply (Discard) / Cancel about changes typed into a
+    // sheet and not applied; `name` stands in the question's %1.
+    virtual Answer AskApplyDiscardCancel(int stringId, const QString& caption, const QString& name) = 0;
     // Overwrite / Save As / Cancel about a file changed on disk.
     virtual ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString& caption) = 0;
     // Overwrite / Cancel before a file is replaced; true for Overwrite.

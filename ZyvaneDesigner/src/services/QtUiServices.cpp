@@ -1,5 +1,9 @@
 #include "QtUiServices.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -61,6 +65,29 @@ QMessageBox::StandardButton RunBox(QMessageBox::Icon icon, const QString& captio
         if (QAbstractButton* button = box.button(named.button))
             button->setText(QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, named.text));
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// A box whose buttons are named in the interface language, in this order;
+// the last one is also Esc. The index of the button chosen.
+struct NamedButton
+{
+    const char* text;
+    QMessageBox::ButtonRole role;
+};
+
+int RunNamedButtons(QMessageBox::Icon icon, const QString& caption, const QString& text, QWidget* parent,
+                    std::initializer_list<NamedButton> buttons, int defaultButton)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    std::vector<QAbstractButton*> made;
+    for (const NamedButton& button : buttons)
+        made.push_back(
+            box.addButton(QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, button.text), button.role));
+    box.setDefaultButton(static_cast<QPushButton*>(made[static_cast<std::size_t>(defaultButton)]));
+    box.setEscapeButton(made.back());
+    box.exec();
+    const auto chosen = std::find(made.begin(), made.end(), box.clickedButton());
+    return chosen == made.end() ? static_cast<int>(made.size()) - 1 : static_cast<int>(chosen - made.begin());
 }
 
 // An OK / Cancel question under the program's caption.
@@ -219,39 +246,51 @@ IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId, const QStri
     }
 }
 
+IUiServices::Answer QtUiServices::AskApplyDiscardCancel(int stringId, const QString& caption, const QString& name)
+{
+    QString question = StringTable::Text(stringId);
+    if (question.contains(QLatin1String("%1")))
+        question = question.arg(name);
+    // What the changes become is not saved yet: "Save" and "Discard" would
+    // read as if the document's file were meant.
+    switch (RunNamedButtons(QMessageBox::Question, caption, question, m_pParent,
+                            {{ZY_INTERFACE_TEXT("&Apply"), QMessageBox::AcceptRole},
+                             {ZY_INTERFACE_TEXT("Don't Apply"), QMessageBox::DestructiveRole},
+                             {ZY_INTERFACE_TEXT("Cancel"), QMessageBox::RejectRole}},
+                            0)) {
+    case 0:
+        return Answer::Ok;
+    case 1:
+        return Answer::Discard;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 IUiServices::ChangedFileAnswer QtUiServices::AskOverwriteSaveAsCancel(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, m_pParent);
-    const auto label = [](const char* english) {
-        return QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, english);
-    };
-    QAbstractButton* overwrite = box.addButton(label(ZY_INTERFACE_TEXT("Overwrite")), QMessageBox::DestructiveRole);
-    QAbstractButton* saveAs = box.addButton(label(ZY_INTERFACE_TEXT("Save As...")), QMessageBox::AcceptRole);
-    QAbstractButton* cancel = box.addButton(label(ZY_INTERFACE_TEXT("Cancel")), QMessageBox::RejectRole);
     // Nothing is lost by pressing Enter.
-    box.setDefaultButton(static_cast<QPushButton*>(saveAs));
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == overwrite)
+    switch (RunNamedButtons(QMessageBox::Warning, caption, text, m_pParent,
+                            {{ZY_INTERFACE_TEXT("Overwrite"), QMessageBox::DestructiveRole},
+                             {ZY_INTERFACE_TEXT("Save As..."), QMessageBox::AcceptRole},
+                             {ZY_INTERFACE_TEXT("Cancel"), QMessageBox::RejectRole}},
+                            1)) {
+    case 0:
         return ChangedFileAnswer::Overwrite;
-    if (box.clickedButton() == saveAs)
+    case 1:
         return ChangedFileAnswer::SaveAs;
-    return ChangedFileAnswer::Cancel;
+    default:
+        return ChangedFileAnswer::Cancel;
+    }
 }
 
 bool QtUiServices::AskOverwriteCancel(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, m_pParent);
-    const auto label = [](const char* english) {
-        return QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, english);
-    };
-    QAbstractButton* overwrite = box.addButton(label(ZY_INTERFACE_TEXT("Overwrite")), QMessageBox::DestructiveRole);
-    QAbstractButton* cancel = box.addButton(label(ZY_INTERFACE_TEXT("Cancel")), QMessageBox::RejectRole);
     // Nothing is lost by pressing Enter.
-    box.setDefaultButton(static_cast<QPushButton*>(cancel));
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == overwrite;
+    return RunNamedButtons(QMessageBox::Warning, caption, text, m_pParent,
+                           {{ZY_INTERFACE_TEXT("Overwrite"), QMessageBox::DestructiveRole},
+                            {ZY_INTERFACE_TEXT("Cancel"), QMessageBox::RejectRole}},
+                           1) == 0;
 }
 
 bool QtUiServices::AskReplaceFile(const QString& path)

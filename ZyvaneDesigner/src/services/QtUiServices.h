@@ -19,6 +19,7 @@ public:
     Answer AskOkCancelWithDetails(int stringId, const QString& details) override;
     Answer AskIrreversible(int stringId) override;
     Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) override;
+    Answer AskApplyDiscardCancel(int stringId, const QString& caption, const QString& name) override;
     ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString& caption) override;
     bool AskOverwriteCancel(const QString& text, const QString& caption) override;
     QString ChooseOpenFile(const QString& startFolder, const QString& filter) override;

@@ -275,6 +275,8 @@ constexpr Entry kEntries[] = {
     {StringTable::kKindNoteNoTemplateParameters,
      "%1 (\"%3\"): it has no template parameters, so it was written as a plain class."},
     {StringTable::kKindNoteOther, "%1 (\"%3\"): %4"},
+    {StringTable::kSheetChangesNotApplied,
+     "The sheet \"%1\" holds changes that were not applied. Do you want to apply them before it closes?"},
     // The member grid pages (attributes, operations, parameters) and their
     // generation commands.
     {StringTable::kMemberNameColumn, "Name"},

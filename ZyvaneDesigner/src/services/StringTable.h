@@ -261,6 +261,9 @@ public:
         kKindNoteUntyped = 52464,
         kKindNoteNoTemplateParameters = 52465,
         kKindNoteOther = 52466,
+        // An id of our own: a sheet (%1, its title) about to close with its
+        // document holds changes not applied.
+        kSheetChangesNotApplied = 52400,
         // The member grid pages (attributes, operations, parameters) and
         // their generation commands.
         kMemberNameColumn = 51455,

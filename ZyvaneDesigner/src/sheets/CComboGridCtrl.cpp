@@ -38,7 +38,9 @@ QWidget* CGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
 {
     if (!m_pGrid)
         return nullptr;
-    return m_pGrid->CreateCellEditor(parent, index.row(), index.column(), m_pGrid->GetItemText(index.row(), index.column()));
+    m_pEditor =
+        m_pGrid->CreateCellEditor(parent, index.row(), index.column(), m_pGrid->GetItemText(index.row(), index.column()));
+    return m_pEditor;
 }
 
 // Editors are filled when they are made; a refill while one is open would
@@ -360,6 +362,16 @@ void CComboGridCtrl::FinishEditor(QWidget* editor, QAbstractItemDelegate::EndEdi
 {
     if (auto* delegate = qobject_cast<CGridCellDelegate*>(itemDelegate()))
         delegate->FinishEditor(editor, hint);
+}
+
+bool CComboGridCtrl::FinishOpenEditor()
+{
+    auto* delegate = qobject_cast<CGridCellDelegate*>(itemDelegate());
+    QWidget* editor = delegate ? delegate->OpenEditor() : nullptr;
+    if (!editor)
+        return false;
+    FinishEditor(editor);
+    return true;
 }
 
 void CComboGridCtrl::StoreEditedText(int row, int col, const QString& text)

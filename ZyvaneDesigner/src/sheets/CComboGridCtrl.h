@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -104,6 +105,8 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     // Takes the editor's result and closes it.
     void FinishEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
+    // The editor still open, if any: the view hides an editor it has closed.
+    QWidget* OpenEditor() const { return m_pEditor && !m_pEditor->isHidden() ? m_pEditor.data() : nullptr; }
     // The grid is going: editors closing with it store nothing.
     void DetachGrid() { m_pGrid = nullptr; }
 
@@ -112,6 +115,7 @@ protected:
 
 private:
     CComboGridCtrl* m_pGrid;
+    mutable QPointer<QWidget> m_pEditor;
 };
 
 // The grid kit with combo columns. All rows and columns, the fixed header
@@ -174,6 +178,9 @@ public:
     virtual void EndCellEdit(QWidget* editor, int row, int col);
     // Lets an editor end on keys of its own; true when the event is used.
     virtual bool FilterEditorEvent(QWidget* editor, QEvent* event);
+    // The cell being edited is taken as Enter takes it; false when no cell
+    // was being edited.
+    bool FinishOpenEditor();
 
 Q_SIGNALS:
     // An in-place edit changed the grid (a check edit always counts).

@@ -43,8 +43,8 @@ CDocumentGeneralPropertyPage::CDocumentGeneralPropertyPage(ZyRoot& object, ZyDoc
     layout->addWidget(m_pBrowse, 4, 4);
     GeneralPageRows::NamespaceGuidAndCommentGridRows(*layout, 5, m_guid, m_pComment, this);
 
-    // Only code edits are copied into the name: a document's code name is
-    // not expected to follow every rename.
+    // Only code edits are copied into the name while typing: a document's
+    // code name is not expected to follow every keystroke of a rename.
     new SameAsNameLink(m_named.name, m_named.code.code, m_named.code.sameAsName,
                        SameAsNameLink::Mode::CodeToNameOnly);
 }
@@ -86,6 +86,11 @@ void CDocumentGeneralPropertyPage::SaveSharedFields()
     m_object.SetComment(m_pComment->toPlainText().toStdString());
     m_document.SetLanguage(m_pLanguage->text().toStdString());
     m_document.SetVersion(m_pVersion->text().toStdString());
+    // Typing a name leaves the code box as it is, but a ticked "Same as
+    // name" stores the name as the code: the tick would otherwise stand
+    // beside another code, and be gone at the next opening.
+    if (m_named.code.sameAsName->isChecked())
+        m_named.code.code->setText(m_named.name->text());
     m_object.SetCodeName(m_named.code.code->text().toStdString());
 }
 

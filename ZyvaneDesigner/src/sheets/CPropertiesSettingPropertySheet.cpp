@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "CComboGridCtrl.h"
 #include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
 #include "IModelTree.h"
@@ -125,6 +126,7 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
     layout->addWidget(m_pTabs, 1);
     layout->addLayout(m_buttons.row);
 
+    m_bPagesLinked = ObjectIsLinked();
     m_listPages = m_context.makePages ? m_context.makePages(m_kind, m_pObject, m_context)
                                       : MakePropertyPages(m_kind, m_pObject, m_context);
     if (m_listPages.empty() && m_kind == PropertySheetKind::Element && m_context.services)
@@ -280,6 +282,8 @@ void CPropertiesSettingPropertySheet::RefreshAfterWrite()
         break;
     }
     m_switchboard.NamesChanged();
+    // The object may have a new name, which the title shows.
+    ShowCaption();
 }
 
 QString CPropertiesSettingPropertySheet::KindName() const
@@ -310,21 +314,65 @@ void CPropertiesSettingPropertySheet::ShowWriteButtons(bool show)
     m_buttons.apply->setVisible(show);
 }
 
+bool CPropertiesSettingPropertySheet::ObjectIsLinked() const
+{
+    if (m_kind != PropertySheetKind::Package && m_kind != PropertySheetKind::Diagram &&
+        m_kind != PropertySheetKind::Element)
+        return false;
+    const auto* placed = dynamic_cast<const ZyObjectRoot*>(m_pObject);
+    return placed && placed->IsInLinkLibrary();
+}
+
+bool CPropertiesSettingPropertySheet::AccessChanged() const
+{
+    return ObjectIsLinked() != m_bPagesLinked;
+}
+
+void CPropertiesSettingPropertySheet::TakeEditInProgress()
+{
+    for (CComboGridCtrl* grid : findChildren<CComboGridCtrl*>())
+        grid->FinishOpenEditor();
+}
+
+bool CPropertiesSettingPropertySheet::SettleUnappliedChanges()
+{
+    TakeEditInProgress();
+    if (m_bReadOnly || !m_buttons.apply->isEnabled() || !m_context.services)
+        return true;
+    // The user sees which sheet is meant.
+    ActivateSheet();
+    switch (m_context.services->AskApplyDiscardCancel(StringTable::kSheetChangesNotApplied,
+                                                      StringTable::Text(StringTable::kAppTitle), windowTitle())) {
+    case IUiServices::Answer::Ok:
+    case IUiServices::Answer::Save:
+        // A page that refuses what was typed has said why; the sheet stays.
+        return m_protocol.ApplyNow(m_bReadOnly);
+    case IUiServices::Answer::Discard:
+        return true;
+    case IUiServices::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void CPropertiesSettingPropertySheet::RefreshContent()
 {
     // A model or library keeps the flag it was opened with; anything else
     // follows its library link, which may have changed since.
     if (m_kind == PropertySheetKind::Package || m_kind == PropertySheetKind::Diagram ||
-        m_kind == PropertySheetKind::Element) {
-        if (auto* placed = dynamic_cast<ZyObjectRoot*>(m_pObject))
-            m_bReadOnly = placed->IsInLinkLibrary();
-    }
+        m_kind == PropertySheetKind::Element)
+        m_bReadOnly = ObjectIsLinked();
     if (IsClassSheet() && !m_listPages.empty())
         m_listPages.front()->OnSheetRefresh();
+    ShowWriteButtons(!m_bReadOnly);
+    ShowCaption();
+}
+
+void CPropertiesSettingPropertySheet::ShowCaption()
+{
     QString caption = Caption(KindName(), ObjectName());
     if (m_bReadOnly)
         caption += QStringLiteral(" (") + StringTable::Text(StringTable::kReadOnly) + QStringLiteral(") ");
-    ShowWriteButtons(!m_bReadOnly);
     setWindowTitle(caption);
 }
 

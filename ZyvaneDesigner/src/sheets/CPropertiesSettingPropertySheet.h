@@ -38,6 +38,9 @@ public:
     void CloseSheet() override { close(); }
     void RefreshContent() override;
     void NamesChanged() override;
+    void TakeEditInProgress() override;
+    bool SettleUnappliedChanges() override;
+    bool AccessChanged() const override;
     void ShowSheet() override { show(); }
     void ActivateSheet() override;
     bool IsActiveSheet() const override { return isActiveWindow(); }
@@ -74,15 +77,23 @@ private:
     void OnTabChanged(int index);
     void RefreshAfterWrite();
     void ShowWriteButtons(bool show);
+    // Kind and name of the object, and whether it is read only.
+    void ShowCaption();
     void NotifyClosed();
     QString KindName() const;
     QString ObjectName() const;
+    // Whether the object lies in a linked library, for the kinds that
+    // follow their library link; false for the others.
+    bool ObjectIsLinked() const;
 
     FrameSwitchboard& m_switchboard;
     PropertySheetContext m_context;
     ZyRoot* m_pObject;
     PropertySheetKind m_kind;
     bool m_bReadOnly;
+    // What the pages were loaded as: they close their fields over an
+    // object in a linked library, and never open them again.
+    bool m_bPagesLinked = false;
     bool m_bClosedSent = false;
     std::vector<CPropertyPageBase*> m_listPages;
     // A class sheet's tabs 1 to 3 (attributes, operations, template

@@ -306,6 +306,35 @@ void CZyvaneModelTreeView::AddModelItem(ZyvaneModel* model)
     ExpandPending();
 }
 
+void CZyvaneModelTreeView::RemoveModelItem(const ZyvaneModel* model)
+{
+    // The workspace may have let go of the model already, so the item is
+    // looked up by its object alone.
+    if (model && m_pRootItem)
+        RemoveTopItem(ChildWith(m_pRootItem, TreeNodeModel, model));
+}
+
+void CZyvaneModelTreeView::RemoveLibraryItem(const ZyPackage* library)
+{
+    if (library && m_pRootItem)
+        RemoveTopItem(ChildWith(m_pRootItem, TreeNodeLibrary, library));
+}
+
+void CZyvaneModelTreeView::RemoveTopItem(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    // A choice inside would move to a neighbour, which the user never
+    // chose: the choice goes with the item instead.
+    for (QTreeWidgetItem* chosen = currentItem(); chosen; chosen = chosen->parent())
+        if (chosen == item) {
+            setCurrentItem(nullptr);
+            clearSelection();
+            break;
+        }
+    delete item;
+}
+
 void CZyvaneModelTreeView::AddLibraryItem(ZyPackage* library)
 {
     if (!library || !m_pRootItem)
@@ -969,6 +998,12 @@ void CZyvaneModelTreeView::RunMenuCommand(int commandId)
         return;
     if (m_pDocument)
         m_pDocument->ExecuteDocumentCommand(commandId);
+}
+
+bool CZyvaneModelTreeView::TakeEditInProgress()
+{
+    auto* delegate = qobject_cast<ModelTreeLabelDelegate*>(itemDelegate());
+    return delegate && delegate->FinishOpenEditor();
 }
 
 void CZyvaneModelTreeView::OnEndLabelEdit(QTreeWidgetItem* item, const QString* text)

@@ -61,8 +61,11 @@ public:
 
     // Showing and adding.
     void ShowWorkspace(ZyWorkspace* workspace) override;
+    bool TakeEditInProgress() override;
     void AddModelItem(ZyvaneModel* model) override;
     void AddLibraryItem(ZyPackage* library) override;
+    void RemoveModelItem(const ZyvaneModel* model) override;
+    void RemoveLibraryItem(const ZyPackage* library) override;
     void AddPackageItem(ZyPackage* package) override;
     QTreeWidgetItem* InsertPackageItem(QTreeWidgetItem* parent, ZyPackage* package);
     QTreeWidgetItem* InsertDiagramItem(ZyDiagram* diagram) override;
@@ -202,6 +205,8 @@ private:
         int folderIndex = -1;
     };
     static ChosenItem ChosenItemOf(QTreeWidgetItem* item);
+    // Deletes a top item; the choice goes with it when it lay inside.
+    void RemoveTopItem(QTreeWidgetItem* item);
     QTreeWidgetItem* FindChosenItem(const ChosenItem& chosen) const;
     static QString DocumentLabel(const std::string& name, bool modified);
     // The model or library item the selection lies in when it is of `kind`

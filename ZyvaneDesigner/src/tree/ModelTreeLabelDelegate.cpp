@@ -7,6 +7,24 @@ ModelTreeLabelDelegate::ModelTreeLabelDelegate(StartEdit startEdit, EndEdit endE
 {
 }
 
+QWidget* ModelTreeLabelDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                              const QModelIndex& index) const
+{
+    m_pEditor = QStyledItemDelegate::createEditor(parent, option, index);
+    return m_pEditor;
+}
+
+bool ModelTreeLabelDelegate::FinishOpenEditor()
+{
+    QWidget* editor = m_pEditor;
+    if (!editor || editor->isHidden())
+        return false;
+    m_pEditor = nullptr;
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
 void ModelTreeLabelDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     if (auto* line = qobject_cast<QLineEdit*>(editor))

@@ -155,6 +155,10 @@ public:
     ZyDrawRoot* FindGraphByGraphObject(ZyGraphObjectRoot* object) const;
     ZyDrawRoot* FindGraphOfElement(ZyObjectRoot* element) const;
     void CancelPendingTool();
+    // Ends a press-and-drag, a rubber band or a shape being drawn as if it
+    // had never begun: its echo goes, nothing moves or is made, and the
+    // next release does nothing. A create tool stays armed.
+    void EndGestureUnderway();
     // Runs the palette command of a mode, as its button does.
     void SelectToolMode(int mode);
     // Where create tools tell the user something; not owned.
@@ -193,6 +197,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -301,6 +306,10 @@ private:
     std::function<void(ZyCreateCmd&)> m_onClipDone;
     // Whether a tool drew into the overlay since the last invalidation.
     bool m_bOverlayDirty = false;
+    // From a left press in the view to its release.
+    bool m_bLeftHeld = false;
+    // While a tool's handler runs.
+    bool m_bRunningTool = false;
     // What the last tool event drew into the overlay, in window pixels.
     QRect m_lastDamage;
 };

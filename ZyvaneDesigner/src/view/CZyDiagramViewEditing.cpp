@@ -126,6 +126,12 @@ void CZyDiagramView::AddDroppedElement(const QPoint& screenPt, ZyRoot* element)
 
 void CZyDiagramView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && (m_pCreateCmd ? static_cast<ZyCommand&>(*m_pCreateCmd) : *m_pModifyCmd)
+                                              .IsGestureUnderway()) {
+        EndGestureUnderway();
+        event->accept();
+        return;
+    }
     // The arrow keys nudge the selection; they do not scroll the page.
     if (m_pCommands && m_pCommands->OnKeyDown(event->key())) {
         AfterCommand();

@@ -1,6 +1,8 @@
 // The diagram view's mouse dispatch: every event goes to the current tool in
 // logical units, and the view acts on what the tool reports.
 
+#include <utility>
+
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -72,7 +74,9 @@ int CZyDiagramView::RunTool(ZyCommand& tool, const ToolEvent& event, const std::
         EchoDrawContext context(&m_overlay, m_mapping.ScaleX(), m_mapping.ScaleY());
         tool.SetScrollPoint(ZyDrawPoint(event.scrollLogical.x(), event.scrollLogical.y()));
         tool.SetDC(&context);
+        const bool wasRunning = std::exchange(m_bRunningTool, true);
         result = handler(tool);
+        m_bRunningTool = wasRunning;
         tool.SetDC(nullptr);
         m_lastDamage = context.Damage();
     }
@@ -101,18 +105,50 @@ void CZyDiagramView::mousePressEvent(QMouseEvent* event)
     // Before the tool acts: what it opens works on this diagram's document.
     emit TakenUpByUser();
     const ToolEvent prepared = PrepareEvent(*event);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        m_bLeftHeld = true;
         OnLButtonDown(prepared);
-    else if (event->button() == Qt::RightButton)
+    } else if (event->button() == Qt::RightButton) {
         OnRButtonDown(prepared, event->globalPosition().toPoint());
+    }
     event->accept();
 }
 
 void CZyDiagramView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        m_bLeftHeld = false;
         OnLButtonUp(PrepareEvent(*event));
+    }
     event->accept();
+}
+
+void CZyDiagramView::focusOutEvent(QFocusEvent* event)
+{
+    // A question, a dialog or a menu that comes up while the button is held
+    // takes the mouse: its release may never reach the view, and the drag
+    // would end at the next click, wherever that is. The drag ends here, as
+    // Esc ends it.
+    // A tool that asks something itself is in the middle of its handler,
+    // and finishes its gesture on its own.
+    if (m_bLeftHeld && !m_bRunningTool)
+        EndGestureUnderway();
+    QAbstractScrollArea::focusOutEvent(event);
+}
+
+void CZyDiagramView::EndGestureUnderway()
+{
+    m_bLeftHeld = false;
+    ZyCommand& tool = m_pCreateCmd ? static_cast<ZyCommand&>(*m_pCreateCmd) : *m_pModifyCmd;
+    if (!tool.IsGestureUnderway())
+        return;
+    ToolEvent none;
+    none.scrollLogical = m_mapping.DeviceToLogical(ScrollPosition());
+    RunTool(tool, none, [](ZyCommand& current) { return current.Cancel(); });
+    // The echoes live in the overlay, which a repaint from the page clears.
+    m_bOverlayDirty = true;
+    RepaintChangedHandles();
+    Invalidate();
 }
 
 void CZyDiagramView::mouseDoubleClickEvent(QMouseEvent* event)

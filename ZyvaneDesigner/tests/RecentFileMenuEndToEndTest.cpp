@@ -1,0 +1,149 @@
+// File > Recent File in the real main window: greyed while no file is
+// recent; otherwise a submenu of the recent models and workspaces, newest
+// first, whose lines open their files.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "CMainFrame.h"
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneDesignerApp.h"
+#include "CZyvaneModelTreeView.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
+#include "DesignerTestEnvironment.h"
+#include "MainMenuCommand.h"
+#include "RecentFile.h"
+#include "RecentFileMenu.h"
+#include "StringTable.h"
+#include "ZyApplicationConfig.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+class RecentFileMenuEndToEndTest : public testing::TestWithParam<bool>
+{
+protected:
+    void Start()
+    {
+        if (GetParam()) {
+            ASSERT_TRUE(env.InstallChineseLanguage());
+            env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" LanguageVersion=\"简体中文\""));
+        } else {
+            env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+        }
+        app = &env.Start({QStringLiteral("--nologo")});
+        frame = app->MainFrame();
+        frame->show();
+        QApplication::processEvents();
+    }
+    QString WriteModel(const QString& file, const std::string& name) const
+    {
+        ZyvaneModel model(name);
+        const QString path = QDir(env.Home()).filePath(file);
+        return model.SaveModelAs(path.toStdString()) == 1 ? path : QString();
+    }
+    ZyvaneModel* Model(const std::string& name) const
+    {
+        return app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel(name);
+    }
+    QAction* RecentLine() const { return frame->Registry().FindAction(ID_FILE_MRU_FILE1); }
+    // The File menu opened, and Recent File's submenu if it has one.
+    QMenu* OpenRecentFileMenu() const
+    {
+        QMenu* file = frame->menuBar()->actions().front()->menu();
+        emit file->aboutToShow();
+        if (!file->actions().contains(RecentLine()) || !RecentLine()->isEnabled() || !RecentLine()->menu())
+            return nullptr;
+        QMenu* recent = RecentLine()->menu();
+        emit recent->aboutToShow();
+        return recent;
+    }
+    static QStringList Lines(const QMenu& menu)
+    {
+        QStringList lines;
+        for (QAction* action : menu.actions())
+            lines << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return lines;
+    }
+    static QAction* LineNamed(const QMenu& menu, const QString& path)
+    {
+        for (QAction* action : menu.actions())
+            if (action->statusTip() == path)
+                return action;
+        return nullptr;
+    }
+
+    DesignerTestEnvironment env;
+    CZyvaneDesignerApp* app = nullptr;
+    CMainFrame* frame = nullptr;
+};
+
+// Two models opened and closed, a workspace saved: the submenu lists the
+// models newest first, then the workspace; a line opens its model again.
+TEST_P(RecentFileMenuEndToEndTest, ListsTheRecentFilesAndOpensTheChosenOne)
+{
+    const QString shop = WriteModel(QStringLiteral("shop 商店.zvo"), "Shop 商店");
+    const QString depot = WriteModel(QStringLiteral("depot & co.zvo"), "Depot & Co");
+    ASSERT_FALSE(shop.isEmpty() || depot.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(OpenRecentFileMenu(), nullptr);
+    EXPECT_FALSE(RecentLine()->isEnabled());
+
+    ASSERT_EQ(app->OpenModelFile(shop.toStdString()), 1);
+    ASSERT_EQ(app->OpenModelFile(depot.toStdString()), 1);
+    const QString workspace = QDir(env.Home()).filePath(QStringLiteral("arbeit 工作.zvx"));
+    env.services.paths.push_back(workspace);
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_SAVE_WORKSPACE_AS));
+    ASSERT_TRUE(QFile::exists(workspace));
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_CLOSE_WORKSPACE));
+    ASSERT_FALSE(Model("Shop 商店"));
+
+    QMenu* recent = OpenRecentFileMenu();
+    ASSERT_TRUE(recent);
+    const QString workspaceName = RecentFileMenu::EntriesOf(*app->m_pConfig).back().name;
+    QString depotLine = depot;
+    depotLine.replace(u'&', QStringLiteral("&&"));
+    EXPECT_EQ(Lines(*recent), QStringList({QStringLiteral("&1 Depot && Co (%1)").arg(depotLine),
+                                           QStringLiteral("&2 Shop 商店 (%1)").arg(shop), QStringLiteral("-"),
+                                           QStringLiteral("&3 %1 (%2)").arg(workspaceName, workspace)}));
+
+    QAction* line = LineNamed(*recent, shop);
+    ASSERT_TRUE(line);
+    line->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(Model("Shop 商店"));
+    EXPECT_FALSE(Model("Depot & Co"));
+}
+
+// A recent model whose file is gone: the line says so and leaves the list.
+TEST_P(RecentFileMenuEndToEndTest, AModelThatIsGoneLeavesTheList)
+{
+    const QString shop = WriteModel(QStringLiteral("shop 商店.zvo"), "Shop 商店");
+    ASSERT_FALSE(shop.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(app->OpenModelFile(shop.toStdString()), 1);
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_MODEL_CLOSE));
+    ASSERT_TRUE(QFile::remove(shop));
+
+    QMenu* recent = OpenRecentFileMenu();
+    ASSERT_TRUE(recent);
+    QAction* line = LineNamed(*recent, shop);
+    ASSERT_TRUE(line);
+    line->trigger();
+    QApplication::processEvents();
+
+    EXPECT_EQ(env.services.Count(QStringLiteral("message:%1").arg(StringTable::kFileDoesNotExist)), 1);
+    EXPECT_TRUE(RecentFileMenu::EntriesOf(*app->m_pConfig).empty());
+    EXPECT_EQ(OpenRecentFileMenu(), nullptr);
+    EXPECT_FALSE(RecentLine()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, RecentFileMenuEndToEndTest, testing::Bool());
+
+} // namespace
