@@ -151,7 +151,9 @@ TEST(DiagramBmpExporter, ExportsThePageAtOnePixelPerLogicalUnit)
         int heightMm;
         qint64 fileSize;
     };
-    for (const Case& c : {Case{297, 210, 2224182}, Case{51, 10, 18006}})
+    // 150 mm are 517 units: rows of 1551 bytes padded to 1552. The page
+    // holds both classes; a graph outside it would widen the bitmap.
+    for (const Case& c : {Case{297, 210, 2224182}, Case{150, 60, 54 + 206 * 1552}})
     {
         PageFixture f(c.widthMm, c.heightMm);
         const QString path = dir.filePath(QStringLiteral("page-%1.bmp").arg(c.widthMm));
@@ -180,6 +182,30 @@ TEST(DiagramBmpExporter, SelectedGraphsExportWithoutHandles)
     const QImage selected = f.exporter.RenderPage();
     EXPECT_EQ(plain, selected);
     EXPECT_EQ(plain.format(), QImage::Format_RGB888);
+}
+
+// A class dragged above and left of the page: no page size takes it in, the
+// question says so, and the bitmap grows on those sides to show it.
+TEST(DiagramBmpExporter, AGraphAboveAndLeftOfThePageWidensTheBitmapThere)
+{
+    PageFixture f(297, 210);
+    ZyDrawRect box;
+    f.first->GetBox(&box);
+    f.first->Move(ZyDrawPoint(box.left, box.top), ZyDrawPoint(-100, -50));
+    f.first->GetBox(&box);
+    ASSERT_EQ(box.left, -100);
+
+    f.ui.answers = {IUiServices::Answer::Cancel};
+    f.exporter.OnSaveDiagramAsBmp();
+    EXPECT_EQ(f.ui.log, QStringList{QStringLiteral("ask:52522")});
+    ASSERT_EQ(f.ui.askDetails.size(), 1);
+    EXPECT_TRUE(f.ui.askDetails.front().contains(StringTable::Text(StringTable::kGraphsBeforeThePage)));
+
+    const QImage image = f.exporter.RenderPage();
+    // 100 and 50 units out, 20 more round the outline; the page as it was.
+    EXPECT_EQ(image.size(), QSize(1024 + 120, 724 + 70));
+    EXPECT_GT(InkPixels(image.copy(20 - 1, 20 + 10, 3, 10)), 0) << "the moved class's left edge";
+    EXPECT_GT(InkPixels(image.copy(120 + 200, 70 + 60, 40, 30)), 0) << "the class left on the page";
 }
 
 TEST(DiagramBmpExporter, AnUnwritableFolderGivesTheAuthorityMessageAndNoFile)

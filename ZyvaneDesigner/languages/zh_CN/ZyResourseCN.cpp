@@ -171,6 +171,11 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51525", "文件列表"}, // Files list
         {"StringTable", "51560", "找不到您的模型所用语言的语言定义文件！"}, // Can not find the language define file for the language your model using!
         {"StringTable", "52220", "“%1”的代码语言设置为“%2”，但没有同名的代码模板。请用 %3 选择它的语言，然后再生成。"}, // The code language of "%1" is set to "%2", and no code template has that name. Choose its language with %3, then generate again.
+        {"StringTable", "52520", "此图的部分图形位于页面之外，不会被打印。\n要按原样打印该页面吗？"}, // Some graphs of this diagram lie outside its page and will not be printed.\nPrint the page as it is?
+        {"StringTable", "52521", "此图的部分图形位于页面之外，不会被打印。\n要按原样显示该页面的打印预览吗？"}, // Some graphs of this diagram lie outside its page and will not be printed.\nShow the preview of the page as it is?
+        {"StringTable", "52522", "此图的部分图形位于页面之外。位图会包含它们，因此比页面大。\n要保存吗？"}, // Some graphs of this diagram lie outside its page. The bitmap takes them in and is larger than the page.\nSave it?
+        {"StringTable", "52523", "页面为 %1 × %2 毫米；图形延伸到 %3 × %4 毫米。要让所有图形都在页面内，请在图的“常规”页上（%5）把页面大小至少设为这么大。"}, // The page is %1 × %2 mm; the drawing reaches %3 × %4 mm. To make every graph part of the page, set at least that page size on the diagram's General page (%5).
+        {"StringTable", "52524", "位于页面上方或左侧的图形不在任何页面大小之内：请把它们移到页面上。"}, // Graphs above or left of the page lie outside any page size: move them onto the page.
         {"StringTable", "124", "请先选择一个文件。"}, // Please select a file first.
         {"StringTable", "125", "编辑器可能无效。请先设置编辑器。"}, // The editor may be invalid. Please set editor first.
         {"StringTable", "51919", "无法读取模板文件“%1”。没有生成任何内容。"}, // The template file "%1" could not be read. Nothing was generated.

@@ -13,6 +13,7 @@
 #include "CRecentModelPropertyPage.h"
 #include "CRecentWorkspacePropertyPage.h"
 #include "DiagramMaker.h"
+#include "FirstFieldFocus.h"
 #include "ElementTypeCode.h"
 #include "IStartSheetActions.h"
 #include "IUiServices.h"
@@ -74,6 +75,9 @@ CNewModelPropertySheet::CNewModelPropertySheet(IStartSheetActions& actions, cons
           static_cast<CRecentFilePropertyPage*>(m_pRecentWorkspacePage)})
         connect(page, &CRecentFilePropertyPage::openRequested, this, &CNewModelPropertySheet::OnOK,
                 Qt::QueuedConnection);
+    // The user types into the first field at once.
+    if (QWidget* front = m_pTabs->currentWidget())
+        FirstFieldFocus::Give(*front);
 }
 
 void CNewModelPropertySheet::OnDontShowAgain()

@@ -211,6 +211,20 @@ constexpr Entry kEntries[] = {
     {StringTable::kNoLanguageTemplateHelp,
      "The code language of \"%1\" is set to \"%2\", and no code template has that name. Choose its language "
      "with %3, then generate again."},
+    // Graphs outside a diagram's page, before it is printed or exported.
+    {StringTable::kPrintCutsGraphs,
+     "Some graphs of this diagram lie outside its page and will not be printed.\nPrint the page as it is?"},
+    {StringTable::kPreviewCutsGraphs,
+     "Some graphs of this diagram lie outside its page and will not be printed.\nShow the preview of the page as it "
+     "is?"},
+    {StringTable::kBitmapTakesInGraphs,
+     "Some graphs of this diagram lie outside its page. The bitmap takes them in and is larger than the page.\n"
+     "Save it?"},
+    {StringTable::kPageSizeTakingInTheDrawing,
+     "The page is %1 × %2 mm; the drawing reaches %3 × %4 mm. To make every graph part of the page, set at least "
+     "that page size on the diagram's General page (%5)."},
+    {StringTable::kGraphsBeforeThePage,
+     "Graphs above or left of the page lie outside any page size: move them onto the page."},
     {StringTable::kSelectFileFirst, "Please select a file first."},
     {StringTable::kEditorInvalid, "The editor may be invalid. Please set editor first."},
     {StringTable::kTemplateUnreadable, "The template file \"%1\" could not be read. Nothing was generated."},

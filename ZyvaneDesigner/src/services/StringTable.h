@@ -109,6 +109,15 @@ public:
         kTargetIsOpenWorkspace = 52122,
         kTargetIsLinkedLibrary = 52123,
         kOverwriteHeldElsewhere = 52124,
+        // Ids of our own: graphs lie outside a diagram's page when it is
+        // printed, previewed or exported as a bitmap; then the page size (%1
+        // by %2 mm) and the one (%3 by %4 mm) that takes the drawing in, set
+        // with the command %5; and graphs above or left of any page.
+        kPrintCutsGraphs = 52520,
+        kPreviewCutsGraphs = 52521,
+        kBitmapTakesInGraphs = 52522,
+        kPageSizeTakingInTheDrawing = 52523,
+        kGraphsBeforeThePage = 52524,
         kEnumKind = 109,
         kFunctionsKind = 113,
         kMacroKind = 114,

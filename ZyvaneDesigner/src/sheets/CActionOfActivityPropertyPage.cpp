@@ -67,6 +67,8 @@ CActionOfActivityPropertyPage::CActionOfActivityPropertyPage(ZyActivity* activit
         m_pActionType->addItem(ShownActionType(QString::fromLatin1(type)));
     m_pContent = new QPlainTextEdit(this);
     m_pContent->setObjectName(QStringLiteral("ContentEdit"));
+    // Tab leaves the box, as it leaves every box of the sheets.
+    m_pContent->setTabChangesFocus(true);
     m_pTimeOut = DigitsEdit(QStringLiteral("TimeoutEdit"), this);
     m_pDuration = DigitsEdit(QStringLiteral("DurationEdit"), this);
 

@@ -344,6 +344,20 @@ bool CComboGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
     return started;
 }
 
+QModelIndex CComboGridCtrl::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    const QModelIndex moved = QTableWidget::moveCursor(cursorAction, modifiers);
+    if (!current.isValid() || !moved.isValid())
+        return moved;
+    const auto place = [this](const QModelIndex& index) { return index.row() * columnCount() + index.column(); };
+    if (cursorAction == MoveNext && place(moved) <= place(current))
+        return QModelIndex();
+    if (cursorAction == MovePrevious && place(moved) >= place(current))
+        return QModelIndex();
+    return moved;
+}
+
 void CComboGridCtrl::EndCellEdit(QWidget* editor, int row, int col)
 {
     if (auto* list = qobject_cast<CInPlaceList*>(editor))

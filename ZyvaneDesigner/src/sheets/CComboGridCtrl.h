@@ -190,6 +190,10 @@ Q_SIGNALS:
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // Tab past the last cell and Shift+Tab before the first leave the grid
+    // for the sheet's next or previous field instead of wrapping round, so
+    // that Tab alone walks through a whole sheet.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     // Stores an ended edit's text when it differs from the cell's.
     void StoreEditedText(int row, int col, const QString& text);
     bool TextIsAChoice(int col, const QString& text) const;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "CGeneralCurrentLanguagePropertyPage.h"
+#include "FirstFieldFocus.h"
 #include "StringTable.h"
 
 CEditLanguagePropertySheet::CEditLanguagePropertySheet(const QString& caption, QWidget* parent, int selectPage)
@@ -32,4 +33,7 @@ CEditLanguagePropertySheet::CEditLanguagePropertySheet(const QString& caption, Q
     layout->addWidget(buttons);
 
     setWindowTitle(StringTable::Text(StringTable::kEditCurrentLanguage));
+    // The user types into the first field at once.
+    if (QWidget* front = m_pTabs->currentWidget())
+        FirstFieldFocus::Give(*front);
 }

@@ -10,6 +10,7 @@
 #include "CZyLineStylePropertyPage.h"
 #include "CZySizePropertyPage.h"
 #include "CZyTextPropertyPage.h"
+#include "FirstFieldFocus.h"
 #include "StringTable.h"
 #include "ZyBoxGraph.h"
 #include "ZyDiagram.h"
@@ -84,6 +85,9 @@ CFormatSettingPropertySheet::CFormatSettingPropertySheet(const QString& caption,
     // the same whoever opened the sheet.
     m_pApply->setEnabled(false);
     setWindowTitle(StringTable::Text(StringTable::kSymbolFormat));
+    // The user types into the first field at once.
+    if (QWidget* front = m_pTabs->currentWidget())
+        FirstFieldFocus::Give(*front);
 }
 
 CFormatSettingPropertySheet::~CFormatSettingPropertySheet() = default;

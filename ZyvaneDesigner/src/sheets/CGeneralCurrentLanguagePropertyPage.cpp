@@ -17,6 +17,8 @@ CGeneralCurrentLanguagePropertyPage::CGeneralCurrentLanguagePropertyPage(QWidget
     browse->setObjectName(QStringLiteral("BrowseProfile"));
     auto* comment = new QPlainTextEdit(this);
     comment->setObjectName(QStringLiteral("CommentEdit"));
+    // Tab leaves the box, as it leaves every box of the sheets.
+    comment->setTabChangesFocus(true);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(tr("Language:"), this), 0, 0);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "CGeneralGenerateCodePropertyPage.h"
+#include "FirstFieldFocus.h"
 #include "StringTable.h"
 #include "ZyPackage.h"
 #include "ZyvaneModel.h"
@@ -54,6 +55,9 @@ void CGenerateCodeSettingsPropertySheet::Build(const QString& caption, int selec
     layout->addWidget(buttons);
 
     setWindowTitle(StringTable::Text(StringTable::kGenerateCodeSettings));
+    // The user types into the first field at once.
+    if (QWidget* front = tabs->currentWidget())
+        FirstFieldFocus::Give(*front);
 }
 
 void CGenerateCodeSettingsPropertySheet::OnOK()

@@ -8,7 +8,9 @@
 
 #include "CMethodImplementPropertyPage.h"
 #include "CParameterGridPage.h"
+#include "FirstFieldFocus.h"
 #include "IUiServices.h"
+#include "SheetKeyboard.h"
 #include "StringTable.h"
 #include "SyntaxLanguage.h"
 #include "ZyMethod.h"
@@ -142,6 +144,12 @@ void CMethodPropertySheet::InitDialog()
     // Loading set no change of the user's.
     m_buttons.apply->setEnabled(false);
     setWindowTitle(caption);
+
+    SheetKeyboard::Install(*this, *m_pTabs, {m_buttons.ok, m_buttons.cancel, m_buttons.apply});
+    if (readOnly)
+        m_buttons.cancel->setFocus();
+    else if (QWidget* front = m_pTabs->currentWidget())
+        FirstFieldFocus::Give(*front);
 
     // The sheet may grow but never become smaller than its natural size.
     setMinimumSize(sizeHint());

@@ -30,6 +30,8 @@ CNoteGeneralPropertyPage::CNoteGeneralPropertyPage(ZyNote* note, PropertySheetCo
 
     m_pContentEdit = new QPlainTextEdit(this);
     m_pContentEdit->setObjectName(QStringLiteral("ContentEdit"));
+    // Tab leaves the box, as it leaves every box of the sheets.
+    m_pContentEdit->setTabChangesFocus(true);
     form->addRow(tr("Content:"), m_pContentEdit);
 }
 

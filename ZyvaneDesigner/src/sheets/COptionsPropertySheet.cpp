@@ -7,6 +7,7 @@
 
 #include "COptionsFormatPropertyPage.h"
 #include "COptionsGeneralPropertyPage.h"
+#include "FirstFieldFocus.h"
 #include "StringTable.h"
 
 COptionsPropertySheet::COptionsPropertySheet(const QString& caption, PropertySheetContext context, QWidget* parent,
@@ -50,6 +51,9 @@ COptionsPropertySheet::COptionsPropertySheet(const QString& caption, PropertyShe
     connect(m_pApply, &QPushButton::clicked, this, &COptionsPropertySheet::OnApplyNow);
 
     setWindowTitle(StringTable::Text(StringTable::kOptionsTitle));
+    // The user types into the first field at once.
+    if (QWidget* front = m_pTabs->currentWidget())
+        FirstFieldFocus::Give(*front);
 }
 
 COptionsPropertySheet::~COptionsPropertySheet() = default;

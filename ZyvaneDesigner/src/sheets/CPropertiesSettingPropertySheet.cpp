@@ -9,11 +9,13 @@
 
 #include "CComboGridCtrl.h"
 #include "ElementTypeCode.h"
+#include "FirstFieldFocus.h"
 #include "FrameSwitchboard.h"
 #include "IModelTree.h"
 #include "IUiServices.h"
 #include "PictureResources.h"
 #include "PropertyPageFactory.h"
+#include "SheetKeyboard.h"
 #include "StringTable.h"
 #include "ZyDiagram.h"
 #include "ZyGraphObject.h"
@@ -146,8 +148,11 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
 
     SaveClassTabs();
     RefreshContent();
+    SheetKeyboard::Install(*this, *m_pTabs, {m_buttons.ok, m_buttons.cancel, m_buttons.apply, m_pPin});
     if (m_bReadOnly)
         m_buttons.cancel->setFocus();
+    else if (!m_listPages.empty())
+        FirstFieldFocus::Give(*m_listPages.front());
 }
 
 CPropertiesSettingPropertySheet::~CPropertiesSettingPropertySheet()

@@ -14,6 +14,8 @@ CZyTextPropertyPage::CZyTextPropertyPage(PropertySheetContext& context, QWidget*
     auto* layout = new QVBoxLayout(this);
     m_pText = new QPlainTextEdit(this);
     m_pText->setObjectName(QStringLiteral("TextEdit"));
+    // Tab leaves the box, as it leaves every box of the sheets.
+    m_pText->setTabChangesFocus(true);
     layout->addWidget(m_pText);
 }
 

@@ -205,7 +205,11 @@ GuidRow MakeGuid(QWidget* page)
 
 QPlainTextEdit* MakeComment(QWidget* page)
 {
-    return Named(new QPlainTextEdit(page), "CommentEdit");
+    auto* comment = Named(new QPlainTextEdit(page), "CommentEdit");
+    // A sheet is filled in with Tab from field to field; a comment holds
+    // prose, not indented code.
+    comment->setTabChangesFocus(true);
+    return comment;
 }
 
 NamespaceRows MakeNamespaceRows(QWidget* page)
@@ -230,6 +234,9 @@ int NameAndCodeGridRows(QGridLayout& grid, int row, QLineEdit* name, const CodeR
     grid.addWidget(code.sameAsName, row++, 2);
     grid.addWidget(new QLabel(RowText("Code:"), page), row, 0);
     grid.addWidget(code.code, row++, 1, 1, 2);
+    // "Same as name" stands beside the name: Tab reaches it next.
+    QWidget::setTabOrder(name, code.sameAsName);
+    QWidget::setTabOrder(code.sameAsName, code.code);
     return row;
 }
 

@@ -13,6 +13,7 @@
 #include "CommandTable.h"
 #include "DiagramBmpExporter.h"
 #include "DiagramClipCopier.h"
+#include "DiagramDrawingExtent.h"
 #include "DiagramDropHandler.h"
 #include "DiagramEditContext.h"
 #include "DiagramGraphBuilder.h"
@@ -222,33 +223,13 @@ void CZyDiagramView::AllocatePage()
 
 QRect CZyDiagramView::ContentExtent() const
 {
-    // Far enough to bring a graph at the edge clear of the scroll bar; the
-    // bound keeps a forged coordinate from asking for an endless page.
-    constexpr int kMargin = 20;
-    constexpr int kFarthest = 1 << 20;
-    const QSize page = m_mapping.LogicalExtent();
-    QRect logical(QPoint(0, 0), page);
-    for (const GraphPair& pair : m_listGraph) {
-        ZyDrawRect box;
-        pair.graph->GetBox(&box);
-        const int right = std::clamp(std::max(box.left, box.right), -kFarthest, kFarthest);
-        const int bottom = std::clamp(std::max(box.top, box.bottom), -kFarthest, kFarthest);
-        const int left = std::clamp(std::min(box.left, box.right), -kFarthest, kFarthest);
-        const int top = std::clamp(std::min(box.top, box.bottom), -kFarthest, kFarthest);
-        if (right > page.width())
-            logical.setRight(std::max(logical.right(), right + kMargin - 1));
-        if (bottom > page.height())
-            logical.setBottom(std::max(logical.bottom(), bottom + kMargin - 1));
-        // A graph dragged or stored above or left of the page is reached by
-        // scrolling there, as one past the right or bottom edge is.
-        if (left < 0)
-            logical.setLeft(std::min(logical.left(), left - kMargin));
-        if (top < 0)
-            logical.setTop(std::min(logical.top(), top - kMargin));
-    }
+    // A graph past any edge of the page, above or left of it too, is reached
+    // by scrolling there, with room to bring it clear of the scroll bar.
+    const DiagramDrawingExtent drawing(m_listGraph, m_mapping.LogicalExtent());
     const QRect device(QPoint(0, 0), m_mapping.DeviceExtent());
-    if (logical == QRect(QPoint(0, 0), page))
+    if (!drawing.PastThePage())
         return device;
+    const QRect logical = drawing.Bounds(DiagramDrawingExtent::kMargin);
     const QPoint nearCorner = m_mapping.LogicalToDevice(logical.topLeft());
     const QPoint farCorner = m_mapping.LogicalToDevice(logical.bottomRight() + QPoint(1, 1));
     return device.united(QRect(nearCorner, farCorner - QPoint(1, 1)));

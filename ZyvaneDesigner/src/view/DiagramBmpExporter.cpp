@@ -5,7 +5,9 @@
 
 #include "DiagramBmpWriter.h"
 #include "DiagramEditContext.h"
+#include "DiagramDrawingExtent.h"
 #include "DiagramPageRenderer.h"
+#include "DrawingPastPageQuestion.h"
 #include "FileFolderHelpers.h"
 #include "IUiServices.h"
 #include "StringTable.h"
@@ -14,6 +16,8 @@
 
 void DiagramBmpExporter::OnSaveDiagramAsBmp()
 {
+    if (!DrawingPastPageQuestion::Confirm(m_context, StringTable::kBitmapTakesInGraphs))
+        return;
     const std::string proposed = FileFolderHelpers::ProposedFilePath(*ZyApplicationConfig::GetCurrConfig(),
                                                                      m_context.diagram.GetName(), "bmp");
     const QString path = m_context.ui.ChooseSaveFile(QString::fromStdString(proposed),
@@ -24,14 +28,14 @@ void DiagramBmpExporter::OnSaveDiagramAsBmp()
 
 QImage DiagramBmpExporter::RenderPage() const
 {
-    const ZyDrawSize page = m_context.LogicalPageSize();
-    if (!DiagramBmpWriter::FitsFormat(page.cx, page.cy))
+    const QRect drawing = m_context.DrawingExtent().Bounds(DiagramDrawingExtent::kMargin);
+    if (!DiagramBmpWriter::FitsFormat(drawing.width(), drawing.height()))
         return QImage();
-    QImage image(page.cx, page.cy, QImage::Format_RGB888);
+    QImage image(drawing.size(), QImage::Format_RGB888);
     if (image.isNull())
         return image;
     image.fill(Qt::white);
-    DiagramPageRenderer::DrawGraphs(m_context.selectTool, image, 1.0, 1.0);
+    DiagramPageRenderer::DrawGraphs(m_context.selectTool, image, 1.0, 1.0, drawing.topLeft());
     return image;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "DiagramDrawingExtent.h"
 #include "ZyDiagram.h"
 #include "ZyInteractiveObjectGraph.h"
 #include "ZyMessageGraph.h"
@@ -85,4 +86,10 @@ ZyDrawSize DiagramEditContext::LogicalPageSize(const ZySize& pageMillimetres)
         return static_cast<int>(std::clamp<std::int64_t>(mm * 1024 / 297, 0, INT_MAX));
     };
     return ZyDrawSize(units(pageMillimetres.cx), units(pageMillimetres.cy));
+}
+
+DiagramDrawingExtent DiagramEditContext::DrawingExtent() const
+{
+    const ZyDrawSize page = LogicalPageSize();
+    return DiagramDrawingExtent(graphs, QSize(page.cx, page.cy));
 }

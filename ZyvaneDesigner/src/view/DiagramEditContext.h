@@ -3,6 +3,7 @@
 #include "DiagramGraphPair.h"
 #include "ZyDrawSize.h"
 
+class DiagramDrawingExtent;
 class IDiagramEditHost;
 class IUiServices;
 class ZyDiagram;
@@ -41,6 +42,8 @@ public:
     // 724 x 1024 units. Millimetres / (297/1024), truncated.
     ZyDrawSize LogicalPageSize() const;
     static ZyDrawSize LogicalPageSize(const ZySize& pageMillimetres);
+    // The page and every graph, in logical units.
+    DiagramDrawingExtent DrawingExtent() const;
 
     ZyDiagram& diagram;
     ZyModifyCmd& selectTool;

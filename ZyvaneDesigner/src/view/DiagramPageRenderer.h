@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 class QPaintDevice;
 class ZyModifyCmd;
 
@@ -9,8 +11,10 @@ class ZyModifyCmd;
 class DiagramPageRenderer
 {
 public:
-    // scaleX and scaleY: device pixels per logical unit. The select tool is
-    // left without a drawing context afterwards; the view hands it one for
-    // every event.
-    static void DrawGraphs(ZyModifyCmd& selectTool, QPaintDevice& device, double scaleX, double scaleY);
+    // scaleX and scaleY: device pixels per logical unit; origin: the logical
+    // point drawn at the device's top-left corner. The select tool is left
+    // without a drawing context afterwards; the view hands it one for every
+    // event.
+    static void DrawGraphs(ZyModifyCmd& selectTool, QPaintDevice& device, double scaleX, double scaleY,
+                           QPoint origin = QPoint(0, 0));
 };

@@ -6,8 +6,10 @@
 
 #include "DiagramEditContext.h"
 #include "DiagramPageRenderer.h"
+#include "DrawingPastPageQuestion.h"
 #include "FileFolderHelpers.h"
 #include "IUiServices.h"
+#include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDiagram.h"
 #include "ZySize.h"
@@ -55,6 +57,8 @@ DiagramPrinter::Mapping DiagramPrinter::PrintPage(QPrinter& printer) const
 
 void DiagramPrinter::OnPrint()
 {
+    if (!DrawingPastPageQuestion::Confirm(m_context, StringTable::kPrintCutsGraphs))
+        return;
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
     ProposeFile(printer);
@@ -67,6 +71,8 @@ void DiagramPrinter::OnPrint()
 
 void DiagramPrinter::OnPrintPreview()
 {
+    if (!DrawingPastPageQuestion::Confirm(m_context, StringTable::kPreviewCutsGraphs))
+        return;
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
     ProposeFile(printer);

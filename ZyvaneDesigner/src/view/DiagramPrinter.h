@@ -7,8 +7,10 @@ class QPrinter;
 class ZySize;
 
 // Prints a diagram on one sheet whose paper is the diagram's page, at true
-// size: the logical page fills the sheet. The print dialog and the preview
-// come from the UI services, so that a test can print to a PDF file.
+// size: the logical page fills the sheet. Graphs outside the page are not
+// printed, so the user is asked first whether to print the page as it is.
+// The print dialog and the preview come from the UI services, so that a
+// test can print to a PDF file.
 class DiagramPrinter
 {
 public:
@@ -21,7 +23,8 @@ public:
 
     explicit DiagramPrinter(DiagramEditContext& context) : m_context(context) {}
 
-    // Print (the print dialog first) and Print Preview.
+    // Print (the print dialog first) and Print Preview, each after the
+    // question about graphs outside the page.
     void OnPrint();
     void OnPrintPreview();
 

@@ -1,0 +1,197 @@
+// Properties sheets gone through with the keyboard alone in the real main
+// window: a sheet opens in its first field; Tab leaves every box, the
+// comment box too, and goes on from the last field to the buttons and back
+// round through the tab strip, never stuck in a grid; Ctrl+Tab and
+// Ctrl+Shift+Tab turn the pages from any field, a grid's too. Nothing the
+// keys do changes the object: Apply stays disabled.
+
+#include <set>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "CMainFrame.h"
+#include "CPropertiesSettingPropertySheet.h"
+#include "CZyWorkspaceDoc.h"
+#include "CZyvaneDesignerApp.h"
+#include "DesignerTestEnvironment.h"
+#include "ElementTypeCode.h"
+#include "FrameSwitchboard.h"
+#include "ZyDiagram.h"
+#include "ZyPackage.h"
+#include "ZyWorkspace.h"
+#include "ZyvaneModel.h"
+
+namespace {
+
+struct SheetKind
+{
+    const char* name;
+    // Element kind, or 0 for the model and -1 for the diagram.
+    int type;
+    int pages;
+    // Where the sheet opens: the first box the user can type into.
+    const char* firstField;
+};
+
+constexpr SheetKind kSheetKinds[] = {
+    {"Order", TypeClass, 4, "NameEdit"},
+    {"Payable", TypeInterface, 3, "NameEdit"},
+    // A note has no name; its model and package only show where it is.
+    {"Remark", TypeNote, 2, "StereotypeCombo"},
+    {"holds", TypeAggregationRelation, 2, "NameEdit"},
+    {"Shop", 0, 1, "NameEdit"},
+    {"Classes", -1, 1, "NameEdit"},
+};
+
+QString ShownName(QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("<no focus>");
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// What Tab should reach on the page: every field and button the user can
+// get to.
+std::set<QWidget*> Reachable(QWidget* page)
+{
+    std::set<QWidget*> widgets;
+    for (QWidget* widget : page->findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isVisible() &&
+            widget->isEnabled())
+            widgets.insert(widget);
+    return widgets;
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+class SheetKeyboardEndToEndTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+        const QString path = env.CopyFixture("class-diagram", QStringLiteral("Laden Käse 中文.zvo"));
+        app = &env.Start({QStringLiteral("--nologo"), path});
+        frame = app->MainFrame();
+        frame->show();
+        model = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Shop");
+        ASSERT_TRUE(model);
+    }
+
+    // The sheet of the kind, shown and active; null when it did not open.
+    CPropertiesSettingPropertySheet* Open(const SheetKind& kind)
+    {
+        ZyPackage* shop = model->SearchPackage("Shop");
+        ZyRoot* object = nullptr;
+        PropertySheetKind sheetKind = PropertySheetKind::Element;
+        if (kind.type == 0) {
+            object = model;
+            sheetKind = PropertySheetKind::Model;
+        } else if (kind.type == -1) {
+            object = shop->SearchDiagram(kind.name, ClassDiagramCode);
+            sheetKind = PropertySheetKind::Diagram;
+        } else {
+            object = shop->SearchObjectRoot(kind.name, kind.type);
+        }
+        if (!object)
+            return nullptr;
+        frame->Switchboard().ShowProperties(object, PropertiesRequest(sheetKind));
+        auto* sheet = dynamic_cast<CPropertiesSettingPropertySheet*>(frame->Switchboard().FindPropertySheet(object));
+        if (!sheet)
+            return nullptr;
+        QApplication::setActiveWindow(sheet);
+        return QTest::qWaitForWindowActive(sheet) ? sheet : nullptr;
+    }
+
+    DesignerTestEnvironment env;
+    CZyvaneDesignerApp* app = nullptr;
+    CMainFrame* frame = nullptr;
+    ZyvaneModel* model = nullptr;
+};
+
+} // namespace
+
+TEST_F(SheetKeyboardEndToEndTest, TabAloneWalksEveryPageAndCtrlTabTurnsThem)
+{
+    for (const SheetKind& kind : kSheetKinds) {
+        SCOPED_TRACE(kind.name);
+        CPropertiesSettingPropertySheet* sheet = Open(kind);
+        ASSERT_TRUE(sheet);
+        QTabWidget* tabs = sheet->Tabs();
+        ASSERT_EQ(tabs->count(), kind.pages);
+        auto* apply = sheet->findChild<QPushButton*>(QStringLiteral("Apply"));
+        // The sheet opens in the first field of its first page.
+        EXPECT_EQ(ShownName(QApplication::focusWidget()).toStdString(), kind.firstField);
+
+        for (int page = 0; page < tabs->count(); ++page) {
+            SCOPED_TRACE(page);
+            ASSERT_EQ(tabs->currentIndex(), page);
+            QWidget* start = QApplication::focusWidget();
+            ASSERT_TRUE(start);
+            // Round once with Tab alone, back to where it started.
+            std::set<QWidget*> reached;
+            QStringList order;
+            bool left = false;
+            for (int step = 0; step < 300; ++step) {
+                Press(Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                if (reached.insert(now).second)
+                    order << ShownName(now);
+                // A grid keeps the focus while Tab goes through its cells.
+                left = left || now != start;
+                if (left && now == start)
+                    break;
+            }
+            ASSERT_EQ(QApplication::focusWidget(), start) << order.join(u' ').toStdString();
+            for (QWidget* widget : Reachable(tabs->currentWidget()))
+                EXPECT_TRUE(reached.count(widget)) << ShownName(widget).toStdString() << " in "
+                                                   << order.join(u' ').toStdString();
+            EXPECT_TRUE(reached.count(sheet->findChild<QPushButton*>(QStringLiteral("OK"))));
+            EXPECT_TRUE(reached.count(sheet->findChild<QPushButton*>(QStringLiteral("Cancel"))));
+            // From the tab strip, Tab goes to the page's first field.
+            tabs->tabBar()->setFocus();
+            Press(Qt::Key_Tab);
+            EXPECT_TRUE(tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()))
+                << ShownName(QApplication::focusWidget()).toStdString();
+            EXPECT_FALSE(apply->isEnabled()) << order.join(u' ').toStdString();
+            // Ctrl+Tab from where Tab went round: the grid's cells too.
+            start->setFocus();
+            Press(Qt::Key_Tab, Qt::ControlModifier);
+        }
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        if (tabs->count() > 1) {
+            Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(tabs->currentIndex(), tabs->count() - 1);
+        }
+        sheet->OnCancel();
+        QApplication::processEvents();
+    }
+}
+
+// The class General page in the order its rows read: "Same as name" stands
+// beside the name, and the comment box hands Tab on rather than typing it.
+TEST_F(SheetKeyboardEndToEndTest, TabFollowsTheRowsOfTheClassGeneralPage)
+{
+    CPropertiesSettingPropertySheet* sheet = Open(kSheetKinds[0]);
+    ASSERT_TRUE(sheet);
+    QStringList order{ShownName(QApplication::focusWidget())};
+    for (int step = 0; step < 14; ++step) {
+        Press(Qt::Key_Tab);
+        order << ShownName(QApplication::focusWidget());
+    }
+    EXPECT_EQ(order.join(u' ').toStdString(),
+              "NameEdit SameAsName CodeEdit StereotypeCombo VisibilityCombo AbstractCheck FinalCheck ModelEdit "
+              "PackageEdit GuidEdit SetGuid CommentEdit OK Cancel Pin");
+    auto* comment = sheet->findChild<QPlainTextEdit*>(QStringLiteral("CommentEdit"));
+    EXPECT_FALSE(comment->toPlainText().contains(u'\t'));
+}
