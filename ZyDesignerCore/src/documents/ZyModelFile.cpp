@@ -141,6 +141,7 @@ int ZyModelFile::Save(ZyvaneModel& model)
     }
     if (!ZyDocumentFile::StartXml())
         return 0;
+    const ZyPackageLibrary::LinkWriter writer(path);
     ZyXml::DocumentPtr doc = BuildDocument(model);
     if (!doc)
     {

@@ -20,6 +20,7 @@ public:
     Answer AskIrreversible(int stringId) override;
     Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) override;
     ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString& caption) override;
+    MissingFileAnswer AskFindKeepRemove(const QString& text, const QString& caption) override;
     bool AskOverwriteCancel(const QString& text, const QString& caption) override;
     QString ChooseOpenFile(const QString& startFolder, const QString& filter) override;
     QString ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix,
