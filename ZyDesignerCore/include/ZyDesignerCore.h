@@ -92,6 +92,7 @@
 #include "ZyState.h"
 #include "ZyStateBase.h"
 #include "ZyStaticObject.h"
+#include "ZyStoredPath.h"
 #include "ZySwimlane.h"
 #include "ZySynchronization.h"
 #include "ZyTempNamed.h"

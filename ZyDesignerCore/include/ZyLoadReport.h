@@ -20,6 +20,7 @@ public:
         UnreadableFile,      // the file being opened could not be read at all
         UnreadableLibrary,   // a library link whose file could not be read (kept as a placeholder)
         KeptReference,       // references into such a library, kept so that a save does not lose them
+        FoundElsewhere,      // a linked file not found where it was stored, read from where it lies relative to the file
     };
 
     struct Entry

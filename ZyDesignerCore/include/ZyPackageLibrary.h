@@ -48,9 +48,24 @@ public:
         LinkHolder(const LinkHolder&) = delete;
         LinkHolder& operator=(const LinkHolder&) = delete;
     };
+    // While one lives, the file being written is at `path`: links are
+    // stored relative to its folder where their libraries lie below it.
+    class LinkWriter
+    {
+    public:
+        explicit LinkWriter(const std::string& path);
+        ~LinkWriter();
+        LinkWriter(const LinkWriter&) = delete;
+        LinkWriter& operator=(const LinkWriter&) = delete;
+    };
+    // The file being written, innermost; empty outside a write.
+    static std::string WritingPath();
+
     // A link's stored file name as a path to read: a relative name is taken
     // from the folder of the file that holds the link, never from the
-    // process's working folder; an absolute name stays as it is.
+    // process's working folder; an absolute name stays as it is. A name
+    // that no longer names a file is looked for where it stood relative to
+    // that file (ZyStoredPath::FindMoved).
     static std::string ResolveLinkPath(const std::string& stored);
 
     // Writes `package` as a library file at `path` (UTF-8).

@@ -36,10 +36,22 @@ public:
         };
         bool library = false;
         std::string name;
+        // The file it names: a stored relative path read against the
+        // workspace's folder.
         std::wstring fileName;
         Reason reason = Reason::Unreadable;
         // Why the file could not be read, in words, when that is known.
         std::string detail;
+    };
+
+    // A member read from another place than its stored path named: where it
+    // lies relative to the workspace file, which moved with it.
+    struct MovedMember
+    {
+        bool library = false;
+        std::string name;
+        std::wstring stored;
+        std::wstring found;
     };
 
     // How ReadWorkspace opens its members; each returns a new object the
@@ -120,6 +132,18 @@ public:
     static ZyWorkspace* ReadWorkspace(const std::string& path, std::vector<UnreadMember>* unread,
                                       const MemberReaders& readers, std::string* error = nullptr);
 
+    // The members of the file read that did not join the workspace. They
+    // are written back to the file as they were listed (models after the
+    // models, libraries after the libraries) until the user removes them.
+    const std::vector<UnreadMember>& GetUnreadMembers() const { return m_vecUnread; }
+    // Removes the first such entry of that kind and file; marks the
+    // workspace modified. False when there is none.
+    bool ForgetUnreadMember(bool library, const std::wstring& fileName);
+    // The members the read found elsewhere than their stored path said.
+    const std::vector<MovedMember>& GetMovedMembers() const { return m_vecMoved; }
+
+    // Member paths are stored relative to the workspace's folder where the
+    // member lies in it or below it, else absolute (ZyStoredPath).
     // Writes to the wide file name, else the narrow one: 1; 0 without a file
     // name or when a name cannot be written as XML;
     // ZyDocumentFile::kSaveFailedNoAuthority when the folder cannot be
@@ -147,6 +171,8 @@ private:
     std::wstring m_wstrFileName;
     std::string m_strFileName;
     bool m_bModified = true;
+    std::vector<UnreadMember> m_vecUnread;
+    std::vector<MovedMember> m_vecMoved;
 };
 
 extern template class ZyTempNamed<ZyWorkspace>;

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -430,42 +431,63 @@ TEST_F(CNewModelPropertySheetTest, RecentPagesRemoveOrKeepEntries)
 {
     const QString existing = Path(QStringLiteral("there.zvo"));
     QFile(existing).open(QIODevice::WriteOnly);
-    const QString missing = Path(QStringLiteral("gone.zvo"));
+    // A project folder renamed since: opening must not make it again.
+    const QString missing = Path(QStringLiteral("Proj Käse 中文/sub/gone.zvo"));
     const QString invalid = Path(QStringLiteral("bad?.zvo"));
+    const QString ask = QStringLiteral("ask:52500");
+    const auto Ok = IUiServices::Answer::Ok;
+    const auto Cancel = IUiServices::Answer::Cancel;
     const struct
     {
         int page;
         QString path;
+        IUiServices::Answer answer;
         QStringList log;
         bool removed;
         bool opened;
     } cases[] = {
-        {2, invalid, {QStringLiteral("message:51551")}, true, false},
-        {3, invalid, {QStringLiteral("message:51551")}, false, false},
-        {2, missing, {QStringLiteral("message:51569")}, false, false},
-        {3, missing, {QStringLiteral("message:51569")}, false, false},
-        {2, existing, {}, false, true},
-        {3, existing, {}, false, true},
+        {2, invalid, Cancel, {QStringLiteral("message:51551")}, true, false},
+        {3, invalid, Cancel, {QStringLiteral("message:51551")}, false, false},
+        {2, missing, Cancel, {ask}, false, false},
+        {3, missing, Cancel, {ask}, false, false},
+        {2, missing, Ok, {ask}, true, false},
+        {3, missing, Ok, {ask}, true, false},
+        {2, existing, Cancel, {}, false, true},
+        {3, existing, Cancel, {}, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         SCOPED_TRACE(c.path.toStdString());
         actions.env.services.log.clear();
+        actions.env.services.askDetails.clear();
+        actions.env.services.answers = {c.answer};
         actions.opened.clear();
         const RecentFile entry{"Entry", c.path.toStdWString()};
         Config().m_queRecentModel = {{"Other", L"/m/other.zvo"}, entry};
         Config().m_queRecentWorkspace = {entry};
         auto sheet = MakeSheet(c.page);
         QTreeWidget& list = c.page == 2 ? *sheet->RecentModelPage()->List() : *sheet->RecentWorkspacePage()->List();
-        ClickRow(list, list.topLevelItemCount() - 1);
+        const int rows = list.topLevelItemCount();
+        ClickRow(list, rows - 1);
         PressOk(*sheet);
         EXPECT_EQ(actions.env.services.log, c.log);
+        // The question names the file.
+        if (c.log == QStringList{ask}) {
+            EXPECT_EQ(actions.env.services.askDetails, QStringList{c.path});
+        }
+        EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("Proj Käse 中文"))));
         EXPECT_EQ(sheet->isVisible(), !c.opened);
         EXPECT_EQ(actions.opened, c.opened ? std::vector<std::string>{c.path.toStdString()} : std::vector<std::string>{});
-        const std::vector<RecentFile> models = c.removed ? std::vector<RecentFile>{{"Other", L"/m/other.zvo"}}
-                                                         : std::vector<RecentFile>{{"Other", L"/m/other.zvo"}, entry};
+        const std::vector<RecentFile> models = c.removed && c.page == 2
+                                                   ? std::vector<RecentFile>{{"Other", L"/m/other.zvo"}}
+                                                   : std::vector<RecentFile>{{"Other", L"/m/other.zvo"}, entry};
         EXPECT_EQ(Queue(Config().m_queRecentModel), models);
-        EXPECT_EQ(Queue(Config().m_queRecentWorkspace), std::vector<RecentFile>{entry});
+        EXPECT_EQ(Queue(Config().m_queRecentWorkspace),
+                  c.removed && c.page == 3 ? std::vector<RecentFile>{} : std::vector<RecentFile>{entry});
+        // Removed from the list the user looks at, too.
+        if (c.path == missing) {
+            EXPECT_EQ(list.topLevelItemCount(), c.removed ? rows - 1 : rows);
+        }
     }
 }
 

@@ -438,7 +438,8 @@ TEST_F(MainWindowEndToEndTest, FailedSaveModelAsLeavesTheModelWhereItWasAndNames
     ASSERT_TRUE(workspaceFile.open(QIODevice::ReadOnly));
     const QString savedWorkspace = QString::fromUtf8(workspaceFile.readAll());
     workspaceFile.close();
-    ASSERT_TRUE(savedWorkspace.contains(modelPath));
+    // Beside the workspace, the model is stored by its name.
+    ASSERT_TRUE(savedWorkspace.contains(QStringLiteral("UnicodeFileName=\"shop.zvo\""))) << savedWorkspace.toStdString();
 
     // Permissions do not stop the superuser; /proc takes no new file from anyone.
     QString locked = QStringLiteral("/proc");

@@ -138,9 +138,11 @@ TEST_F(OpeningFilesTest, UnreadableWorkspaceMembersAreShown)
     const std::string file = WriteWorkspace("ws.zvx", "Lost");
     QFile::remove(QString::fromStdString(Path("Lost.zvo")));
     EXPECT_EQ(app.OpenWorkspaceFile(file), 1);
-    ASSERT_EQ(env.services.log.size(), 1);
+    // Listed, then asked about: find it, keep it or remove it.
+    ASSERT_EQ(env.services.log.size(), 2);
     EXPECT_TRUE(env.services.log[0].startsWith(QStringLiteral("text:The workspace")));
     EXPECT_TRUE(env.services.log[0].contains(QStringLiteral("\"Lost\""))) << env.services.log[0].toStdString();
+    EXPECT_TRUE(env.services.log[1].startsWith(QStringLiteral("ask-missing:")));
 }
 
 TEST_F(OpeningFilesTest, WhatTheMembersReadsLeftOutIsShownToo)

@@ -78,6 +78,15 @@ public:
         changedFileAnswers.pop_front();
         return answer;
     }
+    MissingFileAnswer AskFindKeepRemove(const QString& text, const QString&) override
+    {
+        log.append(QStringLiteral("ask-missing:") + text);
+        if (missingFileAnswers.empty())
+            return MissingFileAnswer::Keep;
+        const MissingFileAnswer answer = missingFileAnswers.front();
+        missingFileAnswers.pop_front();
+        return answer;
+    }
     bool AskOverwriteCancel(const QString& text, const QString&) override
     {
         log.append(QStringLiteral("ask-overwrite:") + text);
@@ -173,6 +182,8 @@ public:
     QList<int> irreversible;
     std::deque<Answer> answers;
     std::deque<ChangedFileAnswer> changedFileAnswers;
+    // Keep when none is left.
+    std::deque<MissingFileAnswer> missingFileAnswers;
     // Overwrite (true) or Cancel, in the order asked; Cancel when none is left.
     std::deque<bool> overwriteAnswers;
     // Yes (true) or No to replacing an existing file, in the order asked;

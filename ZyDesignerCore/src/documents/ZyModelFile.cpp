@@ -86,6 +86,12 @@ void AddTopPackage(ZyvaneModel& model, ZyPackage* package, const std::string& ta
                          ZyErrorChildRefused);
 }
 
+// The header block's elements, and the identifier that packages carry.
+bool IsHeaderTag(const std::string& tag)
+{
+    return tag == "GenerateBy" || tag == "Warning" || tag == "VersionInfo" || tag == "Guid";
+}
+
 } // namespace
 
 ZyXml::DocumentPtr ZyModelFile::BuildDocument(ZyvaneModel& model)
@@ -135,6 +141,7 @@ int ZyModelFile::Save(ZyvaneModel& model)
     }
     if (!ZyDocumentFile::StartXml())
         return 0;
+    const ZyPackageLibrary::LinkWriter writer(path);
     ZyXml::DocumentPtr doc = BuildDocument(model);
     if (!doc)
     {
@@ -179,6 +186,11 @@ ZyvaneModel* ZyModelFile::ReadDocument(const DOMElement* root)
                 AddTopPackage(*model, ZyPackageXml::ReadPackageLibrary(child), tag);
             else if (tag == ZyPackageLibrary::kLibraryLinkName)
                 AddTopPackage(*model, ZyPackageLibrary::ReadLink(child), tag);
+            else if (!IsHeaderTag(tag))
+                // A newer program may write what this one does not know:
+                // the next save would drop it without a word.
+                ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
+                                   "a \"" + tag + "\" element of an unknown kind beside the packages was skipped.");
         }
         // Raised even when the header turns out wrong: the counters only grow.
         ZyvaneModel::ReadAppInfo(root);

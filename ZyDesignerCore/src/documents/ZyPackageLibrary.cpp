@@ -23,6 +23,7 @@
 #include "ZyPackageXml.h"
 #include "ZyReadSession.h"
 #include "ZyRelation.h"
+#include "ZyStoredPath.h"
 #include "ZyvaneModel.h"
 
 using namespace xercesc;
@@ -63,6 +64,20 @@ std::vector<std::string>& HolderPaths()
 {
     static std::vector<std::string> paths;
     return paths;
+}
+
+// The files being written, innermost last: links are stored from the folder
+// of the last one.
+std::vector<std::string>& WritingPaths()
+{
+    static std::vector<std::string> paths;
+    return paths;
+}
+
+// The file whose links are being read, innermost; empty outside a read.
+std::string HolderPath()
+{
+    return HolderPaths().empty() ? std::string() : HolderPaths().back();
 }
 
 class ReadingPath
@@ -175,6 +190,7 @@ int WriteDocument(ZyPackage& package, const RootText& text, const std::list<ZyPa
 {
     if (path.empty() || !ZyDocumentFile::StartXml())
         return 0;
+    const ZyPackageLibrary::LinkWriter writer(path);
     ZyXml::DocumentPtr doc = BuildDocument(package, text, extras);
     if (!doc)
     {
@@ -263,7 +279,12 @@ ZyPackage* MakePlaceholder(const std::string& path, const std::string& resolved,
     auto* placeholder = new ZyPackage(name, nullptr, nullptr, 1);
     placeholder->SetLibraryLink(1);
     placeholder->SetLibraryPlaceholder(true);
-    placeholder->SetUnicodeFileName(ZyEnCrypt::ToWide(path).c_str());
+    // The file it stands for is the resolved one, so that a save into
+    // another folder still names it; the stored name is written back while
+    // it names that file.
+    placeholder->SetUnicodeFileName(ZyEnCrypt::ToWide(resolved).c_str());
+    if (resolved != path)
+        placeholder->SetStoredLinkName(ZyEnCrypt::ToWide(path));
     Placeholders().push_back(placeholder->GetGuid());
     const std::string shown = resolved == path ? "'" + path + "'" : "'" + path + "' ('" + resolved + "')";
     ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableLibrary,
@@ -372,6 +393,7 @@ ZyPackage* ZyPackageLibrary::ReadLink(const DOMNode* node)
         if (!ZyXml::GetAttribute(element, "UnicodeFileName", stored) || stored.empty())
             throw 0;
         const std::string path = ResolveLinkPath(stored);
+        const bool moved = !ZyStoredPath::SamePath(path, ZyStoredPath::Resolve(stored, HolderPath()));
         const std::vector<std::string>& reading = ReadingPaths();
         if (std::find(reading.begin(), reading.end(), Canonical(path)) != reading.end())
             return MakePlaceholder(stored, path, "it is already being read: the libraries link each other in a cycle");
@@ -385,7 +407,12 @@ ZyPackage* ZyPackageLibrary::ReadLink(const DOMNode* node)
         if (!library)
             return MakePlaceholder(stored, path, why);
         library->SetLibraryLink(1);
-        if (stored != path)
+        if (moved)
+            // Saved from now on by where it was found.
+            ZyLoadReport::Note(ZyLoadReport::Kind::FoundElsewhere,
+                               "the library '" + stored + "' was not found there; it was read from '" + path +
+                                   "', where it lies relative to this file, and is saved by that place.");
+        else if (stored != path)
             library->SetStoredLinkName(ZyEnCrypt::ToWide(stored));
         return library;
     }
@@ -471,13 +498,26 @@ ZyPackageLibrary::LinkHolder::~LinkHolder()
 
 std::string ZyPackageLibrary::ResolveLinkPath(const std::string& stored)
 {
-    const std::filesystem::path name(stored);
-    if (name.is_absolute() || HolderPaths().empty())
+    const std::string holder = HolderPath();
+    if (holder.empty())
         return stored;
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::path(HolderPaths().back()).parent_path();
-    const std::filesystem::path resolved = std::filesystem::absolute(folder / name, error);
-    return error ? (folder / name).string() : resolved.lexically_normal().string();
+    const ZyStoredPath::Located located = ZyStoredPath::Locate(stored, holder);
+    return located.path;
+}
+
+ZyPackageLibrary::LinkWriter::LinkWriter(const std::string& path)
+{
+    WritingPaths().push_back(path);
+}
+
+ZyPackageLibrary::LinkWriter::~LinkWriter()
+{
+    WritingPaths().pop_back();
+}
+
+std::string ZyPackageLibrary::WritingPath()
+{
+    return WritingPaths().empty() ? std::string() : WritingPaths().back();
 }
 
 void ZyPackageLibrary::ForgetReadState()
@@ -629,9 +669,22 @@ void ZyPackage::RestroreIsLibraryFromBak()
 
 DOMElement* ZyPackage::SaveAsLink(DOMDocument* doc)
 {
-    const std::wstring path = GetLinkName();
+    std::wstring path = GetLinkName();
     if (path.empty())
         return nullptr;
+    // Written into a file elsewhere (Save As), a stored relative name would
+    // name another file: the link keeps naming its library.
+    const std::string writing = ZyPackageLibrary::WritingPath();
+    if (!writing.empty() && (path != GetUnicodeFileName() ||
+                             !std::filesystem::path(ZyEnCrypt::ToUtf8(path)).is_relative()))
+    {
+        const std::string target = ZyEnCrypt::ToUtf8(GetUnicodeFileName());
+        const bool storedStillNamesIt =
+            path != GetUnicodeFileName() &&
+            ZyStoredPath::SamePath(ZyStoredPath::Resolve(ZyEnCrypt::ToUtf8(path), writing), target);
+        if (!storedStillNamesIt)
+            path = ZyEnCrypt::ToWide(ZyStoredPath::ToStore(target, writing));
+    }
     DOMElement* element = nullptr;
     try
     {

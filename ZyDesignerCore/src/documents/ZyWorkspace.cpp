@@ -16,6 +16,7 @@
 #include "ZyPackage.h"
 #include "ZyPackageLibrary.h"
 #include "ZySafeFile.h"
+#include "ZyStoredPath.h"
 #include "ZyXml.h"
 #include "ZyvaneModel.h"
 
@@ -76,11 +77,12 @@ int Visit(const std::list<Member*>& list, void (*visit)(Member*, void*), void* d
     return 1;
 }
 
-void AppendMember(DOMElement* root, const char* tag, const std::string& name, const std::wstring& fileName)
+void AppendMember(DOMElement* root, const char* tag, const std::string& name, const std::wstring& fileName,
+                  const std::string& workspacePath)
 {
     DOMElement* element = ZyXml::AppendElement(root, tag);
     ZyXml::SetAttribute(element, "Name", name);
-    ZyXml::SetAttribute(element, "UnicodeFileName", ZyEnCrypt::ToUtf8(fileName));
+    ZyXml::SetAttribute(element, "UnicodeFileName", ZyStoredPath::ToStore(ZyEnCrypt::ToUtf8(fileName), workspacePath));
 }
 
 } // namespace
@@ -346,6 +348,7 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
         return nullptr;
     ZyDocumentFile::RememberOpened(path);
     std::vector<UnreadMember> missing;
+    std::vector<MovedMember> moved;
     std::unique_ptr<ZyWorkspace> workspace;
     try
     {
@@ -376,13 +379,22 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
             const bool isLibrary = wide && ZyXml::NameIs(child, kLibraryElement);
             if (!isModel && !isLibrary)
                 continue;
+
             const auto* element = static_cast<const DOMElement*>(child);
             UnreadMember member;
             member.library = isLibrary;
             ZyXml::GetAttribute(element, "Name", member.name);
-            std::string fileName;
-            const bool hasFile = ZyXml::GetAttribute(element, "UnicodeFileName", fileName);
+            std::string stored;
+            const bool hasFile = ZyXml::GetAttribute(element, "UnicodeFileName", stored);
+            // Read against the workspace's folder; a folder moved with the
+            // workspace is looked in where the member stood relative to it.
+            const ZyStoredPath::Located located = ZyStoredPath::Locate(stored, path);
+            const std::string& fileName = located.path;
             member.fileName = ZyEnCrypt::ToWide(fileName);
+            const auto noteMoved = [&](const std::string& name) {
+                if (located.moved)
+                    moved.push_back(MovedMember{isLibrary, name, ZyEnCrypt::ToWide(stored), member.fileName});
+            };
 
             if (isModel)
             {
@@ -400,6 +412,8 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
                     member.detail = WhyUnread(fileName, ZyModelFile::kMaxFileSize, "a model");
                     missing.push_back(member);
                 }
+                else
+                    noteMoved(model->GetModelName());
             }
             else
             {
@@ -417,6 +431,8 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
                     member.detail = WhyUnread(fileName, ZyPackageLibrary::kMaxFileSize, "a package library");
                     missing.push_back(member);
                 }
+                else
+                    noteMoved(library->GetName());
             }
         }
     }
@@ -430,9 +446,23 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
         return nullptr;
     }
     workspace->m_bModified = false;
+    workspace->m_vecUnread = missing;
+    workspace->m_vecMoved = std::move(moved);
     if (unread)
         *unread = std::move(missing);
     return workspace.release();
+}
+
+bool ZyWorkspace::ForgetUnreadMember(bool library, const std::wstring& fileName)
+{
+    const auto found = std::find_if(m_vecUnread.begin(), m_vecUnread.end(), [&](const UnreadMember& member) {
+        return member.library == library && member.fileName == fileName;
+    });
+    if (found == m_vecUnread.end())
+        return false;
+    m_vecUnread.erase(found);
+    SetModifyFlag(true);
+    return true;
 }
 
 std::string ZyWorkspace::GetDocumentFileName() const
@@ -460,9 +490,15 @@ int ZyWorkspace::SaveWorkspace()
         ZyXml::SetAttribute(root, "Name", m_strName);
         ZyCoreInfo::Save(doc.get(), root);
         for (ZyvaneModel* model : m_listModel)
-            AppendMember(root, kModelElement, model->GetModelName(), model->GetUnicodeFileName());
+            AppendMember(root, kModelElement, model->GetModelName(), model->GetUnicodeFileName(), path);
+        for (const UnreadMember& member : m_vecUnread)
+            if (!member.library)
+                AppendMember(root, kModelElement, member.name, member.fileName, path);
         for (ZyPackage* library : m_listLibrary)
-            AppendMember(root, kLibraryElement, library->GetName(), library->GetUnicodeFileName());
+            AppendMember(root, kLibraryElement, library->GetName(), library->GetUnicodeFileName(), path);
+        for (const UnreadMember& member : m_vecUnread)
+            if (member.library)
+                AppendMember(root, kLibraryElement, member.name, member.fileName, path);
         if (!ZyXml::Serialize(doc.get(), text))
             text.clear();
     }

@@ -217,13 +217,14 @@ TEST_F(LinkedFilesTest, RelativeLinkIsReadFromTheFolderOfTheFileHoldingIt)
         EXPECT_EQ(Attr(linkElement, "UnicodeFileName"), "lib/shapes.zvk");
     }
 
-    // Once the link names another file, that name is written.
+    // Once the link names another file, that name is written (beside the
+    // model, by its name).
     std::unique_ptr<ZyvaneModel> read(ZyvaneModel::ReadModel(modelPath));
     ASSERT_TRUE(read);
     read->SearchPackage("Shapes")->SetUnicodeFileName(Wide(File("moved.zvk")).c_str());
     ASSERT_EQ(read->SaveModelAs(File("again.zvo")), 1);
     auto doc = Parse(PlainOf(File("again.zvo")));
-    EXPECT_EQ(Attr(Child(Root(doc), "LibraryLink"), "UnicodeFileName"), File("moved.zvk"));
+    EXPECT_EQ(Attr(Child(Root(doc), "LibraryLink"), "UnicodeFileName"), "moved.zvk");
 }
 
 TEST_F(LinkedFilesTest, RelativeLinkThatCannotBeReadKeepsItsNameAndShowsWhereItWasLooked)
@@ -235,10 +236,15 @@ TEST_F(LinkedFilesTest, RelativeLinkThatCannotBeReadKeepsItsNameAndShowsWhereItW
     ASSERT_TRUE(read);
     ZyPackage* placeholder = PlaceholderOf(*read);
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->GetFileNameUtf8(), "lib/missing.zvk");
+    // It stands for the file where it was looked for, so that a save into
+    // another folder still names that file; saved beside, as it was stored.
+    EXPECT_EQ(placeholder->GetFileNameUtf8(), File("lib/missing.zvk"));
     const auto entries = EntriesOf(report, ZyLoadReport::Kind::UnreadableLibrary);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_NE(entries[0].find(File("lib/missing.zvk")), std::string::npos) << entries[0];
+    ASSERT_EQ(read->SaveModelAs(File("again.zvo")), 1);
+    auto doc = Parse(PlainOf(File("again.zvo")));
+    EXPECT_EQ(Attr(Child(Root(doc), "LibraryLink"), "UnicodeFileName"), "lib/missing.zvk");
 }
 
 // ---------------------------------------------------------------------------

@@ -401,6 +401,20 @@ TEST_F(ModelFileTest, DuplicateTopLevelPackagesKeepTheFirstAndAreReported)
     EXPECT_NE(report.GetEntries().front().text.find("'P'"), std::string::npos);
 }
 
+TEST_F(ModelFileTest, AnElementOfAnUnknownKindBesideThePackagesIsReported)
+{
+    const std::string path = WriteScrambled("newer.zvo", std::string("<UMLModel Name=\"M\">") + kHeader +
+                                                             "<Mystery Name=\"Käse 中文\"/>" + PackageXml("Default", 13) +
+                                                             "<!-- a comment --></UMLModel>");
+    ZyLoadReport report;
+    auto loaded = Read(path, &report);
+    ASSERT_TRUE(loaded);
+    // The header block is no loss; the unknown element is.
+    ASSERT_EQ(report.GetEntries().size(), 1u);
+    EXPECT_EQ(report.GetEntries()[0].kind, ZyLoadReport::Kind::SkippedElement);
+    EXPECT_NE(report.GetEntries()[0].text.find("\"Mystery\""), std::string::npos);
+}
+
 TEST_F(ModelFileTest, NarrowFileNameIsUsedAndKept)
 {
     ZyvaneModel model("Narrow", File("narrow.zvo"));

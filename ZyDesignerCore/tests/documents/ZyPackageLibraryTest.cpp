@@ -280,7 +280,8 @@ TEST_F(PackageLibraryTest, LinkRoundTripsThroughAModelFile)
     DOMElement* linkElement = Child(Root(doc), "LibraryLink");
     ASSERT_NE(linkElement, nullptr);
     EXPECT_EQ(linkElement->getAttributes()->getLength(), 1u);
-    EXPECT_EQ(Attr(linkElement, "UnicodeFileName"), libraryPath);
+    // Beside the model, the library is stored by its name: the folder can move.
+    EXPECT_EQ(Attr(linkElement, "UnicodeFileName"), "shapes.zvk");
     EXPECT_EQ(linkElement->getFirstChild(), nullptr);
 
     ZyLoadReport report;
@@ -361,7 +362,9 @@ TEST_F(PackageLibraryTest, LinkCyclesLoadOnceWithAPlaceholderForTheRepeat)
         std::string repeated;
         int depth; // levels of links above the placeholder
     };
-    for (const Case& c : {Case{self, self, 0}, Case{a, File("./sub/../a.zvk"), 1}})
+    // b stores its link relative to its own folder ("a.zvk"), whatever
+    // spelling the link had in memory.
+    for (const Case& c : {Case{self, self, 0}, Case{a, File("a.zvk"), 1}})
     {
         ZyLoadReport report;
         auto read = ReadLibraryFile(c.path, &report);

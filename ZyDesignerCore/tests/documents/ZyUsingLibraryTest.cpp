@@ -236,8 +236,9 @@ TEST_F(UsingLibraryTest, CopyIsWrittenAsAPackageAndLinkAsALibraryLink)
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(ChildNames(p), std::string("Guid ") + c.element) << c.asLink;
         DOMElement* attached = Child(p, c.element);
+        // The library lies beside the model: stored by its name.
         if (c.asLink)
-            EXPECT_EQ(Attr(attached, "UnicodeFileName"), m_path);
+            EXPECT_EQ(Attr(attached, "UnicodeFileName"), "lib.zvk");
         else
             EXPECT_EQ(ChildNames(attached), "Guid Package Class");
     }

@@ -325,7 +325,8 @@ TEST_F(WorkspaceTest, FileLayout)
                                ZyXml::HasAttribute(element, "UnicodeFileName") ? "has file" : "no file"});
     }
     EXPECT_EQ(members, (std::vector<std::vector<std::string>>{
-                           {"UMLModel", "Sales", File("sales.zvo"), "has file"},
+                           // Beside the workspace: by its name; elsewhere: absolute.
+                           {"UMLModel", "Sales", "sales.zvo", "has file"},
                            {"UMLModel", "Unsaved", "", "has file"},
                            {"UMLLibrary", "Basics", "/libs/basics.zvk", "has file"},
                        }));

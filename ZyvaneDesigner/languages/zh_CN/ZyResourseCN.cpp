@@ -208,6 +208,11 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "52265", "同名的成员已经打开"}, // a member of that name is already open
         {"StringTable", "52266", "无法读取该文件"}, // the file could not be read
         {"StringTable", "52400", "属性表“%1”中有尚未应用的修改。关闭它之前是否应用这些修改？"}, // The sheet "%1" holds changes that were not applied. Do you want to apply them before it closes?
+        {"StringTable", "52500", "此文件已不在原处：它被移动、改名或删除了。要从列表中移除它吗？"}, // This file is not there any more...
+        {"StringTable", "52501", "%1\n\n要查找它的文件、将它按原样保留在工作区文件中，还是从工作区中移除它？"}, // Find its file, keep it or remove it?
+        {"StringTable", "52502", "工作区“%1”已不在其成员所存的位置；已从它们相对于工作区所在的位置读取了这些成员，保存工作区时将存下这些位置："}, // The workspace was not where its members were stored...
+        {"StringTable", "52503", "%1“%2”：%3（存为 %4）"}, // %1 "%2": %3 (stored as %4)
+        {"StringTable", "52504", "链接现在指向“%1”。请保存模型并重新打开，以便从那里读取库。"}, // The link now names "%1"...
         {"StringTable", "52290", "副本不会复制基类的这些属性：它们在基类中是私有的，且没有 getter 和 setter：%1。请将它们改为 protected，或添加访问器，然后重新添加副本。"}, // The copy does not copy these attributes of the base classes...
         {"StringTable", "52460", "%1（“%3”）：其操作未被生成：%2 代码中这种类别没有操作。模型仍保留它们。"}, // %1 ("%3"): its operations were not written: %2 code gives this kind none. The model keeps them.
         {"StringTable", "52461", "%1（“%3”）：其属性未被生成：%2 代码中这种类别没有属性。模型仍保留它们。"}, // %1 ("%3"): its attributes were not written: %2 code gives this kind none. The model keeps them.
@@ -588,6 +593,8 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Order", "次序"},
         {"Interface", "Output", "输出"},
         {"Interface", "Overwrite", "覆盖"},
+        {"Interface", "Find the File...", "查找文件..."},
+        {"Interface", "Keep", "保留"},
         {"Interface", "Package", "包"},
         {"Interface", "Package:", "包："},
         {"Interface", "Pagesize", "页面大小"},

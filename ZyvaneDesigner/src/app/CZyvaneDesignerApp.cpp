@@ -496,6 +496,9 @@ int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
     m_pWorkspaceDoc->ReplaceWorkspace(workspace);
     m_pConfig->m_strRecentPath = path;
     m_pConfig->AddRecentWorkspace(RecentFile{workspace->GetName(), FileFolderHelpers::Wide(path)});
+    if (!workspace->GetMovedMembers().empty())
+        m_services.ShowText(LoadReportText::OfMovedMembers(workspace->GetMovedMembers(), path),
+                            StringTable::Text(StringTable::kAppTitle));
     if (!unread.empty())
         m_services.ShowText(LoadReportText::OfUnreadMembers(unread, path), StringTable::Text(StringTable::kAppTitle));
     for (const auto& [file, report] : reports) {
@@ -506,7 +509,68 @@ int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
         if (kept)
             ShowLoadReport(report, file);
     }
+    SettleUnreadMembers(*workspace, path);
     return 1;
+}
+
+void CZyvaneDesignerApp::SettleUnreadMembers(ZyWorkspace& workspace, const std::string& path)
+{
+    const std::vector<ZyWorkspace::UnreadMember> unread = workspace.GetUnreadMembers();
+    for (const ZyWorkspace::UnreadMember& member : unread) {
+        const QString text =
+            StringTable::Text(StringTable::kUnreadMemberQuestion).arg(LoadReportText::UnreadMemberLine(member));
+        switch (m_services.AskFindKeepRemove(text, StringTable::Text(StringTable::kAppTitle))) {
+        case IUiServices::MissingFileAnswer::Remove:
+            workspace.ForgetUnreadMember(member.library, member.fileName);
+            break;
+        case IUiServices::MissingFileAnswer::Find:
+            if (AddFoundMember(workspace, member.library,
+                               m_services.ChooseOpenFile(QString::fromStdString(FileFolderHelpers::FolderOf(path)),
+                                                         FileKind::OpenFilter())
+                                   .toStdString()))
+                workspace.ForgetUnreadMember(member.library, member.fileName);
+            break;
+        case IUiServices::MissingFileAnswer::Keep:
+            break;
+        }
+    }
+}
+
+bool CZyvaneDesignerApp::AddFoundMember(ZyWorkspace& workspace, bool library, const std::string& file)
+{
+    if (file.empty())
+        return false;
+    ZyLoadReport report;
+    const std::wstring wide = FileFolderHelpers::Wide(file);
+    bool added = false;
+    int refusal = StringTable::kCannotDistinguishFile;
+    // Adding without rename refuses a name that a member already has.
+    if (library) {
+        ZyPackage* read = ZyPackage::ReadLibrary(wide.c_str(), 0, &report);
+        added = read && workspace.AddLibrary(read, false);
+        if (added && m_pModelTreeView)
+            m_pModelTreeView->AddLibraryItem(read);
+        else if (read && !added) {
+            refusal = StringTable::kLibraryNameExists;
+            m_pWorkspaceDoc->m_pFactory->DestoryPackage(&read);
+        }
+    } else {
+        ZyvaneModel* read = ZyvaneModel::ReadModel(wide, &report);
+        added = read && workspace.AddModel(read, false);
+        if (added && m_pModelTreeView)
+            m_pModelTreeView->AddModelItem(read);
+        else if (read && !added) {
+            refusal = StringTable::kModelNameExists;
+            m_pWorkspaceDoc->m_pFactory->DestoryUMLModel(&read);
+        }
+    }
+    if (!added) {
+        m_services.ShowMessage(refusal);
+        return false;
+    }
+    DocumentFilesChanged();
+    ShowLoadReport(report, file);
+    return true;
 }
 
 int CZyvaneDesignerApp::OpenLibraryFile(std::string path)

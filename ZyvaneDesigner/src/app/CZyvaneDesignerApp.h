@@ -24,6 +24,7 @@ class IModelTree;
 class IUiServices;
 class InterfaceLanguages;
 class ZyApplicationConfig;
+class ZyWorkspace;
 
 // The one application object: it starts the program (languages, templates,
 // configuration, main window, the file named on the command line, the start
@@ -118,6 +119,12 @@ private:
     void ShowMainWindow();
     void ResolveLanguageOf(class ZyDoc& document);
     void ShowLoadReport(const class ZyLoadReport& report, const std::string& path);
+    // Asks about each member of the workspace read from `path` that did not
+    // join it: find its file, keep it listed, or remove it.
+    void SettleUnreadMembers(ZyWorkspace& workspace, const std::string& path);
+    // Reads `file` as a model (or library) and adds it; false, after telling
+    // the user, when it cannot join.
+    bool AddFoundMember(ZyWorkspace& workspace, bool library, const std::string& file);
     // Keeps why the file could not be read as that kind, for OpenFileByPath.
     void NoteOpenFailure(FileKind::Kind kind, const std::string& path, const class ZyLoadReport& report);
     void NoteOpenFailure(FileKind::Kind kind, const std::string& path, const std::string& reason);

@@ -37,22 +37,37 @@ QString LoadReportText::OfUsedLibrary(const ZyLoadReport& report, const std::str
                   EntryLines(report));
 }
 
+QString LoadReportText::UnreadMemberLine(const ZyWorkspace::UnreadMember& member)
+{
+    QString reason;
+    if (member.reason == ZyWorkspace::UnreadMember::Reason::NameTaken)
+        reason = StringTable::Text(StringTable::kUnreadMemberNameTaken);
+    else if (!member.detail.empty())
+        reason = QString::fromStdString(member.detail);
+    else
+        reason = StringTable::Text(StringTable::kUnreadMemberFileUnreadable);
+    const QString kind =
+        StringTable::Text(member.library ? StringTable::kUnreadMemberLibrary : StringTable::kUnreadMemberModel);
+    return StringTable::Text(StringTable::kUnreadMemberLine)
+        .arg(kind, QString::fromStdString(member.name), QString::fromStdWString(member.fileName), reason);
+}
+
 QString LoadReportText::OfUnreadMembers(const std::vector<ZyWorkspace::UnreadMember>& unread, const std::string& path)
 {
     std::vector<QString> lines;
-    for (const ZyWorkspace::UnreadMember& member : unread) {
-        QString reason;
-        if (member.reason == ZyWorkspace::UnreadMember::Reason::NameTaken)
-            reason = StringTable::Text(StringTable::kUnreadMemberNameTaken);
-        else if (!member.detail.empty())
-            reason = QString::fromStdString(member.detail);
-        else
-            reason = StringTable::Text(StringTable::kUnreadMemberFileUnreadable);
-        const QString kind =
-            StringTable::Text(member.library ? StringTable::kUnreadMemberLibrary : StringTable::kUnreadMemberModel);
-        lines.push_back(StringTable::Text(StringTable::kUnreadMemberLine)
-                            .arg(kind, QString::fromStdString(member.name), QString::fromStdWString(member.fileName),
-                                 reason));
-    }
+    for (const ZyWorkspace::UnreadMember& member : unread)
+        lines.push_back(UnreadMemberLine(member));
     return Listed(StringTable::Text(StringTable::kWorkspaceOpenedWithout).arg(QString::fromStdString(path)), lines);
+}
+
+QString LoadReportText::OfMovedMembers(const std::vector<ZyWorkspace::MovedMember>& moved, const std::string& path)
+{
+    std::vector<QString> lines;
+    for (const ZyWorkspace::MovedMember& member : moved)
+        lines.push_back(StringTable::Text(StringTable::kMemberFoundElsewhereLine)
+                            .arg(StringTable::Text(member.library ? StringTable::kUnreadMemberLibrary
+                                                                  : StringTable::kUnreadMemberModel),
+                                 QString::fromStdString(member.name), QString::fromStdWString(member.found),
+                                 QString::fromStdWString(member.stored)));
+    return Listed(StringTable::Text(StringTable::kMembersFoundElsewhere).arg(QString::fromStdString(path)), lines);
 }

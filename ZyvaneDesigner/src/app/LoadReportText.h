@@ -24,6 +24,11 @@ public:
     static QString OfUsedLibrary(const ZyLoadReport& report, const std::string& path);
     // The members of a workspace file that did not join the workspace.
     static QString OfUnreadMembers(const std::vector<ZyWorkspace::UnreadMember>& unread, const std::string& path);
+    // One such member: its kind, name, file and why it did not join.
+    static QString UnreadMemberLine(const ZyWorkspace::UnreadMember& member);
+    // The members of the workspace file at `path` read from where they lie
+    // beside it, not where the file said.
+    static QString OfMovedMembers(const std::vector<ZyWorkspace::MovedMember>& moved, const std::string& path);
 
 private:
     static QString Listed(const QString& heading, const std::vector<QString>& lines);

@@ -201,16 +201,27 @@ int CNewModelPropertySheet::CreateLibrary()
     return 1;
 }
 
-int CNewModelPropertySheet::OpenRecent(const CRecentFilePropertyPage& page, bool removeInvalidPath)
+int CNewModelPropertySheet::OpenRecent(CRecentFilePropertyPage& page, bool models)
 {
     m_strFileName = page.GetSelectedPath();
-    if (!m_files.ValidateFilePath(m_strFileName)) {
-        if (removeInvalidPath)
-            m_actions.Config().RemoveRecentModel(RecentFile{std::string(), FileFolderHelpers::Wide(m_strFileName)});
+    const RecentFile entry{std::string(), FileFolderHelpers::Wide(m_strFileName)};
+    // Opening makes no folder: a project folder that moved must not be
+    // made again, empty, where it stood.
+    if (!m_files.ValidatePathText(m_strFileName)) {
+        if (models && !m_strFileName.empty())
+            m_actions.Config().RemoveRecentModel(entry);
         return 0;
     }
     if (!QFileInfo::exists(QString::fromStdString(m_strFileName))) {
-        m_actions.Services().ShowMessage(StringTable::kFileDoesNotExist);
+        if (m_actions.Services().AskOkCancelWithDetails(StringTable::kRecentFileGone,
+                                                       QString::fromStdString(m_strFileName)) ==
+            IUiServices::Answer::Ok) {
+            if (models)
+                m_actions.Config().RemoveRecentModel(entry);
+            else
+                m_actions.Config().RemoveRecentWorkspace(entry);
+            page.RemoveSelectedRow();
+        }
         return 0;
     }
     return m_actions.OpenFileByPath(m_strFileName) ? 1 : 0;

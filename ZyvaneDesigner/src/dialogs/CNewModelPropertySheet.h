@@ -52,7 +52,7 @@ private:
     int CreateModel();
     int CreateLibrary();
     // 1 when the file was opened (the sheet may close); 0 to stay open.
-    int OpenRecent(const CRecentFilePropertyPage& page, bool removeInvalidPath);
+    int OpenRecent(CRecentFilePropertyPage& page, bool models);
 
     IStartSheetActions& m_actions;
     FileFolderHelpers m_files;

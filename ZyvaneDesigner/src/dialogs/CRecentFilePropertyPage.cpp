@@ -83,6 +83,16 @@ void CRecentFilePropertyPage::OnClickList(QTreeWidgetItem* item)
         m_strSelectedPath = item->text(1).toStdString();
 }
 
+void CRecentFilePropertyPage::RemoveSelectedRow()
+{
+    for (int row = 0; row < m_pList->topLevelItemCount(); ++row)
+        if (m_pList->topLevelItem(row)->text(1).toStdString() == m_strSelectedPath) {
+            delete m_pList->takeTopLevelItem(row);
+            break;
+        }
+    m_strSelectedPath.clear();
+}
+
 void CRecentFilePropertyPage::OnDblClickList(QTreeWidgetItem* item)
 {
     if (!item)

@@ -33,6 +33,8 @@ public:
     // Empty until a row was clicked.
     const std::string& GetSelectedPath() const { return m_strSelectedPath; }
     QTreeWidget* List() const { return m_pList; }
+    // Takes the row of the chosen path out of the list.
+    void RemoveSelectedRow();
 
 signals:
     void openRequested();

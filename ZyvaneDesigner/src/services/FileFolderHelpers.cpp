@@ -42,6 +42,16 @@ int FileFolderHelpers::EnsureDirectoryExists(const std::string& folder)
 
 int FileFolderHelpers::ValidateFilePath(const std::string& path)
 {
+    if (!ValidatePathText(path))
+        return 0;
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return 1;
+    return EnsureDirectoryExists(path.substr(0, slash + 1));
+}
+
+int FileFolderHelpers::ValidatePathText(const std::string& path)
+{
     if (path.empty()) {
         m_services.ShowMessage(StringTable::kFileNameEmpty);
         return 0;
@@ -52,10 +62,7 @@ int FileFolderHelpers::ValidateFilePath(const std::string& path)
         m_services.ShowMessage(StringTable::kInvalidCharInFileName);
         return 0;
     }
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return 1;
-    return EnsureDirectoryExists(path.substr(0, slash + 1));
+    return 1;
 }
 
 int FileFolderHelpers::ValidateDocumentName(const std::string& name, int stringId)

@@ -23,6 +23,8 @@ public:
     // 1 when a typed file path may be used, creating its folder; else 0 after
     // one message (51550, 51551 or 51552).
     int ValidateFilePath(const std::string& path);
+    // The same checks of the text alone (51550, 51551): no folder is made.
+    int ValidatePathText(const std::string& path);
     // 1 when the name of a model or library can also name its file; else 0
     // after the message `stringId` naming it: a "/" would make the file in
     // another folder, or outside the one chosen.

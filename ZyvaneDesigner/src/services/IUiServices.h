@@ -19,6 +19,8 @@ public:
     enum class Icon { Information, Warning, Error };
     // What to do with a file that changed on disk since it was read or saved.
     enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
+    // What to do with a file that another file names and that could not be read.
+    enum class MissingFileAnswer { Find, Keep, Remove };
 
     virtual ~IUiServices() = default;
 
@@ -45,6 +47,8 @@ public:
     virtual Answer AskApplyDiscardCancel(int stringId, const QString& caption, const QString& name) = 0;
     // Overwrite / Save As / Cancel about a file changed on disk.
     virtual ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString& caption) = 0;
+    // Find the File... / Keep / Remove; Keep is the default and Escape's.
+    virtual MissingFileAnswer AskFindKeepRemove(const QString& text, const QString& caption) = 0;
     // Overwrite / Cancel before a file is replaced; true for Overwrite.
     virtual bool AskOverwriteCancel(const QString& text, const QString& caption) = 0;
     // Empty when the user cancels. The filter uses Qt's form

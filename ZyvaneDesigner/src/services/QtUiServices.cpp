@@ -284,6 +284,24 @@ IUiServices::ChangedFileAnswer QtUiServices::AskOverwriteSaveAsCancel(const QStr
     }
 }
 
+IUiServices::MissingFileAnswer QtUiServices::AskFindKeepRemove(const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, m_pParent);
+    const auto label = [](const char* english) {
+        return QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, english);
+    };
+    QAbstractButton* find = box.addButton(label(ZY_INTERFACE_TEXT("Find the File...")), QMessageBox::ActionRole);
+    QAbstractButton* keep = box.addButton(label(ZY_INTERFACE_TEXT("Keep")), QMessageBox::RejectRole);
+    QAbstractButton* remove = box.addButton(label(ZY_INTERFACE_TEXT("Remove")), QMessageBox::DestructiveRole);
+    // Nothing is lost by pressing Enter or Escape.
+    box.setDefaultButton(static_cast<QPushButton*>(keep));
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == find)
+        return MissingFileAnswer::Find;
+    return box.clickedButton() == remove ? MissingFileAnswer::Remove : MissingFileAnswer::Keep;
+}
+
 bool QtUiServices::AskOverwriteCancel(const QString& text, const QString& caption)
 {
     // Nothing is lost by pressing Enter.

@@ -21,6 +21,7 @@ public:
     Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) override;
     Answer AskApplyDiscardCancel(int stringId, const QString& caption, const QString& name) override;
     ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString& caption) override;
+    MissingFileAnswer AskFindKeepRemove(const QString& text, const QString& caption) override;
     bool AskOverwriteCancel(const QString& text, const QString& caption) override;
     QString ChooseOpenFile(const QString& startFolder, const QString& filter) override;
     QString ChooseSaveFile(const QString& startFolder, const QString& filter, const QString& suffix,

@@ -273,6 +273,16 @@ constexpr Entry kEntries[] = {
     {StringTable::kUnreadMemberModel, "model"},
     {StringTable::kUnreadMemberNameTaken, "a member of that name is already open"},
     {StringTable::kUnreadMemberFileUnreadable, "the file could not be read"},
+    {StringTable::kRecentFileGone,
+     "This file is not there any more: it was moved, renamed or deleted. Remove it from the list?"},
+    {StringTable::kUnreadMemberQuestion,
+     "%1\n\nFind its file, keep it in the workspace file as it is, or remove it from the workspace?"},
+    {StringTable::kMembersFoundElsewhere,
+     "The workspace \"%1\" was not where its members were stored; they were read from where they lie beside "
+     "it, and saving the workspace stores these places:"},
+    {StringTable::kMemberFoundElsewhereLine, "%1 \"%2\": %3 (stored as %4)"},
+    {StringTable::kLinkFileChosen,
+     "The link now names \"%1\". Save the model and open it again to read the library from there."},
     {StringTable::kCopyLeavesOutPrivateBaseAttributes,
      "The copy does not copy these attributes of the base classes, which are private there without a getter and a "
      "setter: %1. Make them protected, or add their accessors, and add the copy again."},

@@ -273,6 +273,16 @@ public:
         // An id of our own: a sheet (%1, its title) about to close with its
         // document holds changes not applied.
         kSheetChangesNotApplied = 52400,
+        // Ids of our own: a recent file that is gone (its path in the
+        // details); a workspace member that could not be read, %1 its line;
+        // the heading of the members found elsewhere than the workspace %1
+        // said, and the line of each (kind, name, where found, path stored);
+        // a link's file chosen on its sheet (%1).
+        kRecentFileGone = 52500,
+        kUnreadMemberQuestion = 52501,
+        kMembersFoundElsewhere = 52502,
+        kMemberFoundElsewhereLine = 52503,
+        kLinkFileChosen = 52504,
         // The member grid pages (attributes, operations, parameters) and
         // their generation commands.
         kMemberNameColumn = 51455,

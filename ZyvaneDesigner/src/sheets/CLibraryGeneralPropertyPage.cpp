@@ -1,12 +1,16 @@
 #include "CLibraryGeneralPropertyPage.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
+#include "FileFolderHelpers.h"
 #include "FrameSwitchboard.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
 #include "PropertySheetContext.h"
+#include "StringTable.h"
 #include "ZyPackage.h"
 
 CLibraryGeneralPropertyPage::CLibraryGeneralPropertyPage(ZyPackage* library, PropertySheetContext& context,
@@ -14,6 +18,31 @@ CLibraryGeneralPropertyPage::CLibraryGeneralPropertyPage(ZyPackage* library, Pro
     : CDocumentGeneralPropertyPage(*library, *library, tr("Name:"), context, parent), m_pLibrary(library)
 {
     setObjectName(QStringLiteral("CLibraryGeneralPropertyPage"));
+    if (library->GetIsLibraryLink()) {
+        m_pBrowseFile = new QPushButton(tr("Browse..."), this);
+        m_pBrowseFile->setObjectName(QStringLiteral("BrowseLinkFile"));
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addWidget(m_pBrowseFile, 2, 5);
+        connect(m_pBrowseFile, &QPushButton::clicked, this, &CLibraryGeneralPropertyPage::OnBrowseLinkFile);
+    }
+}
+
+void CLibraryGeneralPropertyPage::OnBrowseLinkFile()
+{
+    if (!Context().services)
+        return;
+    const std::string folder = FileFolderHelpers::ExistingFolder(FileFolderHelpers::FolderOf(m_pFile->text().toStdString()));
+    const QString chosen = Context().services->ChooseOpenFile(
+        QString::fromStdString(folder), tr("ZyvaneDesigner Library Files (*.zvk);;All Files (*)"));
+    if (chosen.isEmpty() || chosen == m_pFile->text())
+        return;
+    // The sheet of a link writes nothing else, so this acts at once, as its
+    // message says; the model is saved with the new file name.
+    m_pFile->setText(chosen);
+    m_pLibrary->SetUnicodeFileName(FileFolderHelpers::Wide(chosen.toStdString()).c_str());
+    m_pLibrary->SetModifyFlag(true);
+    Context().services->ShowText(StringTable::Text(StringTable::kLinkFileChosen).arg(chosen),
+                                 StringTable::Text(StringTable::kAppTitle));
 }
 
 QString CLibraryGeneralPropertyPage::DocumentName() const

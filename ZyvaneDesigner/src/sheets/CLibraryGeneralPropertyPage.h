@@ -7,7 +7,8 @@ class ZyPackage;
 // The "General" page of a loaded package library: name, code, identifier
 // and comment of its root package, the library file, and the document's
 // author, version, code language and use-namespace flag. A linked library
-// is shown read-only and nothing of it is written.
+// is shown read-only and nothing of it is written but the file it names:
+// Browse... points a link whose file moved at the file, at once.
 class CLibraryGeneralPropertyPage : public CDocumentGeneralPropertyPage
 {
     Q_OBJECT
@@ -25,5 +26,8 @@ protected:
     bool ChooseLanguage(QString& language) override;
 
 private:
+    void OnBrowseLinkFile();
+
     ZyPackage* m_pLibrary;
+    QPushButton* m_pBrowseFile = nullptr;
 };
