@@ -33,6 +33,7 @@
 #include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
+#include "FrameSwitchboard.h"
 #include "PropertySheetKind.h"
 #include "StatusPaneWatcher.h"
 #include "StringTable.h"
