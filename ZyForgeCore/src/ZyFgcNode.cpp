@@ -670,7 +670,7 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         return;
     case FgcVarParaDefaultValue:
         if (para)
-            out += para->GetDefaultValue();
+            out += m_pIdentifierRules ? m_pIdentifierRules->Literal(para->GetDefaultValue()) : para->GetDefaultValue();
         return;
     case FgcVarClassModifiers:
         if (leaf)

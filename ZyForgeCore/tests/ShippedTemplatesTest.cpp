@@ -3,6 +3,7 @@
 // syntax checker accepts every file. The tools are started with an argument
 // list, never through a shell; a missing tool fails the test.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -677,6 +678,48 @@ protected:
         }
     }
 
+    // Writes `text` as the driver `driverName` into the scratch folder and
+    // runs `commands`, where {code}, {scratch} and {driver} stand for the
+    // folders and the driver's path, {files} for every written file and
+    // {cpp} for the written C++ sources.
+    void RunDriver(const std::map<std::string, std::string>& written, const std::string& driverName,
+                   const std::string& text, const std::vector<Command>& commands)
+    {
+        const std::string driver = scratch.File(driverName);
+        std::ofstream(driver) << text;
+        std::vector<std::string> files;
+        std::vector<std::string> sources;
+        for (const auto& [name, content] : written)
+        {
+            files.push_back(out.File(name));
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0)
+                sources.push_back(out.File(name));
+        }
+        int number = 0;
+        for (const Command& pattern : commands)
+        {
+            Command command;
+            for (std::string arg : pattern)
+            {
+                if (arg == "{files}" || arg == "{cpp}")
+                {
+                    const std::vector<std::string>& list = arg == "{files}" ? files : sources;
+                    command.insert(command.end(), list.begin(), list.end());
+                    continue;
+                }
+                for (const auto& [mark, by] : {std::pair<std::string, std::string>{"{code}", out.Path()},
+                                               {"{scratch}", scratch.Path()}, {"{driver}", driver}})
+                    for (std::size_t at = arg.find(mark); at != std::string::npos; at = arg.find(mark, at + by.size()))
+                        arg.replace(at, mark.size(), by);
+                command.push_back(arg);
+            }
+            const ToolRun ran = RunTool(command, scratch.File("run" + std::to_string(number++) + ".log"));
+            ASSERT_TRUE(ran.started) << ran.output;
+            ASSERT_EQ(ran.status, 0) << ::testing::PrintToString(command) << "\n"
+                                     << ran.output << ::testing::PrintToString(written);
+        }
+    }
+
     TempDir out;
     TempDir scratch;
 };
@@ -1107,40 +1150,7 @@ TEST_P(ShippedTemplate, OverridesStubsAndNamedClassesCompileAndRun)
         EXPECT_EQ(text.find("  "), std::string::npos) << name << "\n" << text;
     }
     ExpectAccepted(written, nullptr);
-
-    const std::string driver = scratch.File(run.driverName);
-    std::ofstream(driver) << run.driver;
-    std::vector<std::string> files;
-    std::vector<std::string> sources;
-    for (const auto& [name, text] : written)
-    {
-        files.push_back(out.File(name));
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0)
-            sources.push_back(out.File(name));
-    }
-    int number = 0;
-    for (const Command& pattern : run.commands)
-    {
-        Command command;
-        for (std::string arg : pattern)
-        {
-            if (arg == "{files}" || arg == "{cpp}")
-            {
-                const std::vector<std::string>& list = arg == "{files}" ? files : sources;
-                command.insert(command.end(), list.begin(), list.end());
-                continue;
-            }
-            for (const auto& [mark, by] : {std::pair<std::string, std::string>{"{code}", out.Path()},
-                                           {"{scratch}", scratch.Path()}, {"{driver}", driver}})
-                for (std::size_t at = arg.find(mark); at != std::string::npos; at = arg.find(mark, at + by.size()))
-                    arg.replace(at, mark.size(), by);
-            command.push_back(arg);
-        }
-        const ToolRun ran = RunTool(command, scratch.File("run" + std::to_string(number++) + ".log"));
-        ASSERT_TRUE(ran.started) << ran.output;
-        ASSERT_EQ(ran.status, 0) << ::testing::PrintToString(command) << "\n"
-                                 << ran.output << ::testing::PrintToString(written);
-    }
+    RunDriver(written, run.driverName, run.driver, run.commands);
 }
 
 // Generating for one package or one class writes the same files as the
@@ -1293,6 +1303,95 @@ TEST_P(ShippedTemplate, NamesWithBlanksAndKeywordsGiveCodeThatRuns)
         ASSERT_TRUE(run.started) << run.output;
         ASSERT_EQ(run.status, 0) << ::testing::PrintToString(command) << "\n" << run.output;
     }
+}
+
+// How each language checks the operation "check" of the Cargo model: its
+// body, by the names the language gives the parameters, and a driver that
+// calls it without arguments where the language has default values.
+struct ParameterRun
+{
+    const char* body;
+    const char* driverName;
+    const char* driver;
+    std::vector<Command> commands;
+    // The types of the text, truth and object parameters.
+    std::array<const char*, 3> types;
+};
+
+ParameterRun ParameterRunOf(const std::string& test)
+{
+    const ParameterRun cpp{
+        "return self == \"all\" && !this_ && end == nullptr && ready;", "driver.cpp",
+        "#include \"Cargo/Loader.h\"\nint main()\n{\n\tLoader loader;\n\treturn loader.check() ? 0 : 1;\n}\n",
+        {{"g++", "-std=c++17", "-Wall", "-Wextra", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
+          "{cpp}"},
+         {"{scratch}/driver"}},
+        {"std::string", "bool", "int*"}};
+    const std::map<std::string, ParameterRun> runs = {
+        {"Cpp", cpp},
+        {"StateMachineCpp", cpp},
+        {"Java",
+         {"return self.equals(\"all\") && !this_ && end == null && ready;", "Driver.java",
+          "package Cargo;\npublic class Driver {\n    public static void main(String[] args) {\n"
+          "        if (!new Loader().check(\"all\", false, null, true))\n            System.exit(1);\n    }\n}\n",
+          {{"javac", "-encoding", "UTF-8", "-d", "{scratch}/classes", "{driver}", "{files}"},
+           {"java", "-cp", "{scratch}/classes", "Cargo.Driver"}},
+          {"String", "boolean", "Integer"}}},
+        {"CSharp",
+         {"return self == \"all\" && !this_ && end == null && ready;", "Driver.cs",
+          "namespace Cargo\n{\n    public static class Driver\n    {\n        public static int Main()\n        {\n"
+          "            return new Loader().check() ? 0 : 1;\n        }\n    }\n}\n",
+          {{"mcs", "-out:{scratch}/driver.exe", "{driver}", "{files}"}, {"mono", "{scratch}/driver.exe"}},
+          {"string", "bool", "object"}}},
+        {"Python",
+         {"return self_ == \"all\" and this is False and end is None and ready is True", "driver.py",
+          "import sys\nsys.path.insert(0, sys.argv[1])\nfrom Cargo.Loader import Loader\nassert Loader().check()\n",
+          {{"python3", "{driver}", "{code}"}},
+          {"", "", ""}}},
+        {"Perl",
+         {"return $self_ eq 'all' && !$this && !defined($end) && $ready;", "driver.pl",
+          "use strict;\nuse warnings FATAL => 'all';\nrequire 'Cargo/Loader.pm';\n"
+          "die \"check\\n\" unless Loader->new->check;\n",
+          {{"perl", "-I", "{code}", "{driver}"}},
+          {"", "", ""}}},
+        {"Php",
+         {"return $self === 'all' && $this_ === false && $end === null && $ready === true;", "driver.php",
+          "<?php\nrequire_once 'Cargo/Loader.php';\n$loader = new Cargo_Loader();\nif (!$loader->check()) {\n"
+          "    exit(1);\n}\n",
+          {{"php", "-d", "include_path={code}", "{driver}"}},
+          {"", "", ""}}},
+        {"Ruby",
+         {"self_ == 'all' && this == false && end_.nil? && ready == true", "driver.rb",
+          "$VERBOSE = true\nrequire 'Cargo/Loader'\nraise 'check' unless Loader.new.check\n",
+          {{"ruby", "-I", "{code}", "{driver}"}},
+          {"", "", ""}}},
+    };
+    return runs.at(test);
+}
+
+// A parameter named after the object the operation works on ("self",
+// "this") or after a keyword ("end") gets a name the language takes, and
+// the defaults "all", false, null and true reach the body as the language
+// writes them: the class's files pass the tool and a driver's call without
+// arguments sees the defaults.
+TEST_P(ShippedTemplate, ParametersNamedAfterTheLanguagesOwnTakeTheirDefaults)
+{
+    const ShippedCase& c = GetParam();
+    const ParameterRun run = ParameterRunOf(c.testName);
+    ZyvaneModel model("Cargo");
+    model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
+    ZyClass* loader = model.GetDefaultPkg()->CreateClass("Loader");
+    loader->SetAttr(VisibilityPublic);
+    const char* truth = std::string(c.testName) == "Java" ? "boolean" : "bool";
+    loader->AddMethod(ShapesModel::Method(
+        truth, "check", VisibilityPublic, run.body,
+        {NewPara(run.types[0], "self", "\"all\""), NewPara(run.types[1], "this", "false"),
+         NewPara(run.types[2], "end", "null"), NewPara(run.types[1], "ready", "true")}));
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> written = Generate(tree.get(), &model, nullptr);
+    ExpectAccepted(written, nullptr);
+    RunDriver(written, run.driverName, run.driver, run.commands);
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, ShippedTemplate, ::testing::ValuesIn(Cases()),
