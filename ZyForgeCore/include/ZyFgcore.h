@@ -77,6 +77,9 @@ public:
         std::string m_strClassifier;
         std::string m_strOperation;
         ZyFgcMemberForms::Reason m_reason;
+        // Its parameters as the model holds them ("const Book& copyObj,
+        // int times"), which tell apart operations of one name.
+        std::string m_strParameters;
     };
 
     using Clock = std::function<std::time_t()>;

@@ -400,8 +400,19 @@ std::vector<ZyMethod*> ZyFgcore::OperationsOfLanguage(ZyClassifier& classifier,
         if (reason == ZyFgcMemberForms::Reason::None)
             kept.push_back(method);
         else if (m_setLeftOut.insert(method).second)
+        {
+            std::string parameters;
+            for (const ZyPara* para : method->m_vecParas)
+            {
+                if (!para)
+                    continue;
+                if (!parameters.empty())
+                    parameters += ", ";
+                parameters += para->GetType().empty() ? para->GetCodeName() : para->GetType() + " " + para->GetCodeName();
+            }
             m_listLeftOut.push_back({m_pOutput ? m_pOutput->GetPath() : std::string(), classifier.GetCodeName(),
-                                     method->GetCodeName(), reason});
+                                     method->GetCodeName(), reason, parameters});
+        }
     }
     return kept;
 }

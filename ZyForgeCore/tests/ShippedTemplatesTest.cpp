@@ -1453,8 +1453,10 @@ INSTANTIATE_TEST_SUITE_P(Templates, ShippedNamespaces, ::testing::ValuesIn(Cases
 
 // A model keeps the members of the language it was drawn in: "Book Item"
 // has the special members C++'s class sheet adds, "Tome" those of the other
-// languages. Each template leaves out what its language cannot have, names
-// each of them once, and its files pass the language's tool.
+// languages, "Sleeper Car" the copy constructor Java's class sheet adds (its
+// parameter's type as Java writes the class). Each template leaves out what
+// its language cannot have, names each of them once with its parameters,
+// and its files pass the language's tool.
 TEST_P(ShippedTemplate, MembersOfAnotherLanguageAreLeftOutAndNamed)
 {
     const ShippedCase& c = GetParam();
@@ -1478,6 +1480,11 @@ TEST_P(ShippedTemplate, MembersOfAnotherLanguageAreLeftOutAndNamed)
     tome->AddMethod(ShapesModel::Method("", "Tome", VisibilityPublic, "", {NewPara("Tome", "copyObj")}));
     for (const char* special : {"__del__", "initialize_copy", "__destruct", "DESTROY"})
         tome->AddMethod(ShapesModel::Method("", special, VisibilityPublic));
+    ZyClass* sleeper = desk->CreateClass("Sleeper Car");
+    sleeper->SetAttr(VisibilityPublic);
+    sleeper->AddAttribute(ShapesModel::Attribute("int", "berths", "", VisibilityPublic));
+    sleeper->AddMethod(ShapesModel::Method("", "Sleeper Car", VisibilityPublic, "this.berths = copyObj.berths;\n",
+                                           {NewPara("Sleeper_Car", "copyObj")}));
 
     std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
     ASSERT_TRUE(tree);
@@ -1492,29 +1499,34 @@ TEST_P(ShippedTemplate, MembersOfAnotherLanguageAreLeftOutAndNamed)
     ExpectAccepted(written, nullptr);
 
     using R = ZyFgcMemberForms::Reason;
-    const std::set<std::string> typedForeign = {"Tome::__del__ 4", "Tome::initialize_copy 4",
-                                                "Tome::__destruct 4", "Tome::DESTROY 4"};
-    const std::set<std::string> dynamic = {"Book Item::~Book Item 2", "Book Item::operator= 1",
-                                           "Book Item::Book Item 6", "Tome::Tome 6"};
+    const std::set<std::string> typedForeign = {"Tome::__del__() 4", "Tome::initialize_copy() 4",
+                                                "Tome::__destruct() 4", "Tome::DESTROY() 4"};
+    const std::set<std::string> dynamic = {"Book Item::~Book Item() 2",
+                                           "Book Item::operator=(const Book Item& copyObj) 1",
+                                           "Book Item::Book Item() 6",
+                                           "Book Item::Book Item(const Book Item& copyObj) 6",
+                                           "Tome::Tome() 6",
+                                           "Tome::Tome(Tome copyObj) 6",
+                                           "Sleeper Car::Sleeper Car(Sleeper_Car copyObj) 6"};
     std::set<std::string> java = typedForeign;
-    java.insert({"Book Item::~Book Item 2", "Book Item::Book Item 3", "Book Item::operator= 1"});
+    java.insert({"Book Item::~Book Item() 2", "Book Item::Book Item(const Book Item& copyObj) 3",
+                 "Book Item::operator=(const Book Item& copyObj) 1"});
     std::set<std::string> cpp = typedForeign;
-    cpp.insert("Tome::Tome 5");
+    cpp.insert({"Tome::Tome(Tome copyObj) 5", "Sleeper Car::Sleeper Car(Sleeper_Car copyObj) 5"});
     const std::map<std::string, std::set<std::string>> expected = {
         {"Cpp", cpp},         {"StateMachineCpp", cpp}, {"Java", java}, {"CSharp", java},
         {"Python", dynamic}, {"Perl", dynamic},        {"Php", dynamic}, {"Ruby", dynamic}};
     std::set<std::string> leftOut;
     for (const ZyFgcore::LeftOutOperation& operation : core.GetLeftOutList())
     {
-        leftOut.insert(operation.m_strClassifier + "::" + operation.m_strOperation + " " +
-                       std::to_string(static_cast<int>(operation.m_reason)));
+        leftOut.insert(operation.m_strClassifier + "::" + operation.m_strOperation + "(" +
+                       operation.m_strParameters + ") " + std::to_string(static_cast<int>(operation.m_reason)));
         EXPECT_NE(operation.m_reason, R::None);
         EXPECT_TRUE(written.count(Relative(out.Path(), operation.m_strPath))) << operation.m_strPath;
     }
     EXPECT_EQ(leftOut, expected.at(test));
-    // Each operation once, though two of a name may go.
-    const std::size_t twice = test == "Python" || test == "Perl" || test == "Php" || test == "Ruby" ? 2 : 0;
-    EXPECT_EQ(core.GetLeftOutList().size(), leftOut.size() + twice);
+    // Each operation once, and no two alike.
+    EXPECT_EQ(core.GetLeftOutList().size(), leftOut.size());
 }
 
 // Classes named after what the language itself declares at the top level
