@@ -31,4 +31,10 @@ enum FgcRegulationCode : int
     // The return type and a blank, or nothing where there is no return type
     // (a constructor, a destructor): "?30?09(" never starts with a blank.
     FgcVarReturnTypeAndBlank = 30,
+    // The path of the current object's file (its full name with "/") seen
+    // from the folder of the superior object's file, "../" for each folder
+    // up: "../Drawable" for Draw/Drawable seen from Draw/geo/Shape. Lets one
+    // generated file load another by where it lies, whatever folder the
+    // code is in.
+    FgcVarRelativeFilePath = 41,
 };

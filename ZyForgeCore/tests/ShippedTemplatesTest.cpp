@@ -450,7 +450,8 @@ const std::vector<ShippedCase>& Cases()
           {"Draw/geo/shapes/Circle.h",
            "\tvoid scale(double factor, int times = 1);\n\tstd::string rename(std::string name);\n\n"
            "protected:\n\tvoid changed();\n"},
-          {"Draw/geo/shapes/Circle.cpp", "void Circle::scale(double factor, int times)\n"},
+          // A stub leaves its parameters unused, and says so.
+          {"Draw/geo/shapes/Circle.cpp", "void Circle::scale([[maybe_unused]] double factor, [[maybe_unused]] int times)\n"},
           {"Draw/geo/Describable.h", "class Describable : public virtual Drawable\n{\npublic:\n"
                                      "\tvirtual ~Describable() = default;\n\n\tvirtual void describe() = 0;\n"},
           // Every header includes <string>, and <type_traits> for the
@@ -583,7 +584,7 @@ const std::vector<ShippedCase>& Cases()
          kRuby,
          "usage.rb",
          PerClass(".rb"),
-         {{"Draw/geo/Shape.rb", "require 'Draw/Drawable'\n\n'Draw::Geo'.split('::').inject(Object) { |scope, name| "
+         {{"Draw/geo/Shape.rb", "require_relative '../Drawable'\n\n'Draw::Geo'.split('::').inject(Object) { |scope, name| "
                                "scope.const_get(name, false) rescue scope.const_set(name, Module.new) }\n\n"
                                "module Draw::Geo\nclass Shape\n\tinclude Drawable\n"},
           {"Draw/geo/Shape.rb", "\nend\nend\n"},
@@ -841,7 +842,7 @@ TEST_P(ShippedTemplate, ANewUsersModelGivesCodeThatTheLanguagesOwnToolAccepts)
 //     the language writes one, and in C++ a virtual destructor
 //   class Canvas: first() gives a Shape (in C++ a Shape&, and pick() a
 //     Shape*), and in C++ it holds a Circle by value
-//   in C++, interface Gallery { Shape& best(); Circle& latest() } and class
+//   in C++, interface Gallery { Shape& best(); Circle& latest(); void frame(int width) } and class
 //     Studio that realizes it, with the stubs in its header
 struct PaintModel
 {
@@ -898,6 +899,8 @@ struct PaintModel
             ZyInterface* gallery = package->CreateInterface("Gallery");
             gallery->AddMethod(ShapesModel::Method("Shape&", "best", Flags(VisibilityPublic, FlagVirtual)));
             gallery->AddMethod(ShapesModel::Method("Circle&", "latest", Flags(VisibilityPublic, FlagVirtual)));
+            gallery->AddMethod(ShapesModel::Method("void", "frame", Flags(VisibilityPublic, FlagVirtual), "",
+                                                   {NewPara("int", "width")}));
             ZyClass* studio = package->CreateClass("Studio");
             studio->SetAttr(VisibilityPublic);
             package->CreateRealizeRelation("r2")->SetRelationObject(studio, gallery);
@@ -994,8 +997,13 @@ PaintRun PaintRunOf(const std::string& test)
         {"g++", "-std=c++17", "-Wall", "-Werror=return-type", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
          "{cpp}"},
         {"{scratch}/driver"}};
+    // Stubs compile without a warning, in every file that includes them.
+    const std::vector<Command> strictCppCommands = {
+        {"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
+         "{cpp}"},
+        {"{scratch}/driver"}};
     const std::map<std::string, PaintRun> runs = {
-        {"Cpp", {"driver.cpp", kPaintCppDriver, cppCommands, cppHolds}},
+        {"Cpp", {"driver.cpp", kPaintCppDriver, strictCppCommands, cppHolds}},
         {"StateMachineCpp", {"driver.cpp", kPaintCppDriver, cppCommands, cppHolds}},
         {"Java",
          {"Driver.java", R"(package Paint;
@@ -1603,6 +1611,39 @@ TEST_P(ShippedOwnNames, ClassesNamedAfterTheLanguagesOwnLeaveItAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, ShippedOwnNames, ::testing::ValuesIn(CasesNamed({"Perl", "Python", "Ruby"})),
+                         [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
+
+// Ruby files load the files of their bases by where those lie: a base
+// named in another script, whose file Ruby cannot require by a load path
+// under a folder named in another script, loads from the code folder the
+// suite runs in.
+class ShippedFileLoading : public ShippedTemplate
+{
+};
+
+TEST_P(ShippedFileLoading, FilesLoadTheirBasesInAFolderNamedInAnyScript)
+{
+    ZyvaneModel model("Lib");
+    model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
+    ZyPackage* top = model.CreatePackage("top");
+    ZyClass* holding = top->CreateClass("\u9986\u85cf");
+    holding->SetAttr(VisibilityPublic);
+    holding->AddMethod(ShapesModel::Method("int", "count", VisibilityPublic));
+    ZyPackage* shelf = top->CreateChildPackage("shelf");
+    ZyClass* book = shelf->CreateClass("Book");
+    book->SetAttr(VisibilityPublic);
+    shelf->CreateGeneralizationRelation("g1")->SetRelationObject(book, holding);
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> written = Generate(tree.get(), &model, nullptr);
+    ExpectHolds(written, {{"Lib/top/shelf/Book.rb", "require_relative '../\u9986\u85cf'\n"}});
+    ExpectAccepted(written, nullptr);
+    RunDriver(written, "books.rb",
+              "$VERBOSE = true\nrequire 'Lib/top/shelf/Book'\nraise 'count' unless Book.new.count == 0\n",
+              {{"ruby", "-I", "{code}", "{driver}"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedFileLoading, ::testing::ValuesIn(CasesNamed({"Ruby"})),
                          [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
 
 // The program lists every template by its key (name, language, author and
