@@ -770,9 +770,9 @@ ShopExpectation ShopExpectations(const std::string& testName)
                                "\tvoid put(T value)\n\t{\n\t\titem = value;\n\t}\n";
     const Holds cpp = {
         {"Shop/sales/Product.cpp", "double Product::discount()\n{\n\treturn {};\n}\n"},
-        {"Shop/sales/Product.cpp", "void Product::restock(int amount)\n{\n\n}\n"},
+        {"Shop/sales/Product.cpp", "void Product::restock([[maybe_unused]] int amount)\n{\n\n}\n"},
         {"Shop/sales/Product.h",
-         "\tdouble price() override\n\t{\n\t\treturn {};\n\t}\n\tvoid label(std::string name) override\n\t{\n\t}\n"},
+         "\tdouble price() override\n\t{\n\t\treturn {};\n\t}\n\tvoid label([[maybe_unused]] std::string name) override\n\t{\n\t}\n"},
         {"Shop/sales/Box.h", "namespace Shop_sales {\n\n" + cppBox},
         {"Shop/sales/Box.cpp", "#include \"Box.h\"\n\nnamespace Shop_sales {\n\n} // namespace Shop_sales\n"},
         // A reference cannot be bound to a value-initialized result.
