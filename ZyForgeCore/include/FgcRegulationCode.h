@@ -31,6 +31,9 @@ enum FgcRegulationCode : int
     // The return type and a blank, or nothing where there is no return type
     // (a constructor, a destructor): "?30?09(" never starts with a blank.
     FgcVarReturnTypeAndBlank = 30,
+    // The code name of the current action of a state, as the language
+    // writes an operation's name.
+    FgcVarActionCodeName = 40,
     // The path of the current object's file (its full name with "/") seen
     // from the folder of the superior object's file, "../" for each folder
     // up: "../Drawable" for Draw/Drawable seen from Draw/geo/Shape. Lets one

@@ -10,6 +10,7 @@
 
 #include "ZyFgcMemberForms.h"
 
+class ZyActionOfState;
 class ZyAttribute;
 class ZyClassifier;
 class ZyDiagram;
@@ -132,6 +133,7 @@ private:
         ZyMethod* method = nullptr;
         ZyAttribute* attribute = nullptr;
         ZyPara* para = nullptr;
+        const ZyActionOfState* action = nullptr;
     };
     static void Bind(ZyFgcNode* child, ZyRoot* object, const Binding& binding);
 
@@ -159,6 +161,7 @@ private:
     // `method` is the operation the parameter belongs to, null for a
     // template parameter.
     int HandleParameter(ZyFgcNode* node, ZyPara* para, ZyMethod* method);
+    int HandleAction(ZyFgcNode* node, const ZyActionOfState* action);
     // The leaf and case children of an attribute or parameter node, handed
     // the node's object, its superior object and `members`; `restore` gives
     // the node its own member back before each child.

@@ -7,10 +7,12 @@
 #include "ElementTypeCode.h"
 #include "FgcCaseParaCode.h"
 #include "FgcNodeTypeCode.h"
+#include "ZyActionOfState.h"
 #include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyFgcKinds.h"
 #include "ZyFgcNamedTypes.h"
+#include "ZyFgcStateMachine.h"
 #include "ZyFgcTypeNames.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
@@ -300,6 +302,15 @@ int ZyFgcCaseNode::GetCaseResult() const
         const ZyClassifier* owner = ownerClass ? static_cast<ZyClassifier*>(ownerClass) : As<ZyInterface>(superior);
         const ZyClassifier* named = cls ? static_cast<ZyClassifier*>(cls) : face;
         return owner && named ? sensed(InOtherPackage(*named, *owner, m_iValue == 1)) : 0;
+    }
+    case FgcCaseActionTrigger:
+        return m_pAction ? sensed(m_pAction->m_iTriggerEvent == m_iValue) : 0;
+    case FgcCaseIsStartState:
+        return sensed(type == TypeStart);
+    case FgcCasePackageHasStates:
+    {
+        const ZyPackage* package = As<ZyPackage>(object);
+        return package ? sensed(!ZyFgcStateMachine::States(*package).empty()) : 0;
     }
     case FgcCaseNeedsStandardHeader:
     {

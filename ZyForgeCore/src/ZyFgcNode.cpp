@@ -25,6 +25,7 @@
 #include "ZyFgcLeafNode.h"
 #include "ZyFgcMethodNode.h"
 #include "ZyFgcParameterNode.h"
+#include "ZyFgcStateMachine.h"
 #include "ZyFgcReadState.h"
 #include "ZyFgcRotativeNode.h"
 #include "ZyFgcTypeNames.h"
@@ -672,6 +673,10 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
     case FgcVarParaDefaultValue:
         if (para)
             out += m_pIdentifierRules ? m_pIdentifierRules->Literal(para->GetDefaultValue()) : para->GetDefaultValue();
+        return;
+    case FgcVarActionCodeName:
+        if (leaf && leaf->GetAction())
+            AppendName(ZyFgcStateMachine::CodeName(*leaf->GetAction()), ZyFgcIdentifierRules::Place::Method, out);
         return;
     case FgcVarClassModifiers:
         if (leaf)

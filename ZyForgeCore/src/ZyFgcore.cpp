@@ -36,6 +36,7 @@
 #include "ZyFgcNamedTypes.h"
 #include "ZyFgcTypeNames.h"
 #include "ZyFgcParameterNode.h"
+#include "ZyFgcStateMachine.h"
 #include "ZyFgcRealized.h"
 #include "ZyFgcRotativeNode.h"
 #include "ZyFgcTree.h"
@@ -336,6 +337,7 @@ void ZyFgcore::Bind(ZyFgcNode* child, ZyRoot* object, const Binding& binding)
         leaf->SetMethod(binding.method);
         leaf->SetAttribute(binding.attribute);
         leaf->SetPara(binding.para);
+        leaf->SetAction(binding.action);
         break;
     }
     case ZyFgcCaseNode::kNameIndex:
@@ -344,6 +346,7 @@ void ZyFgcore::Bind(ZyFgcNode* child, ZyRoot* object, const Binding& binding)
         test->SetMethod(binding.method);
         test->SetAttribute(binding.attribute);
         test->SetPara(binding.para);
+        test->SetAction(binding.action);
         break;
     }
     case ZyFgcRotativeNode::kNameIndex: static_cast<ZyFgcRotativeNode*>(child)->SetMethod(binding.method); break;
@@ -664,6 +667,12 @@ int ZyFgcore::HandleParameter(ZyFgcNode* node, ZyPara* para, ZyMethod* method)
     return 0;
 }
 
+int ZyFgcore::HandleAction(ZyFgcNode* node, const ZyActionOfState* action)
+{
+    HandleMemberLeaves(node, {nullptr, nullptr, nullptr, nullptr, action}, [] {});
+    return 0;
+}
+
 int ZyFgcore::HandleCaseNode(ZyFgcNode* node, ZyRoot* object)
 {
     node->SetUMLObj(object);
@@ -671,7 +680,7 @@ int ZyFgcore::HandleCaseNode(ZyFgcNode* node, ZyRoot* object)
     if (!caseNode || !caseNode->GetCaseResult())
         return -1;
     const Binding members{node->GetSuperiorUMLObj(), caseNode->GetMethod(), caseNode->GetAttribute(),
-                          caseNode->GetPara()};
+                          caseNode->GetPara(), caseNode->GetAction()};
     const Binding plain{node->GetSuperiorUMLObj()};
 
     // The else chain: a last case child with condition 101 runs only when
@@ -886,6 +895,32 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
                     HandleValidState(child, state);
                 });
             }
+            break;
+        case FgcElementStateActions:
+        case FgcElementMachineActions:
+        {
+            auto* state = dynamic_cast<ZyStateBase*>(object);
+            std::vector<const ZyActionOfState*> actions;
+            if (child->GetType() == FgcElementStateActions && state)
+                actions = ZyFgcStateMachine::Actions(*state);
+            else if (child->GetType() == FgcElementMachineActions && package)
+                actions = ZyFgcStateMachine::MachineActions(*package);
+            Loop(rotative, actions, false, false, [&](const ZyActionOfState* action) {
+                Bind(child, object, {superior});
+                HandleAction(child, action);
+            });
+            break;
+        }
+        case FgcElementInitialState:
+            if (package)
+                if (ZyStateBase* initial = ZyFgcStateMachine::Initial(*package))
+                {
+                    const std::array<ZyStateBase*, 1> once{initial};
+                    Loop(rotative, once, false, false, [&](ZyStateBase* state) {
+                        Bind(child, state, {object});
+                        HandleValidState(child, state);
+                    });
+                }
             break;
         case FgcElementGeneralizations:
             if (classifier)

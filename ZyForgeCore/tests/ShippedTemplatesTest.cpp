@@ -469,20 +469,18 @@ const std::vector<ShippedCase>& Cases()
          "//",
          kGxx,
          "usage.cpp",
-         With(CppClassFiles(), {"Draw/DefaultStateMachine.h", "Draw/DefaultStateMachine.cpp",
-                                "Draw/geo/geoStateMachine.h", "Draw/geo/geoStateMachine.cpp",
-                                "Draw/geo/shapes/shapesStateMachine.h", "Draw/geo/shapes/shapesStateMachine.cpp"}),
-         {{"Draw/geo/geoStateMachine.h",
-           "\tenum class State\n\t{\n\t\tBegin,\n\t\tIdle,\n\t\tBusy,\n\t\tDone,\n\t};\n"},
-          {"Draw/geo/geoStateMachine.cpp", "\tcase State::Begin:\n\t\tif (event == \"init\")\n"
-                                           "\t\t\treturn Take(State::Idle);\n\t\tbreak;\n"
+         // Only the package with states has a machine.
+         With(CppClassFiles(), {"Draw/geo/geoStateMachine.h", "Draw/geo/geoStateMachine.cpp"}),
+         {{"Draw/geo/geoStateMachine.h", "\tenum class State\n\t{\n\t\tIdle,\n\t\tBusy,\n\t\tDone,\n\t};\n"},
+          // The start state's transition is where the machine begins.
+          {"Draw/geo/geoStateMachine.h", "\tState m_state{State::Idle};\n"},
+          {"Draw/geo/geoStateMachine.cpp", "\tswitch (m_state)\n\t{\n"
                                            "\tcase State::Idle:\n\t\tif (event == \"start\")\n"
                                            "\t\t\treturn Take(State::Busy);\n\t\tbreak;\n"
                                            "\tcase State::Busy:\n\t\tif (event == \"stop\")\n"
                                            "\t\t\treturn Take(State::Idle);\n\t\tif (event == \"finish\")\n"
                                            "\t\t\treturn Take(State::Done);\n\t\tbreak;\n"
                                            "\tcase State::Done:\n\t\tbreak;\n\t}\n"},
-          {"Draw/geo/shapes/shapesStateMachine.h", "\tenum class State\n\t{\n\t};\n"},
           {"Draw/geo/Shape.h", "class Shape : public virtual Drawable\n"},
           {"Draw/geo/Describable.h", "#define Draw_geo_Describable_H\n\n#include <string>\n"},
           {"Draw/geo/shapes/Circle.h", "\tstd::string rename(std::string name);\n"}}},
@@ -1004,7 +1002,7 @@ PaintRun PaintRunOf(const std::string& test)
         {"{scratch}/driver"}};
     const std::map<std::string, PaintRun> runs = {
         {"Cpp", {"driver.cpp", kPaintCppDriver, strictCppCommands, cppHolds}},
-        {"StateMachineCpp", {"driver.cpp", kPaintCppDriver, cppCommands, cppHolds}},
+        {"StateMachineCpp", {"driver.cpp", kPaintCppDriver, strictCppCommands, cppHolds}},
         {"Java",
          {"Driver.java", R"(package Paint;
 public class Driver {
@@ -1331,7 +1329,7 @@ ParameterRun ParameterRunOf(const std::string& test)
     const ParameterRun cpp{
         "return self == \"all\" && !this_ && end == nullptr && ready;", "driver.cpp",
         "#include \"Cargo/Loader.h\"\nint main()\n{\n\tLoader loader;\n\treturn loader.check() ? 0 : 1;\n}\n",
-        {{"g++", "-std=c++17", "-Wall", "-Wextra", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
+        {{"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
           "{cpp}"},
          {"{scratch}/driver"}},
         {"std::string", "bool", "int*"}};
@@ -1611,6 +1609,87 @@ TEST_P(ShippedOwnNames, ClassesNamedAfterTheLanguagesOwnLeaveItAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, ShippedOwnNames, ::testing::ValuesIn(CasesNamed({"Perl", "Python", "Ruby"})),
+                         [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
+
+// A package's statechart as a machine: the states' entry, do and exit
+// actions are functions a derived class implements, called in the order the
+// machine runs through its states, from the state the start state's
+// transition enters; a package without states has no machine; the files
+// compile without a warning.
+class ShippedStateMachine : public ShippedTemplate
+{
+};
+
+TEST_P(ShippedStateMachine, ActionsRunInTheOrderTheMachineTakesItsStates)
+{
+    ZyvaneModel model("Rail");
+    model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
+    ZyPackage* yard = model.CreatePackage("yard");
+    const auto act = [](ZyState* state, int trigger, const char* name) {
+        ZyActionOfState action;
+        action.m_iTriggerEvent = trigger;
+        action.m_strName = name;
+        state->AddAction(action);
+    };
+    ZyStart* begin = yard->CreateStart("Start_1");
+    ZyState* idle = yard->CreateState("Idle");
+    act(idle, TriggerEntry, "onIdle");
+    act(idle, TriggerDo, "note");
+    act(idle, TriggerExit, "leaveIdle");
+    ZyState* busy = yard->CreateState("Busy");
+    act(busy, TriggerExit, "leaveBusy");
+    act(busy, TriggerEntry, "onBusy");
+    act(busy, TriggerDo, "note");
+    ZyEnd* done = yard->CreateEnd("Done");
+    yard->CreateTransition("Transition_1")->SetRelationObject(begin, idle);
+    yard->CreateTransition("start")->SetRelationObject(idle, busy);
+    yard->CreateTransition("stop")->SetRelationObject(busy, idle);
+    yard->CreateTransition("finish")->SetRelationObject(busy, done);
+    model.CreatePackage("depot")->CreateClass("Wagon")->SetAttr(VisibilityPublic);
+
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> written = Generate(tree.get(), &model, nullptr);
+    EXPECT_FALSE(written.count("Rail/depot/depotStateMachine.h"));
+    EXPECT_FALSE(written.count("Rail/DefaultStateMachine.h"));
+    ExpectHolds(written, {{"Rail/yard/yardStateMachine.h",
+                           "\tvirtual void onIdle() {}\n\tvirtual void note() {}\n\tvirtual void leaveIdle() {}\n"
+                           "\tvirtual void leaveBusy() {}\n\tvirtual void onBusy() {}\n"}});
+    ExpectAccepted(written, nullptr);
+    RunDriver(written, "machine.cpp", R"(#include <string>
+#include "Rail/yard/yardStateMachine.h"
+
+class Yard : public yardStateMachine
+{
+public:
+    std::string log;
+
+protected:
+    void onIdle() override { log += "onIdle "; }
+    void note() override { log += "note "; }
+    void leaveIdle() override { log += "leaveIdle "; }
+    void onBusy() override { log += "onBusy "; }
+    void leaveBusy() override { log += "leaveBusy "; }
+};
+
+int main()
+{
+    Yard yard;
+    if (yard.GetState() != yardStateMachine::State::Idle)
+        return 1;
+    yard.Start();
+    if (yard.Dispatch("Transition_1") || !yard.Dispatch("start") || !yard.Dispatch("stop") || !yard.Dispatch("start") ||
+        !yard.Dispatch("finish") || yard.GetState() != yardStateMachine::State::Done || yard.Dispatch("start"))
+        return 2;
+    return yard.log == "onIdle note leaveIdle onBusy note leaveBusy onIdle note leaveIdle onBusy note leaveBusy " ? 0 : 3;
+}
+)",
+              {{"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-I", "{code}", "-o", "{scratch}/machine",
+                "{driver}", "{cpp}"},
+               {"{scratch}/machine"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedStateMachine, ::testing::ValuesIn(CasesNamed({"StateMachineCpp"})),
                          [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
 
 // Ruby files load the files of their bases by where those lie: a base
