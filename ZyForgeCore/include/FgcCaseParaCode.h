@@ -10,7 +10,7 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasBaseClass = 4,
     FgcCaseClassHasBaseInterface = 5,
     FgcCaseInterfaceHasBase = 6,
-    // 7 to 11, 13, 15 to 22 and 30 to 42 keep their sense only with EOP 1; any other
+    // 7 to 11, 13, 15 to 22, 30 to 35, 43 to 45 keep their sense only with EOP 1; any other
     // EOP inverts them.
     FgcCaseMethodFlags = 7,
     FgcCaseAttributeFlags = 8,
@@ -79,13 +79,13 @@ enum FgcCaseParaCode : int
     FgcCaseNeedsStandardHeader = 35,
     // The current action of a state runs at the trigger iValue (1 entry, 2
     // do, 3 exit).
-    FgcCaseActionTrigger = 40,
+    FgcCaseActionTrigger = 43,
     // The current object is a start state: where a machine begins, not a
     // state of it.
-    FgcCaseIsStartState = 41,
+    FgcCaseIsStartState = 44,
     // The current object is a package whose statechart makes a machine: it
     // has a state the machine can be in.
-    FgcCasePackageHasStates = 42,
+    FgcCasePackageHasStates = 45,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

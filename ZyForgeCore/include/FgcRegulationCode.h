@@ -33,11 +33,11 @@ enum FgcRegulationCode : int
     FgcVarReturnTypeAndBlank = 30,
     // The code name of the current action of a state, as the language
     // writes an operation's name.
-    FgcVarActionCodeName = 40,
+    FgcVarActionCodeName = 43,
     // The path of the current object's file (its full name with "/") seen
     // from the folder of the superior object's file, "../" for each folder
     // up: "../Drawable" for Draw/Drawable seen from Draw/geo/Shape. Lets one
     // generated file load another by where it lies, whatever folder the
     // code is in.
-    FgcVarRelativeFilePath = 41,
+    FgcVarRelativeFilePath = 44,
 };
