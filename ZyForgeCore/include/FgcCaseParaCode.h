@@ -10,7 +10,7 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasBaseClass = 4,
     FgcCaseClassHasBaseInterface = 5,
     FgcCaseInterfaceHasBase = 6,
-    // 7 to 11, 13, 15 to 22, 30 to 35 and 40 keep their sense only with EOP 1; any other
+    // 7 to 11, 13, 15 to 22, 30 to 35, 40 and 43 to 45 keep their sense only with EOP 1; any other
     // EOP inverts them.
     FgcCaseMethodFlags = 7,
     FgcCaseAttributeFlags = 8,
@@ -85,6 +85,15 @@ enum FgcCaseParaCode : int
     // for the current class: a template says where it wrote a class
     // otherwise than its kind asks (ZyFgcore::GetKindNoteList).
     FgcCaseNote = 41,
+    // The current action of a state runs at the trigger iValue (1 entry, 2
+    // do, 3 exit).
+    FgcCaseActionTrigger = 43,
+    // The current object is a start state: where a machine begins, not a
+    // state of it.
+    FgcCaseIsStartState = 44,
+    // The current object is a package whose statechart makes a machine: it
+    // has a state the machine can be in.
+    FgcCasePackageHasStates = 45,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

@@ -47,4 +47,13 @@ enum FgcElementTypeCode : int
     // interfaces it generalizes, directly or further up, each once: what the
     // class owes stubs for.
     FgcElementRealizedClassifiers = 317,
+    // The state machine of a package's statechart (see ZyFgcStateMachine):
+    // under a state, its entry, do and exit actions, in order; under a
+    // package, the actions of the states its machine can be in, each name
+    // once; under a package, the state its machine starts in. An action is
+    // no model object: the children of its node are leaves and case nodes,
+    // bound to the state with the action beside it.
+    FgcElementStateActions = 318,
+    FgcElementMachineActions = 319,
+    FgcElementInitialState = 320,
 };

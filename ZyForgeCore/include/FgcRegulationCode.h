@@ -42,4 +42,13 @@ enum FgcRegulationCode : int
     // joined by a backslash at each line end, blank lines at its end left
     // out.
     FgcVarMacroBody = 42,
+    // The code name of the current action of a state, as the language
+    // writes an operation's name.
+    FgcVarActionCodeName = 43,
+    // The path of the current object's file (its full name with "/") seen
+    // from the folder of the superior object's file, "../" for each folder
+    // up: "../Drawable" for Draw/Drawable seen from Draw/geo/Shape. Lets one
+    // generated file load another by where it lies, whatever folder the
+    // code is in.
+    FgcVarRelativeFilePath = 44,
 };

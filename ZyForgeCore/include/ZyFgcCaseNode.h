@@ -4,6 +4,7 @@
 
 #include "ZyFgcNode.h"
 
+class ZyActionOfState;
 class ZyAttribute;
 class ZyMethod;
 class ZyPara;
@@ -41,6 +42,9 @@ public:
     void SetAttribute(ZyAttribute* attribute) { m_pAttribute = attribute; }
     ZyPara* GetPara() const { return m_pPara; }
     void SetPara(ZyPara* para) { m_pPara = para; }
+    // The action of a state that a loop over actions is at.
+    const ZyActionOfState* GetAction() const { return m_pAction; }
+    void SetAction(const ZyActionOfState* action) { m_pAction = action; }
 
     // The condition (FgcCaseParaCode) on the node's binding; non-zero when
     // it holds. Always false without a current object.
@@ -62,4 +66,5 @@ private:
     ZyMethod* m_pMethod = nullptr;
     ZyAttribute* m_pAttribute = nullptr;
     ZyPara* m_pPara = nullptr;
+    const ZyActionOfState* m_pAction = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "ZyFgcNode.h"
 
+class ZyActionOfState;
 class ZyAttribute;
 class ZyMethod;
 class ZyPara;
@@ -38,6 +39,9 @@ public:
     void SetAttribute(ZyAttribute* attribute) { m_pAttribute = attribute; }
     ZyPara* GetPara() const { return m_pPara; }
     void SetPara(ZyPara* para) { m_pPara = para; }
+    // The action of a state that a loop over actions is at.
+    const ZyActionOfState* GetAction() const { return m_pAction; }
+    void SetAction(const ZyActionOfState* action) { m_pAction = action; }
 
     // The text to write: the regulation with its variables expanded.
     std::string GetData()
@@ -73,4 +77,5 @@ private:
     ZyMethod* m_pMethod = nullptr;
     ZyAttribute* m_pAttribute = nullptr;
     ZyPara* m_pPara = nullptr;
+    const ZyActionOfState* m_pAction = nullptr;
 };

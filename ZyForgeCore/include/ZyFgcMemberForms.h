@@ -40,7 +40,9 @@ public:
     };
 
     // Why `method` of the class or interface named `classifierName` (both
-    // as the model holds them) is left out of code in `language`.
+    // as the model holds them) is left out of code in `language`. Names
+    // and types are compared as the language writes them, so that a member
+    // made in another language ("Sleeper_Car" for "Sleeper Car") is known.
     static Reason LeftOut(ZyFgcIdentifierRules::Language language, const ZyMethod& method,
                           const std::string& classifierName);
 };

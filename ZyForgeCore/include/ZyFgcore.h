@@ -10,6 +10,7 @@
 
 #include "ZyFgcMemberForms.h"
 
+class ZyActionOfState;
 class ZyAttribute;
 class ZyClassifier;
 class ZyDiagram;
@@ -77,6 +78,9 @@ public:
         std::string m_strClassifier;
         std::string m_strOperation;
         ZyFgcMemberForms::Reason m_reason;
+        // Its parameters as the model holds them ("const Book& copyObj,
+        // int times"), which tell apart operations of one name.
+        std::string m_strParameters;
     };
 
     // Where the template wrote a class otherwise than its kind (its
@@ -143,6 +147,7 @@ private:
         ZyMethod* method = nullptr;
         ZyAttribute* attribute = nullptr;
         ZyPara* para = nullptr;
+        const ZyActionOfState* action = nullptr;
     };
     static void Bind(ZyFgcNode* child, ZyRoot* object, const Binding& binding);
 
@@ -170,6 +175,7 @@ private:
     // `method` is the operation the parameter belongs to, null for a
     // template parameter.
     int HandleParameter(ZyFgcNode* node, ZyPara* para, ZyMethod* method);
+    int HandleAction(ZyFgcNode* node, const ZyActionOfState* action);
     // The leaf and case children of an attribute or parameter node, handed
     // the node's object, its superior object and `members`; `restore` gives
     // the node its own member back before each child.

@@ -7,10 +7,12 @@
 #include "ElementTypeCode.h"
 #include "FgcCaseParaCode.h"
 #include "FgcNodeTypeCode.h"
+#include "ZyActionOfState.h"
 #include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyFgcKinds.h"
 #include "ZyFgcNamedTypes.h"
+#include "ZyFgcStateMachine.h"
 #include "ZyFgcTypeNames.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
@@ -304,6 +306,15 @@ int ZyFgcCaseNode::GetCaseResult() const
     }
     case FgcCaseClassHasMembers:
         return cls ? sensed(m_iValue == 1 ? !cls->m_vecMethods.empty() : !cls->m_vecAttributes.empty()) : 0;
+    case FgcCaseActionTrigger:
+        return m_pAction ? sensed(m_pAction->m_iTriggerEvent == m_iValue) : 0;
+    case FgcCaseIsStartState:
+        return sensed(type == TypeStart);
+    case FgcCasePackageHasStates:
+    {
+        const ZyPackage* package = As<ZyPackage>(object);
+        return package ? sensed(!ZyFgcStateMachine::States(*package).empty()) : 0;
+    }
     case FgcCaseNeedsStandardHeader:
     {
         const ZyClassifier* classifier = cls ? static_cast<ZyClassifier*>(cls) : face;

@@ -113,6 +113,15 @@ constexpr std::string_view kPythonBuiltins[] = {
     "repr", "reversed", "round", "set", "setattr", "slice", "sorted", "staticmethod", "str", "sum", "super",
     "tuple", "type", "vars", "zip"};
 
+// What a parameter cannot be called: the name the language gives the
+// object an operation works on (Python and Perl pass it as the first
+// parameter, PHP reserves $this), and the variables PHP and Perl keep for
+// themselves, which a parameter cannot declare.
+constexpr std::string_view kPythonReservedParameters[] = {"self"};
+constexpr std::string_view kPerlReservedParameters[] = {"_", "self"};
+constexpr std::string_view kPhpReservedParameters[] = {"GLOBALS", "_COOKIE", "_ENV",     "_FILES", "_GET",
+                                                       "_POST",   "_REQUEST", "_SERVER", "_SESSION", "this"};
+
 // The packages Perl itself gives a meaning: every class inherits what
 // UNIVERSAL holds, CORE names the built-in functions, main is the program's
 // own package, DB the debugger's and SUPER the way to a base's method.
@@ -242,9 +251,12 @@ bool ZyFgcIdentifierRules::IsKeyword(std::string_view word, Place place) const
         // A class's file is named after the class.
         return Listed(kJavaKeywords, word) ||
                ((place == Place::Type || place == Place::PathPart) && Listed(kJavaTypeOnlyKeywords, word));
-    case Language::Python: return Listed(kPythonKeywords, word);
+    case Language::Python:
+        return Listed(kPythonKeywords, word) || (place == Place::Parameter && Listed(kPythonReservedParameters, word));
     case Language::Php:
     {
+        if (place == Place::Parameter)
+            return Listed(kPhpReservedParameters, word);
         if (place != Place::Type && place != Place::PathPart)
             return false;
         std::string lower(word);
@@ -253,7 +265,7 @@ bool ZyFgcIdentifierRules::IsKeyword(std::string_view word, Place place) const
         return Listed(kPhpReservedNames, lower);
     }
     case Language::Ruby: return (place == Place::Parameter || place == Place::Type) && Listed(kRubyKeywords, word);
-    case Language::Perl: return false;
+    case Language::Perl: return place == Place::Parameter && Listed(kPerlReservedParameters, word);
     }
     return false;
 }
@@ -368,4 +380,34 @@ std::string ZyFgcIdentifierRules::NamePath(std::string_view path, std::string_vi
         text += separator;
         start = end + separator.size();
     }
+}
+
+std::string ZyFgcIdentifierRules::Literal(std::string_view value) const
+{
+    struct Spelling
+    {
+        std::string_view truth;
+        std::string_view falsity;
+        std::string_view nothing;
+    };
+    // In the order of Language.
+    static constexpr Spelling kSpellings[] = {
+        {"true", "false", "nullptr"}, {"true", "false", "null"}, {"true", "false", "null"},
+        {"true", "false", "null"},    {"True", "False", "None"}, {"true", "false", "nil"},
+        {"1", "0", "undef"},
+    };
+    static constexpr std::string_view kTruths[] = {"true", "True", "TRUE"};
+    static constexpr std::string_view kFalsities[] = {"false", "False", "FALSE"};
+    static constexpr std::string_view kNothings[] = {"null", "NULL", "nullptr", "None", "nil", "undef"};
+    const std::size_t first = value.find_first_not_of(" \t");
+    const std::string_view word =
+        first == std::string_view::npos ? std::string_view() : value.substr(first, value.find_last_not_of(" \t") - first + 1);
+    const Spelling& spelling = kSpellings[static_cast<std::size_t>(m_language)];
+    if (Listed(kTruths, word))
+        return std::string(spelling.truth);
+    if (Listed(kFalsities, word))
+        return std::string(spelling.falsity);
+    if (Listed(kNothings, word))
+        return std::string(spelling.nothing);
+    return std::string(value);
 }

@@ -68,6 +68,13 @@ bool NamesReference(const ZyMethod& method)
                        [](const ZyPara* para) { return para && para->GetType().find('&') != std::string::npos; });
 }
 
+// A class name, or a type that names a class, as the language writes it:
+// a Java copy constructor of "Sleeper Car" takes a "Sleeper_Car".
+std::string Written(Language language, std::string_view name)
+{
+    return ZyFgcIdentifierRules(language).Identifier(Trimmed(name), ZyFgcIdentifierRules::Place::Type);
+}
+
 } // namespace
 
 ZyFgcMemberForms::Reason ZyFgcMemberForms::LeftOut(Language language, const ZyMethod& method,
@@ -94,10 +101,12 @@ ZyFgcMemberForms::Reason ZyFgcMemberForms::LeftOut(Language language, const ZyMe
         return Reason::OtherLanguageSpecialMember;
     // PHP refuses a second method of one name, and each of the others
     // would keep only the last.
-    if (!IsTyped(language) && untyped && name == Trimmed(classifierName))
+    const bool namedAfterClass = !name.empty() && Written(language, name) == Written(language, classifierName);
+    if (!IsTyped(language) && untyped && namedAfterClass)
         return Reason::TypedLanguageConstructor;
-    if (language == Language::Cpp && name == Trimmed(classifierName) && method.m_vecParas.size() == 1 &&
-        method.m_vecParas.front() && Trimmed(method.m_vecParas.front()->GetType()) == Trimmed(classifierName))
+    if (language == Language::Cpp && namedAfterClass && method.m_vecParas.size() == 1 && method.m_vecParas.front() &&
+        !Trimmed(method.m_vecParas.front()->GetType()).empty() &&
+        Written(language, method.m_vecParas.front()->GetType()) == Written(language, classifierName))
         return Reason::CopyConstructorByValue;
     return Reason::None;
 }

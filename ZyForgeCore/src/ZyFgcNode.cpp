@@ -25,6 +25,7 @@
 #include "ZyFgcLeafNode.h"
 #include "ZyFgcMethodNode.h"
 #include "ZyFgcParameterNode.h"
+#include "ZyFgcStateMachine.h"
 #include "ZyFgcReadState.h"
 #include "ZyFgcRotativeNode.h"
 #include "ZyFgcTypeNames.h"
@@ -647,6 +648,7 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
     case FgcVarPackagePathUnderscore:
     case FgcVarPackagePathColons:
     case FgcVarPackagePathModules:
+    case FgcVarRelativeFilePath:
         out += GetPackageMemberData(code, packageMember(object), packageMember(m_pSuperiorUMLObj), leaf != nullptr);
         return;
     case FgcVarCodeName:
@@ -702,7 +704,11 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         return;
     case FgcVarParaDefaultValue:
         if (para)
-            out += para->GetDefaultValue();
+            out += m_pIdentifierRules ? m_pIdentifierRules->Literal(para->GetDefaultValue()) : para->GetDefaultValue();
+        return;
+    case FgcVarActionCodeName:
+        if (leaf && leaf->GetAction())
+            AppendName(ZyFgcStateMachine::CodeName(*leaf->GetAction()), ZyFgcIdentifierRules::Place::Method, out);
         return;
     case FgcVarEnumeratorValue:
         if (attribute)
@@ -809,6 +815,34 @@ std::string ZyFgcNode::GetPackageMemberData(int code, ZyObjectRoot* element, ZyO
             kPathSeparator);
     case FgcVarStereoType:
         return element ? element->GetStereoType() : std::string();
+    case FgcVarRelativeFilePath:
+    {
+        if (!element || !superior)
+            return std::string();
+        const auto parts = [](const std::string& path) {
+            std::vector<std::string> list;
+            for (std::size_t start = 0;;)
+            {
+                const std::size_t end = path.find('/', start);
+                list.push_back(path.substr(start, end == std::string::npos ? end : end - start));
+                if (end == std::string::npos)
+                    return list;
+                start = end + 1;
+            }
+        };
+        const std::vector<std::string> target = parts(namePath(fullCodeName(element), "/"));
+        std::vector<std::string> from = parts(namePath(fullCodeName(superior), "/"));
+        from.pop_back();
+        std::size_t common = 0;
+        while (common < from.size() && common + 1 < target.size() && from[common] == target[common])
+            ++common;
+        std::string path;
+        for (std::size_t up = common; up < from.size(); ++up)
+            path += "../";
+        for (std::size_t at = common; at < target.size(); ++at)
+            path += (at > common ? "/" : "") + target[at];
+        return path;
+    }
     case FgcVarPackagePathDot:
     case FgcVarPackagePathUnderscore:
     case FgcVarPackagePathColons:

@@ -36,6 +36,7 @@
 #include "ZyFgcNamedTypes.h"
 #include "ZyFgcTypeNames.h"
 #include "ZyFgcParameterNode.h"
+#include "ZyFgcStateMachine.h"
 #include "ZyFgcRealized.h"
 #include "ZyFgcRotativeNode.h"
 #include "ZyFgcTree.h"
@@ -338,6 +339,7 @@ void ZyFgcore::Bind(ZyFgcNode* child, ZyRoot* object, const Binding& binding)
         leaf->SetMethod(binding.method);
         leaf->SetAttribute(binding.attribute);
         leaf->SetPara(binding.para);
+        leaf->SetAction(binding.action);
         break;
     }
     case ZyFgcCaseNode::kNameIndex:
@@ -346,6 +348,7 @@ void ZyFgcore::Bind(ZyFgcNode* child, ZyRoot* object, const Binding& binding)
         test->SetMethod(binding.method);
         test->SetAttribute(binding.attribute);
         test->SetPara(binding.para);
+        test->SetAction(binding.action);
         break;
     }
     case ZyFgcRotativeNode::kNameIndex: static_cast<ZyFgcRotativeNode*>(child)->SetMethod(binding.method); break;
@@ -402,8 +405,19 @@ std::vector<ZyMethod*> ZyFgcore::OperationsOfLanguage(ZyClassifier& classifier,
         if (reason == ZyFgcMemberForms::Reason::None)
             kept.push_back(method);
         else if (m_setLeftOut.insert(method).second)
+        {
+            std::string parameters;
+            for (const ZyPara* para : method->m_vecParas)
+            {
+                if (!para)
+                    continue;
+                if (!parameters.empty())
+                    parameters += ", ";
+                parameters += para->GetType().empty() ? para->GetCodeName() : para->GetType() + " " + para->GetCodeName();
+            }
             m_listLeftOut.push_back({m_pOutput ? m_pOutput->GetPath() : std::string(), classifier.GetCodeName(),
-                                     method->GetCodeName(), reason});
+                                     method->GetCodeName(), reason, parameters});
+        }
     }
     return kept;
 }
@@ -655,6 +669,12 @@ int ZyFgcore::HandleParameter(ZyFgcNode* node, ZyPara* para, ZyMethod* method)
     return 0;
 }
 
+int ZyFgcore::HandleAction(ZyFgcNode* node, const ZyActionOfState* action)
+{
+    HandleMemberLeaves(node, {nullptr, nullptr, nullptr, nullptr, action}, [] {});
+    return 0;
+}
+
 int ZyFgcore::HandleCaseNode(ZyFgcNode* node, ZyRoot* object)
 {
     node->SetUMLObj(object);
@@ -667,7 +687,7 @@ int ZyFgcore::HandleCaseNode(ZyFgcNode* node, ZyRoot* object)
             m_listKindNote.push_back({m_pOutput ? m_pOutput->GetPath() : std::string(), element->GetCodeName(),
                                       element->GetStereoType(), caseNode->GetCaseText()});
     const Binding members{node->GetSuperiorUMLObj(), caseNode->GetMethod(), caseNode->GetAttribute(),
-                          caseNode->GetPara()};
+                          caseNode->GetPara(), caseNode->GetAction()};
     const Binding plain{node->GetSuperiorUMLObj()};
 
     // The else chain: a last case child with condition 101 runs only when
@@ -882,6 +902,32 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
                     HandleValidState(child, state);
                 });
             }
+            break;
+        case FgcElementStateActions:
+        case FgcElementMachineActions:
+        {
+            auto* state = dynamic_cast<ZyStateBase*>(object);
+            std::vector<const ZyActionOfState*> actions;
+            if (child->GetType() == FgcElementStateActions && state)
+                actions = ZyFgcStateMachine::Actions(*state);
+            else if (child->GetType() == FgcElementMachineActions && package)
+                actions = ZyFgcStateMachine::MachineActions(*package);
+            Loop(rotative, actions, false, false, [&](const ZyActionOfState* action) {
+                Bind(child, object, {superior});
+                HandleAction(child, action);
+            });
+            break;
+        }
+        case FgcElementInitialState:
+            if (package)
+                if (ZyStateBase* initial = ZyFgcStateMachine::Initial(*package))
+                {
+                    const std::array<ZyStateBase*, 1> once{initial};
+                    Loop(rotative, once, false, false, [&](ZyStateBase* state) {
+                        Bind(child, state, {object});
+                        HandleValidState(child, state);
+                    });
+                }
             break;
         case FgcElementGeneralizations:
             if (classifier)

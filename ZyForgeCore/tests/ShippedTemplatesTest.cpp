@@ -3,6 +3,7 @@
 // syntax checker accepts every file. The tools are started with an argument
 // list, never through a shell; a missing tool fails the test.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -449,7 +450,8 @@ const std::vector<ShippedCase>& Cases()
           {"Draw/geo/shapes/Circle.h",
            "\tvoid scale(double factor, int times = 1);\n\tstd::string rename(std::string name);\n\n"
            "protected:\n\tvoid changed();\n"},
-          {"Draw/geo/shapes/Circle.cpp", "void Circle::scale(double factor, int times)\n"},
+          // A stub leaves its parameters unused, and says so.
+          {"Draw/geo/shapes/Circle.cpp", "void Circle::scale([[maybe_unused]] double factor, [[maybe_unused]] int times)\n"},
           {"Draw/geo/Describable.h", "class Describable : public virtual Drawable\n{\npublic:\n"
                                      "\tvirtual ~Describable() = default;\n\n\tvirtual void describe() = 0;\n"},
           // Every header includes <string>, and <type_traits> for the
@@ -467,20 +469,18 @@ const std::vector<ShippedCase>& Cases()
          "//",
          kGxx,
          "usage.cpp",
-         With(CppClassFiles(), {"Draw/DefaultStateMachine.h", "Draw/DefaultStateMachine.cpp",
-                                "Draw/geo/geoStateMachine.h", "Draw/geo/geoStateMachine.cpp",
-                                "Draw/geo/shapes/shapesStateMachine.h", "Draw/geo/shapes/shapesStateMachine.cpp"}),
-         {{"Draw/geo/geoStateMachine.h",
-           "\tenum class State\n\t{\n\t\tBegin,\n\t\tIdle,\n\t\tBusy,\n\t\tDone,\n\t};\n"},
-          {"Draw/geo/geoStateMachine.cpp", "\tcase State::Begin:\n\t\tif (event == \"init\")\n"
-                                           "\t\t\treturn Take(State::Idle);\n\t\tbreak;\n"
+         // Only the package with states has a machine.
+         With(CppClassFiles(), {"Draw/geo/geoStateMachine.h", "Draw/geo/geoStateMachine.cpp"}),
+         {{"Draw/geo/geoStateMachine.h", "\tenum class State\n\t{\n\t\tIdle,\n\t\tBusy,\n\t\tDone,\n\t};\n"},
+          // The start state's transition is where the machine begins.
+          {"Draw/geo/geoStateMachine.h", "\tState m_state{State::Idle};\n"},
+          {"Draw/geo/geoStateMachine.cpp", "\tswitch (m_state)\n\t{\n"
                                            "\tcase State::Idle:\n\t\tif (event == \"start\")\n"
                                            "\t\t\treturn Take(State::Busy);\n\t\tbreak;\n"
                                            "\tcase State::Busy:\n\t\tif (event == \"stop\")\n"
                                            "\t\t\treturn Take(State::Idle);\n\t\tif (event == \"finish\")\n"
                                            "\t\t\treturn Take(State::Done);\n\t\tbreak;\n"
                                            "\tcase State::Done:\n\t\tbreak;\n\t}\n"},
-          {"Draw/geo/shapes/shapesStateMachine.h", "\tenum class State\n\t{\n\t};\n"},
           {"Draw/geo/Shape.h", "class Shape : public virtual Drawable\n"},
           {"Draw/geo/Describable.h", "#define Draw_geo_Describable_H\n\n#include <string>\n"},
           {"Draw/geo/shapes/Circle.h", "\tstd::string rename(std::string name);\n"}}},
@@ -582,7 +582,7 @@ const std::vector<ShippedCase>& Cases()
          kRuby,
          "usage.rb",
          PerClass(".rb"),
-         {{"Draw/geo/Shape.rb", "require 'Draw/Drawable'\n\n'Draw::Geo'.split('::').inject(Object) { |scope, name| "
+         {{"Draw/geo/Shape.rb", "require_relative '../Drawable'\n\n'Draw::Geo'.split('::').inject(Object) { |scope, name| "
                                "scope.const_get(name, false) rescue scope.const_set(name, Module.new) }\n\n"
                                "module Draw::Geo\nclass Shape\n\tinclude Drawable\n"},
           {"Draw/geo/Shape.rb", "\nend\nend\n"},
@@ -677,6 +677,33 @@ protected:
         }
     }
 
+    // Writes `text` as the driver `driverName` into the scratch folder and
+    // runs `commands`, where {code}, {scratch} and {driver} stand for the
+    // folders and the driver's path, {files} for every written file and
+    // {cpp} for the written C++ sources.
+    void RunDriver(const std::map<std::string, std::string>& written, const std::string& driverName,
+                   const std::string& text, const std::vector<Command>& commands)
+    {
+        const std::string driver = scratch.File(driverName);
+        std::ofstream(driver) << text;
+        CommandPlaces places{out.Path(), scratch.Path(), driver, {}, {}};
+        for (const auto& [name, content] : written)
+        {
+            places.files.push_back(out.File(name));
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0)
+                places.sources.push_back(out.File(name));
+        }
+        int number = 0;
+        for (const Command& pattern : commands)
+        {
+            const Command command = Expanded(pattern, places);
+            const ToolRun ran = RunTool(command, scratch.File("run" + std::to_string(number++) + ".log"));
+            ASSERT_TRUE(ran.started) << ran.output;
+            ASSERT_EQ(ran.status, 0) << ::testing::PrintToString(command) << "\n"
+                                     << ran.output << ::testing::PrintToString(written);
+        }
+    }
+
     TempDir out;
     TempDir scratch;
 };
@@ -726,9 +753,9 @@ ShopExpectation ShopExpectations(const std::string& testName)
                                "\tvoid put(T value)\n\t{\n\t\titem = value;\n\t}\n";
     const Holds cpp = {
         {"Shop/sales/Product.cpp", "double Product::discount()\n{\n\treturn {};\n}\n"},
-        {"Shop/sales/Product.cpp", "void Product::restock(int amount)\n{\n\n}\n"},
+        {"Shop/sales/Product.cpp", "void Product::restock([[maybe_unused]] int amount)\n{\n\n}\n"},
         {"Shop/sales/Product.h",
-         "\tdouble price() override\n\t{\n\t\treturn {};\n\t}\n\tvoid label(std::string name) override\n\t{\n\t}\n"},
+         "\tdouble price() override\n\t{\n\t\treturn {};\n\t}\n\tvoid label([[maybe_unused]] std::string name) override\n\t{\n\t}\n"},
         {"Shop/sales/Box.h", "namespace Shop_sales {\n\n" + cppBox},
         {"Shop/sales/Box.cpp", "#include \"Box.h\"\n\nnamespace Shop_sales {\n\n} // namespace Shop_sales\n"},
         // A reference cannot be bound to a value-initialized result.
@@ -798,7 +825,7 @@ TEST_P(ShippedTemplate, ANewUsersModelGivesCodeThatTheLanguagesOwnToolAccepts)
 //     the language writes one, and in C++ a virtual destructor
 //   class Canvas: first() gives a Shape (in C++ a Shape&, and pick() a
 //     Shape*), and in C++ it holds a Circle by value
-//   in C++, interface Gallery { Shape& best(); Circle& latest() } and class
+//   in C++, interface Gallery { Shape& best(); Circle& latest(); void frame(int width) } and class
 //     Studio that realizes it, with the stubs in its header
 struct PaintModel
 {
@@ -855,6 +882,8 @@ struct PaintModel
             ZyInterface* gallery = package->CreateInterface("Gallery");
             gallery->AddMethod(ShapesModel::Method("Shape&", "best", Flags(VisibilityPublic, FlagVirtual)));
             gallery->AddMethod(ShapesModel::Method("Circle&", "latest", Flags(VisibilityPublic, FlagVirtual)));
+            gallery->AddMethod(ShapesModel::Method("void", "frame", Flags(VisibilityPublic, FlagVirtual), "",
+                                                   {NewPara("int", "width")}));
             ZyClass* studio = package->CreateClass("Studio");
             studio->SetAttr(VisibilityPublic);
             package->CreateRealizeRelation("r2")->SetRelationObject(studio, gallery);
@@ -951,9 +980,14 @@ PaintRun PaintRunOf(const std::string& test)
         {"g++", "-std=c++17", "-Wall", "-Werror=return-type", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
          "{cpp}"},
         {"{scratch}/driver"}};
+    // Stubs compile without a warning, in every file that includes them.
+    const std::vector<Command> strictCppCommands = {
+        {"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
+         "{cpp}"},
+        {"{scratch}/driver"}};
     const std::map<std::string, PaintRun> runs = {
-        {"Cpp", {"driver.cpp", kPaintCppDriver, cppCommands, cppHolds}},
-        {"StateMachineCpp", {"driver.cpp", kPaintCppDriver, cppCommands, cppHolds}},
+        {"Cpp", {"driver.cpp", kPaintCppDriver, strictCppCommands, cppHolds}},
+        {"StateMachineCpp", {"driver.cpp", kPaintCppDriver, strictCppCommands, cppHolds}},
         {"Java",
          {"Driver.java", R"(package Paint;
 public class Driver {
@@ -1107,25 +1141,7 @@ TEST_P(ShippedTemplate, OverridesStubsAndNamedClassesCompileAndRun)
         EXPECT_EQ(text.find("  "), std::string::npos) << name << "\n" << text;
     }
     ExpectAccepted(written, nullptr);
-
-    const std::string driver = scratch.File(run.driverName);
-    std::ofstream(driver) << run.driver;
-    CommandPlaces places{out.Path(), scratch.Path(), driver, {}, {}};
-    for (const auto& [name, text] : written)
-    {
-        places.files.push_back(out.File(name));
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0)
-            places.sources.push_back(out.File(name));
-    }
-    int number = 0;
-    for (const Command& pattern : run.commands)
-    {
-        const Command command = Expanded(pattern, places);
-        const ToolRun ran = RunTool(command, scratch.File("run" + std::to_string(number++) + ".log"));
-        ASSERT_TRUE(ran.started) << ran.output;
-        ASSERT_EQ(ran.status, 0) << ::testing::PrintToString(command) << "\n"
-                                 << ran.output << ::testing::PrintToString(written);
-    }
+    RunDriver(written, run.driverName, run.driver, run.commands);
 }
 
 // Generating for one package or one class writes the same files as the
@@ -1280,6 +1296,95 @@ TEST_P(ShippedTemplate, NamesWithBlanksAndKeywordsGiveCodeThatRuns)
     }
 }
 
+// How each language checks the operation "check" of the Cargo model: its
+// body, by the names the language gives the parameters, and a driver that
+// calls it without arguments where the language has default values.
+struct ParameterRun
+{
+    const char* body;
+    const char* driverName;
+    const char* driver;
+    std::vector<Command> commands;
+    // The types of the text, truth and object parameters.
+    std::array<const char*, 3> types;
+};
+
+ParameterRun ParameterRunOf(const std::string& test)
+{
+    const ParameterRun cpp{
+        "return self == \"all\" && !this_ && end == nullptr && ready;", "driver.cpp",
+        "#include \"Cargo/Loader.h\"\nint main()\n{\n\tLoader loader;\n\treturn loader.check() ? 0 : 1;\n}\n",
+        {{"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
+          "{cpp}"},
+         {"{scratch}/driver"}},
+        {"std::string", "bool", "int*"}};
+    const std::map<std::string, ParameterRun> runs = {
+        {"Cpp", cpp},
+        {"StateMachineCpp", cpp},
+        {"Java",
+         {"return self.equals(\"all\") && !this_ && end == null && ready;", "Driver.java",
+          "package Cargo;\npublic class Driver {\n    public static void main(String[] args) {\n"
+          "        if (!new Loader().check(\"all\", false, null, true))\n            System.exit(1);\n    }\n}\n",
+          {{"javac", "-encoding", "UTF-8", "-d", "{scratch}/classes", "{driver}", "{files}"},
+           {"java", "-cp", "{scratch}/classes", "Cargo.Driver"}},
+          {"String", "boolean", "Integer"}}},
+        {"CSharp",
+         {"return self == \"all\" && !this_ && end == null && ready;", "Driver.cs",
+          "namespace Cargo\n{\n    public static class Driver\n    {\n        public static int Main()\n        {\n"
+          "            return new Loader().check() ? 0 : 1;\n        }\n    }\n}\n",
+          {{"mcs", "-out:{scratch}/driver.exe", "{driver}", "{files}"}, {"mono", "{scratch}/driver.exe"}},
+          {"string", "bool", "object"}}},
+        {"Python",
+         {"return self_ == \"all\" and this is False and end is None and ready is True", "driver.py",
+          "import sys\nsys.path.insert(0, sys.argv[1])\nfrom Cargo.Loader import Loader\nassert Loader().check()\n",
+          {{"python3", "{driver}", "{code}"}},
+          {"", "", ""}}},
+        {"Perl",
+         {"return $self_ eq 'all' && !$this && !defined($end) && $ready;", "driver.pl",
+          "use strict;\nuse warnings FATAL => 'all';\nrequire 'Cargo/Loader.pm';\n"
+          "die \"check\\n\" unless Loader->new->check;\n",
+          {{"perl", "-I", "{code}", "{driver}"}},
+          {"", "", ""}}},
+        {"Php",
+         {"return $self === 'all' && $this_ === false && $end === null && $ready === true;", "driver.php",
+          "<?php\nrequire_once 'Cargo/Loader.php';\n$loader = new Cargo_Loader();\nif (!$loader->check()) {\n"
+          "    exit(1);\n}\n",
+          {{"php", "-d", "include_path={code}", "{driver}"}},
+          {"", "", ""}}},
+        {"Ruby",
+         {"self_ == 'all' && this == false && end_.nil? && ready == true", "driver.rb",
+          "$VERBOSE = true\nrequire 'Cargo/Loader'\nraise 'check' unless Loader.new.check\n",
+          {{"ruby", "-I", "{code}", "{driver}"}},
+          {"", "", ""}}},
+    };
+    return runs.at(test);
+}
+
+// A parameter named after the object the operation works on ("self",
+// "this") or after a keyword ("end") gets a name the language takes, and
+// the defaults "all", false, null and true reach the body as the language
+// writes them: the class's files pass the tool and a driver's call without
+// arguments sees the defaults.
+TEST_P(ShippedTemplate, ParametersNamedAfterTheLanguagesOwnTakeTheirDefaults)
+{
+    const ShippedCase& c = GetParam();
+    const ParameterRun run = ParameterRunOf(c.testName);
+    ZyvaneModel model("Cargo");
+    model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
+    ZyClass* loader = model.GetDefaultPkg()->CreateClass("Loader");
+    loader->SetAttr(VisibilityPublic);
+    const char* truth = std::string(c.testName) == "Java" ? "boolean" : "bool";
+    loader->AddMethod(ShapesModel::Method(
+        truth, "check", VisibilityPublic, run.body,
+        {NewPara(run.types[0], "self", "\"all\""), NewPara(run.types[1], "this", "false"),
+         NewPara(run.types[2], "end", "null"), NewPara(run.types[1], "ready", "true")}));
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> written = Generate(tree.get(), &model, nullptr);
+    ExpectAccepted(written, nullptr);
+    RunDriver(written, run.driverName, run.driver, run.commands);
+}
+
 INSTANTIATE_TEST_SUITE_P(Templates, ShippedTemplate, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
 
@@ -1339,8 +1444,10 @@ INSTANTIATE_TEST_SUITE_P(Templates, ShippedNamespaces, ::testing::ValuesIn(Cases
 
 // A model keeps the members of the language it was drawn in: "Book Item"
 // has the special members C++'s class sheet adds, "Tome" those of the other
-// languages. Each template leaves out what its language cannot have, names
-// each of them once, and its files pass the language's tool.
+// languages, "Sleeper Car" the copy constructor Java's class sheet adds (its
+// parameter's type as Java writes the class). Each template leaves out what
+// its language cannot have, names each of them once with its parameters,
+// and its files pass the language's tool.
 TEST_P(ShippedTemplate, MembersOfAnotherLanguageAreLeftOutAndNamed)
 {
     const ShippedCase& c = GetParam();
@@ -1364,6 +1471,11 @@ TEST_P(ShippedTemplate, MembersOfAnotherLanguageAreLeftOutAndNamed)
     tome->AddMethod(ShapesModel::Method("", "Tome", VisibilityPublic, "", {NewPara("Tome", "copyObj")}));
     for (const char* special : {"__del__", "initialize_copy", "__destruct", "DESTROY"})
         tome->AddMethod(ShapesModel::Method("", special, VisibilityPublic));
+    ZyClass* sleeper = desk->CreateClass("Sleeper Car");
+    sleeper->SetAttr(VisibilityPublic);
+    sleeper->AddAttribute(ShapesModel::Attribute("int", "berths", "", VisibilityPublic));
+    sleeper->AddMethod(ShapesModel::Method("", "Sleeper Car", VisibilityPublic, "this.berths = copyObj.berths;\n",
+                                           {NewPara("Sleeper_Car", "copyObj")}));
 
     std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
     ASSERT_TRUE(tree);
@@ -1378,29 +1490,34 @@ TEST_P(ShippedTemplate, MembersOfAnotherLanguageAreLeftOutAndNamed)
     ExpectAccepted(written, nullptr);
 
     using R = ZyFgcMemberForms::Reason;
-    const std::set<std::string> typedForeign = {"Tome::__del__ 4", "Tome::initialize_copy 4",
-                                                "Tome::__destruct 4", "Tome::DESTROY 4"};
-    const std::set<std::string> dynamic = {"Book Item::~Book Item 2", "Book Item::operator= 1",
-                                           "Book Item::Book Item 6", "Tome::Tome 6"};
+    const std::set<std::string> typedForeign = {"Tome::__del__() 4", "Tome::initialize_copy() 4",
+                                                "Tome::__destruct() 4", "Tome::DESTROY() 4"};
+    const std::set<std::string> dynamic = {"Book Item::~Book Item() 2",
+                                           "Book Item::operator=(const Book Item& copyObj) 1",
+                                           "Book Item::Book Item() 6",
+                                           "Book Item::Book Item(const Book Item& copyObj) 6",
+                                           "Tome::Tome() 6",
+                                           "Tome::Tome(Tome copyObj) 6",
+                                           "Sleeper Car::Sleeper Car(Sleeper_Car copyObj) 6"};
     std::set<std::string> java = typedForeign;
-    java.insert({"Book Item::~Book Item 2", "Book Item::Book Item 3", "Book Item::operator= 1"});
+    java.insert({"Book Item::~Book Item() 2", "Book Item::Book Item(const Book Item& copyObj) 3",
+                 "Book Item::operator=(const Book Item& copyObj) 1"});
     std::set<std::string> cpp = typedForeign;
-    cpp.insert("Tome::Tome 5");
+    cpp.insert({"Tome::Tome(Tome copyObj) 5", "Sleeper Car::Sleeper Car(Sleeper_Car copyObj) 5"});
     const std::map<std::string, std::set<std::string>> expected = {
         {"Cpp", cpp},         {"StateMachineCpp", cpp}, {"Java", java}, {"CSharp", java},
         {"Python", dynamic}, {"Perl", dynamic},        {"Php", dynamic}, {"Ruby", dynamic}};
     std::set<std::string> leftOut;
     for (const ZyFgcore::LeftOutOperation& operation : core.GetLeftOutList())
     {
-        leftOut.insert(operation.m_strClassifier + "::" + operation.m_strOperation + " " +
-                       std::to_string(static_cast<int>(operation.m_reason)));
+        leftOut.insert(operation.m_strClassifier + "::" + operation.m_strOperation + "(" +
+                       operation.m_strParameters + ") " + std::to_string(static_cast<int>(operation.m_reason)));
         EXPECT_NE(operation.m_reason, R::None);
         EXPECT_TRUE(written.count(Relative(out.Path(), operation.m_strPath))) << operation.m_strPath;
     }
     EXPECT_EQ(leftOut, expected.at(test));
-    // Each operation once, though two of a name may go.
-    const std::size_t twice = test == "Python" || test == "Perl" || test == "Php" || test == "Ruby" ? 2 : 0;
-    EXPECT_EQ(core.GetLeftOutList().size(), leftOut.size() + twice);
+    // Each operation once, and no two alike.
+    EXPECT_EQ(core.GetLeftOutList().size(), leftOut.size());
 }
 
 // Classes named after what the language itself declares at the top level
@@ -1477,6 +1594,120 @@ TEST_P(ShippedOwnNames, ClassesNamedAfterTheLanguagesOwnLeaveItAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, ShippedOwnNames, ::testing::ValuesIn(CasesNamed({"Perl", "Python", "Ruby"})),
+                         [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
+
+// A package's statechart as a machine: the states' entry, do and exit
+// actions are functions a derived class implements, called in the order the
+// machine runs through its states, from the state the start state's
+// transition enters; a package without states has no machine; the files
+// compile without a warning.
+class ShippedStateMachine : public ShippedTemplate
+{
+};
+
+TEST_P(ShippedStateMachine, ActionsRunInTheOrderTheMachineTakesItsStates)
+{
+    ZyvaneModel model("Rail");
+    model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
+    ZyPackage* yard = model.CreatePackage("yard");
+    const auto act = [](ZyState* state, int trigger, const char* name) {
+        ZyActionOfState action;
+        action.m_iTriggerEvent = trigger;
+        action.m_strName = name;
+        state->AddAction(action);
+    };
+    ZyStart* begin = yard->CreateStart("Start_1");
+    ZyState* idle = yard->CreateState("Idle");
+    act(idle, TriggerEntry, "onIdle");
+    act(idle, TriggerDo, "note");
+    act(idle, TriggerExit, "leaveIdle");
+    ZyState* busy = yard->CreateState("Busy");
+    act(busy, TriggerExit, "leaveBusy");
+    act(busy, TriggerEntry, "onBusy");
+    act(busy, TriggerDo, "note");
+    ZyEnd* done = yard->CreateEnd("Done");
+    yard->CreateTransition("Transition_1")->SetRelationObject(begin, idle);
+    yard->CreateTransition("start")->SetRelationObject(idle, busy);
+    yard->CreateTransition("stop")->SetRelationObject(busy, idle);
+    yard->CreateTransition("finish")->SetRelationObject(busy, done);
+    model.CreatePackage("depot")->CreateClass("Wagon")->SetAttr(VisibilityPublic);
+
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> written = Generate(tree.get(), &model, nullptr);
+    EXPECT_FALSE(written.count("Rail/depot/depotStateMachine.h"));
+    EXPECT_FALSE(written.count("Rail/DefaultStateMachine.h"));
+    ExpectHolds(written, {{"Rail/yard/yardStateMachine.h",
+                           "\tvirtual void onIdle() {}\n\tvirtual void note() {}\n\tvirtual void leaveIdle() {}\n"
+                           "\tvirtual void leaveBusy() {}\n\tvirtual void onBusy() {}\n"}});
+    ExpectAccepted(written, nullptr);
+    RunDriver(written, "machine.cpp", R"(#include <string>
+#include "Rail/yard/yardStateMachine.h"
+
+class Yard : public yardStateMachine
+{
+public:
+    std::string log;
+
+protected:
+    void onIdle() override { log += "onIdle "; }
+    void note() override { log += "note "; }
+    void leaveIdle() override { log += "leaveIdle "; }
+    void onBusy() override { log += "onBusy "; }
+    void leaveBusy() override { log += "leaveBusy "; }
+};
+
+int main()
+{
+    Yard yard;
+    if (yard.GetState() != yardStateMachine::State::Idle)
+        return 1;
+    yard.Start();
+    if (yard.Dispatch("Transition_1") || !yard.Dispatch("start") || !yard.Dispatch("stop") || !yard.Dispatch("start") ||
+        !yard.Dispatch("finish") || yard.GetState() != yardStateMachine::State::Done || yard.Dispatch("start"))
+        return 2;
+    return yard.log == "onIdle note leaveIdle onBusy note leaveBusy onIdle note leaveIdle onBusy note leaveBusy " ? 0 : 3;
+}
+)",
+              {{"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-I", "{code}", "-o", "{scratch}/machine",
+                "{driver}", "{cpp}"},
+               {"{scratch}/machine"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedStateMachine, ::testing::ValuesIn(CasesNamed({"StateMachineCpp"})),
+                         [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
+
+// Ruby files load the files of their bases by where those lie: a base
+// named in another script, whose file Ruby cannot require by a load path
+// under a folder named in another script, loads from the code folder the
+// suite runs in.
+class ShippedFileLoading : public ShippedTemplate
+{
+};
+
+TEST_P(ShippedFileLoading, FilesLoadTheirBasesInAFolderNamedInAnyScript)
+{
+    ZyvaneModel model("Lib");
+    model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
+    ZyPackage* top = model.CreatePackage("top");
+    ZyClass* holding = top->CreateClass("\u9986\u85cf");
+    holding->SetAttr(VisibilityPublic);
+    holding->AddMethod(ShapesModel::Method("int", "count", VisibilityPublic));
+    ZyPackage* shelf = top->CreateChildPackage("shelf");
+    ZyClass* book = shelf->CreateClass("Book");
+    book->SetAttr(VisibilityPublic);
+    shelf->CreateGeneralizationRelation("g1")->SetRelationObject(book, holding);
+    std::unique_ptr<ZyFgcTree> tree = ReadTemplate();
+    ASSERT_TRUE(tree);
+    const std::map<std::string, std::string> written = Generate(tree.get(), &model, nullptr);
+    ExpectHolds(written, {{"Lib/top/shelf/Book.rb", "require_relative '../\u9986\u85cf'\n"}});
+    ExpectAccepted(written, nullptr);
+    RunDriver(written, "books.rb",
+              "$VERBOSE = true\nrequire 'Lib/top/shelf/Book'\nraise 'count' unless Book.new.count == 0\n",
+              {{"ruby", "-I", "{code}", "{driver}"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedFileLoading, ::testing::ValuesIn(CasesNamed({"Ruby"})),
                          [](const ::testing::TestParamInfo<ShippedCase>& info) { return info.param.testName; });
 
 // The program lists every template by its key (name, language, author and

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "ForgeModelSupport.h"
+#include "FgcCaseParaCode.h"
+#include "ZyActionOfState.h"
 #include "ZyGeneralizationRelation.h"
 #include "ZyRealizeRelation.h"
+#include "ZyStart.h"
+#include "ZyState.h"
+#include "ZyTransition.h"
 
 using namespace fgctest;
 
@@ -459,6 +464,47 @@ TEST_F(Conditions, TheMembersNeedAStandardHeader)
             EXPECT_EQ(Test(35, 0, 0, c.header, c.object, nullptr, nullptr, nullptr), 1 - c.expected) << c.header;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A package makes a machine only with a state it can be in; a start state is
+// none; an action is told apart by when it runs.
+TEST(StateMachineConditions, AMachineNeedsAStateAndActionsRunAtTheirTrigger)
+{
+    ZyvaneModel model("Rail");
+    ZyPackage* yard = model.CreatePackage("yard");
+    ZyStart* begin = yard->CreateStart("Start_1");
+    ZyState* idle = yard->CreateState("Idle");
+    yard->CreateTransition("Transition_1")->SetRelationObject(begin, idle);
+    ZyPackage* onlyStart = model.CreatePackage("sidings");
+    onlyStart->CreateStart("Start_2");
+    ZyPackage* empty = model.CreatePackage("depot");
+    ZyActionOfState entry;
+    entry.m_iTriggerEvent = TriggerEntry;
+    entry.m_strName = "onIdle";
+
+    const auto test = [](int para, int op, int value, ZyRoot* object, const ZyActionOfState* action) {
+        ZyFgcCaseNode node;
+        node.SetCase(para, op, value);
+        node.SetUMLObj(object);
+        node.SetAction(action);
+        return node.GetCaseResult() ? 1 : 0;
+    };
+    EXPECT_EQ(test(FgcCasePackageHasStates, 1, 0, yard, nullptr), 1);
+    EXPECT_EQ(test(FgcCasePackageHasStates, 1, 0, onlyStart, nullptr), 0);
+    EXPECT_EQ(test(FgcCasePackageHasStates, 1, 0, empty, nullptr), 0);
+    EXPECT_EQ(test(FgcCasePackageHasStates, 0, 0, empty, nullptr), 1);
+    EXPECT_EQ(test(FgcCasePackageHasStates, 1, 0, idle, nullptr), 0);
+    EXPECT_EQ(test(FgcCaseIsStartState, 1, 0, begin, nullptr), 1);
+    EXPECT_EQ(test(FgcCaseIsStartState, 1, 0, idle, nullptr), 0);
+    EXPECT_EQ(test(FgcCaseIsStartState, 0, 0, idle, nullptr), 1);
+    EXPECT_EQ(test(FgcCaseActionTrigger, 1, TriggerEntry, idle, &entry), 1);
+    EXPECT_EQ(test(FgcCaseActionTrigger, 1, TriggerExit, idle, &entry), 0);
+    EXPECT_EQ(test(FgcCaseActionTrigger, 0, TriggerExit, idle, &entry), 1);
+    EXPECT_EQ(test(FgcCaseActionTrigger, 0, TriggerExit, idle, nullptr), 0);
 }
 
 } // namespace

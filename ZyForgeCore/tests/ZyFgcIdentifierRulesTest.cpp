@@ -66,6 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"C++", "operator", Place::Method, "operator_"}, NameCase{"C#", "string", Place::Parameter, "string_"},
         NameCase{"Python", "None", Place::Field, "None_"}, NameCase{"PHP5", "List", Place::Type, "List_"},
         NameCase{"Ruby", "end", Place::Parameter, "end_"},
+        // The name of the object an operation works on, and what a
+        // language keeps for itself, as a parameter.
+        NameCase{"Python", "self", Place::Parameter, "self_"}, NameCase{"Perl", "self", Place::Parameter, "self_"},
+        NameCase{"Ruby", "self", Place::Parameter, "self_"}, NameCase{"PHP5", "this", Place::Parameter, "this_"},
+        NameCase{"Java", "this", Place::Parameter, "this_"}, NameCase{"C#", "this", Place::Parameter, "this_"},
+        NameCase{"C++", "this", Place::Parameter, "this_"}, NameCase{"PHP5", "_GET", Place::Parameter, "_GET_"},
+        NameCase{"Perl", "", Place::Parameter, "__"}, NameCase{"Python", "self", Place::Field, "self"},
+        NameCase{"PHP5", "self", Place::Parameter, "self"}, NameCase{"Perl", "this", Place::Parameter, "this"},
         // Case rules: Ruby's classes and modules are constants, its
         // parameters local variables; a file's folder keeps its case.
         NameCase{"Ruby", "order item", Place::Type, "Order_item"}, NameCase{"Ruby", "äpfel", Place::Type, "Äpfel"},
@@ -97,6 +105,34 @@ TEST(IdentifierRulesLanguages, OnlyKnownLanguagesHaveRules)
         EXPECT_NE(ZyFgcIdentifierRules::ForLanguage(language), nullptr) << language;
     for (const char* language : {"", "HTML", "Javascript"})
         EXPECT_EQ(ZyFgcIdentifierRules::ForLanguage(language), nullptr) << language;
+}
+
+// A default typed as another language's true, false or null is written as
+// the language at hand writes it; anything else stays as typed.
+TEST(IdentifierRulesLanguages, TheLiteralsOfADefaultAreWrittenAsTheLanguageWritesThem)
+{
+    struct LiteralCase
+    {
+        const char* language;
+        std::vector<std::string> written;
+    };
+    const std::vector<std::string> typed = {"true", "False", "null", "nullptr", "None", "nil", "undef", " TRUE "};
+    for (const LiteralCase& c :
+         {LiteralCase{"Python", {"True", "False", "None", "None", "None", "None", "None", "True"}},
+          LiteralCase{"Perl", {"1", "0", "undef", "undef", "undef", "undef", "undef", "1"}},
+          LiteralCase{"PHP5", {"true", "false", "null", "null", "null", "null", "null", "true"}},
+          LiteralCase{"Ruby", {"true", "false", "nil", "nil", "nil", "nil", "nil", "true"}},
+          LiteralCase{"C++", {"true", "false", "nullptr", "nullptr", "nullptr", "nullptr", "nullptr", "true"}},
+          LiteralCase{"Java", {"true", "false", "null", "null", "null", "null", "null", "true"}},
+          LiteralCase{"C#", {"true", "false", "null", "null", "null", "null", "null", "true"}}})
+    {
+        const ZyFgcIdentifierRules* rules = ZyFgcIdentifierRules::ForLanguage(c.language);
+        ASSERT_NE(rules, nullptr) << c.language;
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            EXPECT_EQ(rules->Literal(typed[i]), c.written[i]) << c.language << " " << typed[i];
+        for (const char* kept : {"\"all\"", "0", "truly", "Nothing", "", "nullptr()"})
+            EXPECT_EQ(rules->Literal(kept), kept) << c.language;
+    }
 }
 
 TEST(IdentifierRulesLanguages, APathKeepsItsSeparatorsAndEmptyParts)

@@ -23,6 +23,9 @@ enum Form
     CppAssignment,
     CppCopyConstructor,
     JavaCopyConstructor,
+    // As Java's class sheet makes it: the parameter's type is the class as
+    // Java writes it.
+    JavaSheetCopyConstructor,
     PlainOperation,
     StaticPlus,
     PythonDel,
@@ -43,6 +46,8 @@ std::unique_ptr<ZyMethod> Make(Form form)
     case CppCopyConstructor:
         return std::unique_ptr<ZyMethod>(NewMethod("", cls, {NewPara("const " + cls + "&", "copyObj")}));
     case JavaCopyConstructor: return std::unique_ptr<ZyMethod>(NewMethod("", cls, {NewPara(cls, "copyObj")}));
+    case JavaSheetCopyConstructor:
+        return std::unique_ptr<ZyMethod>(NewMethod("", cls, {NewPara("Book_Item", "copyObj")}));
     case PlainOperation: return std::unique_ptr<ZyMethod>(NewMethod("int", "lend", {NewPara("int", "days")}));
     case StaticPlus:
     {
@@ -75,14 +80,14 @@ struct LanguageRow
 
 // Columns in the order of Form.
 constexpr LanguageRow kRows[] = {
-    //            ~X  op= X(&) X(X) lend op+ __del__ init_copy __construct DESTROY
-    {"C++", {N, N, N, V, N, N, S, S, S, S}},
-    {"Java", {D, O, R, N, N, O, S, S, S, S}},
-    {"C#", {D, O, R, N, N, N, S, S, S, S}},
-    {"PHP5", {D, O, T, T, N, O, N, N, N, N}},
-    {"Python", {D, O, T, T, N, O, N, N, N, N}},
-    {"Ruby", {D, O, T, T, N, O, N, N, N, N}},
-    {"Perl", {D, O, T, T, N, O, N, N, N, N}},
+    //            ~X  op= X(&) X(X) X(X_) lend op+ __del__ init_copy __construct DESTROY
+    {"C++", {N, N, N, V, V, N, N, S, S, S, S}},
+    {"Java", {D, O, R, N, N, N, O, S, S, S, S}},
+    {"C#", {D, O, R, N, N, N, N, S, S, S, S}},
+    {"PHP5", {D, O, T, T, T, N, O, N, N, N, N}},
+    {"Python", {D, O, T, T, T, N, O, N, N, N, N}},
+    {"Ruby", {D, O, T, T, T, N, O, N, N, N, N}},
+    {"Perl", {D, O, T, T, T, N, O, N, N, N, N}},
 };
 
 TEST(MemberForms, EachLanguageLeavesOutWhatItCannotHave)

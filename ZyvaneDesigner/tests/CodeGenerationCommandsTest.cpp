@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -273,6 +274,55 @@ TEST_F(ResultListTest, OnlyMouseClicksOnWrittenFilesChooseAndADoubleClickBesideR
     EXPECT_EQ(ui.log.filter(QStringLiteral("start:")),
               (QStringList{QStringLiteral("start:/usr/bin/true /code/B.java"),
                            QStringLiteral("start:/usr/bin/true /code/A.java")}));
+}
+
+// Two things that went wrong in one file are two rows of their own, each
+// chooses the file, and each message is wrapped whole onto the lines it
+// needs; a wider window widens the file column too, not only the reasons.
+TEST_F(ResultListTest, EachMessageHasARowShownWholeAndTheFileColumnGrowsWithTheWindow)
+{
+    const std::string first = "Book Item: the operation \"~Book Item()\" was left out: Java code has no "
+                              "destructor. The model keeps it.";
+    const std::string second = "Book Item: the operation \"operator=(const Book Item& copyObj)\" was left out: "
+                               "Java code cannot declare this operator. The model keeps it.";
+    const std::string path = "/code/Zy K\u00e4se \u4ee3\u7801/Library_System/lending_desk/Book_Item.java";
+    const QFont font(QStringLiteral("DejaVu Sans"), 10);
+    auto dialog = std::make_unique<CGenerateCodeListDialog>(std::vector<std::string>{path},
+                                                            std::vector<CGenerateCodeListDialog::Problem>{
+                                                                {path, first}, {path, second}},
+                                                            config, ui);
+    dialog->setFont(font);
+    dialog->show();
+    list = dialog->findChild<QTableWidget*>("FileList");
+    QApplication::processEvents();
+    ASSERT_EQ(list->rowCount(), 2);
+    // Its first width, give or take a scroll bar's.
+    EXPECT_NEAR(list->columnWidth(0), 400, 20);
+    for (int row = 0; row < 2; ++row) {
+        const std::string& reason = row == 0 ? first : second;
+        EXPECT_EQ(list->item(row, 0)->text().toStdString(), path);
+        EXPECT_EQ(list->item(row, 1)->text().toStdString(), reason);
+        // Wrapped at the column's width, the message fits its row (a pixel
+        // or two of anti-aliasing aside).
+        const QRect needed = QFontMetrics(list->font()).boundingRect(
+            QRect(0, 0, list->columnWidth(1) - 8, 10000), Qt::TextWordWrap, QString::fromStdString(reason));
+        EXPECT_GE(list->rowHeight(row) + 2, needed.height()) << row;
+        EXPECT_GT(needed.height(), QFontMetrics(list->font()).lineSpacing()) << "the message is longer than a line";
+        Click(row);
+        EXPECT_EQ(dialog->SelectedFile().toStdString(), path);
+    }
+
+    dialog->resize(1600, 420);
+    QApplication::processEvents();
+    const int whole = list->viewport()->width();
+    ASSERT_GT(whole, 1400);
+    EXPECT_GT(list->columnWidth(0), whole / 2);
+    EXPECT_GT(list->columnWidth(1), whole / 5);
+    // A width the user gives the column is kept as the window changes.
+    list->horizontalHeader()->resizeSection(0, whole / 4);
+    dialog->resize(800, 420);
+    QApplication::processEvents();
+    EXPECT_NEAR(list->columnWidth(0), list->viewport()->width() / 4, 3);
 }
 
 TEST_F(ResultListTest, AMissingEditorIsReportedAndTheDialogStays)

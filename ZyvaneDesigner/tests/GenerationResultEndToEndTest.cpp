@@ -2,6 +2,7 @@
 // written where they go: the code folder sheet comes first when a package's
 // folder cannot take files, the Result List lets the user read a long reason
 // whole, and its Edit... says what to do when no program opens the file.
+#include <map>
 #include <utility>
 
 #include <QAction>
@@ -45,6 +46,7 @@
 #include "ZyInterface.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
+#include "ZyPara.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
@@ -175,6 +177,32 @@ protected:
         EXPECT_TRUE(ran);
         env.services.log.clear();
         return found;
+    }
+
+    // Code > Generate Code; the reasons of the Result List's rows, by the
+    // name of the file of each row, in the order shown.
+    std::map<QString, QStringList> ResultRows()
+    {
+        std::map<QString, QStringList> reasons;
+        EXPECT_TRUE(Generate([&](QTableWidget& table, QDialog&) {
+            for (int row = 0; row < table.rowCount(); ++row)
+                reasons[QFileInfo(table.item(row, 0)->text()).fileName()].append(table.item(row, 1)->text());
+        }));
+        return reasons;
+    }
+
+    // Runs `program` with `arguments` in a UTF-8 locale; its exit code, and
+    // its output in `output`.
+    static int Run(const QString& program, const QStringList& arguments, QString& output)
+    {
+        QProcess process;
+        process.setProcessEnvironment(codetools::Utf8Environment());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        if (!process.waitForFinished(120000))
+            return -1;
+        output = QString::fromUtf8(process.readAll());
+        return process.exitCode();
     }
 
     DesignerTestEnvironment env;
@@ -314,25 +342,17 @@ TEST_F(GenerationResultEndToEndTest, MembersOfAnotherLanguageAreNamedInTheResult
     item->AddMethod(MemberGeneration::MakeSpecialMember(Kind::Assignment, "Book Item",
                                                         MemberGeneration::Style::Cpp, {pages}));
 
-    // The reasons the Result List gives, by the file's name.
-    const auto generate = [&] {
-        std::map<QString, QString> reasons;
-        EXPECT_TRUE(Generate([&](QTableWidget& table, QDialog&) {
-            for (int row = 0; row < table.rowCount(); ++row)
-                reasons[QFileInfo(table.item(row, 0)->text()).fileName()] = table.item(row, 1)->text();
-        }));
-        return reasons;
-    };
-
     ChangeLanguage(otherKey);
-    std::map<QString, QString> reasons = generate();
+    std::map<QString, QStringList> reasons = ResultRows();
     const QString javaFile = QStringLiteral("Book_Item.java");
     ASSERT_TRUE(reasons.count(javaFile)) << reasons.size();
     const QString language = QStringLiteral("Java");
-    for (const QString& expected :
-         {StringTable::Text(StringTable::kLeftOutDestructor).arg("Book Item", "~Book Item", language),
-          StringTable::Text(StringTable::kLeftOutOperator).arg("Book Item", "operator=", language)})
-        EXPECT_TRUE(reasons[javaFile].contains(expected)) << reasons[javaFile].toStdString();
+    QStringList expected{StringTable::Text(StringTable::kLeftOutDestructor).arg("Book Item", "~Book Item()", language),
+                         StringTable::Text(StringTable::kLeftOutOperator)
+                             .arg("Book Item", "operator=(const Book_Item& copyObj)", language)};
+    expected.sort();
+    reasons[javaFile].sort();
+    EXPECT_EQ(reasons[javaFile], expected) << reasons[javaFile].join(u'|').toStdString();
     QStringList sources;
     for (QDirIterator it(folder, {QStringLiteral("*.java")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         sources << it.next();
@@ -347,9 +367,9 @@ TEST_F(GenerationResultEndToEndTest, MembersOfAnotherLanguageAreNamedInTheResult
     EXPECT_EQ(item->m_vecMethods.size(), 2u);
 
     ChangeLanguage(cppKey);
-    reasons = generate();
-    for (const auto& [file, reason] : reasons)
-        EXPECT_TRUE(reason.isEmpty()) << file.toStdString() << ": " << reason.toStdString();
+    reasons = ResultRows();
+    for (const auto& [file, rows] : reasons)
+        EXPECT_EQ(rows, QStringList{QString()}) << file.toStdString() << ": " << rows.join(u'|').toStdString();
     QFile header(QDir(folder).filePath(QStringLiteral("Library_System/lending_desk/Book_Item.h")));
     ASSERT_TRUE(header.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(header.readAll());
@@ -448,4 +468,57 @@ TEST_F(GenerationResultEndToEndTest, AnEnumMadeOnTheClassSheetCompilesAndItsLeft
                                            QStringLiteral("-x"), QStringLiteral("c++"), header});
     ASSERT_TRUE(compiler.waitForFinished(120000));
     EXPECT_EQ(compiler.exitCode(), 0) << compiler.readAll().toStdString();
+}
+
+// Java's class sheet made the copy constructor of "Sleeper Car", taking a
+// "Sleeper_Car" by value, with a Java body. Generated in C++ again it is left
+// out and named with its parameter in a row of its own, while the Java
+// default constructor stays; the C++ files compile without a warning; and a
+// wider Result List widens its file column.
+TEST_F(GenerationResultEndToEndTest, AJavaCopyConstructorIsLeftOutOfCppAndNamedWithItsParameters)
+{
+    ZyClass* car = StartLibrarySystem(QStringLiteral("java.fgc"), "Sleeper Car", "berths");
+    ZyAttribute* berths = car->m_vecAttributes.front();
+    ChangeLanguage(otherKey);
+    using MemberGeneration::Kind;
+    using MemberGeneration::Style;
+    car->AddMethod(MemberGeneration::MakeSpecialMember(Kind::DefaultConstructor, "Sleeper Car", Style::Java));
+    car->AddMethod(MemberGeneration::MakeSpecialMember(Kind::CopyConstructor, "Sleeper Car", Style::Java, {berths}));
+    ASSERT_EQ(car->m_vecMethods.size(), 2u);
+    ASSERT_EQ(car->m_vecMethods[1]->m_vecParas.front()->GetType(), "Sleeper_Car");
+
+    ChangeLanguage(cppKey);
+    std::map<QString, QStringList> reasons;
+    int fileColumn = 0;
+    int listWidth = 0;
+    ASSERT_TRUE(Generate([&](QTableWidget& table, QDialog& dialog) {
+        for (int row = 0; row < table.rowCount(); ++row)
+            reasons[QFileInfo(table.item(row, 0)->text()).fileName()].append(table.item(row, 1)->text());
+        dialog.show();
+        dialog.resize(1600, 500);
+        QApplication::processEvents();
+        fileColumn = table.columnWidth(0);
+        listWidth = table.viewport()->width();
+    }));
+    EXPECT_EQ(reasons[QStringLiteral("Sleeper_Car.h")],
+              QStringList{StringTable::Text(StringTable::kLeftOutCopyByValue)
+                              .arg("Sleeper Car", "Sleeper Car(Sleeper_Car copyObj)", QStringLiteral("C++"))})
+        << reasons[QStringLiteral("Sleeper_Car.h")].join(u'|').toStdString();
+    EXPECT_GT(listWidth, 1400);
+    EXPECT_GT(fileColumn, listWidth / 2);
+
+    const QString base = QDir(folder).filePath(QStringLiteral("Library_System/lending_desk/Sleeper_Car"));
+    QFile header(base + QStringLiteral(".h"));
+    ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(header.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\tSleeper_Car();\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("copyObj"))) << text.toStdString();
+    QString output;
+    EXPECT_EQ(Run(QStringLiteral("g++"),
+                  {QStringLiteral("-std=c++17"), QStringLiteral("-Wall"), QStringLiteral("-Wextra"),
+                   QStringLiteral("-Werror"), QStringLiteral("-fsyntax-only"), QStringLiteral("-I"), folder,
+                   base + QStringLiteral(".cpp")},
+                  output),
+              0)
+        << output.toStdString();
 }

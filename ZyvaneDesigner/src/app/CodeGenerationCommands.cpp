@@ -198,11 +198,14 @@ void CodeGenerationCommands::Generate(const std::string& templatePath, const std
     for (const ZyFgcore::FailedFile& failed : engine.GetFailedFileList())
         problems.push_back({failed.m_strPath, failed.m_strReason});
     const QString language = QString::fromStdString(tree->GetLanguage());
+    // The parameters tell apart operations of one name (a class's constructors).
     for (const ZyFgcore::LeftOutOperation& operation : engine.GetLeftOutList())
-        problems.push_back({operation.m_strPath, StringTable::Text(LeftOutText(operation.m_reason))
-                                                     .arg(QString::fromStdString(operation.m_strClassifier),
-                                                          QString::fromStdString(operation.m_strOperation), language)
-                                                     .toStdString()});
+        problems.push_back(
+            {operation.m_strPath,
+             StringTable::Text(LeftOutText(operation.m_reason))
+                 .arg(QString::fromStdString(operation.m_strClassifier),
+                      QString::fromStdString(operation.m_strOperation + "(" + operation.m_strParameters + ")"), language)
+                 .toStdString()});
     CGenerateCodeListDialog list(engine.GetFileNameList(), problems, *m_host.Config(), services);
     services.RunDialog(list);
 }

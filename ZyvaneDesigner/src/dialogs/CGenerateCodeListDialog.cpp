@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -17,6 +18,10 @@
 #include "ZyApplicationConfig.h"
 
 namespace {
+
+// The file column's width in the dialog's first size; as the dialog grows
+// or shrinks the column keeps its share of the list's width.
+constexpr int kFileColumnWidth = 400;
 
 // The path of a written file, kept on its row; rows of files that were not
 // written carry none and choose nothing.
@@ -53,9 +58,18 @@ CGenerateCodeListDialog::CGenerateCodeListDialog(const std::vector<std::string>&
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pList->setColumnWidth(0, 400);
+    m_pList->setColumnWidth(0, kFileColumnWidth);
     m_pList->horizontalHeader()->setStretchLastSection(true);
+    // A reason is wrapped onto as many lines as it needs rather than cut.
+    m_pList->setWordWrap(true);
+    m_pList->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pList->viewport()->installEventFilter(this);
+    // A width the user gives the file column is kept as its share.
+    connect(m_pList->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int width) {
+        const int whole = m_pList->viewport()->width();
+        if (section == 0 && !m_bSharingWidth && m_fFileShare > 0 && whole > 0)
+            m_fFileShare = double(width) / whole;
+    });
     FillFileList(files, problems);
 
     m_pEditor = new QLabel(this);
@@ -95,8 +109,8 @@ void CGenerateCodeListDialog::FillFileList(const std::vector<std::string>& files
         auto* file = new QTableWidgetItem(path);
         if (written)
             file->setData(kResultListPathRole, path);
-        // Long paths and reasons are cut at the column's edge; the tip
-        // holds them whole.
+        // A long path, which has no blanks to wrap at, is cut at the
+        // column's edge; the tip holds it whole, as it does the reason.
         file->setToolTip(path);
         m_pList->setItem(row, 0, file);
         auto* why = new QTableWidgetItem(reason);
@@ -105,12 +119,16 @@ void CGenerateCodeListDialog::FillFileList(const std::vector<std::string>& files
         return row;
     };
     for (const std::string& path : files) {
-        // A file written only in part is listed once, with what went wrong.
-        QStringList reasons;
+        // A file written only in part has a row for each thing that went
+        // wrong, each a message of its own.
+        bool listed = false;
         for (const Problem& problem : problems)
-            if (problem.path == path)
-                reasons.append(QString::fromStdString(problem.reason));
-        addRow(QString::fromStdString(path), reasons.join(QStringLiteral("; ")), true);
+            if (problem.path == path) {
+                addRow(QString::fromStdString(path), QString::fromStdString(problem.reason), true);
+                listed = true;
+            }
+        if (!listed)
+            addRow(QString::fromStdString(path), QString(), true);
     }
     for (const Problem& problem : problems)
         if (std::find(files.begin(), files.end(), problem.path) == files.end())
@@ -127,6 +145,17 @@ void CGenerateCodeListDialog::OnClickFileList(int row)
 
 bool CGenerateCodeListDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pList->viewport() && event->type() == QEvent::Resize) {
+        const int whole = static_cast<QResizeEvent*>(event)->size().width();
+        if (whole > 0) {
+            // The first size the list is shown in gives the share.
+            if (m_fFileShare <= 0)
+                m_fFileShare = std::min(0.8, double(m_pList->columnWidth(0)) / whole);
+            m_bSharingWidth = true;
+            m_pList->setColumnWidth(0, qRound(m_fFileShare * whole));
+            m_bSharingWidth = false;
+        }
+    }
     // A double click beside the rows opens the file chosen before.
     if (watched == m_pList->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -50,4 +50,8 @@ private:
     IUiServices& m_services;
     QTableWidget* m_pList = nullptr;
     QLabel* m_pEditor = nullptr;
+    // The file column's share of the list's width; 0 until the list has a
+    // width.
+    double m_fFileShare = 0;
+    bool m_bSharingWidth = false;
 };

@@ -1,0 +1,80 @@
+#include "ZyFgcStateMachine.h"
+
+#include <algorithm>
+#include <set>
+
+#include "ElementTypeCode.h"
+#include "ZyActionOfState.h"
+#include "ZyEnd.h"
+#include "ZyPackage.h"
+#include "ZyRelation.h"
+#include "ZyStart.h"
+#include "ZyState.h"
+
+namespace ZyFgcStateMachine {
+
+std::vector<ZyStateBase*> States(const ZyPackage& package)
+{
+    std::vector<ZyStateBase*> states;
+    for (ZyState* state : package.m_listState)
+        if (state && state->IsValidState())
+            states.push_back(state);
+    for (ZyEnd* end : package.m_listEnd)
+        if (end && end->IsValidState())
+            states.push_back(end);
+    return states;
+}
+
+ZyStateBase* Initial(const ZyPackage& package)
+{
+    const std::vector<ZyStateBase*> states = States(package);
+    if (states.empty())
+        return nullptr;
+    for (ZyStart* start : package.m_listStart)
+    {
+        if (!start || !start->IsValidState())
+            continue;
+        for (const ZyRelation* relation : start->GetSourceRelationList())
+        {
+            if (relation->GetType() != TypeTransition)
+                continue;
+            const auto entered = std::find(states.begin(), states.end(), relation->GetDest());
+            if (entered != states.end())
+                return *entered;
+        }
+        break;
+    }
+    return states.front();
+}
+
+std::vector<const ZyActionOfState*> Actions(const ZyStateBase& state)
+{
+    std::vector<const ZyActionOfState*> actions;
+    const auto* own = dynamic_cast<const ZyState*>(&state);
+    if (!own)
+        return actions;
+    for (const ZyActionOfState& action : own->m_vecActions)
+        if ((action.m_iTriggerEvent == TriggerEntry || action.m_iTriggerEvent == TriggerDo ||
+             action.m_iTriggerEvent == TriggerExit) &&
+            !CodeName(action).empty())
+            actions.push_back(&action);
+    return actions;
+}
+
+std::vector<const ZyActionOfState*> MachineActions(const ZyPackage& package)
+{
+    std::vector<const ZyActionOfState*> actions;
+    std::set<std::string> named;
+    for (const ZyStateBase* state : States(package))
+        for (const ZyActionOfState* action : Actions(*state))
+            if (named.insert(CodeName(*action)).second)
+                actions.push_back(action);
+    return actions;
+}
+
+const std::string& CodeName(const ZyActionOfState& action)
+{
+    return action.m_strCodeName.empty() ? action.m_strName : action.m_strCodeName;
+}
+
+} // namespace ZyFgcStateMachine
