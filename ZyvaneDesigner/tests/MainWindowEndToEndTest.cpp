@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QTreeWidgetItemIterator>
@@ -59,6 +60,7 @@
 #include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
 #include "ModelTreeItem.h"
+#include "QtUiServices.h"
 #include "StoredDiagramFixtures.h"
 #include "StringTable.h"
 #include "TimedClicks.h"
@@ -517,6 +519,46 @@ TEST_F(MainWindowEndToEndTest, EditDeleteFromTheMenuRemovesTheSelectedGraphOfThe
     EXPECT_EQ(GraphObjectOf(*Classes(), "Base"), nullptr);
     EXPECT_EQ(Shop()->SearchClass("Base"), baseClass);
     EXPECT_TRUE(Model()->GetModifyFlag());
+}
+
+// The Del key, Cancel, and Del again: the graph is still selected, so the
+// second press asks again and deletes. The question is the program's own
+// modal box, answered with Escape; once it has closed the key goes wherever
+// the focus is.
+TEST_F(MainWindowEndToEndTest, DeleteKeyAsksAgainAfterCancelWhileTheGraphStaysSelected)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    frame->activateWindow();
+    QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kSelectButton)), Qt::LeftButton);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->Mapping().LogicalToDevice(QPoint(80, 60)) - view->ScrollPosition());
+    QApplication::processEvents();
+    ASSERT_TRUE(GraphObjectOf(*Classes(), "Base"));
+    QtUiServices real;
+    real.SetParentWindow(frame);
+    env.services.onAsk = [&real](int stringId) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        real.AskIrreversible(stringId);
+    };
+    const auto pressDelete = [&](IUiServices::Answer answer) {
+        env.services.answers.push_back(answer);
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+        QTest::keyClick(focus, Qt::Key_Delete);
+        QApplication::processEvents();
+    };
+
+    pressDelete(IUiServices::Answer::Cancel);
+    EXPECT_EQ(env.services.Count(QStringLiteral("ask:51980")), 1);
+    ASSERT_TRUE(GraphObjectOf(*Classes(), "Base"));
+
+    pressDelete(IUiServices::Answer::Ok);
+    EXPECT_EQ(env.services.Count(QStringLiteral("ask:51980")), 2);
+    EXPECT_EQ(GraphObjectOf(*Classes(), "Base"), nullptr);
 }
 
 // Edit > Copy and Edit > Paste from the menu bar: the selected class's graph

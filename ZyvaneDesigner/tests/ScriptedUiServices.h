@@ -38,6 +38,8 @@ public:
     Answer AskOkCancel(int stringId) override
     {
         log.append(QStringLiteral("ask:%1").arg(stringId));
+        if (onAsk)
+            onAsk(stringId);
         return NextAnswer(Answer::Cancel);
     }
     // Logged as the question alone; what it lists is kept in askDetails.
@@ -175,6 +177,8 @@ public:
     // When set, sees each message and text while it would be up (0 for a
     // text without a string id).
     std::function<void(int)> onMessage;
+    // When set, runs while an OK/Cancel question would be up.
+    std::function<void(int)> onAsk;
     // False stands for a desktop with no program to open the address.
     bool urlOpens = true;
     QString printPdfFile;

@@ -1,6 +1,7 @@
 #include "QtUiServices.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QUrl>
@@ -49,6 +51,25 @@ constexpr ButtonText kButtonTexts[] = {
     {QMessageBox::No, ZY_INTERFACE_TEXT("&No")},
 };
 
+// Runs a modal window, then gives the activation and the focus back to the
+// window and the widget that had them: without a window manager (or with one
+// that activates another window) none of the program's windows is active
+// once the modal one has closed, and the main window's keys reach nothing:
+// Del on a selection kept with Cancel did nothing.
+int ExecReturningFocus(QDialog& dialog)
+{
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int result = dialog.exec();
+    if (window && window->isVisible() && !QApplication::activeModalWidget() &&
+        QApplication::activeWindow() != window) {
+        window->activateWindow();
+        if (focus && focus->window() == window && focus->isVisible())
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return result;
+}
+
 // Shows the box modally; the button the user chose, or Cancel.
 QMessageBox::StandardButton RunBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
                                    QMessageBox::StandardButtons buttons, QWidget* parent,
@@ -60,7 +81,7 @@ QMessageBox::StandardButton RunBox(QMessageBox::Icon icon, const QString& captio
     for (const ButtonText& named : kButtonTexts)
         if (QAbstractButton* button = box.button(named.button))
             button->setText(QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, named.text));
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return static_cast<QMessageBox::StandardButton>(ExecReturningFocus(box));
 }
 
 // An OK / Cancel question under the program's caption.
@@ -162,7 +183,7 @@ void UseOwnDialog(QFileDialog& dialog, FileKindIconProvider& kinds)
 
 QString ChosenPath(QFileDialog& dialog)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecReturningFocus(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
@@ -232,7 +253,7 @@ IUiServices::ChangedFileAnswer QtUiServices::AskOverwriteSaveAsCancel(const QStr
     // Nothing is lost by pressing Enter.
     box.setDefaultButton(static_cast<QPushButton*>(saveAs));
     box.setEscapeButton(cancel);
-    box.exec();
+    ExecReturningFocus(box);
     if (box.clickedButton() == overwrite)
         return ChangedFileAnswer::Overwrite;
     if (box.clickedButton() == saveAs)
@@ -251,7 +272,7 @@ bool QtUiServices::AskOverwriteCancel(const QString& text, const QString& captio
     // Nothing is lost by pressing Enter.
     box.setDefaultButton(static_cast<QPushButton*>(cancel));
     box.setEscapeButton(cancel);
-    box.exec();
+    ExecReturningFocus(box);
     return box.clickedButton() == overwrite;
 }
 
@@ -300,7 +321,7 @@ QString QtUiServices::ChooseFolder(int titleStringId, const QString& startFolder
 
 int QtUiServices::RunDialog(QDialog& dialog)
 {
-    return dialog.exec();
+    return ExecReturningFocus(dialog);
 }
 
 bool QtUiServices::OpenUrl(const QUrl& url)
@@ -318,7 +339,7 @@ bool QtUiServices::ChoosePrinter(QPrinter& printer)
     QPrintDialog dialog(&printer, m_pParent);
     // A diagram prints on exactly one sheet.
     dialog.setMinMax(1, 1);
-    return dialog.exec() == QDialog::Accepted;
+    return ExecReturningFocus(dialog) == QDialog::Accepted;
 }
 
 void QtUiServices::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint)
@@ -326,5 +347,5 @@ void QtUiServices::ShowPrintPreview(QPrinter& printer, const std::function<void(
     QPrintPreviewDialog dialog(&printer, m_pParent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(target); });
-    dialog.exec();
+    ExecReturningFocus(dialog);
 }
