@@ -532,6 +532,15 @@ void CZyDiagramView::SelectToolMode(int mode)
     ShowToolPrompt();
 }
 
+void CZyDiagramView::ReturnToSelectTool()
+{
+    if (m_iToolMode == ToolModeSelect && !m_pCreateCmd)
+        return;
+    CancelPendingTool();
+    m_iToolMode = ToolModeSelect;
+    ApplyCursor();
+}
+
 void CZyDiagramView::CancelPendingTool()
 {
     if (!m_pCreateCmd)
