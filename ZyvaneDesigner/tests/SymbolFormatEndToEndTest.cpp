@@ -662,3 +662,84 @@ TEST_F(SymbolFormatEndToEndTest, AdjustToTextFitsARenamedUseCaseAndTheSizePageSe
     EXPECT_EQ(shownWidth, QStringLiteral("170"));
     EXPECT_FALSE(checkedAgain);
 }
+
+// An object on a sequence diagram renamed past its box ("order of Anna
+// Käse:Order"): Adjust to Text fits the box to the whole label; Format > Size then
+// takes a typed width. The lifeline keeps its top, under the box's middle,
+// and the sheet opened again shows the width.
+TEST_F(SymbolFormatEndToEndTest, AdjustToTextAndATypedWidthResizeAnObjectOfASequenceDiagram)
+{
+    ZyDiagram* sequence =
+        exampletest::StartWithTheExample(env, QSize(1000, 700), "Placing an order", SequenceDiagramCode, app);
+    ASSERT_TRUE(sequence);
+    frame = app->MainFrame();
+    CZyDiagramWnd* window = OpenFromTree(sequence);
+    ASSERT_TRUE(window);
+    window->showMaximized();
+    frame->resize(1280, 860);
+    QApplication::processEvents();
+    CZyDiagramView* view = window->DiagramView();
+    ZyObjectGraph* graph = nullptr;
+    for (const auto& pair : view->Graphs())
+        if (auto* object = dynamic_cast<ZyObjectGraph*>(pair.graph);
+            object && static_cast<ZyGraphObject*>(pair.object)->GetObject()->GetName() == "order42")
+            graph = object;
+    ASSERT_TRUE(graph);
+    ZyFormat format;
+    graph->GetFormat(format);
+    format.m_LineFormat.m_ulColor = 0x00FFFFFF;
+    format.m_FillFormat.m_ulColor = 0x00FFFFFF;
+    format.m_FontFormat.m_LogFont = textink::WideNameFont();
+    graph->SetFormat(format);
+    ZyObjectRoot* element = graph->GetUMLGraphObj()->GetObject();
+    const QString name = QStringLiteral("order of Anna K\u00e4se");
+    frame->ModelTree()->OnEndLabelEdit(frame->ModelTree()->FindElementItem(element), &name);
+    QApplication::processEvents();
+    const int lifelineTop = graph->GetTopOfLifeLine();
+    const std::string label = name.toStdString() + ":Order";
+    ZyDrawRect box;
+    graph->GetBox(&box);
+    const auto inkInBox = [&] {
+        graph->GetBox(&box);
+        const QRect inBox(Device(*view, box.left + 1, box.top + 1), Device(*view, box.right - 2, box.bottom - 2));
+        return textink::InkColumns(view->viewport()->grab().toImage(), inBox);
+    };
+    ASSERT_LT(inkInBox(), textink::AloneInkColumns(label) - 1) << "the label is cut to start with";
+
+    frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+    const QPoint inside = Device(*view, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    viewtest::Click(*view, inside);
+    ASSERT_TRUE(RunFromContextMenu(*view, inside, kAdjustToTextCommand));
+    EXPECT_GE(inkInBox(), textink::AloneInkColumns(label) - 1);
+    EXPECT_EQ(graph->GetTopOfLifeLine(), lifelineTop);
+    EXPECT_EQ(graph->GetAxisOfXOfLifeLine(), (box.left + box.right) / 2);
+
+    env.services.onDialog = [&](QDialog& dialog) {
+        auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog);
+        if (!sheet)
+            return int(QDialog::Rejected);
+        auto* fits = sheet->findChild<QCheckBox*>(QStringLiteral("AdjustToText"));
+        auto* width = sheet->findChild<QLineEdit*>(QStringLiteral("WidthEdit"));
+        if (fits->isChecked())
+            QTest::mouseClick(fits, Qt::LeftButton);
+        width->selectAll();
+        QTest::keyClicks(width, "240");
+        sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return sheet->result();
+    };
+    const QPoint onBox = Device(*view, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    ASSERT_TRUE(RunFromContextMenu(*view, onBox, kFormatCommand));
+    EXPECT_EQ(graph->GetSize().cx, 240);
+    EXPECT_EQ(graph->GetTopOfLifeLine(), lifelineTop);
+    graph->GetBox(&box);
+    EXPECT_EQ(graph->GetAxisOfXOfLifeLine(), box.left + 120);
+
+    QString shownWidth;
+    env.services.onDialog = [&](QDialog& dialog) {
+        if (auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog))
+            shownWidth = sheet->findChild<QLineEdit*>(QStringLiteral("WidthEdit"))->text();
+        return int(QDialog::Rejected);
+    };
+    ASSERT_TRUE(RunFromContextMenu(*view, Device(*view, box.left + 120, (box.top + box.bottom) / 2), kFormatCommand));
+    EXPECT_EQ(shownWidth, QStringLiteral("240"));
+}
