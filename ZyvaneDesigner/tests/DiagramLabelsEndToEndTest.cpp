@@ -1,14 +1,19 @@
 // What the example's diagrams show in the real main window, probed in the
-// view's page image: connector labels stand clear of the arrowheads, and an
-// object's compartment line stays inside its box.
+// view's page image: connector labels stand clear of the arrowheads, an
+// object's compartment line stays inside its box, and lines with Chinese
+// letters show whole.
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QColor>
+#include <QFontDatabase>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
@@ -20,23 +25,70 @@
 #include "CZyvaneDesignerApp.h"
 #include "CZyvaneModelTreeView.h"
 #include "DesignerTestEnvironment.h"
+#include "DrawModeCode.h"
 #include "ElementTypeCode.h"
 #include "ExampleInMainWindow.h"
 #include "FrameSwitchboard.h"
 #include "ViewMouse.h"
+#include "ZyAttribute.h"
+#include "ZyClass.h"
+#include "ZyClassGraph.h"
 #include "ZyDiagram.h"
 #include "ZyDrawRect.h"
 #include "ZyDrawRoot.h"
+#include "ZyFigure.h"
 #include "ZyFontFormat.h"
 #include "ZyGraphObject.h"
 #include "ZyMessageGraph.h"
+#include "ZyMethod.h"
 #include "ZyObjectRoot.h"
 #include "ZyPackage.h"
+#include "ZyPainterDrawContext.h"
+#include "ZyPara.h"
 #include "ZyTransitionGraph.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
 namespace {
+
+// Draws as the view does and keeps each text line it lays out in a box.
+class LineCatcher : public ZyPainterDrawContext
+{
+public:
+    struct Line
+    {
+        ZyDrawRect box;
+        unsigned format = 0;
+        std::string text;
+        ZyLogFont font;
+    };
+    using ZyPainterDrawContext::ZyPainterDrawContext;
+    std::vector<Line> lines;
+
+protected:
+    void DrawFigure(const ZyFigure& figure) override
+    {
+        ZyPainterDrawContext::DrawFigure(figure);
+        if (figure.kind == ZyFigure::TextInBox)
+            lines.push_back({figure.box, figure.format, *figure.text, GetFont()});
+    }
+};
+
+// The line drawn alone by Qt where the graph put it, with nothing cut off.
+void DrawWhole(QImage& image, QPoint origin, const LineCatcher::Line& line)
+{
+    int flags = (line.format & ZyDrawContext::TextCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (line.format & ZyDrawContext::TextSingleLine)
+        flags |= Qt::TextSingleLine | ((line.format & ZyDrawContext::TextVCenter) ? Qt::AlignVCenter : Qt::AlignTop);
+    else
+        flags |= Qt::AlignTop;
+    QPainter painter(&image);
+    painter.setFont(ZyPainterDrawContext::MakeFont(line.font));
+    painter.setPen(Qt::black);
+    const ZyDrawRect& r = line.box;
+    painter.drawText(QRectF(r.left - origin.x(), r.top - origin.y(), r.Width(), r.Height()),
+                     flags | Qt::TextDontClip, QString::fromStdString(line.text));
+}
 
 class DiagramLabelsEndToEndTest : public testing::Test
 {
@@ -198,4 +250,72 @@ TEST_F(DiagramLabelsEndToEndTest, ObjectCompartmentLineStaysInsideItsBox)
     EXPECT_LT(page.pixelColor(box.right - 1 - origin.x(), middle - origin.y()).lightness(), 128);
     for (int y = box.top; y < middle; ++y)
         EXPECT_GT(page.pixelColor(box.right - origin.x(), y - origin.y()).lightness(), 200) << y;
+}
+
+// A class named and filled in Chinese, drawn in DejaVu Sans: the Chinese
+// letters come from a fallback font whose line is taller than DejaVu Sans's.
+// Each of the class's text lines shows in the view's page as Qt draws it
+// whole (every dark pixel of the line drawn alone is dark there too: the
+// descenders of "std::string" and the closing parenthesis are not cut), and
+// inside the class's box.
+TEST_F(DiagramLabelsEndToEndTest, ChineseMembersShowWholeInsideTheirClassBox)
+{
+    if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        GTEST_SKIP() << "no font with Chinese letters is installed (fonts-noto-cjk has them)";
+    CZyDiagramView* view = OpenExample("Classes", ClassDiagramCode);
+    ASSERT_TRUE(view);
+    ZyClassGraph* graph = GraphOf<ZyClassGraph>(*view, "Order");
+    ASSERT_TRUE(graph);
+    auto* book = dynamic_cast<ZyClass*>(graph->GetUMLGraphObj()->GetObject());
+    ASSERT_TRUE(book);
+    book->SetName("\u56fe\u4e66");
+    auto* title = new ZyAttribute("\u4e66\u540d");
+    title->SetType("std::string");
+    book->AddAttribute(title);
+    auto* copy = new ZyMethod("copyObj", "void");
+    auto* other = new ZyPara("copyObj");
+    other->SetType("const \u56fe\u4e66&");
+    ASSERT_EQ(copy->InsertPara(1, other), 1);
+    book->AddMethod(copy);
+    book->AddMethod(new ZyMethod("\u767b\u8bb0\u5165\u5e93", "bool"));
+    ZyFontFormat font;
+    graph->GetFontFormat(font);
+    std::strncpy(font.m_LogFont.lfFaceName, "DejaVu Sans", sizeof font.m_LogFont.lfFaceName - 1);
+    font.m_LogFont.lfHeight = -13;
+    font.m_LogFont.lfWeight = 400;
+    font.m_ulColor = 0;
+    graph->SetFontFormat(font);
+    view->RedrawDiagram();
+    QApplication::processEvents();
+
+    const QImage& page = view->PageImage().Image();
+    const QPoint origin = view->PageImage().Origin();
+    QImage again(page.size(), QImage::Format_RGB32);
+    again.fill(Qt::white);
+    LineCatcher catcher(&again);
+    catcher.Translate(-origin.x(), -origin.y());
+    graph->Draw(&catcher, DrawModeNormal, 0);
+    ZyDrawRect box;
+    graph->GetBox(&box);
+    int chinese = 0;
+    for (const LineCatcher::Line& line : catcher.lines) {
+        SCOPED_TRACE(line.text);
+        chinese += line.text.find("\u4e66") != std::string::npos || line.text.find("\u5e93") != std::string::npos;
+        QImage whole(page.size(), QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        DrawWhole(whole, origin, line);
+        int ink = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                if (whole.pixelColor(x, y).lightness() >= 100)
+                    continue;
+                ++ink;
+                const QPoint at(x + origin.x(), y + origin.y());
+                ASSERT_TRUE(at.x() > box.left && at.x() < box.right - 1 && at.y() > box.top && at.y() < box.bottom - 1)
+                    << "ink outside the box at " << at.x() << "," << at.y();
+                ASSERT_LT(page.pixelColor(x, y).lightness(), 200) << "cut off at " << at.x() << "," << at.y();
+            }
+        EXPECT_GT(ink, 0);
+    }
+    EXPECT_EQ(chinese, 4) << "the name, the attribute and both operations";
 }

@@ -322,6 +322,20 @@ std::string ZyObjectGraph::GetStringFromAttributeOfObject(const ZyAttribute* att
     return name + " = " + attribute->GetInitialValue();
 }
 
+void ZyObjectGraph::ListLineTexts(std::vector<std::string>& texts) const
+{
+    const auto* object = m_pGraphObj != nullptr ? dynamic_cast<const ZyObject*>(m_pGraphObj->GetObject()) : nullptr;
+    if (object == nullptr)
+        return;
+    std::string name;
+    object->GetFullObjectName(name);
+    texts.push_back(name);
+    texts.push_back(object->GetStereoType());
+    for (const ZyAttribute* attribute : object->m_vecAttribute)
+        if (attribute != nullptr)
+            texts.push_back(GetStringFromAttributeOfObject(attribute));
+}
+
 void ZyObjectGraph::DrawCtrlLine(ZyDrawContext* dc, bool)
 {
     if (dc == nullptr)
