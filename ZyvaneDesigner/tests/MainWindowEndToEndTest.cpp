@@ -67,6 +67,7 @@
 #include "UsingLibraryResult.h"
 #include "ViewMouse.h"
 #include "ZyActor.h"
+#include "ZyModifyCmd.h"
 #include "ZyState.h"
 #include "UseCaseDiagram.h"
 #include "ZyApplicationConfig.h"
@@ -1946,4 +1947,37 @@ TEST_F(MainWindowEndToEndTest, DeletingALinkedLibraryTakesTheRelationFolderItEmp
     EXPECT_EQ(folders(), 0);
     // The class folder keeps its class.
     EXPECT_EQ(tree->findItems(QStringLiteral("Local"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+}
+
+// The handles of a selected class, as the window shows them at the screen's
+// scale (the suite also runs this with QT_SCALE_FACTOR=2): each a whole black
+// ring round a whole yellow inside, also where it lies over the box's corner,
+// border and fill.
+TEST_F(MainWindowEndToEndTest, SelectionHandlesAreCleanSquaresOverTheBoxTheyMark)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    SelectGraphAt(*view, QPoint(80, 60));
+    ASSERT_EQ(view->ModifyCmd().GetAllHotObjs().size(), 1u);
+    ZyDrawRoot* selected = view->ModifyCmd().GetAllHotObjs().front();
+    selected->GenerateCtrlPoint();
+    const QImage shot = view->viewport()->grab().toImage();
+    const int ratio = qRound(shot.devicePixelRatio());
+    int probed = 0;
+    for (const ZyDrawPoint& handle : selected->GetCtrlPoints()) {
+        const QPoint centre = view->Mapping().LogicalToDevice(QPoint(handle.x, handle.y)) - view->ScrollPosition();
+        for (int y = centre.y() - 3; y < centre.y() + 3; ++y)
+            for (int x = centre.x() - 3; x < centre.x() + 3; ++x) {
+                const bool ring = x == centre.x() - 3 || x == centre.x() + 2 || y == centre.y() - 3 || y == centre.y() + 2;
+                for (int dy = 0; dy < ratio; ++dy)
+                    for (int dx = 0; dx < ratio; ++dx) {
+                        const QColor seen = shot.pixelColor(x * ratio + dx, y * ratio + dy);
+                        ASSERT_EQ(seen, ring ? QColor(0, 0, 0) : QColor(255, 255, 0))
+                            << "handle " << handle.x << "," << handle.y << " at " << x << "," << y << " scale " << ratio;
+                        ++probed;
+                    }
+            }
+    }
+    EXPECT_EQ(probed, static_cast<int>(selected->GetCtrlPoints().size()) * 36 * ratio * ratio);
 }

@@ -311,7 +311,8 @@ void CZyDiagramView::DrawPageContents(ZyDrawContext& context, const QSize& logic
     }
     m_pModifyCmd->SetDC(&context);
     m_pModifyCmd->DrawGraphObj(DrawModeNormal, 2);
-    m_pModifyCmd->DrawHotCtrlPoint(DrawModeNormal, 2);
+    // The page is drawn afresh wherever its handles change: they need no XOR.
+    m_pModifyCmd->DrawHotCtrlPoint(DrawModeSelection, 2);
     m_pModifyCmd->SetDC(nullptr);
 }
 
