@@ -14,6 +14,9 @@ enum DrawModeCode : int
     DrawModeEcho = 4,
     // The context's background colour.
     DrawModeErase = 5,
+    // DrawCtrlPoint only: the handles of a picture drawn afresh, painted
+    // plainly over the graphs instead of XORed.
+    DrawModeSelection = 6,
 };
 
 // The third argument of Draw and DrawCtrlPoint: only this value draws every

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "ZyCompartmentBoxGraph.h"
 #include "ZyNodeKindGraph.h"
@@ -35,4 +37,5 @@ public:
 
 protected:
     void DrawTexts(ZyDrawContext* dc, const ZyCompartments& box) override;
+    void ListLineTexts(std::vector<std::string>& texts) const override;
 };

@@ -106,6 +106,12 @@ public:
     virtual int GetTextWidth(const std::string& text);
     // That estimate for the font of metrics.
     static int EstimateTextWidth(const std::string& text, const ZyTextMetric& metrics);
+    // How tall the tallest line of text (UTF-8) is laid out in the selected
+    // font, in logical units: the font's own line (tmHeight +
+    // tmExternalLeading), or more where characters the font lacks come from
+    // a fallback font with a taller line (Chinese letters in a Latin font).
+    // A context that cannot lay text out gives the font's own line.
+    virtual int GetTextLineHeight(const std::string& text);
 
     // Figures, drawn with the selected pen (outline) and brush (inside).
     virtual void MoveTo(int x, int y);

@@ -161,7 +161,8 @@ protected:
     };
 
     // The selection squares on every handle, in XOR so that a second call
-    // erases them: 0x0000C0C0 outline in the echo mode, white otherwise, blue inside.
+    // erases them: 0x0000C0C0 outline in the echo mode, white otherwise, blue
+    // inside; in DrawModeSelection painted plainly, black round yellow.
     void DrawHandles(ZyDrawContext* dc, int mode, int useOffset);
     // The XOR outline through the handles, always minus the offset point.
     void DrawHandleOutline(ZyDrawContext* dc, bool closed);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ZyDrawRoot.h"
 #include "ZyFontFormat.h"
@@ -72,8 +73,14 @@ public:
 protected:
     // The height of one text line: tmHeight + tmExternalLeading of the cache.
     int GetLineHeight() const;
-    // Refreshes the metrics cache from the font selected in dc.
+    // Refreshes the metrics cache from the font selected in dc. Where one of
+    // the graph's texts takes letters from a taller fallback font, every line
+    // of the graph is as tall as that text's line, so that it is measured as
+    // it is drawn.
     void ReadTextMetrics(ZyDrawContext* dc);
+    // The texts the graph draws in its lines (each a line, or several at its
+    // line breaks); none by default.
+    virtual void ListLineTexts(std::vector<std::string>& texts) const;
     // AutoAdjust, its texts measured by dc, whose selected font is the graph's.
     void AutoAdjustIn(ZyDrawContext& dc);
     // How wide text is drawn in the graph's font: measured while AutoAdjust

@@ -94,6 +94,8 @@ public:
     std::deque<ZyObjectLinkGraph*> GetAllObjectLinkGraphs() const;
 
 protected:
+    // The name and the stereotype.
+    void ListLineTexts(std::vector<std::string>& texts) const override;
     // The stick figure on the box (x, y, w, h): head, arms, body and legs.
     static void DrawStickFigure(ZyDrawContext* dc, int x, int y, int w, int h);
     bool OnSequenceDiagram() const;

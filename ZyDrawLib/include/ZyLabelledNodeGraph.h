@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ZyBoundNodeGraph.h"
 #include "ZyStaticObjectGraph.h"
@@ -40,6 +41,7 @@ protected:
     virtual std::string GetShownText(const ZyObjectRoot& element) const;
     // A third line the kind shows below the name, or null for kinds with none.
     virtual const std::string* GetThirdLine(const ZyObjectRoot& element) const;
+    void ListLineTexts(std::vector<std::string>& texts) const override;
     // The part of the box in which the texts show whole: the text area, less
     // where the figure's outline cuts into it.
     virtual ZyDrawRect GetFitArea(const ZyDrawRect& box) const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "ZyBoundNodeGraph.h"
 #include "ZyNodeKindGraph.h"
@@ -37,6 +39,7 @@ public:
 protected:
     // The outline and the text wrapped beside the fold.
     void DrawBody(ZyDrawContext* dc, const ZyDrawPoint& origin) override;
+    void ListLineTexts(std::vector<std::string>& texts) const override;
 
 private:
     // The outline as seven separate lines, the fold included.

@@ -110,6 +110,9 @@ public:
     static int m_iNormalHeight;
     static int m_iNormalNameHeight;
 
+protected:
+    void ListLineTexts(std::vector<std::string>& texts) const override;
+
 private:
     // An attribute value's line: the name from after its first "::", " = "
     // and the initial value.

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPolygon>
+#include <QRawFont>
 #include <QTransform>
 
 #include "ZyDrawContext.h"
@@ -29,6 +30,8 @@ public:
     // The advance of the text as DrawText lays it out, or its ink where that
     // reaches further (an italic overhang), rounded up.
     int GetTextWidth(const std::string& text) override;
+    // Each line as Qt lays it out with the fonts that draw its characters.
+    int GetTextLineHeight(const std::string& text) override;
 
     // The Qt font a stored logical font is drawn with: the face name goes
     // through substitutes for faces this system lacks ("MS Sans Serif" and kin).
@@ -74,6 +77,8 @@ private:
     void DrawTextIn(const QRectF& box, int flags, const std::string& text, bool clip);
     // The Qt font of the selected logical font, made once per font.
     const QFont& SelectedQtFont();
+    // The face that font names, without the fonts Qt falls back to.
+    const QRawFont& SelectedRawFont();
 
     // Whether the device is a raster image, whose pixels the drawing places
     // one by one; a printer or a recording gets lines and fills as such.
@@ -96,4 +101,7 @@ private:
     bool m_hasQtFont = false;
     ZyLogFont m_qtFontSource;
     QFont m_qtFont;
+    bool m_hasRawFont = false;
+    QFont m_rawFontOf;
+    QRawFont m_rawFont;
 };

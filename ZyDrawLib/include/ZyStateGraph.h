@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ElementTypeCode.h"
 #include "GraphTypeCode.h"
@@ -59,6 +60,7 @@ public:
 
 protected:
     void DrawFigure(ZyDrawContext& dc, const ZyDrawPoint& p) override;
+    void ListLineTexts(std::vector<std::string>& texts) const override;
 
 private:
     static std::string GetStringFromAction(const ZyActionOfState& action);

@@ -88,6 +88,13 @@ IDiagramWindow* CMainFrame::CreateDiagramWindow()
     m_pMdiArea->addSubWindow(window);
     // The palette buttons follow the view's tool mode.
     connect(window->DiagramView(), &CZyDiagramView::CommandStateChanged, m_pRegistry, &CommandRegistry::UpdateAll);
+    // The palette shows the tool of the window in front only: a window that
+    // goes behind another puts its armed tool down, so that the click that
+    // brings it back creates nothing the user no longer sees armed.
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow* front) {
+        if (front && front != window)
+            window->DiagramView()->ReturnToSelectTool();
+    });
     // Turning back to a diagram after choosing another document in the tree
     // chooses the diagram again: the last thing the user chose is what the
     // model commands act on. Within its own document the tree keeps its

@@ -28,6 +28,7 @@
 #include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
+#include "DiagramToolMode.h"
 #include "ExampleInMainWindow.h"
 #include "FrameSwitchboard.h"
 #include "StringTable.h"
@@ -214,4 +215,43 @@ TEST_F(DiagramInFrontEndToEndTest, ThePromptIsThatOfTheToolThatTakesTheNextPress
     QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, inside);
     QApplication::processEvents();
     EXPECT_NE(frame->PaneText(0), useCasePrompt);
+}
+
+// A tool armed in one window and left there while another came to the front
+// does not wait behind it: the click that brings the first window back only
+// brings it back, and the palette shows the tool that takes the next press.
+TEST_F(DiagramInFrontEndToEndTest, TheClickThatBringsAWindowBackCreatesNothing)
+{
+    CZyDiagramView* useCaseView = OpenFromTree(uses);
+    ASSERT_TRUE(useCaseView);
+    ASSERT_TRUE(OpenFromTree(classes));
+    frame->MdiArea()->setActiveSubWindow(WindowOf(uses));
+    QApplication::processEvents();
+    QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kUseCaseButton)), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->Registry().Action(kUseCaseButton)->isChecked());
+
+    // The class diagram comes to the front, as from the Window menu.
+    frame->MdiArea()->setActiveSubWindow(WindowOf(classes));
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->Registry().Action(kSelectButton)->isChecked());
+    EXPECT_FALSE(frame->Registry().Action(kUseCaseButton)->isChecked());
+
+    const std::size_t shown = useCaseView->Graphs().size();
+    const std::size_t records = uses->m_listGraphObject.size();
+    QTest::mouseClick(useCaseView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    QApplication::processEvents();
+    ASSERT_EQ(frame->MdiArea()->activeSubWindow(), WindowOf(uses));
+    EXPECT_EQ(useCaseView->Graphs().size(), shown);
+    EXPECT_EQ(uses->m_listGraphObject.size(), records);
+    EXPECT_FALSE(cheese->GetModifyFlag());
+    EXPECT_EQ(useCaseView->GetToolMode(), ToolModeSelect);
+    EXPECT_TRUE(frame->Registry().Action(kSelectButton)->isChecked());
+
+    // Armed in the window in front, the tool creates at the next click there.
+    QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kUseCaseButton)), Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(useCaseView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    QApplication::processEvents();
+    EXPECT_EQ(uses->m_listGraphObject.size(), records + 1);
 }

@@ -1,14 +1,19 @@
 // What the example's diagrams show in the real main window, probed in the
-// view's page image: connector labels stand clear of the arrowheads, and an
-// object's compartment line stays inside its box.
+// view's page image: connector labels stand clear of the arrowheads, an
+// object's compartment line stays inside its box, and lines with Chinese
+// letters show whole.
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QColor>
+#include <QFontDatabase>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
@@ -20,23 +25,73 @@
 #include "CZyvaneDesignerApp.h"
 #include "CZyvaneModelTreeView.h"
 #include "DesignerTestEnvironment.h"
+#include "DrawModeCode.h"
 #include "ElementTypeCode.h"
 #include "ExampleInMainWindow.h"
 #include "FrameSwitchboard.h"
 #include "ViewMouse.h"
+#include "ZyActionOfState.h"
+#include "ZyAttribute.h"
+#include "ZyClass.h"
+#include "ZyClassGraph.h"
 #include "ZyDiagram.h"
 #include "ZyDrawRect.h"
 #include "ZyDrawRoot.h"
+#include "ZyFigure.h"
 #include "ZyFontFormat.h"
 #include "ZyGraphObject.h"
 #include "ZyMessageGraph.h"
+#include "ZyMethod.h"
 #include "ZyObjectRoot.h"
 #include "ZyPackage.h"
+#include "ZyPainterDrawContext.h"
+#include "ZyPara.h"
+#include "ZyState.h"
+#include "ZyStateGraph.h"
 #include "ZyTransitionGraph.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
 
 namespace {
+
+// Draws as the view does and keeps each text line it lays out in a box.
+class LineCatcher : public ZyPainterDrawContext
+{
+public:
+    struct Line
+    {
+        ZyDrawRect box;
+        unsigned format = 0;
+        std::string text;
+        ZyLogFont font;
+    };
+    using ZyPainterDrawContext::ZyPainterDrawContext;
+    std::vector<Line> lines;
+
+protected:
+    void DrawFigure(const ZyFigure& figure) override
+    {
+        ZyPainterDrawContext::DrawFigure(figure);
+        if (figure.kind == ZyFigure::TextInBox)
+            lines.push_back({figure.box, figure.format, *figure.text, GetFont()});
+    }
+};
+
+// The line drawn alone by Qt where the graph put it, with nothing cut off.
+void DrawWhole(QImage& image, QPoint origin, const LineCatcher::Line& line)
+{
+    int flags = (line.format & ZyDrawContext::TextCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (line.format & ZyDrawContext::TextSingleLine)
+        flags |= Qt::TextSingleLine | ((line.format & ZyDrawContext::TextVCenter) ? Qt::AlignVCenter : Qt::AlignTop);
+    else
+        flags |= Qt::AlignTop;
+    QPainter painter(&image);
+    painter.setFont(ZyPainterDrawContext::MakeFont(line.font));
+    painter.setPen(Qt::black);
+    const ZyDrawRect& r = line.box;
+    painter.drawText(QRectF(r.left - origin.x(), r.top - origin.y(), r.Width(), r.Height()),
+                     flags | Qt::TextDontClip, QString::fromStdString(line.text));
+}
 
 class DiagramLabelsEndToEndTest : public testing::Test
 {
@@ -122,6 +177,59 @@ protected:
         return found;
     }
 
+    // Draws the graph's texts in DejaVu Sans, 13 pixels, black, then checks
+    // each of its text lines in the view's page against the line drawn alone
+    // by Qt where the graph put it: every dark pixel of the line alone is dark
+    // in the page too (nothing cut off) and lies inside the graph's box.
+    // Gives the lines that were checked.
+    static std::vector<std::string> ExpectLinesWhole(CZyDiagramView& view, ZyDrawRoot& graph)
+    {
+        ZyFontFormat font;
+        graph.GetFontFormat(font);
+        std::strncpy(font.m_LogFont.lfFaceName, "DejaVu Sans", sizeof font.m_LogFont.lfFaceName - 1);
+        font.m_LogFont.lfHeight = -13;
+        font.m_LogFont.lfWeight = 400;
+        font.m_ulColor = 0;
+        graph.SetFontFormat(font);
+        view.RedrawDiagram();
+        QApplication::processEvents();
+
+        const QImage& page = view.PageImage().Image();
+        const QPoint origin = view.PageImage().Origin();
+        QImage again(page.size(), QImage::Format_RGB32);
+        again.fill(Qt::white);
+        LineCatcher catcher(&again);
+        catcher.Translate(-origin.x(), -origin.y());
+        graph.Draw(&catcher, DrawModeNormal, 0);
+        ZyDrawRect box;
+        graph.GetBox(&box);
+        std::vector<std::string> checked;
+        for (const LineCatcher::Line& line : catcher.lines) {
+            SCOPED_TRACE(line.text);
+            QImage whole(page.size(), QImage::Format_RGB32);
+            whole.fill(Qt::white);
+            DrawWhole(whole, origin, line);
+            int ink = 0;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x) {
+                    if (whole.pixelColor(x, y).lightness() >= 100)
+                        continue;
+                    ++ink;
+                    const QPoint at(x + origin.x(), y + origin.y());
+                    const bool inside =
+                        at.x() > box.left && at.x() < box.right - 1 && at.y() > box.top && at.y() < box.bottom - 1;
+                    if (!inside || page.pixelColor(x, y).lightness() >= 200) {
+                        ADD_FAILURE() << (inside ? "cut off at " : "ink outside the box at ") << at.x() << ","
+                                      << at.y();
+                        return checked;
+                    }
+                }
+            EXPECT_GT(ink, 0);
+            checked.push_back(line.text);
+        }
+        return checked;
+    }
+
     DesignerTestEnvironment env;
     CZyvaneDesignerApp* app = nullptr;
     CMainFrame* frame = nullptr;
@@ -198,4 +306,62 @@ TEST_F(DiagramLabelsEndToEndTest, ObjectCompartmentLineStaysInsideItsBox)
     EXPECT_LT(page.pixelColor(box.right - 1 - origin.x(), middle - origin.y()).lightness(), 128);
     for (int y = box.top; y < middle; ++y)
         EXPECT_GT(page.pixelColor(box.right - origin.x(), y - origin.y()).lightness(), 200) << y;
+}
+
+// A class and a state named and filled in Chinese, drawn in DejaVu Sans: the
+// Chinese letters come from a fallback font whose line is taller than DejaVu
+// Sans's. Each of their text lines shows whole in the view's page and inside
+// the box: the descenders of "std::string" and the closing parenthesis are
+// not cut, nor the bottom of "entry/登记入库".
+TEST_F(DiagramLabelsEndToEndTest, ChineseTextsShowWholeInsideTheirBoxes)
+{
+    if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        GTEST_SKIP() << "no font with Chinese letters is installed (fonts-noto-cjk has them)";
+    CZyDiagramView* view = OpenExample("Classes", ClassDiagramCode);
+    ASSERT_TRUE(view);
+    ZyClassGraph* graph = GraphOf<ZyClassGraph>(*view, "Order");
+    ASSERT_TRUE(graph);
+    auto* book = dynamic_cast<ZyClass*>(graph->GetUMLGraphObj()->GetObject());
+    ASSERT_TRUE(book);
+    book->SetName("\u56fe\u4e66");
+    auto* title = new ZyAttribute("\u4e66\u540d");
+    title->SetType("std::string");
+    book->AddAttribute(title);
+    auto* copy = new ZyMethod("copyObj", "void");
+    auto* other = new ZyPara("copyObj");
+    other->SetType("const \u56fe\u4e66&");
+    ASSERT_EQ(copy->InsertPara(1, other), 1);
+    book->AddMethod(copy);
+    book->AddMethod(new ZyMethod("\u767b\u8bb0\u5165\u5e93", "bool"));
+    const std::vector<std::string> classLines = ExpectLinesWhole(*view, *graph);
+    EXPECT_EQ(std::count_if(classLines.begin(), classLines.end(),
+                            [](const std::string& line) {
+                                return line.find("\u4e66") != std::string::npos ||
+                                       line.find("\u5e93") != std::string::npos;
+                            }),
+              4)
+        << "the name, the attribute and both operations";
+
+    CZyDiagramView* states = nullptr;
+    {
+        ZyWorkspace* workspace = app->m_pWorkspaceDoc->m_pWorkspace;
+        ZyvaneModel* example = workspace ? workspace->SearchUMLModel("Zyvane Example1") : nullptr;
+        ZyPackage* shop = example ? example->GetDefaultPkg() : nullptr;
+        ZyDiagram* diagram = shop ? shop->SearchDiagram("Order states", StatechartDiagramCode) : nullptr;
+        ASSERT_TRUE(diagram);
+        CZyDiagramWnd* window = exampletest::OpenFromTree(*frame, diagram);
+        states = window ? window->DiagramView() : nullptr;
+    }
+    ASSERT_TRUE(states);
+    ZyStateGraph* open = GraphOf<ZyStateGraph>(*states, "Open");
+    ASSERT_TRUE(open);
+    auto* state = dynamic_cast<ZyState*>(open->GetUMLGraphObj()->GetObject());
+    ASSERT_TRUE(state);
+    ZyActionOfState entry;
+    entry.m_iTriggerEvent = TriggerEntry;
+    entry.m_strName = "\u767b\u8bb0\u5165\u5e93";
+    state->AddAction(entry);
+    open->AutoAdjust();
+    const std::vector<std::string> stateLines = ExpectLinesWhole(*states, *open);
+    EXPECT_NE(std::find(stateLines.begin(), stateLines.end(), "entry/\u767b\u8bb0\u5165\u5e93"), stateLines.end());
 }

@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QTreeWidgetItemIterator>
@@ -59,12 +60,14 @@
 #include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
 #include "ModelTreeItem.h"
+#include "QtUiServices.h"
 #include "StoredDiagramFixtures.h"
 #include "StringTable.h"
 #include "TimedClicks.h"
 #include "UsingLibraryResult.h"
 #include "ViewMouse.h"
 #include "ZyActor.h"
+#include "ZyModifyCmd.h"
 #include "ZyState.h"
 #include "UseCaseDiagram.h"
 #include "ZyApplicationConfig.h"
@@ -518,6 +521,46 @@ TEST_F(MainWindowEndToEndTest, EditDeleteFromTheMenuRemovesTheSelectedGraphOfThe
     EXPECT_EQ(GraphObjectOf(*Classes(), "Base"), nullptr);
     EXPECT_EQ(Shop()->SearchClass("Base"), baseClass);
     EXPECT_TRUE(Model()->GetModifyFlag());
+}
+
+// The Del key, Cancel, and Del again: the graph is still selected, so the
+// second press asks again and deletes. The question is the program's own
+// modal box, answered with Escape; once it has closed the key goes wherever
+// the focus is.
+TEST_F(MainWindowEndToEndTest, DeleteKeyAsksAgainAfterCancelWhileTheGraphStaysSelected)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    frame->activateWindow();
+    QTest::mouseClick(frame->UmlBar()->widgetForAction(frame->Registry().Action(kSelectButton)), Qt::LeftButton);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->Mapping().LogicalToDevice(QPoint(80, 60)) - view->ScrollPosition());
+    QApplication::processEvents();
+    ASSERT_TRUE(GraphObjectOf(*Classes(), "Base"));
+    QtUiServices real;
+    real.SetParentWindow(frame);
+    env.services.onAsk = [&real](int stringId) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        real.AskIrreversible(stringId);
+    };
+    const auto pressDelete = [&](IUiServices::Answer answer) {
+        env.services.answers.push_back(answer);
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+        QTest::keyClick(focus, Qt::Key_Delete);
+        QApplication::processEvents();
+    };
+
+    pressDelete(IUiServices::Answer::Cancel);
+    EXPECT_EQ(env.services.Count(QStringLiteral("ask:51980")), 1);
+    ASSERT_TRUE(GraphObjectOf(*Classes(), "Base"));
+
+    pressDelete(IUiServices::Answer::Ok);
+    EXPECT_EQ(env.services.Count(QStringLiteral("ask:51980")), 2);
+    EXPECT_EQ(GraphObjectOf(*Classes(), "Base"), nullptr);
 }
 
 // Edit > Copy and Edit > Paste from the menu bar: the selected class's graph
@@ -1905,4 +1948,37 @@ TEST_F(MainWindowEndToEndTest, DeletingALinkedLibraryTakesTheRelationFolderItEmp
     EXPECT_EQ(folders(), 0);
     // The class folder keeps its class.
     EXPECT_EQ(tree->findItems(QStringLiteral("Local"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+}
+
+// The handles of a selected class, as the window shows them at the screen's
+// scale (the suite also runs this with QT_SCALE_FACTOR=2): each a whole black
+// ring round a whole yellow inside, also where it lies over the box's corner,
+// border and fill.
+TEST_F(MainWindowEndToEndTest, SelectionHandlesAreCleanSquaresOverTheBoxTheyMark)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    SelectGraphAt(*view, QPoint(80, 60));
+    ASSERT_EQ(view->ModifyCmd().GetAllHotObjs().size(), 1u);
+    ZyDrawRoot* selected = view->ModifyCmd().GetAllHotObjs().front();
+    selected->GenerateCtrlPoint();
+    const QImage shot = view->viewport()->grab().toImage();
+    const int ratio = qRound(shot.devicePixelRatio());
+    int probed = 0;
+    for (const ZyDrawPoint& handle : selected->GetCtrlPoints()) {
+        const QPoint centre = view->Mapping().LogicalToDevice(QPoint(handle.x, handle.y)) - view->ScrollPosition();
+        for (int y = centre.y() - 3; y < centre.y() + 3; ++y)
+            for (int x = centre.x() - 3; x < centre.x() + 3; ++x) {
+                const bool ring = x == centre.x() - 3 || x == centre.x() + 2 || y == centre.y() - 3 || y == centre.y() + 2;
+                for (int dy = 0; dy < ratio; ++dy)
+                    for (int dx = 0; dx < ratio; ++dx) {
+                        const QColor seen = shot.pixelColor(x * ratio + dx, y * ratio + dy);
+                        ASSERT_EQ(seen, ring ? QColor(0, 0, 0) : QColor(255, 255, 0))
+                            << "handle " << handle.x << "," << handle.y << " at " << x << "," << y << " scale " << ratio;
+                        ++probed;
+                    }
+            }
+    }
+    EXPECT_EQ(probed, static_cast<int>(selected->GetCtrlPoints().size()) * 36 * ratio * ratio);
 }

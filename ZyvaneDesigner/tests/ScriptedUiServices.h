@@ -40,6 +40,8 @@ public:
         log.append(QStringLiteral("ask:%1").arg(stringId));
         if (whileAsked)
             whileAsked();
+        if (onAsk)
+            onAsk(stringId);
         return NextAnswer(Answer::Cancel);
     }
     // Logged as the question alone; what it lists is kept in askDetails.
@@ -202,6 +204,8 @@ public:
     // When set, runs while each question would be up: a test can put a
     // window of its own in front, as the question's box would come.
     std::function<void()> whileAsked;
+    // When set, runs while an OK/Cancel question would be up.
+    std::function<void(int)> onAsk;
     // False stands for a desktop with no program to open the address.
     bool urlOpens = true;
     QString printPdfFile;

@@ -7,6 +7,7 @@
 // Adjust to Text fits a renamed use case; its Size page sets a typed width.
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include <QAction>
@@ -135,6 +136,43 @@ protected:
 
     // Opens the diagram as the user does: a click and a double click on its item.
     CZyDiagramWnd* OpenFromTree(ZyDiagram* diagram) { return exampletest::OpenFromTree(*frame, diagram); }
+
+    // The example's diagram of that name open and maximized in a large main window.
+    CZyDiagramView* OpenTheExampleMaximized(const char* name, int type)
+    {
+        ZyDiagram* diagram = exampletest::StartWithTheExample(env, QSize(1000, 700), name, type, app);
+        if (!diagram)
+            return nullptr;
+        frame = app->MainFrame();
+        CZyDiagramWnd* window = OpenFromTree(diagram);
+        if (!window)
+            return nullptr;
+        window->showMaximized();
+        frame->resize(1280, 860);
+        QApplication::processEvents();
+        return window->DiagramView();
+    }
+
+    // The graph of class G that shows the element of that name.
+    template <class G> static G* GraphNamed(CZyDiagramView& view, const std::string& name)
+    {
+        for (const auto& pair : view.Graphs())
+            if (auto* graph = dynamic_cast<G*>(pair.graph);
+                graph && static_cast<ZyGraphObject*>(pair.object)->GetObject()->GetName() == name)
+                return graph;
+        return nullptr;
+    }
+
+    // Only the text is dark, in the probe's font: the outline and the fill are white.
+    static void OnlyTheTextDark(ZyDrawRoot& graph)
+    {
+        ZyFormat format;
+        graph.GetFormat(format);
+        format.m_LineFormat.m_ulColor = 0x00FFFFFF;
+        format.m_FillFormat.m_ulColor = 0x00FFFFFF;
+        format.m_FontFormat.m_LogFont = textink::WideNameFont();
+        graph.SetFormat(format);
+    }
 
     // The object diagram fixture open: two objects and a free rounded rectangle.
     CZyDiagramView* StartWithTheObjects()
@@ -581,32 +619,12 @@ bool RunFromContextMenu(CZyDiagramView& view, const QPoint& at, int command)
 // width typed with Adjust to text cleared, and shows it when opened again.
 TEST_F(SymbolFormatEndToEndTest, AdjustToTextFitsARenamedUseCaseAndTheSizePageSetsATypedWidth)
 {
-    ZyDiagram* useCases =
-        exampletest::StartWithTheExample(env, QSize(1000, 700), "Use cases", UseCaseDiagramCode, app);
-    ASSERT_TRUE(useCases);
-    frame = app->MainFrame();
-    CZyDiagramWnd* window = OpenFromTree(useCases);
-    ASSERT_TRUE(window);
-    window->showMaximized();
-    frame->resize(1280, 860);
-    QApplication::processEvents();
-    CZyDiagramView* view = window->DiagramView();
-    ZyUseCaseGraph* graph = nullptr;
-    ZyObjectRoot* element = nullptr;
-    for (const auto& pair : view->Graphs())
-        if (auto* useCase = dynamic_cast<ZyUseCaseGraph*>(pair.graph);
-            useCase && static_cast<ZyGraphObject*>(pair.object)->GetObject()->GetName() == "Place an order") {
-            graph = useCase;
-            element = static_cast<ZyGraphObject*>(pair.object)->GetObject();
-        }
+    CZyDiagramView* view = OpenTheExampleMaximized("Use cases", UseCaseDiagramCode);
+    ASSERT_TRUE(view);
+    ZyUseCaseGraph* graph = GraphNamed<ZyUseCaseGraph>(*view, "Place an order");
     ASSERT_TRUE(graph);
-    // Only the text is dark: the outline and the fill are white.
-    ZyFormat format;
-    graph->GetFormat(format);
-    format.m_LineFormat.m_ulColor = 0x00FFFFFF;
-    format.m_FillFormat.m_ulColor = 0x00FFFFFF;
-    format.m_FontFormat.m_LogFont = textink::WideNameFont();
-    graph->SetFormat(format);
+    ZyObjectRoot* element = graph->GetUMLGraphObj()->GetObject();
+    OnlyTheTextDark(*graph);
     const QString name = QStringLiteral("Manage the whole catalogue \u00e4\u00f6\u00fc");
     frame->ModelTree()->OnEndLabelEdit(frame->ModelTree()->FindElementItem(element), &name);
     QApplication::processEvents();
@@ -661,4 +679,68 @@ TEST_F(SymbolFormatEndToEndTest, AdjustToTextFitsARenamedUseCaseAndTheSizePageSe
     ASSERT_TRUE(RunFromContextMenu(*view, inside, kFormatCommand));
     EXPECT_EQ(shownWidth, QStringLiteral("170"));
     EXPECT_FALSE(checkedAgain);
+}
+
+// An object on a sequence diagram renamed past its box ("order of Anna
+// Käse:Order"): Adjust to Text fits the box to the whole label; Format > Size then
+// takes a typed width. The lifeline keeps its top, under the box's middle,
+// and the sheet opened again shows the width.
+TEST_F(SymbolFormatEndToEndTest, AdjustToTextAndATypedWidthResizeAnObjectOfASequenceDiagram)
+{
+    CZyDiagramView* view = OpenTheExampleMaximized("Placing an order", SequenceDiagramCode);
+    ASSERT_TRUE(view);
+    ZyObjectGraph* graph = GraphNamed<ZyObjectGraph>(*view, "order42");
+    ASSERT_TRUE(graph);
+    OnlyTheTextDark(*graph);
+    ZyObjectRoot* element = graph->GetUMLGraphObj()->GetObject();
+    const QString name = QStringLiteral("order of Anna K\u00e4se");
+    frame->ModelTree()->OnEndLabelEdit(frame->ModelTree()->FindElementItem(element), &name);
+    QApplication::processEvents();
+    const int lifelineTop = graph->GetTopOfLifeLine();
+    const std::string label = name.toStdString() + ":Order";
+    ZyDrawRect box;
+    graph->GetBox(&box);
+    const auto inkInBox = [&] {
+        graph->GetBox(&box);
+        const QRect inBox(Device(*view, box.left + 1, box.top + 1), Device(*view, box.right - 2, box.bottom - 2));
+        return textink::InkColumns(view->viewport()->grab().toImage(), inBox);
+    };
+    ASSERT_LT(inkInBox(), textink::AloneInkColumns(label) - 1) << "the label is cut to start with";
+
+    frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+    const QPoint inside = Device(*view, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    viewtest::Click(*view, inside);
+    ASSERT_TRUE(RunFromContextMenu(*view, inside, kAdjustToTextCommand));
+    EXPECT_GE(inkInBox(), textink::AloneInkColumns(label) - 1);
+    EXPECT_EQ(graph->GetTopOfLifeLine(), lifelineTop);
+    EXPECT_EQ(graph->GetAxisOfXOfLifeLine(), (box.left + box.right) / 2);
+
+    env.services.onDialog = [&](QDialog& dialog) {
+        auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog);
+        if (!sheet)
+            return int(QDialog::Rejected);
+        auto* fits = sheet->findChild<QCheckBox*>(QStringLiteral("AdjustToText"));
+        auto* width = sheet->findChild<QLineEdit*>(QStringLiteral("WidthEdit"));
+        if (fits->isChecked())
+            QTest::mouseClick(fits, Qt::LeftButton);
+        width->selectAll();
+        QTest::keyClicks(width, "240");
+        sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return sheet->result();
+    };
+    const QPoint onBox = Device(*view, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    ASSERT_TRUE(RunFromContextMenu(*view, onBox, kFormatCommand));
+    EXPECT_EQ(graph->GetSize().cx, 240);
+    EXPECT_EQ(graph->GetTopOfLifeLine(), lifelineTop);
+    graph->GetBox(&box);
+    EXPECT_EQ(graph->GetAxisOfXOfLifeLine(), box.left + 120);
+
+    QString shownWidth;
+    env.services.onDialog = [&](QDialog& dialog) {
+        if (auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog))
+            shownWidth = sheet->findChild<QLineEdit*>(QStringLiteral("WidthEdit"))->text();
+        return int(QDialog::Rejected);
+    };
+    ASSERT_TRUE(RunFromContextMenu(*view, Device(*view, box.left + 120, (box.top + box.bottom) / 2), kFormatCommand));
+    EXPECT_EQ(shownWidth, QStringLiteral("240"));
 }

@@ -28,6 +28,13 @@ int ZyDrawContext::GetTextWidth(const std::string& text)
     return EstimateTextWidth(text, metrics);
 }
 
+int ZyDrawContext::GetTextLineHeight(const std::string&)
+{
+    ZyTextMetric metrics;
+    GetTextMetrics(metrics);
+    return metrics.tmHeight + metrics.tmExternalLeading;
+}
+
 int ZyDrawContext::EstimateTextWidth(const std::string& text, const ZyTextMetric& metrics)
 {
     // Characters, not bytes: continuation bytes of UTF-8 start with 10.

@@ -12,7 +12,9 @@
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QStringList>
+#include <QTextLayout>
 
 #include "ZyFigure.h"
 #include "ZyTextMetric.h"
@@ -223,6 +225,18 @@ const QFont& ZyPainterDrawContext::SelectedQtFont()
     return m_qtFont;
 }
 
+const QRawFont& ZyPainterDrawContext::SelectedRawFont()
+{
+    const QFont& font = SelectedQtFont();
+    if (!m_hasRawFont || m_rawFontOf != font)
+    {
+        m_rawFont = QRawFont::fromFont(font);
+        m_rawFontOf = font;
+        m_hasRawFont = true;
+    }
+    return m_rawFont;
+}
+
 void ZyPainterDrawContext::GetTextMetrics(ZyTextMetric& metrics)
 {
     const ZyLogFont& logFont = GetFont();
@@ -262,6 +276,39 @@ int ZyPainterDrawContext::GetTextWidth(const std::string& text)
     const QString shown = ToQString(text);
     const qreal width = std::max(fm.horizontalAdvance(shown), fm.boundingRect(shown).right());
     return static_cast<int>(std::clamp<qreal>(std::ceil(width), 0, INT_MAX / 2));
+}
+
+int ZyPainterDrawContext::GetTextLineHeight(const std::string& text)
+{
+    const QFont& font = SelectedQtFont();
+    const QFontMetrics fm(font, m_painter.device());
+    const int leading = std::max(0, fm.leading());
+    const int own = fm.height() + leading;
+    QString shown = ToQString(text);
+    // Only characters the font's own face lacks come from another font: a
+    // text of its own characters keeps its line, without a layout. (The
+    // font's metrics would answer for its fallback fonts too.)
+    const QRawFont& face = SelectedRawFont();
+    const QList<uint> characters = shown.toUcs4();
+    if (std::all_of(characters.begin(), characters.end(),
+                    [&face](uint c) { return c == u'\n' || c == u'\r' || c == u'\t' || face.supportsCharacter(c); }))
+        return own;
+    // As DrawText lays it out: each line break starts a line of its own.
+    shown.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(shown, font, m_painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    int tallest = own;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1.0e6);
+        // Rounded as QFontMetrics rounds the font's own height.
+        const long long height = std::llround(line.ascent()) + std::llround(line.descent()) + leading;
+        tallest = static_cast<int>(std::clamp<long long>(height, tallest, INT_MAX / 2));
+    }
+    layout.endLayout();
+    return tallest;
 }
 
 QPen ZyPainterDrawContext::MakeQtPen(bool closedFigure) const

@@ -237,13 +237,17 @@ void ZyDrawRoot::DrawHandles(ZyDrawContext* dc, int mode, int useOffset)
 {
     if (dc == nullptr)
         return;
-    const std::uint32_t penColor = mode == DrawModeEcho ? 0x0000C0C0 : 0x00FFFFFF;
+    // Painted plainly, the square that the white pen and the blue brush XOR
+    // onto white paper: XORed over a box's border and fill it falls apart
+    // into bits of other colours, plain to see on a screen scaled up.
+    const bool painted = mode == DrawModeSelection;
+    const std::uint32_t penColor = painted ? 0x00000000 : mode == DrawModeEcho ? 0x0000C0C0 : 0x00FFFFFF;
     GenerateCtrlPoint();
     dc->SaveState();
-    dc->SetROP2(ZyDrawContext::RopXor);
+    dc->SetROP2(painted ? ZyDrawContext::RopCopy : ZyDrawContext::RopXor);
     dc->SetBkMode(ZyDrawContext::Opaque);
     dc->SelectPen(ZyPen::Make(ZyPen::Solid, 1, penColor));
-    dc->SelectBrush(ZyBrush::Solid(0x00FF0000));
+    dc->SelectBrush(ZyBrush::Solid(painted ? 0x0000FFFF : 0x00FF0000));
     for (const ZyDrawPoint& p : GetActualCtrlPoint(m_iCtrlPointCount, useOffset))
         dc->Rectangle(p.x - 3, p.y - 3, p.x + 3, p.y + 3);
     dc->RestoreState();

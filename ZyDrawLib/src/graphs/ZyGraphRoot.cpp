@@ -213,9 +213,21 @@ int ZyGraphRoot::GetLineHeight() const
 
 void ZyGraphRoot::ReadTextMetrics(ZyDrawContext* dc)
 {
-    if (dc != nullptr)
-        dc->GetTextMetrics(m_tmFont);
+    if (dc == nullptr)
+        return;
+    dc->GetTextMetrics(m_tmFont);
+    std::vector<std::string> texts;
+    ListLineTexts(texts);
+    const int own = GetLineHeight();
+    int tallest = own;
+    for (const std::string& text : texts)
+        tallest = std::max(tallest, dc->GetTextLineHeight(text));
+    // tmHeight stays tmAscent + tmDescent.
+    m_tmFont.tmHeight += tallest - own;
+    m_tmFont.tmAscent += tallest - own;
 }
+
+void ZyGraphRoot::ListLineTexts(std::vector<std::string>&) const {}
 
 void ZyGraphRoot::AutoAdjustIn(ZyDrawContext& dc)
 {

@@ -104,6 +104,15 @@ void ZyInteractiveObjectGraph::GenerateCtrlPoint()
     }
 }
 
+void ZyInteractiveObjectGraph::ListLineTexts(std::vector<std::string>& texts) const
+{
+    if (const ZyObjectRoot* element = m_pGraphObj != nullptr ? m_pGraphObj->GetObject() : nullptr)
+    {
+        texts.push_back(element->GetName());
+        texts.push_back(element->GetStereoType());
+    }
+}
+
 void ZyInteractiveObjectGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
 {
     if (dc == nullptr)

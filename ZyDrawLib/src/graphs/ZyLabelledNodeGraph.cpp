@@ -24,6 +24,17 @@ void ZyLabelledNodeGraph::ChangeSize(int index, const ZyDrawPoint& point)
     ChangeSizeFollowingConnectors(index, point);
 }
 
+void ZyLabelledNodeGraph::ListLineTexts(std::vector<std::string>& texts) const
+{
+    const ZyObjectRoot* element = ZyNodeBinding::ElementOf(m_pGraphObj);
+    if (element == nullptr)
+        return;
+    texts.push_back(element->GetStereoType());
+    texts.push_back(GetShownText(*element));
+    if (const std::string* third = GetThirdLine(*element))
+        texts.push_back(*third);
+}
+
 void ZyLabelledNodeGraph::AutoAdjust()
 {
     SetAutoAdjust(1);

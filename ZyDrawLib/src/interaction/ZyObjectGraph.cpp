@@ -89,6 +89,20 @@ ZyDrawSize ZyObjectGraph::GetSize()
 void ZyObjectGraph::SetSize(const ZyDrawSize& size)
 {
     GenerateCtrlPoint();
+    if (m_iDiagramType == SequenceDiagramCode)
+    {
+        // The lifeline hangs from the bottom edge, which stays where it is
+        // with the messages and activations along the lifeline: the box
+        // takes its new size by its top and right edges, and the lifeline
+        // follows the box's middle. A box turned inside out would take the
+        // lifeline's top with it.
+        if (size.cx <= 0 || size.cy <= 0)
+            return;
+        ChangeSize(2, ZyDrawPoint(m_ptStart.x + size.cx, m_ptStart.y + m_iHeight - size.cy));
+        for (ZyActivationGraph* bar : m_listActivation)
+            bar->SetAxisOfX(GetAxisOfXOfLifeLine());
+        return;
+    }
     ChangeSize(4, m_ptStart + ZyDrawPoint(size.cx, size.cy));
 }
 
@@ -190,6 +204,8 @@ void ZyObjectGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
     if (dc == nullptr)
         return;
     DrawScope scope(*this, *dc, mode, &m_fmtFont);
+    // The lines of the texts and the lifeline's top are as high as the font is now.
+    ReadTextMetrics(dc);
     // An object box is always filled, whatever the hollow flag says.
     dc->SelectBrush(MakeFillBrush());
     const ZyDrawPoint origin = ApplyOffset(m_ptStart, useOffset);
@@ -304,6 +320,20 @@ std::string ZyObjectGraph::GetStringFromAttributeOfObject(const ZyAttribute* att
     if (scope != std::string::npos)
         name.erase(0, scope + 2);
     return name + " = " + attribute->GetInitialValue();
+}
+
+void ZyObjectGraph::ListLineTexts(std::vector<std::string>& texts) const
+{
+    const auto* object = m_pGraphObj != nullptr ? dynamic_cast<const ZyObject*>(m_pGraphObj->GetObject()) : nullptr;
+    if (object == nullptr)
+        return;
+    std::string name;
+    object->GetFullObjectName(name);
+    texts.push_back(name);
+    texts.push_back(object->GetStereoType());
+    for (const ZyAttribute* attribute : object->m_vecAttribute)
+        if (attribute != nullptr)
+            texts.push_back(GetStringFromAttributeOfObject(attribute));
 }
 
 void ZyObjectGraph::DrawCtrlLine(ZyDrawContext* dc, bool)
@@ -433,9 +463,8 @@ int ZyObjectGraph::GetSnapPos(ZyDrawPoint&)
 
 void ZyObjectGraph::AutoAdjust()
 {
-    // On a sequence diagram the box's bottom edge carries the lifeline and stays.
     const ZyObject* object = BoundObjectOf(this);
-    if (object == nullptr || m_iDiagramType == SequenceDiagramCode)
+    if (object == nullptr)
     {
         SetAutoAdjust(1);
         return;
@@ -462,8 +491,7 @@ void ZyObjectGraph::AutoAdjust()
         height += values * lineHeight + margins;
     }
     const auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, 1, INT_MAX / 4)); };
-    GenerateCtrlPoint();
-    ChangeSize(4, m_ptStart + ZyDrawPoint(clamp(width), clamp(height)));
+    SetSize(ZyDrawSize(clamp(width), clamp(height)));
     if (m_iDiagramType == ObjectDiagramCode)
         m_iNameHeight = clamp(nameHeight);
     GenerateCtrlPoint();

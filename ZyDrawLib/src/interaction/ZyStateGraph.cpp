@@ -157,6 +157,17 @@ std::string ZyStateGraph::GetStringFromAction(const ZyActionOfState& action)
     return std::string(ZyActionOfState::GetTriggerWord(action.m_iTriggerEvent)) + "/" + action.m_strName;
 }
 
+void ZyStateGraph::ListLineTexts(std::vector<std::string>& texts) const
+{
+    const auto* state = dynamic_cast<const ZyState*>(GetElement());
+    if (state == nullptr)
+        return;
+    texts.push_back(state->GetStereoType());
+    texts.push_back(state->GetName());
+    for (const ZyActionOfState& action : state->m_vecActions)
+        texts.push_back(GetStringFromAction(action));
+}
+
 void ZyStateGraph::DrawFigure(ZyDrawContext& dc, const ZyDrawPoint& p)
 {
     const int w = m_iWidth;

@@ -42,6 +42,17 @@ void ZyClassGraph::DrawTexts(ZyDrawContext* dc, const ZyCompartments& box)
         ZyNodeDrawing::DrawMembers(dc, area, lineHeight, m_fmtFont.m_LogFont, cls->m_vecMethods, &GetMethodText);
 }
 
+void ZyClassGraph::ListLineTexts(std::vector<std::string>& texts) const
+{
+    const auto* cls = dynamic_cast<const ZyClass*>(ZyNodeBinding::ElementOf(m_pGraphObj));
+    if (cls == nullptr)
+        return;
+    texts.push_back(cls->GetStereoType());
+    texts.push_back(cls->GetName());
+    ZyNodeDrawing::ListMemberTexts(texts, cls->m_vecAttributes, &GetAttributeText);
+    ZyNodeDrawing::ListMemberTexts(texts, cls->m_vecMethods, &GetMethodText);
+}
+
 void ZyClassGraph::ChangeSize(int index, const ZyDrawPoint& point)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= m_vecCtrlPoint.size())

@@ -40,6 +40,16 @@ void ZyInterfaceGraph::DrawTexts(ZyDrawContext* dc, const ZyCompartments& box)
         ZyNodeDrawing::DrawMembers(dc, area, lineHeight, m_fmtFont.m_LogFont, face->m_vecMethods, &GetMethodText);
 }
 
+void ZyInterfaceGraph::ListLineTexts(std::vector<std::string>& texts) const
+{
+    const auto* face = dynamic_cast<const ZyInterface*>(ZyNodeBinding::ElementOf(m_pGraphObj));
+    if (face == nullptr)
+        return;
+    texts.push_back(face->GetStereoType());
+    texts.push_back(face->GetName());
+    ZyNodeDrawing::ListMemberTexts(texts, face->m_vecMethods, &GetMethodText);
+}
+
 void ZyInterfaceGraph::ChangeSize(int index, const ZyDrawPoint& point)
 {
     if (index != 8)

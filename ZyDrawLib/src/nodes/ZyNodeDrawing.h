@@ -71,6 +71,19 @@ public:
         }
     }
 
+    // Appends every member's line, as DrawMembers draws it.
+    template <class Member>
+    static void ListMemberTexts(std::vector<std::string>& texts, const std::vector<Member*>& members,
+                                void (*textOf)(std::string*, int*, const Member*))
+    {
+        int isStatic = 0;
+        for (const Member* member : members)
+        {
+            texts.emplace_back();
+            textOf(&texts.back(), &isStatic, member);
+        }
+    }
+
     // The 11 x 11 shortcut marker in the bottom-left corner of a box.
     static void DrawShortcutMarker(ZyDrawContext* dc, int left, int bottom);
 

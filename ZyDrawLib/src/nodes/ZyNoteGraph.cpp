@@ -80,6 +80,12 @@ void ZyNoteGraph::DrawBody(ZyDrawContext* dc, const ZyDrawPoint& o)
         dc->DrawText(ExpandTabs(note->GetContent()), text, ZyDrawContext::TextWordBreak);
 }
 
+void ZyNoteGraph::ListLineTexts(std::vector<std::string>& texts) const
+{
+    if (const auto* note = dynamic_cast<const ZyNote*>(ZyNodeBinding::ElementOf(m_pGraphObj)))
+        texts.push_back(note->GetContent());
+}
+
 void ZyNoteGraph::DrawSampleFigure(ZyDrawContext* dc, const ZyDrawRect& box)
 {
     DrawOutline(dc, box.left, box.top, box.Width(), box.Height());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -813,3 +814,53 @@ TEST(ZyPainterDrawContext, TextWidthHoldsTheInkOfTheText)
     EXPECT_GT(dc.GetTextWidth("WMWMWMWMWM"), ZyDrawContext::EstimateTextWidth("WMWMWMWMWM", metrics));
     EXPECT_EQ(dc.GetTextWidth(""), 0);
 }
+
+// A line is as tall as the fonts that draw it: DejaVu Sans's own line for
+// its own letters, the fallback font's taller line for Chinese letters, on
+// whichever line of the text they stand. The height holds what Qt draws: the
+// text drawn at the top of a box that high leaves its last row white.
+TEST(ZyPainterDrawContext, LineHeightFollowsTheFontsThatDrawTheLine)
+{
+    QImage image = Canvas(400, 80);
+    ZyPainterDrawContext dc(&image);
+    ZyLogFont font = Font(-13, 400);
+    std::strncpy(font.lfFaceName, "DejaVu Sans", ZyLogFont::kFaceNameSize - 1);
+    dc.SelectFont(font);
+    ZyTextMetric metrics;
+    dc.GetTextMetrics(metrics);
+    const int own = metrics.tmHeight + metrics.tmExternalLeading;
+    for (const char* text : {"", "std::string", "\xC3\x84pfel (copyObj) : gj"})
+        EXPECT_EQ(dc.GetTextLineHeight(text), own) << text;
+    if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        GTEST_SKIP() << "no font with Chinese letters is installed (fonts-noto-cjk has them)";
+
+    const std::string chinese = "\u4e66\u540d : std::string";
+    const int tall = dc.GetTextLineHeight(chinese);
+    EXPECT_GT(tall, own);
+    EXPECT_EQ(dc.GetTextLineHeight("copyObj\n" + chinese), tall);
+    EXPECT_EQ(dc.GetTextLineHeight("\u767b\u8bb0\u5165\u5e93"), tall);
+    dc.SetBkMode(ZyDrawContext::Transparent);
+    dc.DrawText(chinese, ZyDrawRect(10, 10, 390, 10 + tall), 0);
+    const QRect ink = InkArea(image);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LT(ink.bottom(), 10 + tall - 1) << "the descender of the g stays inside the line";
+    QImage whole = Canvas(400, 80);
+    {
+        ZyPainterDrawContext free(&whole);
+        free.SelectFont(font);
+        free.SetBkMode(ZyDrawContext::Transparent);
+        free.TextOut(10, 10, chinese);
+    }
+    EXPECT_EQ(InkArea(whole), ink) << "nothing of the line is cut off";
+
+    // A context that cannot lay text out gives the font's own line.
+    class FontLineOnly : public ZyPainterDrawContext
+    {
+    public:
+        using ZyPainterDrawContext::ZyPainterDrawContext;
+        int Base(const std::string& text) { return ZyDrawContext::GetTextLineHeight(text); }
+    } plain(&whole);
+    plain.SelectFont(font);
+    EXPECT_EQ(plain.Base(chinese), own);
+}
+

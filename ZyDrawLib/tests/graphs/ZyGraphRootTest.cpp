@@ -288,6 +288,43 @@ TEST(ZyGraphRoot, HandlesAreXorSquaresOnEveryPoint)
     }
 }
 
+// The handles of a picture drawn afresh, over a box's corner, on images of
+// device pixel ratio 1 and 2: each a whole black ring round a whole yellow
+// inside, whatever lies beneath (XORed, they broke up over the box's border
+// and fill), and the context given back as it was.
+TEST(ZyGraphRoot, SelectionHandlesAreCleanSquaresAtAnyScale)
+{
+    Boxed<ZyStaticObjectGraph> node;
+    node.SetBox(20, 15, 101, 61);
+    for (const double ratio : {1.0, 2.0})
+    {
+        QImage image(int(160 * ratio), int(100 * ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        {
+            ZyPainterDrawContext dc(&image);
+            dc.SelectBrush(ZyBrush::Solid(0x00C0FFFF));
+            dc.Rectangle(20, 15, 101, 61);
+            const ZyDrawState before = dc.GetState();
+            node.DrawCtrlPoint(&dc, DrawModeSelection, 0);
+            EXPECT_EQ(dc.GetState(), before);
+        }
+        ASSERT_EQ(node.GetCtrlPointCount(), 8);
+        for (const P& handle : node.GetCtrlPoints())
+            for (int y = handle.y - 3; y < handle.y + 3; ++y)
+                for (int x = handle.x - 3; x < handle.x + 3; ++x)
+                {
+                    const bool ring = x == handle.x - 3 || x == handle.x + 2 || y == handle.y - 3 || y == handle.y + 2;
+                    const QRgb expected = ring ? qRgb(0, 0, 0) : qRgb(255, 255, 0);
+                    for (int dy = 0; dy < int(ratio); ++dy)
+                        for (int dx = 0; dx < int(ratio); ++dx)
+                            ASSERT_EQ(image.pixel(int(x * ratio) + dx, int(y * ratio) + dy), expected)
+                                << "ratio " << ratio << " handle " << handle.x << "," << handle.y << " at " << x
+                                << "," << y;
+                }
+    }
+}
+
 TEST(ZyGraphRoot, OutlineEchoJoinsTheHandles)
 {
     Boxed<ZyStaticObjectGraph> node;

@@ -187,9 +187,44 @@ TEST(ZyObjectGraph, SequenceResize)
         EXPECT_EQ(BoxOf(object), c.box) << c.what;
         EXPECT_EQ(object.GetLifeLineLength(), c.lifeLine) << c.what;
     }
-    ZyObjectGraph object = SequenceObject();
-    object.SetSize(ZyDrawSize(100, 100));
-    EXPECT_EQ(object.GetSize(), ZyDrawSize(80, 60));
+}
+
+// A typed size on a sequence diagram: the bottom edge, where the lifeline
+// hangs, stays with everything along the lifeline; the box grows by its top
+// and right edges and the lifeline, its bars and its marker follow the box's
+// middle. A size turned inside out is refused.
+TEST(ZyObjectGraph, SequenceSizeKeepsTheLifelineTopAndMovesItsAxis)
+{
+    BoundObject a("a", P(100, 40), SequenceDiagramCode);
+    BoundObject b("b", P(300, 40), SequenceDiagramCode);
+    BoundMessage sent("go", &a.graph, &b.graph, SequenceDiagramCode);
+    sent.graph.SetPosInLifeLine(50);
+    ZyActivationGraph bar(P(0, 200), P(20, 260), 0);
+    ZyDestructionMarkerGraph marker(P(0, 390), P(), 0);
+    a.graph.InsertActivation(&bar);
+    a.graph.AddDestructionMarker(&marker);
+
+    a.graph.SetSize(ZyDrawSize(140, 100));
+    EXPECT_EQ(BoxOf(a.graph), ZyDrawRect(100, 0, 240, 100));
+    EXPECT_EQ(a.graph.GetTopOfLifeLine(), 100);
+    EXPECT_EQ(a.graph.GetBottomOfLifeLine(), 390);
+    EXPECT_EQ(a.graph.GetAxisOfXOfLifeLine(), 170);
+    EXPECT_EQ(BoxOf(bar), ZyDrawRect(160, 200, 180, 260));
+    ZyRecordingDrawContext dc;
+    marker.Draw(&dc, DrawModeNormal, 0);
+    const ZyDrawRect cross = BoxOf(marker);
+    EXPECT_EQ((cross.left + cross.right) / 2, 170);
+    EXPECT_EQ(marker.GetAxisOfY(), 390);
+    // The message still starts 50 below the lifeline's top, now at the new axis.
+    sent.graph.Draw(&dc, DrawModeNormal, 0);
+    sent.graph.GenerateCtrlPoint();
+    EXPECT_EQ(sent.graph.GetCtrlPoints().front(), P(170, 150));
+
+    for (const ZyDrawSize refused : {ZyDrawSize(0, 60), ZyDrawSize(80, -20)})
+    {
+        a.graph.SetSize(refused);
+        EXPECT_EQ(BoxOf(a.graph), ZyDrawRect(100, 0, 240, 100));
+    }
 }
 
 TEST(ZyObjectGraph, ResizeClipsConnectorAndLinkEnds)
@@ -511,16 +546,17 @@ TEST(ZyObjectGraph, AdjustToTextFitsTheNameAndTheValues)
         int diagramType;
         ZyDrawSize size;
         int nameHeight;
+        P start;
     } cases[] = {
         // "fullName = Ann Smith" (20 characters) inside the values' 10 + 2 px on each side;
         // the name line takes 16 + 4, each value line 16, and 24 more below the divider.
-        {"ce", ObjectDiagramCode, {8 * 20 + 24, 20 + 2 * 16 + 24}, 20},
+        {"ce", ObjectDiagramCode, {8 * 20 + 24, 20 + 2 * 16 + 24}, 20, P(10, 20)},
         // A name wider than the values.
-        {"customerEntityOfTheShop", ObjectDiagramCode, {8 * 23 + 4, 20 + 2 * 16 + 24}, 20},
+        {"customerEntityOfTheShop", ObjectDiagramCode, {8 * 23 + 4, 20 + 2 * 16 + 24}, 20, P(10, 20)},
         // No values shown: the name line alone.
-        {"customerEntityOfTheShop", CollaboratoryDiagramCode, {8 * 23 + 4, 20}, 30},
-        // The lifeline hangs from the box's bottom edge: the box stays.
-        {"customerEntityOfTheShop", SequenceDiagramCode, {80, 60}, 30},
+        {"customerEntityOfTheShop", CollaboratoryDiagramCode, {8 * 23 + 4, 20}, 30, P(10, 20)},
+        // The lifeline hangs from the box's bottom edge, which stays at 80.
+        {"customerEntityOfTheShop", SequenceDiagramCode, {8 * 23 + 4, 20}, 30, P(10, 60)},
     };
     for (const auto& c : cases)
     {
@@ -538,7 +574,7 @@ TEST(ZyObjectGraph, AdjustToTextFitsTheNameAndTheValues)
         o.graph.AutoAdjustMeasuredBy(dc);
         EXPECT_EQ(o.graph.GetSize(), c.size);
         EXPECT_EQ(o.graph.GetNameHeight(), c.nameHeight);
-        EXPECT_EQ(o.graph.GetStartPoint(), P(10, 20));
+        EXPECT_EQ(o.graph.GetStartPoint(), c.start);
         EXPECT_EQ(o.graph.GetAutoAdjust(), 1);
 
         // Drawing never fits an object by itself: renamed, it keeps the size it was given.

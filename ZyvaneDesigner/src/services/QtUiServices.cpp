@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -53,6 +55,25 @@ constexpr ButtonText kButtonTexts[] = {
     {QMessageBox::No, ZY_INTERFACE_TEXT("&No")},
 };
 
+// Runs a modal window, then gives the activation and the focus back to the
+// window and the widget that had them: without a window manager (or with one
+// that activates another window) none of the program's windows is active
+// once the modal one has closed, and the main window's keys reach nothing:
+// Del on a selection kept with Cancel did nothing.
+int ExecReturningFocus(QDialog& dialog)
+{
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int result = dialog.exec();
+    if (window && window->isVisible() && !QApplication::activeModalWidget() &&
+        QApplication::activeWindow() != window) {
+        window->activateWindow();
+        if (focus && focus->window() == window && focus->isVisible())
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return result;
+}
+
 // Shows the box modally; the button the user chose, or Cancel.
 QMessageBox::StandardButton RunBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
                                    QMessageBox::StandardButtons buttons, QWidget* parent,
@@ -64,7 +85,7 @@ QMessageBox::StandardButton RunBox(QMessageBox::Icon icon, const QString& captio
     for (const ButtonText& named : kButtonTexts)
         if (QAbstractButton* button = box.button(named.button))
             button->setText(QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, named.text));
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return static_cast<QMessageBox::StandardButton>(ExecReturningFocus(box));
 }
 
 // A box whose buttons are named in the interface language, in this order;
@@ -85,7 +106,7 @@ int RunNamedButtons(QMessageBox::Icon icon, const QString& caption, const QStrin
             box.addButton(QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, button.text), button.role));
     box.setDefaultButton(static_cast<QPushButton*>(made[static_cast<std::size_t>(defaultButton)]));
     box.setEscapeButton(made.back());
-    box.exec();
+    ExecReturningFocus(box);
     const auto chosen = std::find(made.begin(), made.end(), box.clickedButton());
     return chosen == made.end() ? static_cast<int>(made.size()) - 1 : static_cast<int>(chosen - made.begin());
 }
@@ -188,7 +209,7 @@ void UseOwnDialog(QFileDialog& dialog, FileKindIconProvider& kinds)
 
 QString ChosenPath(QFileDialog& dialog)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecReturningFocus(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
@@ -296,7 +317,7 @@ IUiServices::MissingFileAnswer QtUiServices::AskFindKeepRemove(const QString& te
     // Nothing is lost by pressing Enter or Escape.
     box.setDefaultButton(static_cast<QPushButton*>(keep));
     box.setEscapeButton(keep);
-    box.exec();
+    ExecReturningFocus(box);
     if (box.clickedButton() == find)
         return MissingFileAnswer::Find;
     return box.clickedButton() == remove ? MissingFileAnswer::Remove : MissingFileAnswer::Keep;
@@ -356,7 +377,7 @@ QString QtUiServices::ChooseFolder(int titleStringId, const QString& startFolder
 
 int QtUiServices::RunDialog(QDialog& dialog)
 {
-    return dialog.exec();
+    return ExecReturningFocus(dialog);
 }
 
 bool QtUiServices::OpenUrl(const QUrl& url)
@@ -374,7 +395,7 @@ bool QtUiServices::ChoosePrinter(QPrinter& printer)
     QPrintDialog dialog(&printer, m_pParent);
     // A diagram prints on exactly one sheet.
     dialog.setMinMax(1, 1);
-    return dialog.exec() == QDialog::Accepted;
+    return ExecReturningFocus(dialog) == QDialog::Accepted;
 }
 
 void QtUiServices::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint)
@@ -382,5 +403,5 @@ void QtUiServices::ShowPrintPreview(QPrinter& printer, const std::function<void(
     QPrintPreviewDialog dialog(&printer, m_pParent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(target); });
-    dialog.exec();
+    ExecReturningFocus(dialog);
 }

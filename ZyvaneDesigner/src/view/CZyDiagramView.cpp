@@ -292,7 +292,8 @@ void CZyDiagramView::DrawPageContents(ZyDrawContext& context, const QSize& logic
     }
     m_pModifyCmd->SetDC(&context);
     m_pModifyCmd->DrawGraphObj(DrawModeNormal, 2);
-    m_pModifyCmd->DrawHotCtrlPoint(DrawModeNormal, 2);
+    // The page is drawn afresh wherever its handles change: they need no XOR.
+    m_pModifyCmd->DrawHotCtrlPoint(DrawModeSelection, 2);
     m_pModifyCmd->SetDC(nullptr);
 }
 
@@ -511,6 +512,15 @@ void CZyDiagramView::SelectToolMode(int mode)
     PaletteModeTable::ApplySetUp(*row, *tool, *m_pModifyCmd, m_pDiagram ? m_pDiagram->GetType() : m_iDiagramType);
     tool->SetCreatePrompt(CommandTable::InterfaceText(row->prompt).toStdString());
     ShowToolPrompt();
+}
+
+void CZyDiagramView::ReturnToSelectTool()
+{
+    if (m_iToolMode == ToolModeSelect && !m_pCreateCmd)
+        return;
+    CancelPendingTool();
+    m_iToolMode = ToolModeSelect;
+    ApplyCursor();
 }
 
 void CZyDiagramView::CancelPendingTool()

@@ -161,6 +161,9 @@ public:
     void EndGestureUnderway();
     // Runs the palette command of a mode, as its button does.
     void SelectToolMode(int mode);
+    // Puts an armed tool down for the select tool, quietly: for a window
+    // that another one has come in front of.
+    void ReturnToSelectTool();
     // Where create tools tell the user something; not owned.
     void SetToolNotifier(ZyToolNotifier* notifier) { m_pNotifier = notifier; }
     // The screenshot tool belongs to the bitmap feature, which supplies it.
