@@ -32,8 +32,9 @@ void CLibraryGeneralPropertyPage::OnBrowseLinkFile()
     if (!Context().services)
         return;
     const std::string folder = FileFolderHelpers::ExistingFolder(FileFolderHelpers::FolderOf(m_pFile->text().toStdString()));
+    // The file dialog names each kind of file in the interface language.
     const QString chosen = Context().services->ChooseOpenFile(
-        QString::fromStdString(folder), tr("ZyvaneDesigner Library Files (*.zvk);;All Files (*)"));
+        QString::fromStdString(folder), QStringLiteral("ZyvaneDesigner Library Files (*.zvk);;All Files (*)"));
     if (chosen.isEmpty() || chosen == m_pFile->text())
         return;
     // The sheet of a link writes nothing else, so this acts at once, as its
