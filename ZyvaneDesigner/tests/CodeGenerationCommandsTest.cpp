@@ -325,6 +325,34 @@ TEST_F(ResultListTest, EachMessageHasARowShownWholeAndTheFileColumnGrowsWithTheW
     EXPECT_NEAR(list->columnWidth(0), list->viewport()->width() / 4, 3);
 }
 
+// A path longer than its column shows on one line cut in the middle, so the
+// file's own name stays readable (wrapped at its blanks, its last line was
+// cut at the end and hid the name).
+TEST_F(ResultListTest, ALongPathKeepsItsFileNameInSight)
+{
+    const std::string path = "/home/user/My Code \u4ee3\u7801/Zyvane_Example1/deeply/nested/package/folder/"
+                             "PremiumCustomer.h";
+    const QFont font(QStringLiteral("DejaVu Sans"), 10);
+    auto dialog = std::make_unique<CGenerateCodeListDialog>(std::vector<std::string>{path},
+                                                            std::vector<CGenerateCodeListDialog::Problem>{}, config, ui);
+    dialog->setFont(font);
+    dialog->show();
+    list = dialog->findChild<QTableWidget*>("FileList");
+    QApplication::processEvents();
+    ASSERT_EQ(list->rowCount(), 1);
+    ASSERT_NE(list->itemDelegateForColumn(0), nullptr);
+    const QFontMetrics metrics(list->font());
+    const int room = list->columnWidth(0) - 8;
+    ASSERT_GT(metrics.horizontalAdvance(QString::fromStdString(path)), room) << "the path is longer than its cell";
+    const QString shown = CGenerateCodeListDialog::ShownPath(QString::fromStdString(path), metrics, room);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("PremiumCustomer.h"))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home/"))) << shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shown), room);
+    // One line: the row is no taller than a line of its font and margins.
+    EXPECT_LT(list->rowHeight(0), 2 * metrics.lineSpacing());
+    EXPECT_EQ(list->item(0, 0)->toolTip().toStdString(), path);
+}
+
 TEST_F(ResultListTest, AMissingEditorIsReportedAndTheDialogStays)
 {
     config.m_strDefaultEditor = "/nonexistent/editor";

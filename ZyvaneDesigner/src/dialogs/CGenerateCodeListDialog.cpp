@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyledItemDelegate>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -26,6 +27,26 @@ constexpr int kFileColumnWidth = 400;
 // The path of a written file, kept on its row; rows of files that were not
 // written carry none and choose nothing.
 constexpr int kResultListPathRole = Qt::UserRole + 1;
+
+// The file column shows each path on one line, cut in the middle: wrapped at
+// its blanks, a long path's last line was cut at its end, which hid the
+// file's name; the whole path stays in the tool tip.
+class FilePathDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features &= ~QStyleOptionViewItem::WrapText;
+        option->textElideMode = Qt::ElideMiddle;
+        // The text's room: the cell less the margins the style draws it in.
+        option->text = CGenerateCodeListDialog::ShownPath(option->text, option->fontMetrics,
+                                                          option->rect.width() - 8);
+    }
+};
 
 // The editor setting is split into words at blanks and quotes; a chosen
 // program path holding either is quoted so it stays one word.
@@ -59,6 +80,7 @@ CGenerateCodeListDialog::CGenerateCodeListDialog(const std::vector<std::string>&
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pList->setColumnWidth(0, kFileColumnWidth);
+    m_pList->setItemDelegateForColumn(0, new FilePathDelegate(m_pList));
     m_pList->horizontalHeader()->setStretchLastSection(true);
     // A reason is wrapped onto as many lines as it needs rather than cut.
     m_pList->setWordWrap(true);
@@ -208,4 +230,9 @@ void CGenerateCodeListDialog::ShowEditor()
     // An empty setting stands for the editor of the user's session.
     const std::string& editor = m_config.m_strDefaultEditor;
     m_pEditor->setText(QString::fromStdString(editor.empty() ? ZyApplicationConfig::FindDefaultEditor() : editor));
+}
+
+QString CGenerateCodeListDialog::ShownPath(const QString& path, const QFontMetrics& metrics, int width)
+{
+    return metrics.elidedText(path, Qt::ElideMiddle, std::max(width, 0));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QString>
 
 class IUiServices;
@@ -33,6 +34,9 @@ public:
 
     // The file last clicked; only mouse clicks choose one.
     const QString& SelectedFile() const { return m_strSelectedFile; }
+    // A file's path as its cell shows it on one line of `width` pixels: cut
+    // in the middle, so that the file's own name at its end stays readable.
+    static QString ShownPath(const QString& path, const QFontMetrics& metrics, int width);
 
     void OpenInEditor();
     void ChangeEditor();
