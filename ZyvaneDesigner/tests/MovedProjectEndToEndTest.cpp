@@ -203,6 +203,23 @@ TEST_F(MovedProjectEndToEndTest, AMemberThatIsGoneIsKeptFoundOrRemovedAsTheUserS
     EXPECT_EQ(StoredMembers(team), QStringList{QStringLiteral("Shop.zvo")});
 }
 
+// A workspace named on the command line with a member gone, the Chinese
+// interface chosen: what its opening lists and asks is in Chinese already.
+TEST_F(MovedProjectEndToEndTest, AWorkspaceOpenedAtStartAsksInTheChosenLanguage)
+{
+    WriteProject();
+    const QString proj = Home(QStringLiteral("Proj"));
+    ASSERT_TRUE(QFile::remove(proj + QStringLiteral("/Yard.zvo")));
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" LanguageVersion=\"简体中文\""));
+    app = &env.Start({QStringLiteral("--nologo"), proj + QStringLiteral("/team.zvx")});
+    frame = app->MainFrame();
+    const QStringList asked = env.services.log.filter(QStringLiteral("ask-missing:"));
+    ASSERT_EQ(asked.size(), 1) << env.services.log.join(u'\n').toStdString();
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("要查找它的文件"))) << asked[0].toStdString();
+    EXPECT_FALSE(asked[0].contains(QStringLiteral("Find its file"))) << asked[0].toStdString();
+}
+
 TEST_F(MovedProjectEndToEndTest, TheLinksSheetPointsALinkWhoseFileMovedAtItsFile)
 {
     WriteProject();

@@ -181,11 +181,13 @@ bool CZyvaneDesignerApp::InitInstance(const QStringList& arguments)
     };
     m_selectionFollower =
         connect(m_pMainFrame->ModelTree(), &QTreeWidget::itemSelectionChanged, m_pWorkspaceDoc.get(), follow);
+    // The chosen language first: a file named on the command line may ask
+    // questions or list what it could not read while it opens.
+    m_pMainFrame->ReloadMenu();
+    m_pLanguages->ApplyLanguage(QString::fromWCharArray(m_pConfig->GetLanguageVersion()).toStdString());
     if (!ProcessShellCommand(m_commandLine))
         return false;
 
-    m_pMainFrame->ReloadMenu();
-    m_pLanguages->ApplyLanguage(QString::fromWCharArray(m_pConfig->GetLanguageVersion()).toStdString());
     CSplashWnd::StartupDone();
 
     ShowMainWindow();
