@@ -342,6 +342,21 @@ TEST_F(StateActionPageTest, AStateWithoutActionsGetsItsFirstFromAPressOrFromAdd)
     }
 }
 
+// Actions added and named one after another each get their own code name,
+// so generated code calls each by its name; a code typed by hand stays.
+TEST_F(StateActionPageTest, ACodeNameFollowsTheNameTypedUntilItIsTypedItself)
+{
+    auto page = MakePage();
+    RunGridSteps(*page, *page->Grid(),
+                 {"Add", "type 1 2 onIdle", "Add", "type 2 2 idling", "Add", "type 3 3 leave", "type 3 2 leaveIdle",
+                  "type 1 2 enterIdle"});
+    EXPECT_EQ(GridRowsText(*page->Grid(), {1, 2, 3}),
+              "undefined|enterIdle|enterIdle undefined|idling|idling undefined|leaveIdle|leave");
+    page->OnPageSave();
+    EXPECT_EQ(ActionsText(state->m_vecActions),
+              "undefined|enterIdle|enterIdle undefined|idling|idling undefined|leaveIdle|leave");
+}
+
 struct StateCommandCase
 {
     const char* what;

@@ -35,6 +35,18 @@ CActionOfStatePropertyPage::CActionOfStatePropertyPage(ZyState* state, PropertyS
 {
     setObjectName(QStringLiteral("CActionOfStatePropertyPage"));
     Grid()->setObjectName(QStringLiteral("ActionGrid"));
+    // An action's code name follows its name while the two are the same (a
+    // new action's are): the code names the function generated code calls,
+    // so renamed actions left on their temporary code all called one.
+    connect(Grid(), &CComboGridCtrl::cellEdited, this, [this](int row, int col) {
+        if (col != kActionNameColumn || row < 1 || row > EntryCount() || !IsLoaded())
+            return;
+        ZyActionOfState& action = m_working[static_cast<size_t>(row - 1)];
+        const QString code = Grid()->GetItemText(row, kActionCodeColumn);
+        if (code.isEmpty() || code.toStdString() == action.m_strName)
+            Grid()->SetCellText(row, kActionCodeColumn, Grid()->GetItemText(row, kActionNameColumn));
+        ReadRow(row, action);
+    });
 }
 
 void CActionOfStatePropertyPage::OnInitPage()
