@@ -272,15 +272,7 @@ TEST_P(ShippedClassKinds, EachKindIsWrittenAsItsLanguageWritesItOrNamedInTheResu
         places.files.push_back(file);
         written[file.substr(out.Path().size() + 1)] = ReadText(file);
     }
-    int number = 0;
-    for (const Command& pattern : c.commands)
-    {
-        const Command command = Expanded(pattern, places);
-        const ToolRun run = RunTool(command, scratch.File("tool" + std::to_string(number++) + ".log"));
-        ASSERT_TRUE(run.started) << run.output;
-        ASSERT_EQ(run.status, 0) << ::testing::PrintToString(command) << "\n"
-                                 << run.output << ::testing::PrintToString(written);
-    }
+    ASSERT_TRUE(RunCommands(c.commands, places, written));
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, ShippedClassKinds, ::testing::ValuesIn(KindCases()),

@@ -223,15 +223,7 @@ TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUses
 
     std::ofstream(driver) << c.driver;
     ToolRun last;
-    int number = 0;
-    for (const Command& pattern : c.commands)
-    {
-        const Command command = Expanded(pattern, places);
-        last = RunTool(command, scratch.File("tool" + std::to_string(number++) + ".log"));
-        ASSERT_TRUE(last.started) << last.output;
-        ASSERT_EQ(last.status, 0) << ::testing::PrintToString(command) << "\n"
-                                  << last.output << ::testing::PrintToString(written);
-    }
+    ASSERT_TRUE(RunCommands(c.commands, places, written, &last));
     EXPECT_EQ(last.output, std::string(kEnumPrinted) + "\n") << ::testing::PrintToString(written);
 }
 

@@ -693,15 +693,7 @@ protected:
             if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0)
                 places.sources.push_back(out.File(name));
         }
-        int number = 0;
-        for (const Command& pattern : commands)
-        {
-            const Command command = Expanded(pattern, places);
-            const ToolRun ran = RunTool(command, scratch.File("run" + std::to_string(number++) + ".log"));
-            ASSERT_TRUE(ran.started) << ran.output;
-            ASSERT_EQ(ran.status, 0) << ::testing::PrintToString(command) << "\n"
-                                     << ran.output << ::testing::PrintToString(written);
-        }
+        ASSERT_TRUE(RunCommands(commands, places, written));
     }
 
     TempDir out;

@@ -8,8 +8,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ForgeModelSupport.h"
 
@@ -98,6 +101,28 @@ inline std::vector<std::string> Expanded(const std::vector<std::string>& pattern
         command.push_back(arg);
     }
     return command;
+}
+
+// Runs each command in turn (their places expanded), each logged into the
+// scratch folder; fails at the first that cannot start or fails, naming
+// it, its output and the generated files. `last` gets the last run.
+inline ::testing::AssertionResult RunCommands(const std::vector<std::vector<std::string>>& commands,
+                                              const CommandPlaces& places,
+                                              const std::map<std::string, std::string>& written,
+                                              ToolRun* last = nullptr)
+{
+    int number = 0;
+    for (const std::vector<std::string>& pattern : commands)
+    {
+        const std::vector<std::string> command = Expanded(pattern, places);
+        const ToolRun run = RunTool(command, places.scratch + "/tool" + std::to_string(number++) + ".log");
+        if (last)
+            *last = run;
+        if (!run.started || run.status != 0)
+            return ::testing::AssertionFailure() << ::testing::PrintToString(command) << "\n"
+                                                 << run.output << ::testing::PrintToString(written);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace fgctest
