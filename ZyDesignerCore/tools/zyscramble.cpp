@@ -12,7 +12,9 @@
 namespace {
 int Usage()
 {
-    std::cerr << "usage: zyscramble enc|dec [FILE]\n";
+    std::cerr << "usage: zyscramble enc|dec [FILE]\n"
+                 "  with FILE: rewrites FILE in place, scrambled (enc) or readable (dec)\n"
+                 "  without:   reads standard input, writes standard output\n";
     return 2;
 }
 }
