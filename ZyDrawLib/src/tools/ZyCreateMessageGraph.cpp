@@ -114,6 +114,12 @@ int ZyCreateMessageGraph::Cancel()
 {
     if (OnSequence())
     {
+        // A rubber line left on the screen (a release on no lifeline keeps
+        // the gesture going) goes with a repaint: Cancel has no live context
+        // to XOR it away.
+        if (m_bRubberShown)
+            SetNeedRedraw(1);
+        m_bRubberShown = false;
         m_iClickCount = 0;
         return ToolResultNone;
     }

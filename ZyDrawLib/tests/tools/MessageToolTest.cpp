@@ -250,3 +250,21 @@ TEST(MessageTool, SequenceRubberLineLeavesNoTraceWhenCancelled)
         EXPECT_EQ(DiffPixels(bench.view.image, bench.view.FreshRender()), 0);
     }
 }
+
+TEST(MessageTool, ASequenceRubberLineLeftByAReleaseOnNothingGoesWhenTheToolIsPutDown)
+{
+    // Released between the lifelines the gesture goes on with its rubber
+    // line drawn; choosing another tool cancels it without a live context,
+    // so the view must be told to repaint the line away.
+    MarkBench bench(SequenceDiagramCode);
+    ZyObjectGraph* a = bench.Add<ZyObjectGraph>(P(50, 20));
+    bench.Add<ZyObjectGraph>(P(250, 20));
+    const int xa = a->GetAxisOfXOfLifeLine();
+    ZyCreateMessageGraph tool = MakeTool(bench, 0);
+    bench.Run(tool, {{Ev::Down, P(xa, 150)}, {Ev::Move, P(xa + 60, 150)}, {Ev::Up, P(xa + 60, 150)}}, nullptr);
+    EXPECT_TRUE(tool.IsGestureUnderway());
+    EXPECT_EQ(tool.GetNeedRedraw(), 0);
+    tool.Cancel();
+    EXPECT_FALSE(tool.IsGestureUnderway());
+    EXPECT_EQ(tool.GetNeedRedraw(), 1) << "the line left on the screen needs a repaint";
+}
