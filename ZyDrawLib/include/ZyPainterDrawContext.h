@@ -36,6 +36,9 @@ public:
     // The Qt font a stored logical font is drawn with: the face name goes
     // through substitutes for faces this system lacks ("MS Sans Serif" and kin).
     static QFont MakeFont(const ZyLogFont& font);
+    // Faces the stored fonts name that this system has no copy of, with the
+    // installed families that stand in for them (once per process).
+    static void InstallFaceSubstitutes();
 
 protected:
     void DrawFigure(const ZyFigure& figure) override;

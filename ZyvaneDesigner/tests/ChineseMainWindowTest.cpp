@@ -8,12 +8,16 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
+#include "ActivityDiagram.h"
 #include "CMainFrame.h"
 #include "CZyDiagramView.h"
 #include "CZyDiagramWnd.h"
@@ -135,4 +139,64 @@ TEST(ChineseMainWindowTest, BarsPanesTipsAndTreeMenusFollowTheLanguageBothWays)
 
     frame.Registry().FindAction(ID_LANGUAGE_ORIGINAL)->trigger();
     EXPECT_EQ(FrameTexts(frame), english);
+}
+
+namespace {
+
+// The texts the status bar draws, pane by pane: the message a hovered
+// button or menu item leaves is drawn where the first pane is.
+QStringList StatusTexts(CMainFrame& frame)
+{
+    QStringList drawn;
+    QStatusBar* bar = frame.statusBar();
+    if (!bar->currentMessage().isEmpty())
+        drawn << QStringLiteral("message: ") + bar->currentMessage();
+    for (int pane = 0; pane < CMainFrame::kStatusPaneCount; ++pane)
+        if (auto* label = bar->findChild<QLabel*>(QStringLiteral("StatusPane%1").arg(pane));
+            label && label->isVisible() && !label->text().isEmpty())
+            drawn << QStringLiteral("pane %1: %2").arg(pane).arg(label->text());
+    return drawn;
+}
+
+} // namespace
+
+// A button's tip shown in the status bar, then the language switched both
+// ways with a diagram window in front: the old tip does not stay drawn over
+// the first pane; each pane shows one text, in the chosen language.
+TEST(ChineseMainWindowTest, EachStatusPaneShowsOneTextAcrossALanguageSwitch)
+{
+    DesignerTestEnvironment env;
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+    CMainFrame& frame = *app.MainFrame();
+    ZyvaneModel* shop = app.m_pWorkspaceDoc->m_pWorkspace->CreateModel("商店 模型", "");
+    auto* diagram = new ActivityDiagram("下单 流程", shop->GetDefaultPkg());
+    shop->GetDefaultPkg()->AddDiagram(diagram, false);
+    frame.Switchboard().OpenDiagram(0, diagram);
+    ASSERT_TRUE(frame.Switchboard().FindDiagramWnd(diagram));
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QWidget* activityButton = nullptr;
+    for (QToolBar* bar : frame.findChildren<QToolBar*>())
+        if (QWidget* button = bar->widgetForAction(frame.Registry().Action(ID_NEW_ACTIVITY_DIAGRAM)))
+            activityButton = button;
+    ASSERT_TRUE(activityButton);
+    // The button's tip shows while the pointer is on it; the switch comes
+    // from the keyboard or a menu the pointer has not reached yet.
+    const auto switchWithTipShown = [&](int id, const QString& tip) {
+        QTest::mouseMove(activityButton);
+        EXPECT_EQ(frame.statusBar()->currentMessage(), tip);
+        frame.Registry().Action(id)->trigger();
+        return StatusTexts(frame);
+    };
+    EXPECT_EQ(switchWithTipShown(ID_LANGUAGE_FIRST, QStringLiteral("Activity Diagram")),
+              (QStringList{QStringLiteral("pane 0: 就绪"), QStringLiteral("pane 3: 100%")}));
+    // Moving on writes the select tool's prompt and the coordinates, in the
+    // chosen language.
+    QTest::mouseMove(frame.centralWidget());
+    const QStringList moved = StatusTexts(frame);
+    EXPECT_TRUE(moved.contains(QStringLiteral("pane 0: 移动图标或调整图标大小"))) << moved.join(u'\n').toStdString();
+    EXPECT_EQ(switchWithTipShown(ID_LANGUAGE_ORIGINAL, QStringLiteral("活动图")),
+              (QStringList{QStringLiteral("pane 0: Ready"), QStringLiteral("pane 3: 100%")}));
 }

@@ -14,7 +14,13 @@
 #include <QLineEdit>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -29,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QListView>
 #include <QMap>
@@ -70,9 +77,11 @@
 #include "ZyInterface.h"
 #include "ZyLanguageExports.h"
 #include "ZyMessage.h"
+#include "ZyLogFont.h"
 #include "ZyMethod.h"
 #include "ZyObject.h"
 #include "ZyPackage.h"
+#include "ZyPainterDrawContext.h"
 #include "ZyState.h"
 #include "ZyTransition.h"
 #include "ZyvaneModel.h"
@@ -114,10 +123,11 @@ ShownBox ReadBoxShownBy(const std::function<void()>& show)
     return shown;
 }
 
-// The detail view's rows of the file dialog, each name with its type, once
-// Qt has read at least `rows` of them (it reads a folder in a thread of its
-// own, and the types after the names).
-QMap<QString, QString> RowTypesIn(const QFileDialog& dialog, int rows)
+// The detail view's rows of the file dialog, each name with its text in the
+// column (its type unless said), once Qt has read at least `rows` of them
+// (it reads a folder in a thread of its own, and the other columns after
+// the names). A folder's size is blank.
+QMap<QString, QString> RowTypesIn(const QFileDialog& dialog, int rows, int column = 2)
 {
     QMap<QString, QString> types;
     const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -129,10 +139,12 @@ QMap<QString, QString> RowTypesIn(const QFileDialog& dialog, int rows)
             types.clear();
             const QModelIndex root = view->rootIndex();
             for (int row = 0; row < view->model()->rowCount(root); ++row) {
-                const QString type = view->model()->index(row, 2, root).data().toString();
-                if (type.isEmpty())
+                const QModelIndex name = view->model()->index(row, 0, root);
+                const QString text = view->model()->index(row, column, root).data().toString();
+                const bool folder = QFileInfo(name.data(QFileSystemModel::FilePathRole).toString()).isDir();
+                if (text.isEmpty() && !(column == 1 && folder))
                     return false;
-                types.insert(view->model()->index(row, 0, root).data().toString(), type);
+                types.insert(name.data().toString(), text);
             }
             return types.size() >= rows;
         },
@@ -677,4 +689,146 @@ TEST(ChineseWindowsTest, FileDialogsOfTheCommandsAreInTheChosenLanguage)
     WithFileDialogShownBy(cases[1].show, [&](QFileDialog& dialog) { types = RowTypesIn(dialog, 2); });
     EXPECT_EQ(types.value(QStringLiteral("商店.zvo")), QStringLiteral("ZyvaneDesigner Model File"));
     EXPECT_EQ(types.value(QStringLiteral("商店")), QStringLiteral("Folder"));
+}
+
+// The file dialogs write a file's size and date in the chosen language, as
+// the rest of the dialog, whatever the system's language; the built-in
+// language keeps Qt's own texts. Their columns show the kinds of file,
+// sizes and dates whole from the start.
+TEST(ChineseWindowsTest, FileDialogsWriteSizesAndDatesInTheChosenLanguageAndShowThemWhole)
+{
+    DesignerTestEnvironment env;
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+    CMainFrame& frame = *app.MainFrame();
+    QtUiServices services;
+    services.SetParentWindow(&frame);
+    QTemporaryDir temporary;
+    const QString start = QDir(temporary.path()).filePath(QStringLiteral("我的 模型"));
+    ASSERT_TRUE(QDir().mkpath(QDir(start).filePath(QStringLiteral("旧 版本"))));
+    const QDateTime modified(QDate(2026, 3, 5), QTime(14, 7));
+    for (const char* name : {"商店 模型.zvo", "商店 库.zvk", "商店 工作区.zvx"}) {
+        QFile file(QDir(start).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(393, 'x'));
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    const QString model = QStringLiteral("商店 模型.zvo");
+    const struct
+    {
+        const char* what;
+        std::function<void()> show;
+        int rows;
+    } kinds[] = {
+        {"Open", [&] { services.ChooseOpenFile(start, FileKind::OpenFilter()); }, 2},
+        {"Save As", [&] {
+             services.ChooseSaveFile(start, QString::fromUtf8(FileKind::Of(FileKind::Kind::Model).filter),
+                                     QStringLiteral("zvo"));
+         }, 2},
+    };
+    struct Seen
+    {
+        QString size;
+        QString date;
+        QStringList cut;
+    };
+    const auto read = [&](const std::function<void()>& show, int rows) {
+        Seen seen;
+        WithFileDialogShownBy(show, [&](QFileDialog& dialog) {
+            // The kinds are read last, once every other column is.
+            seen.size = RowTypesIn(dialog, rows, 1).value(model);
+            seen.date = RowTypesIn(dialog, rows, 3).value(model);
+            EXPECT_EQ(RowTypesIn(dialog, rows).size(), rows);
+            // Each cell's room as the view would give it to show it whole.
+            const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QStyleOptionViewItem option;
+            option.initFrom(view);
+            option.widget = view;
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row)
+                for (int column = 1; column <= 3; ++column) {
+                    const QModelIndex cell = view->model()->index(row, column, root);
+                    const int needed = view->itemDelegate()->sizeHint(option, cell).width();
+                    if (needed > view->header()->sectionSize(column))
+                        seen.cut << QStringLiteral("\"%1\": %2 > %3")
+                                        .arg(cell.data().toString())
+                                        .arg(needed)
+                                        .arg(view->header()->sectionSize(column));
+                }
+        });
+        return seen;
+    };
+
+    frame.Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.what);
+        const Seen seen = read(k.show, k.rows);
+        EXPECT_EQ(seen.size, QStringLiteral("393 字节"));
+        EXPECT_EQ(seen.date, QStringLiteral("2026/3/5 14:07"));
+        EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(u'\n').toStdString();
+    }
+    frame.Registry().FindAction(ID_LANGUAGE_ORIGINAL)->trigger();
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.what);
+        const Seen seen = read(k.show, k.rows);
+        EXPECT_EQ(seen.size, QStringLiteral("393 bytes"));
+        EXPECT_EQ(seen.date, QLocale::system().toString(modified, QLocale::ShortFormat));
+        EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(u'\n').toStdString();
+    }
+}
+
+// Under the Chinese interface the Simplified Chinese face draws the Han
+// letters of the diagrams and the widgets (值 in its Chinese form); the
+// Latin letters keep their face, and back in English the system's fallback
+// draws the Han letters again.
+TEST(ChineseWindowsTest, HanLettersComeFromTheSimplifiedChineseFace)
+{
+    const QString chineseFace = QStringLiteral("Noto Sans CJK SC");
+    if (!QFontDatabase::hasFamily(chineseFace))
+        GTEST_SKIP() << "the Simplified Chinese face is not installed (fonts-noto-cjk has it)";
+    DesignerTestEnvironment env;
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo")});
+    CMainFrame& frame = *app.MainFrame();
+    // The face that draws the text, as Qt lays it out.
+    const auto faceOf = [](const QFont& font, const QString& text) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        return runs.size() == 1 ? runs.front().rawFont().familyName().toLower() : QStringLiteral("several faces");
+    };
+    const struct
+    {
+        const char* what;
+        QFont font;
+    } fonts[] = {
+        {"diagram", ZyPainterDrawContext::MakeFont(ZyLogFont())},
+        {"widget", frame.font()},
+    };
+    const QString han = QStringLiteral("值");
+    const QString latin = QStringLiteral("Ready");
+    QStringList englishHan;
+    QStringList englishLatin;
+    for (const auto& f : fonts) {
+        englishHan << faceOf(f.font, han);
+        englishLatin << faceOf(f.font, latin);
+    }
+
+    frame.Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(fonts[i].what);
+        EXPECT_EQ(faceOf(fonts[i].font, han), chineseFace.toLower());
+        EXPECT_EQ(faceOf(fonts[i].font, latin), englishLatin[i]);
+    }
+    frame.Registry().FindAction(ID_LANGUAGE_ORIGINAL)->trigger();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(fonts[i].what);
+        EXPECT_EQ(faceOf(fonts[i].font, han), englishHan[i]);
+        EXPECT_EQ(faceOf(fonts[i].font, latin), englishLatin[i]);
+    }
 }

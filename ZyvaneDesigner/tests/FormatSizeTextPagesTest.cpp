@@ -3,10 +3,12 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "ChineseInterface.h"
 #include "FormatSheetFixture.h"
 #include "ZyDrawRect.h"
 #include "ZyDrawSize.h"
@@ -64,6 +66,26 @@ TEST(SizePage, AutoAdjustDisablesTheCurrentSizeAndOnlyIntegersPass)
     EXPECT_EQ(f.classGraph->GetSize().cx, 150);
     EXPECT_EQ(f.classGraph->GetSize().cy, 90);
     EXPECT_GE(f.Redraws(), 1);
+}
+
+// The two sizes are in the same unit and say so alike, in either language.
+TEST(SizePage, BothSizesNameTheirUnitAlike)
+{
+    const auto titles = [](QWidget& sheet) {
+        QStringList shown;
+        for (const QGroupBox* group : sheet.findChildren<QGroupBox*>())
+            if (group->findChild<QLineEdit*>(QStringLiteral("WidthEdit")) ||
+                group->findChild<QLineEdit*>(QStringLiteral("NormalWidthEdit")))
+                shown << group->title();
+        return shown;
+    };
+    FormatSheetFixture f;
+    auto english = f.Sheet(f.classGraph);
+    EXPECT_EQ(titles(*english), (QStringList{QStringLiteral("Current size (pixels)"), QStringLiteral("Normal size (pixels)")}));
+    const ChineseInterface chinese;
+    ASSERT_TRUE(chinese.Installed());
+    auto translated = f.Sheet(f.classGraph);
+    EXPECT_EQ(titles(*translated), (QStringList{QStringLiteral("当前大小(像素)"), QStringLiteral("正常大小(像素)")}));
 }
 
 TEST(SizePage, AFreeShapeShowsItsSizeAndPassesAnyNumberOn)

@@ -21,6 +21,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -1954,6 +1958,49 @@ TEST_F(MainWindowEndToEndTest, DeletingALinkedLibraryTakesTheRelationFolderItEmp
 // scale (the suite also runs this with QT_SCALE_FACTOR=2): each a whole black
 // ring round a whole yellow inside, also where it lies over the box's corner,
 // border and fill.
+// The select tool's prompt in the status bar's message pane, drawn in DejaVu
+// Sans: shown whole where the window leaves room for it; in a window too
+// narrow for it (or at a large scale factor), ended with "…" within the pane
+// and shown whole in the pane's tool tip, never cut mid-letter.
+TEST_F(MainWindowEndToEndTest, TheStatusPromptShowsWholeOrEndsInAnEllipsisWithItsWholeTextInItsTip)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    SelectGraphAt(*view, QPoint(80, 60));
+    auto* pane = frame->findChild<QLabel*>(QStringLiteral("StatusPane0"));
+    ASSERT_TRUE(pane);
+    ASSERT_EQ(pane->text(), QStringLiteral("Move icon(s) or Resize icon(s)"));
+    ASSERT_EQ(QFontInfo(pane->font()).family(), QStringLiteral("DejaVu Sans"));
+    const int needed = pane->fontMetrics().horizontalAdvance(pane->text());
+    const auto layOut = [&](int width) {
+        frame->resize(width, frame->height());
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    };
+    int others = 0;
+    for (int i = 1; i < CMainFrame::kStatusPaneCount; ++i)
+        others += frame->findChild<QLabel*>(QStringLiteral("StatusPane%1").arg(i))->width();
+
+    // Room to spare: the text as it is.
+    layOut(frame->width() - pane->width() + needed + 200);
+    ASSERT_GE(pane->contentsRect().width(), needed);
+    EXPECT_EQ(pane->property("shownText").toString(), pane->text());
+
+    // Half the room it needs: the drawn text fits, ends in "…", and the tip
+    // names the whole prompt.
+    layOut(others + needed / 2 + 40);
+    const int room = pane->contentsRect().width();
+    ASSERT_LT(room, needed) << "the window kept room for the whole prompt";
+    const QString shown = pane->property("shownText").toString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(pane->fontMetrics().horizontalAdvance(shown), room);
+    QHelpEvent help(QEvent::ToolTip, pane->rect().center(), pane->mapToGlobal(pane->rect().center()));
+    QApplication::sendEvent(pane, &help);
+    EXPECT_EQ(QToolTip::text(), pane->text());
+    QToolTip::hideText();
+}
+
 TEST_F(MainWindowEndToEndTest, SelectionHandlesAreCleanSquaresOverTheBoxTheyMark)
 {
     StartWithClassDiagram();

@@ -66,9 +66,13 @@ constexpr int kMaxFontPixels = 2048;
 // Wider pens only come from damaged or hostile files.
 constexpr int kMaxPenWidth = 1024;
 
-// Faces the stored fonts name that this system has no copy of, with the
-// installed families that stand in for them.
-void InstallFaceSubstitutes()
+QString ToQString(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
+void ZyPainterDrawContext::InstallFaceSubstitutes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -89,12 +93,6 @@ void InstallFaceSubstitutes()
             QFont::insertSubstitutions(QString::fromUtf8(face), cjk);
     });
 }
-
-QString ToQString(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-} // namespace
 
 ZyPainterDrawContext::ZyPainterDrawContext(QPaintDevice* device)
 {

@@ -583,7 +583,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Node", "节点"},
         {"Interface", "Node Connection", "节点连接"},
         {"Interface", "NodeAssociation", "节点关联"},
-        {"Interface", "Normal size(pixel)", "正常大小(像素)"},
+        {"Interface", "Normal size (pixels)", "正常大小(像素)"},
         {"Interface", "Note", "注释"},
         {"Interface", "Object", "对象"},
         {"Interface", "Object Diagram", "对象图"},

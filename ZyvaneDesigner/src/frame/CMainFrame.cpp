@@ -34,6 +34,7 @@
 #include "IUiServices.h"
 #include "RecentFile.h"
 #include "RecentFileMenu.h"
+#include "StatusPromptPane.h"
 #include "StringTable.h"
 #include "WindowListMenu.h"
 #include "ToolBarShowBits.h"
@@ -164,7 +165,7 @@ bool CMainFrame::Create()
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     for (int pane = 0; pane < kStatusPaneCount; ++pane) {
-        auto* label = new QLabel(this);
+        auto* label = pane == 0 ? new StatusPromptPane(this) : new QLabel(this);
         label->setObjectName(QStringLiteral("StatusPane%1").arg(pane));
         m_panes[pane] = label;
         if (pane == 0) {
@@ -298,6 +299,9 @@ void CMainFrame::RetranslateBars()
         bar->setWindowTitle(CommandTable::InterfaceText(title));
     if (auto* tabs = qobject_cast<QTabWidget*>(m_wndWorkspace->widget()))
         tabs->setTabText(0, StringTable::Text(StringTable::kWorkspaceTab));
+    // The tip a hovered button or menu item left is in the old language;
+    // kept, it stayed drawn over the first pane, which Qt shows again.
+    statusBar()->clearMessage();
     m_panes[0]->setText(StringTable::Text(StringTable::kIdleMessage));
     // The coordinates are written again, in the new language, at the next
     // mouse move; until then they would read in the old one.

@@ -15,6 +15,7 @@
 #include "CatalogTranslator.h"
 #include "CommandIds.h"
 #include "ZyApplicationConfig.h"
+#include "ZyHanFaces.h"
 #include "ZyLanguageExports.h"
 #include "ZyToolStrings.h"
 
@@ -142,6 +143,7 @@ void InterfaceLanguages::FollowLocale(const QString& localeName)
         m_pQtTranslator.reset();
     }
     if (localeName.isEmpty()) {
+        ZyHanFaces::PreferSimplifiedChinese(false);
         // The user's own English, else the usual one.
         const QLocale system = QLocale::system();
         QLocale::setDefault(system.language() == QLocale::English ? system
@@ -150,6 +152,8 @@ void InterfaceLanguages::FollowLocale(const QString& localeName)
     }
     const QLocale locale(localeName);
     QLocale::setDefault(locale);
+    ZyHanFaces::PreferSimplifiedChinese(locale.language() == QLocale::Chinese &&
+                                        locale.script() == QLocale::SimplifiedHanScript);
     auto qt = std::make_unique<QTranslator>();
     // Installed before the catalog, which Qt asks first: where both name a
     // Qt text, the catalog's word is the one the program uses elsewhere.

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include "FileKindIconProvider.h"
+#include "InterfaceLocaleFileModel.h"
 #include "StringTable.h"
 #include "ZyLanguageExports.h"
 
@@ -205,6 +206,7 @@ void UseOwnDialog(QFileDialog& dialog, FileKindIconProvider& kinds)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Only Qt's own dialog has a model to give the provider to.
     dialog.setIconProvider(&kinds);
+    InterfaceLocaleFileModel::UseIn(dialog);
 }
 
 QString ChosenPath(QFileDialog& dialog)

@@ -47,7 +47,7 @@ CZySizePropertyPage::CZySizePropertyPage(PropertySheetContext& context, QWidget*
     currentForm->addRow(tr("Width:"), m_pWidth);
     currentForm->addRow(tr("Height:"), m_pHeight);
     layout->addWidget(current);
-    auto* normal = new QGroupBox(tr("Normal size(pixel)"), this);
+    auto* normal = new QGroupBox(tr("Normal size (pixels)"), this);
     auto* normalForm = new QFormLayout(normal);
     m_pNormalWidth = MakeSizePageEdit(normal, "NormalWidthEdit");
     m_pNormalHeight = MakeSizePageEdit(normal, "NormalHeightEdit");
