@@ -5,7 +5,7 @@
 #include <xercesc/dom/DOM.hpp>
 
 // When a state's action runs. Other values are kept as they are and shown
-// as "undefined".
+// as undefined, in the interface language.
 enum StateActionTrigger : int
 {
     TriggerUndefined = 0,
@@ -24,8 +24,13 @@ public:
 
     bool operator==(const ZyActionOfState& other) const = default;
 
-    // The word shown for a trigger: "undefined", "entry", "do" or "exit".
+    // The word shown for a trigger: "entry", "do", "exit", or for any other
+    // value the interface language's word for undefined. Valid until that
+    // word is set again.
     static const char* GetTriggerWord(int trigger);
+    // The interface hands over its word for an undefined trigger when its
+    // language changes; empty restores "undefined". Files keep the number.
+    static void SetUndefinedTriggerWord(const std::string& word);
 
     // A new "Action" element, not attached; null when writing failed.
     virtual xercesc::DOMElement* Save(xercesc::DOMDocument* doc) const;

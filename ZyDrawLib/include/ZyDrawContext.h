@@ -112,6 +112,10 @@ public:
     // a fallback font with a taller line (Chinese letters in a Latin font).
     // A context that cannot lay text out gives the font's own line.
     virtual int GetTextLineHeight(const std::string& text);
+    // Metrics of the selected font whose line is as tall as the tallest line
+    // of texts (tmHeight stays tmAscent + tmDescent), so that what is
+    // measured with them holds every line as it is drawn.
+    void GetTextMetricsOfLines(const std::vector<std::string>& texts, ZyTextMetric& metrics);
 
     // Figures, drawn with the selected pen (outline) and brush (inside).
     virtual void MoveTo(int x, int y);

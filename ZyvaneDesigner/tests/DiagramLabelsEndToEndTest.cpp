@@ -24,6 +24,8 @@
 #include "CZyWorkspaceDoc.h"
 #include "CZyvaneDesignerApp.h"
 #include "CZyvaneModelTreeView.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
 #include "DrawModeCode.h"
 #include "ElementTypeCode.h"
@@ -230,6 +232,22 @@ protected:
         return checked;
     }
 
+    // The example's state "Open" in view, given one more action and fitted
+    // to it; null when the state is not there.
+    static ZyStateGraph* OpenWithAction(CZyDiagramView& view, int trigger, const std::string& name)
+    {
+        ZyStateGraph* open = GraphOf<ZyStateGraph>(view, "Open");
+        auto* state = open ? dynamic_cast<ZyState*>(open->GetUMLGraphObj()->GetObject()) : nullptr;
+        if (!state)
+            return nullptr;
+        ZyActionOfState action;
+        action.m_iTriggerEvent = trigger;
+        action.m_strName = name;
+        state->AddAction(action);
+        open->AutoAdjust();
+        return open;
+    }
+
     DesignerTestEnvironment env;
     CZyvaneDesignerApp* app = nullptr;
     CMainFrame* frame = nullptr;
@@ -353,15 +371,48 @@ TEST_F(DiagramLabelsEndToEndTest, ChineseTextsShowWholeInsideTheirBoxes)
         states = window ? window->DiagramView() : nullptr;
     }
     ASSERT_TRUE(states);
-    ZyStateGraph* open = GraphOf<ZyStateGraph>(*states, "Open");
+    ZyStateGraph* open = OpenWithAction(*states, TriggerEntry, "\u767b\u8bb0\u5165\u5e93");
     ASSERT_TRUE(open);
-    auto* state = dynamic_cast<ZyState*>(open->GetUMLGraphObj()->GetObject());
-    ASSERT_TRUE(state);
-    ZyActionOfState entry;
-    entry.m_iTriggerEvent = TriggerEntry;
-    entry.m_strName = "\u767b\u8bb0\u5165\u5e93";
-    state->AddAction(entry);
-    open->AutoAdjust();
     const std::vector<std::string> stateLines = ExpectLinesWhole(*states, *open);
     EXPECT_NE(std::find(stateLines.begin(), stateLines.end(), "entry/\u767b\u8bb0\u5165\u5e93"), stateLines.end());
+}
+
+// A state's action whose trigger is undefined reads in the interface language
+// in the open diagram as soon as the language changes, and shows whole in the
+// state's box in either language. The file keeps the trigger's number.
+TEST_F(DiagramLabelsEndToEndTest, AnUndefinedTriggerReadsInTheInterfaceLanguage)
+{
+    if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        GTEST_SKIP() << "no font with Chinese letters is installed (fonts-noto-cjk has them)";
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    CZyDiagramView* view = OpenExample("Order states", StatechartDiagramCode);
+    ASSERT_TRUE(view);
+    ZyStateGraph* open = OpenWithAction(*view, TriggerUndefined, "\u767b\u8bb0 K\u00e4se");
+    ASSERT_TRUE(open);
+    auto* state = dynamic_cast<ZyState*>(open->GetUMLGraphObj()->GetObject());
+    const auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has(ExpectLinesWhole(*view, *open), "undefined/\u767b\u8bb0 K\u00e4se"));
+
+    const struct
+    {
+        int command;
+        const char* line;
+    } languages[] = {
+        {ID_LANGUAGE_FIRST, "\u672a\u5b9a\u4e49/\u767b\u8bb0 K\u00e4se"},
+        {ID_LANGUAGE_ORIGINAL, "undefined/\u767b\u8bb0 K\u00e4se"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.line);
+        frame->Registry().FindAction(language.command)->trigger();
+        QApplication::processEvents();
+        // What the switch left on the page is what a fresh drawing shows.
+        const QImage shown = view->PageImage().Image().copy();
+        view->RedrawDiagram();
+        QApplication::processEvents();
+        EXPECT_TRUE(shown == view->PageImage().Image()) << "the diagram was not drawn again";
+        EXPECT_TRUE(has(ExpectLinesWhole(*view, *open), language.line));
+        EXPECT_EQ(state->m_vecActions.back().m_iTriggerEvent, TriggerUndefined);
+    }
 }

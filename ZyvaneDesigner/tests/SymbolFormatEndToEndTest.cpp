@@ -714,6 +714,8 @@ TEST_F(SymbolFormatEndToEndTest, AdjustToTextAndATypedWidthResizeAnObjectOfASequ
     EXPECT_GE(inkInBox(), textink::AloneInkColumns(label) - 1);
     EXPECT_EQ(graph->GetTopOfLifeLine(), lifelineTop);
     EXPECT_EQ(graph->GetAxisOfXOfLifeLine(), (box.left + box.right) / 2);
+    // Fitted, the box is as high as a new one still.
+    EXPECT_EQ(graph->GetSize().cy, graph->GetNormalSize().cy);
 
     env.services.onDialog = [&](QDialog& dialog) {
         auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog);
@@ -743,4 +745,17 @@ TEST_F(SymbolFormatEndToEndTest, AdjustToTextAndATypedWidthResizeAnObjectOfASequ
     };
     ASSERT_TRUE(RunFromContextMenu(*view, Device(*view, box.left + 120, (box.top + box.bottom) / 2), kFormatCommand));
     EXPECT_EQ(shownWidth, QStringLiteral("240"));
+
+    // A short name fitted again: the box of a new object, its lifeline where it was.
+    const QString shortName = QStringLiteral("\u4e66");
+    frame->ModelTree()->OnEndLabelEdit(frame->ModelTree()->FindElementItem(element), &shortName);
+    QApplication::processEvents();
+    graph->GetBox(&box);
+    const QPoint onShortBox = Device(*view, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    viewtest::Click(*view, onShortBox);
+    ASSERT_TRUE(RunFromContextMenu(*view, onShortBox, kAdjustToTextCommand));
+    EXPECT_EQ(graph->GetSize(), graph->GetNormalSize());
+    EXPECT_EQ(graph->GetTopOfLifeLine(), lifelineTop);
+    graph->GetBox(&box);
+    EXPECT_EQ(graph->GetAxisOfXOfLifeLine(), (box.left + box.right) / 2);
 }

@@ -6,6 +6,20 @@
 
 using namespace xercesc;
 
+namespace
+{
+std::string& UndefinedTriggerWord()
+{
+    static std::string word = "undefined";
+    return word;
+}
+} // namespace
+
+void ZyActionOfState::SetUndefinedTriggerWord(const std::string& word)
+{
+    UndefinedTriggerWord() = word.empty() ? std::string("undefined") : word;
+}
+
 const char* ZyActionOfState::GetTriggerWord(int trigger)
 {
     switch (trigger)
@@ -17,7 +31,7 @@ const char* ZyActionOfState::GetTriggerWord(int trigger)
     case TriggerExit:
         return "exit";
     default:
-        return "undefined";
+        return UndefinedTriggerWord().c_str();
     }
 }
 

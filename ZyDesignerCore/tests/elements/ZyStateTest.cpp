@@ -195,6 +195,26 @@ TEST(ZyState, LongestActionLine)
     EXPECT_STREQ(ZyActionOfState::GetTriggerWord(2), "do");
 }
 
+// The interface hands over its word for an undefined trigger; the state's
+// lines are measured with it and the keywords stay as UML writes them.
+TEST(ZyState, AnUndefinedTriggerReadsInTheWordTheInterfaceHandsOver)
+{
+    ZyState state("S", nullptr);
+    ZyActionOfState action;
+    action.m_iTriggerEvent = 7;
+    action.m_strName = "\u767b\u8bb0";
+    state.AddAction(action);
+    ZyActionOfState::SetUndefinedTriggerWord("\u672a\u5b9a\u4e49\u7684\u89e6\u53d1");
+    EXPECT_STREQ(ZyActionOfState::GetTriggerWord(7), "\u672a\u5b9a\u4e49\u7684\u89e6\u53d1");
+    EXPECT_STREQ(ZyActionOfState::GetTriggerWord(TriggerEntry), "entry");
+    // 18 + 6 bytes of UTF-8, one more for the "/" between them.
+    EXPECT_EQ(state.GetMaxLengthOfActions(), 25);
+    ZyActionOfState::SetUndefinedTriggerWord("");
+    EXPECT_STREQ(ZyActionOfState::GetTriggerWord(7), "undefined");
+    EXPECT_EQ(state.GetMaxLengthOfActions(), 16);
+    EXPECT_EQ(state.m_vecActions.front().m_iTriggerEvent, 7);
+}
+
 TEST(ZyState, ReadingKeepsTheFirstOfRepeatedActionsAndReportsTheRest)
 {
     struct ReadCase

@@ -35,6 +35,17 @@ int ZyDrawContext::GetTextLineHeight(const std::string&)
     return metrics.tmHeight + metrics.tmExternalLeading;
 }
 
+void ZyDrawContext::GetTextMetricsOfLines(const std::vector<std::string>& texts, ZyTextMetric& metrics)
+{
+    GetTextMetrics(metrics);
+    const int own = metrics.tmHeight + metrics.tmExternalLeading;
+    int tallest = own;
+    for (const std::string& text : texts)
+        tallest = std::max(tallest, GetTextLineHeight(text));
+    metrics.tmHeight += tallest - own;
+    metrics.tmAscent += tallest - own;
+}
+
 int ZyDrawContext::EstimateTextWidth(const std::string& text, const ZyTextMetric& metrics)
 {
     // Characters, not bytes: continuation bytes of UTF-8 start with 10.

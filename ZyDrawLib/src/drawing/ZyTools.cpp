@@ -518,13 +518,16 @@ struct LabelMeasure
 };
 
 // Line height and estimated width (characters x average width) from the
-// context's current font.
+// context's current font. The line is as tall as Qt lays the text out: a
+// label with letters of a taller fallback font stands as clear of its line
+// as a label of the font's own letters.
 LabelMeasure MeasureLabel(ZyDrawContext* dc, const std::string& text)
 {
     ZyTextMetric metrics;
     dc->GetTextMetrics(metrics);
     LabelMeasure m;
-    m.lineHeight = Saturate(static_cast<std::int64_t>(metrics.tmHeight) + metrics.tmExternalLeading);
+    m.lineHeight = std::max(Saturate(static_cast<std::int64_t>(metrics.tmHeight) + metrics.tmExternalLeading),
+                            dc->GetTextLineHeight(text));
     m.width = Saturate(static_cast<std::int64_t>(std::min<std::size_t>(text.size(), INT_MAX)) *
                        metrics.tmAveCharWidth);
     return m;

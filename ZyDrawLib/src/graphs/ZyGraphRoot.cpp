@@ -215,16 +215,9 @@ void ZyGraphRoot::ReadTextMetrics(ZyDrawContext* dc)
 {
     if (dc == nullptr)
         return;
-    dc->GetTextMetrics(m_tmFont);
     std::vector<std::string> texts;
     ListLineTexts(texts);
-    const int own = GetLineHeight();
-    int tallest = own;
-    for (const std::string& text : texts)
-        tallest = std::max(tallest, dc->GetTextLineHeight(text));
-    // tmHeight stays tmAscent + tmDescent.
-    m_tmFont.tmHeight += tallest - own;
-    m_tmFont.tmAscent += tallest - own;
+    dc->GetTextMetricsOfLines(texts, m_tmFont);
 }
 
 void ZyGraphRoot::ListLineTexts(std::vector<std::string>&) const {}

@@ -490,6 +490,13 @@ void ZyObjectGraph::AutoAdjust()
         width = std::max(width, widestValue + margins);
         height += values * lineHeight + margins;
     }
+    else
+    {
+        // A box of the name alone stays as large as a new one at least, as
+        // the other kinds fitted to their labels do.
+        width = std::max<long long>(width, m_iNormalWidth);
+        height = std::max<long long>(height, m_iNormalHeight);
+    }
     const auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, 1, INT_MAX / 4)); };
     SetSize(ZyDrawSize(clamp(width), clamp(height)));
     if (m_iDiagramType == ObjectDiagramCode)

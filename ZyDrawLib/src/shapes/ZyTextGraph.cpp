@@ -75,7 +75,7 @@ void ZyTextGraph::Draw(ZyDrawContext* dc, int mode, int useOffset)
     const ZyDrawPoint e = ApplyOffset(m_ptEnd, useOffset);
     if (m_iAutoAdjust != 0)
     {
-        dc->GetTextMetrics(m_tmFont);
+        dc->GetTextMetricsOfLines({m_strText}, m_tmFont);
         AutoAdjust();
     }
     // A text whose begin point is not its top-left corner would be laid out

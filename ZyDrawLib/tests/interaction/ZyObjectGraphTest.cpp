@@ -553,10 +553,12 @@ TEST(ZyObjectGraph, AdjustToTextFitsTheNameAndTheValues)
         {"ce", ObjectDiagramCode, {8 * 20 + 24, 20 + 2 * 16 + 24}, 20, P(10, 20)},
         // A name wider than the values.
         {"customerEntityOfTheShop", ObjectDiagramCode, {8 * 23 + 4, 20 + 2 * 16 + 24}, 20, P(10, 20)},
-        // No values shown: the name line alone.
-        {"customerEntityOfTheShop", CollaboratoryDiagramCode, {8 * 23 + 4, 20}, 30, P(10, 20)},
+        // No values shown: the name line alone, in a box never smaller than a new one (80 x 60).
+        {"customerEntityOfTheShop", CollaboratoryDiagramCode, {8 * 23 + 4, 60}, 30, P(10, 20)},
+        {"b", CollaboratoryDiagramCode, {80, 60}, 30, P(10, 20)},
         // The lifeline hangs from the box's bottom edge, which stays at 80.
-        {"customerEntityOfTheShop", SequenceDiagramCode, {8 * 23 + 4, 20}, 30, P(10, 60)},
+        {"customerEntityOfTheShop", SequenceDiagramCode, {8 * 23 + 4, 60}, 30, P(10, 20)},
+        {"b", SequenceDiagramCode, {80, 60}, 30, P(10, 20)},
     };
     for (const auto& c : cases)
     {

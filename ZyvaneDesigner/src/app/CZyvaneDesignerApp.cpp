@@ -35,6 +35,7 @@
 #include "FrameSwitchboard.h"
 #include "GraphClipboard.h"
 #include "IDiagramView.h"
+#include "IDiagramWindow.h"
 #include "IModelTree.h"
 #include "IUiServices.h"
 #include "InterfaceLanguages.h"
@@ -154,6 +155,14 @@ bool CZyvaneDesignerApp::InitInstance(const QStringList& arguments)
         // again by their names, so they are made anew.
         if (m_pWorkspaceDoc)
             m_pWorkspaceDoc->RebuildTree();
+        // Diagrams show words of the interface language too (an undefined
+        // trigger, "Read only" in the caption).
+        if (m_pMainFrame)
+            for (IDiagramWindow* window : m_pMainFrame->Switchboard().DiagramWindows()) {
+                window->RefreshContent();
+                if (IDiagramView* view = window->GetView())
+                    view->RedrawDiagram();
+            }
     });
     m_pLanguages->LoadLanguageList(QDir(m_strProgramDir).filePath(QStringLiteral("Languages")));
     TemplateList::LoadTemplateList(QDir(m_strProgramDir).filePath(QStringLiteral("FgcConfigFiles")),

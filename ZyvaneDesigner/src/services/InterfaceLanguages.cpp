@@ -14,6 +14,7 @@
 
 #include "CatalogTranslator.h"
 #include "CommandIds.h"
+#include "ZyActionOfState.h"
 #include "ZyApplicationConfig.h"
 #include "ZyHanFaces.h"
 #include "ZyLanguageExports.h"
@@ -134,6 +135,14 @@ const char* TranslateToolString(int id)
     return (texts[id] = translated.toStdString()).c_str();
 }
 
+// The core draws and measures a state's action of an undefined trigger
+// without Qt: it is handed the interface language's word.
+void HandOverCoreWords()
+{
+    ZyActionOfState::SetUndefinedTriggerWord(
+        QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, "undefined").toStdString());
+}
+
 } // namespace
 
 void InterfaceLanguages::FollowLocale(const QString& localeName)
@@ -168,14 +177,16 @@ void InterfaceLanguages::UseBuiltIn()
 {
     ZyToolStrings::SetTranslator(nullptr);
     FollowLocale(QString());
-    if (m_hLanguageDll) {
+    const bool reload = m_hLanguageDll != nullptr;
+    if (reload) {
         QCoreApplication::removeTranslator(m_pTranslator.get());
         m_pTranslator.reset();
         dlclose(m_hLanguageDll);
         m_hLanguageDll = nullptr;
-        if (m_reloadMenu)
-            m_reloadMenu();
     }
+    HandOverCoreWords();
+    if (m_reloadMenu && reload)
+        m_reloadMenu();
     m_pConfig->SetLanguageVersion(kOriginalLanguage);
     m_nLanguageIndex = kBuiltInIndex;
 }
@@ -209,6 +220,7 @@ void InterfaceLanguages::SwitchTo(Loaded loaded, int index, const std::string& n
     FollowLocale(m_pTranslator->LocaleName());
     QCoreApplication::installTranslator(m_pTranslator.get());
     ZyToolStrings::SetTranslator(&TranslateToolString);
+    HandOverCoreWords();
     m_pConfig->SetLanguageVersion(name.c_str());
     m_nLanguageIndex = index;
     if (m_reloadMenu)
