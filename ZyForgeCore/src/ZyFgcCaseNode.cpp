@@ -10,6 +10,7 @@
 #include "ZyActionOfState.h"
 #include "ZyAttribute.h"
 #include "ZyClass.h"
+#include "ZyFgcIdentifierRules.h"
 #include "ZyFgcKinds.h"
 #include "ZyFgcNamedTypes.h"
 #include "ZyFgcStateMachine.h"
@@ -217,6 +218,22 @@ int ZyFgcCaseNode::GetCaseResult() const
     {
         const ZyObjectRoot* element = type == TypeModel ? nullptr : dynamic_cast<const ZyObjectRoot*>(object);
         return element ? sensed(element->GetStereoType() == m_strValue) : 0;
+    }
+    case FgcCaseStereoTypeIsOneOf:
+    {
+        const ZyObjectRoot* element = type == TypeModel ? nullptr : dynamic_cast<const ZyObjectRoot*>(object);
+        return element ? sensed(!element->GetStereoType().empty() && IsOneOf(element->GetStereoType(), m_strValue, true))
+                       : 0;
+    }
+    case FgcCaseAttributeNameIsOneOf:
+    {
+        if (!m_pAttribute)
+            return 0;
+        const ZyFgcIdentifierRules* rules = GetIdentifierRules();
+        const std::string name =
+            rules ? rules->Identifier(m_pAttribute->GetCodeName(), ZyFgcIdentifierRules::Place::Field)
+                  : m_pAttribute->GetCodeName();
+        return sensed(IsOneOf(name, m_strValue, true));
     }
     case FgcCaseClassHasTemplateParas:
         return cls && !cls->m_vecTParas.empty() ? 1 : 0;

@@ -688,7 +688,8 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         return;
     case FgcVarAttributeInitialValue:
         if (attribute)
-            out += attribute->GetInitialValue();
+            out += m_pIdentifierRules ? m_pIdentifierRules->Literal(attribute->GetInitialValue())
+                                      : attribute->GetInitialValue();
         return;
     case FgcVarParaType:
         // A template parameter's type is the kind of parameter ("class",
@@ -708,7 +709,12 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         return;
     case FgcVarActionCodeName:
         if (leaf && leaf->GetAction())
-            AppendName(ZyFgcStateMachine::CodeName(*leaf->GetAction()), ZyFgcIdentifierRules::Place::Method, out);
+        {
+            auto* package = dynamic_cast<ZyPackage*>(object);
+            if (const auto* member = dynamic_cast<ZyObjectRoot*>(object); member && !package)
+                package = member->GetParentPkg();
+            out += ZyFgcStateMachine::ActionIdentifier(*leaf->GetAction(), package, m_pIdentifierRules);
+        }
         return;
     case FgcVarEnumeratorValue:
         if (attribute)

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct EnumCase
     std::vector<Command> commands;
     // Texts the enumeration's file holds, relative to the code folder.
     std::pair<std::string, std::string> holds;
+    // The notes of the run (ZyFgcore::GetKindNoteList).
+    std::set<std::string> notes = {"operations"};
 };
 
 void PrintTo(const EnumCase& c, std::ostream* os)
@@ -70,7 +73,7 @@ const std::vector<EnumCase>& EnumCases()
          {kEnumCppBuild, {"{scratch}/driver"}},
          {"Traffic/signals/Signal_信号.h",
           "namespace Traffic_signals {\n\nenum Signal_信号\n{\n\tRed,\n\tDark_Green = 4,\n\t黄,\n\tBlue = 1 << 4,\n"
-          "\tLast,\n};\n\n} // namespace Traffic_signals\n"}},
+          "\tLast,\n\tvalue,\n};\n\n} // namespace Traffic_signals\n"}},
         // The state machines' own sources are another matter: the class's.
         {"StateMachineCpp", "StateMachineForC++.fgc", "Signal_信号::Dark_Green", "driver.cpp", kEnumCppDriver,
          {{"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
@@ -90,7 +93,9 @@ public class Driver {
          {{"javac", "-Xlint:all", "-Werror", "-encoding", "UTF-8", "-d", "{scratch}/classes", "{driver}", "{files}"},
           {"java", "-cp", "{scratch}/classes", "Traffic.signals.Driver"}},
          {"Traffic/signals/Signal_信号.java",
-          "public enum Signal_信号 {\n\tRed(0),\n\tDark_Green(4),\n\t黄(5),\n\tBlue(1 << 4),\n\tLast((1 << 4) + 1),\n\t;\n"}},
+          "public enum Signal_信号 {\n\tRed(0),\n\tDark_Green(4),\n\t黄(5),\n\tBlue(1 << 4),\n\tLast((1 << 4) + 1),\n"
+          "\tvalue_((1 << 4) + 2),\n\t;\n"},
+         {"operations", "renamed value"}},
         {"CSharp", "csharp.fgc", "Signal_信号.Dark_Green", "Driver.cs", R"(namespace Traffic.signals
 {
     public static class Driver
@@ -162,9 +167,11 @@ protected:
 };
 
 // Model "Traffic", package "signals" (a namespace): the enumeration
-// "Signal 信号" with Red, "Dark Green" = 4, 黄, Blue = 1 << 4 and Last, and
-// the class Lamp whose public attribute "state" of that type starts at
-// Dark Green. The enumeration also has an operation.
+// "Signal 信号" with Red, "Dark Green" = 4, 黄, Blue = 1 << 4, Last and
+// value (Java's enumerations keep their values in a field of that name: it
+// is renamed there, and said), and the class Lamp whose public attribute
+// "state" of that type starts at Dark Green. The enumeration also has an
+// operation.
 TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUsesIt)
 {
     const EnumCase& c = GetParam();
@@ -177,7 +184,7 @@ TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUses
     signal->SetStereoType("enum");
     for (const auto& [name, value] :
          std::vector<std::pair<const char*, const char*>>{{"Red", ""}, {"Dark Green", "4"}, {"黄", ""},
-                                                          {"Blue", "1 << 4"}, {"Last", ""}})
+                                                          {"Blue", "1 << 4"}, {"Last", ""}, {"value", ""}})
     {
         // As the Enum page makes an enumerator: no type.
         auto* enumerator = new ZyAttribute(1);
@@ -201,9 +208,14 @@ TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUses
     core.SetFgcTree(tree.get());
     core.SetModel(&model);
     ASSERT_EQ(core.Run(), 0);
-    ASSERT_EQ(core.GetKindNoteList().size(), 1u);
-    EXPECT_EQ(core.GetKindNoteList().front().m_strClassifier, "Signal 信号");
-    EXPECT_EQ(core.GetKindNoteList().front().m_strNote, "operations");
+    std::set<std::string> notes;
+    for (const ZyFgcore::KindNote& note : core.GetKindNoteList())
+    {
+        EXPECT_EQ(note.m_strClassifier, "Signal 信号");
+        notes.insert(note.m_strNote);
+    }
+    EXPECT_EQ(notes, c.notes);
+    EXPECT_EQ(core.GetKindNoteList().size(), c.notes.size());
 
     const std::string driver = scratch.File(c.driverName);
     CommandPlaces places{out.Path(), scratch.Path(), driver, {}, {}};
