@@ -102,6 +102,10 @@ enum FgcCaseParaCode : int
     // of the comma-separated words of strValue, with case: a name that the
     // code gives to something else of the class.
     FgcCaseAttributeNameIsOneOf = 47,
+    // The current enumerator is named as one of an enumeration declared
+    // before the current class in its namespace (ZyFgcEnumerators): a plain
+    // C++ enumeration renames it (?45).
+    FgcCaseEnumeratorTakenBefore = 48,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

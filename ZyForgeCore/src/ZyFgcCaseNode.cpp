@@ -10,6 +10,7 @@
 #include "ZyActionOfState.h"
 #include "ZyAttribute.h"
 #include "ZyClass.h"
+#include "ZyFgcEnumerators.h"
 #include "ZyFgcIdentifierRules.h"
 #include "ZyFgcKinds.h"
 #include "ZyFgcNamedTypes.h"
@@ -235,6 +236,9 @@ int ZyFgcCaseNode::GetCaseResult() const
                   : m_pAttribute->GetCodeName();
         return sensed(IsOneOf(name, m_strValue, true));
     }
+    case FgcCaseEnumeratorTakenBefore:
+        return m_pAttribute && cls ? sensed(ZyFgcEnumerators::TakenBefore(*cls, *m_pAttribute, GetIdentifierRules()))
+                                   : 0;
     case FgcCaseClassHasTemplateParas:
         return cls && !cls->m_vecTParas.empty() ? 1 : 0;
     case FgcCaseParaHasType:

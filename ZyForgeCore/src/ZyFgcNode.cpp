@@ -19,6 +19,7 @@
 #include "ZyFgcCaseNode.h"
 #include "ZyFgcCustomNode.h"
 #include "ZyFgcElementNode.h"
+#include "ZyFgcEnumerators.h"
 #include "ZyFgcFileNode.h"
 #include "ZyFgcIdentifierRules.h"
 #include "ZyFgcKinds.h"
@@ -737,6 +738,15 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
                            ? ZyFgcIdentifierRules::Place::Type
                            : ZyFgcIdentifierRules::Place::Field,
                        out);
+        return;
+    case FgcVarEnumeratorOwnName:
+        if (attribute)
+        {
+            AppendName(attribute->GetCodeName(), ZyFgcIdentifierRules::Place::Field, out);
+            if (const ZyClass* cls = As<ZyClass>(object);
+                cls && ZyFgcEnumerators::TakenBefore(*cls, *attribute, m_pIdentifierRules))
+                out += '_';
+        }
         return;
     case FgcVarClassModifiers:
         if (leaf)
