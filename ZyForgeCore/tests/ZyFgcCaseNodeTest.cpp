@@ -446,6 +446,47 @@ TEST_F(Conditions, TheClassesOfOtherPackagesThatTheMembersName)
     EXPECT_EQ(Test(33, 1, 4, "", user, nullptr, nullptr, nullptr), 1);
 }
 
+// A plain C++ enumeration puts its enumerators into its namespace: an
+// enumerator is taken when an enumeration declared before its own in the
+// same namespace (a namespace package's, or the one of all packages that
+// are none) has one of its name; a class that is no enumeration does not
+// count.
+TEST_F(Conditions, AnEnumeratorIsTakenWhereAnEnumerationBeforeItsOwnInItsNamespaceHasIt)
+{
+    const auto enumeration = [](ZyPackage* package, const char* name, const char* stereotype,
+                                std::initializer_list<const char*> enumerators) {
+        ZyClass* cls = package->CreateClass(name);
+        cls->SetStereoType(stereotype);
+        for (const char* enumerator : enumerators)
+            cls->AddAttribute(NewAttribute("", enumerator));
+        return cls;
+    };
+    ZyPackage* plain = spaced->GetParentPkg();
+    ZyPackage* loose = draw.model.CreatePackage("loose");
+    ZyClass* colour = enumeration(draw.package, "Colour", "enum", {"Red", "Green"});
+    ZyClass* wire = enumeration(draw.package, "Wire", "enum", {"Red", "Earth", "Amber"});
+    ZyClass* holder = enumeration(plain, "Holder", "", {"Amber"});
+    ZyClass* light = enumeration(plain, "Light", "enum", {"Amber", "Earth"});
+    ZyClass* flag = enumeration(loose, "Flag", "enum", {"Amber", "Red"});
+    const struct
+    {
+        ZyClass* cls;
+        std::size_t enumerator;
+        int expected;
+    } cases[] = {
+        {colour, 0, 0}, {wire, 0, 1}, {wire, 1, 0}, {wire, 2, 0}, {holder, 0, 0},
+        {light, 0, 0},  {light, 1, 0}, {flag, 0, 1}, {flag, 1, 0},
+    };
+    for (const auto& c : cases)
+    {
+        ZyAttribute* enumerator = c.cls->m_vecAttributes[c.enumerator];
+        SCOPED_TRACE(c.cls->GetName() + "." + enumerator->GetName());
+        EXPECT_EQ(Test(48, 1, 0, "", c.cls, nullptr, enumerator, nullptr), c.expected);
+        EXPECT_EQ(Test(48, 0, 0, "", c.cls, nullptr, enumerator, nullptr), 1 - c.expected);
+    }
+    EXPECT_EQ(Test(48, 1, 0, "", wire, nullptr, nullptr, nullptr), 0);
+}
+
 // A header needs the standard header of each standard type that its
 // members' types, initial values and default values name, and of those its
 // realized interfaces' stubs name.
