@@ -94,6 +94,18 @@ enum FgcCaseParaCode : int
     // The current object is a package whose statechart makes a machine: it
     // has a state the machine can be in.
     FgcCasePackageHasStates = 45,
+    // The current element's stereotype is one of the comma-separated words
+    // of strValue, with case: a template notes at once every kind it writes
+    // as a class.
+    FgcCaseStereoTypeIsOneOf = 46,
+    // The current attribute's name as the language writes it (?12) is one
+    // of the comma-separated words of strValue, with case: a name that the
+    // code gives to something else of the class.
+    FgcCaseAttributeNameIsOneOf = 47,
+    // The current enumerator is named as one of an enumeration declared
+    // before the current class in its namespace (ZyFgcEnumerators): a plain
+    // C++ enumeration renames it (?45).
+    FgcCaseEnumeratorTakenBefore = 48,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

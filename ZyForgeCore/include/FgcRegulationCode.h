@@ -51,4 +51,8 @@ enum FgcRegulationCode : int
     // generated file load another by where it lies, whatever folder the
     // code is in.
     FgcVarRelativeFilePath = 44,
+    // The name of the current enumerator as a plain C++ enumeration writes
+    // it: ?12, with "_" after it where an enumeration declared before in
+    // the same namespace has an enumerator of that name (condition 48).
+    FgcVarEnumeratorOwnName = 45,
 };

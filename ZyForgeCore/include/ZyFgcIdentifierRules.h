@@ -41,14 +41,19 @@ public:
     // ignored); null for a language these rules do not know, whose names
     // are written as they are.
     static const ZyFgcIdentifierRules* ForLanguage(std::string_view language);
+    // A template's Language as messages name it: one name for each known
+    // language whatever its template says ("C++" for "CPP" and "c++"); an
+    // unknown language as it is.
+    static std::string ShownName(std::string_view language);
 
     // `name` as an identifier at `place`.
     std::string Identifier(std::string_view name, Place place) const;
-    // A value typed for a parameter's default that is the literal true,
-    // false or null of some language ("True", "nullptr", "undef"), as this
-    // language writes it; any other value as it is. A model keeps the
-    // values of the language it was drawn in, and the scripting languages
-    // would read another's literal as an unknown name.
+    // A value typed for a parameter's default or an attribute's initial
+    // value that is the literal true, false or null of some language
+    // ("True", "nullptr", "undef"), as this language writes it; any other
+    // value as it is. A model keeps the values of the language it was drawn
+    // in, and the scripting languages would read another's literal as an
+    // unknown name.
     std::string Literal(std::string_view value) const;
     // The parts of `path` separated by `separator` (an empty part stays
     // empty), each as an identifier at `place`, joined with `separator`

@@ -10,6 +10,8 @@
 #include "ZyActionOfState.h"
 #include "ZyAttribute.h"
 #include "ZyClass.h"
+#include "ZyFgcEnumerators.h"
+#include "ZyFgcIdentifierRules.h"
 #include "ZyFgcKinds.h"
 #include "ZyFgcNamedTypes.h"
 #include "ZyFgcStateMachine.h"
@@ -218,6 +220,25 @@ int ZyFgcCaseNode::GetCaseResult() const
         const ZyObjectRoot* element = type == TypeModel ? nullptr : dynamic_cast<const ZyObjectRoot*>(object);
         return element ? sensed(element->GetStereoType() == m_strValue) : 0;
     }
+    case FgcCaseStereoTypeIsOneOf:
+    {
+        const ZyObjectRoot* element = type == TypeModel ? nullptr : dynamic_cast<const ZyObjectRoot*>(object);
+        return element ? sensed(!element->GetStereoType().empty() && IsOneOf(element->GetStereoType(), m_strValue, true))
+                       : 0;
+    }
+    case FgcCaseAttributeNameIsOneOf:
+    {
+        if (!m_pAttribute)
+            return 0;
+        const ZyFgcIdentifierRules* rules = GetIdentifierRules();
+        const std::string name =
+            rules ? rules->Identifier(m_pAttribute->GetCodeName(), ZyFgcIdentifierRules::Place::Field)
+                  : m_pAttribute->GetCodeName();
+        return sensed(IsOneOf(name, m_strValue, true));
+    }
+    case FgcCaseEnumeratorTakenBefore:
+        return m_pAttribute && cls ? sensed(ZyFgcEnumerators::TakenBefore(*cls, *m_pAttribute, GetIdentifierRules()))
+                                   : 0;
     case FgcCaseClassHasTemplateParas:
         return cls && !cls->m_vecTParas.empty() ? 1 : 0;
     case FgcCaseParaHasType:

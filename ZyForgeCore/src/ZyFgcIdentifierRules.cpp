@@ -209,6 +209,14 @@ const ZyFgcIdentifierRules* ZyFgcIdentifierRules::ForLanguage(std::string_view l
     return nullptr;
 }
 
+std::string ZyFgcIdentifierRules::ShownName(std::string_view language)
+{
+    // In the order of Language.
+    static constexpr std::string_view kNames[] = {"C++", "C#", "Java", "PHP", "Python", "Ruby", "Perl"};
+    const ZyFgcIdentifierRules* rules = ForLanguage(language);
+    return std::string(rules ? kNames[static_cast<std::size_t>(rules->m_language)] : language);
+}
+
 std::string ZyFgcIdentifierRules::PlainIdentifier(std::string_view name) const
 {
     std::string text;

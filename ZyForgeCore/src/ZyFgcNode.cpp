@@ -19,6 +19,7 @@
 #include "ZyFgcCaseNode.h"
 #include "ZyFgcCustomNode.h"
 #include "ZyFgcElementNode.h"
+#include "ZyFgcEnumerators.h"
 #include "ZyFgcFileNode.h"
 #include "ZyFgcIdentifierRules.h"
 #include "ZyFgcKinds.h"
@@ -688,7 +689,8 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         return;
     case FgcVarAttributeInitialValue:
         if (attribute)
-            out += attribute->GetInitialValue();
+            out += m_pIdentifierRules ? m_pIdentifierRules->Literal(attribute->GetInitialValue())
+                                      : attribute->GetInitialValue();
         return;
     case FgcVarParaType:
         // A template parameter's type is the kind of parameter ("class",
@@ -708,7 +710,12 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
         return;
     case FgcVarActionCodeName:
         if (leaf && leaf->GetAction())
-            AppendName(ZyFgcStateMachine::CodeName(*leaf->GetAction()), ZyFgcIdentifierRules::Place::Method, out);
+        {
+            auto* package = dynamic_cast<ZyPackage*>(object);
+            if (const auto* member = dynamic_cast<ZyObjectRoot*>(object); member && !package)
+                package = member->GetParentPkg();
+            out += ZyFgcStateMachine::ActionIdentifier(*leaf->GetAction(), package, m_pIdentifierRules);
+        }
         return;
     case FgcVarEnumeratorValue:
         if (attribute)
@@ -731,6 +738,15 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
                            ? ZyFgcIdentifierRules::Place::Type
                            : ZyFgcIdentifierRules::Place::Field,
                        out);
+        return;
+    case FgcVarEnumeratorOwnName:
+        if (attribute)
+        {
+            AppendName(attribute->GetCodeName(), ZyFgcIdentifierRules::Place::Field, out);
+            if (const ZyClass* cls = As<ZyClass>(object);
+                cls && ZyFgcEnumerators::TakenBefore(*cls, *attribute, m_pIdentifierRules))
+                out += '_';
+        }
         return;
     case FgcVarClassModifiers:
         if (leaf)

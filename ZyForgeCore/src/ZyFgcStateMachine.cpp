@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "ElementTypeCode.h"
 #include "ZyActionOfState.h"
 #include "ZyEnd.h"
+#include "ZyFgcIdentifierRules.h"
 #include "ZyPackage.h"
 #include "ZyRelation.h"
 #include "ZyStart.h"
@@ -61,13 +63,15 @@ std::vector<const ZyActionOfState*> Actions(const ZyStateBase& state)
     return actions;
 }
 
-std::vector<const ZyActionOfState*> MachineActions(const ZyPackage& package)
+std::vector<const ZyActionOfState*> MachineActions(const ZyPackage& package, const ZyFgcIdentifierRules* rules)
 {
+    // Names that differ as typed ("take note", "take_note") may be one
+    // function of the generated class.
     std::vector<const ZyActionOfState*> actions;
     std::set<std::string> named;
     for (const ZyStateBase* state : States(package))
         for (const ZyActionOfState* action : Actions(*state))
-            if (named.insert(CodeName(*action)).second)
+            if (named.insert(ActionIdentifier(*action, &package, rules)).second)
                 actions.push_back(action);
     return actions;
 }
@@ -75,6 +79,26 @@ std::vector<const ZyActionOfState*> MachineActions(const ZyPackage& package)
 const std::string& CodeName(const ZyActionOfState& action)
 {
     return action.m_strCodeName.empty() ? action.m_strName : action.m_strCodeName;
+}
+
+std::string ActionIdentifier(const ZyActionOfState& action, const ZyPackage* package,
+                             const ZyFgcIdentifierRules* rules)
+{
+    // What the shipped machine class declares besides the actions.
+    static constexpr std::string_view kMachineMembers[] = {"State", "GetState", "Start",   "Dispatch",        "OnExit",
+                                                           "OnEnter", "Take",   "m_state", "RunEntryActions"};
+    using Place = ZyFgcIdentifierRules::Place;
+    std::string name = rules ? rules->Identifier(CodeName(action), Place::Method) : CodeName(action);
+    bool member = std::find(std::begin(kMachineMembers), std::end(kMachineMembers), name) != std::end(kMachineMembers);
+    if (package && !member)
+    {
+        const std::string& stored = package->GetStoredCodeName();
+        const std::string& typed = stored.empty() ? package->GetName() : stored;
+        member = name == (rules ? rules->Identifier(typed, Place::Type) : typed) + "StateMachine";
+    }
+    if (member)
+        name += '_';
+    return name;
 }
 
 } // namespace ZyFgcStateMachine

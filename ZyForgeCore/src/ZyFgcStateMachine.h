@@ -4,6 +4,7 @@
 #include <vector>
 
 class ZyActionOfState;
+class ZyFgcIdentifierRules;
 class ZyPackage;
 class ZyStateBase;
 
@@ -27,11 +28,18 @@ ZyStateBase* Initial(const ZyPackage& package);
 // of another kind.
 std::vector<const ZyActionOfState*> Actions(const ZyStateBase& state);
 
-// The actions of all States, each code name once: what the machine
+// The actions of all States, each ActionIdentifier once: what the machine
 // declares for its user to implement.
-std::vector<const ZyActionOfState*> MachineActions(const ZyPackage& package);
+std::vector<const ZyActionOfState*> MachineActions(const ZyPackage& package, const ZyFgcIdentifierRules* rules);
 
 // The name code calls the action by: its code name, else its name.
 const std::string& CodeName(const ZyActionOfState& action);
+
+// The function the machine of `package` declares for the action: its
+// CodeName as an identifier of `rules` (as it is without rules), with "_"
+// after it where it would name a member of the machine itself (Start,
+// Dispatch, the State enum, the machine's class), as a keyword is renamed.
+std::string ActionIdentifier(const ZyActionOfState& action, const ZyPackage* package,
+                             const ZyFgcIdentifierRules* rules);
 
 } // namespace ZyFgcStateMachine

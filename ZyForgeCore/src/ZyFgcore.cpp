@@ -911,7 +911,7 @@ int ZyFgcore::HandleRotativeNode(ZyFgcNode* node, ZyRoot* object)
             if (child->GetType() == FgcElementStateActions && state)
                 actions = ZyFgcStateMachine::Actions(*state);
             else if (child->GetType() == FgcElementMachineActions && package)
-                actions = ZyFgcStateMachine::MachineActions(*package);
+                actions = ZyFgcStateMachine::MachineActions(*package, m_pRules);
             Loop(rotative, actions, false, false, [&](const ZyActionOfState* action) {
                 Bind(child, object, {superior});
                 HandleAction(child, action);

@@ -1,7 +1,8 @@
 // The kinds of class the class sheet offers for a language besides "enum"
 // (its stereotypes: struct, union, typedef, macro, function, func_template,
 // class_template): each template writes the kind as the language does, or
-// writes a class and says so in a note that the Result List shows; what a
+// writes a class and says so in a note that the Result List shows, as it
+// does for a kind the sheet offers only for another language; what a
 // kind does not write (an enumeration's operations, a union's initial
 // values) is noted too. Each language's own tool accepts the files, and in
 // C++ and C# a driver uses what was written.
@@ -33,6 +34,9 @@ struct KindCase
     std::set<std::string> kinds;
     // Class, stereotype and note of each note the run must give.
     std::set<std::string> notes;
+    // A kind the class sheet offers for another language only, kept by a
+    // model whose language changed; null where the sheet offers them all.
+    const char* foreign;
     const char* driverName;
     const char* driver;
     // In the commands {code}, {scratch}, {driver}, {files} and {cpp} stand
@@ -86,10 +90,16 @@ const std::set<std::string> kCppNotes = {"Point 点 struct operations", "Cell un
 const std::vector<KindCase>& KindCases()
 {
     static const std::vector<KindCase> cases = {
-        {"Cpp", "c++.fgc", kCppKinds, kCppNotes, "driver.cpp", kKindsCppDriver, kKindsCppCommands},
-        {"StateMachineCpp", "StateMachineForC++.fgc", kCppKinds, kCppNotes, "driver.cpp", kKindsCppDriver,
+        {"Cpp", "c++.fgc", kCppKinds, kCppNotes, nullptr, "driver.cpp", kKindsCppDriver, kKindsCppCommands},
+        {"StateMachineCpp", "StateMachineForC++.fgc", kCppKinds, kCppNotes, nullptr, "driver.cpp", kKindsCppDriver,
          kKindsCppCommands},
-        {"CSharp", "csharp.fgc", {"struct"}, {"Point 点 struct operations", "Point 点 struct initial values"},
+        {"Java", "java.fgc", {}, {"Spare 备用 struct as class"}, "struct", "Driver.java",
+         "package Kinds.shapes;\npublic class Driver {\n    public static void main(String[] args) {\n"
+         "        new Spare_备用();\n    }\n}\n",
+         {{"javac", "-encoding", "UTF-8", "-Xlint:all", "-Werror", "-d", "{scratch}/classes", "{driver}", "{files}"},
+          {"java", "-cp", "{scratch}/classes", "Kinds.shapes.Driver"}}},
+        {"CSharp", "csharp.fgc", {"struct"},
+         {"Point 点 struct operations", "Point 点 struct initial values", "Spare 备用 union as class"}, "union",
          "Driver.cs", R"(namespace Kinds.shapes
 {
     public static class Driver
@@ -104,16 +114,21 @@ const std::vector<KindCase>& KindCases()
 }
 )",
          {{"mcs", "-warnaserror", "-out:{scratch}/driver.exe", "{driver}", "{files}"}, {"mono", "{scratch}/driver.exe"}}},
-        {"Python", "Python.fgc", {"function"}, {"Helpers function as class"}, "check.py",
-         "import sys\nsys.path.insert(0, sys.argv[1])\nfrom Kinds.shapes.Helpers import Helpers\nHelpers().twice(2)\n",
+        {"Python", "Python.fgc", {"function"}, {"Helpers function as class", "Spare 备用 struct as class"}, "struct",
+         "check.py",
+         "import sys\nsys.path.insert(0, sys.argv[1])\nfrom Kinds.shapes.Helpers import Helpers\nHelpers().twice(2)\n"
+         "from Kinds.shapes.Spare_备用 import Spare_备用\nassert Spare_备用().size == 0\n",
          {{"python3", "{driver}", "{code}"}}},
-        {"Php", "PHP5.fgc", {"function"}, {"Helpers function as class"}, "check.php",
+        {"Php", "PHP5.fgc", {"function"}, {"Helpers function as class", "Spare 备用 typedef as class"}, "typedef",
+         "check.php",
          "<?php\nrequire_once 'Kinds/shapes/Helpers.php';\n(new Kinds_shapes_Helpers())->twice(2);\n",
          {{"php", "-d", "include_path={code}", "{driver}"}}},
-        {"Ruby", "Ruby.fgc", {"function"}, {"Helpers function as class"}, "check.rb",
+        {"Ruby", "Ruby.fgc", {"function"}, {"Helpers function as class", "Spare 备用 class_template as class"},
+         "class_template", "check.rb",
          "require 'Kinds/shapes/Helpers'\nKinds::Shapes::Helpers.new.twice(2)\n",
          {{"ruby", "-w", "-I", "{code}", "{driver}"}}},
-        {"Perl", "Perl.fgc", {"function"}, {"Helpers function as class"}, "check.pl",
+        {"Perl", "Perl.fgc", {"function"}, {"Helpers function as class", "Spare 备用 struct as class"}, "struct",
+         "check.pl",
          "use strict;\nuse warnings FATAL => 'all';\nrequire 'Kinds/shapes/Helpers.pm';\n"
          "Kinds::shapes::Helpers->new->twice(2);\n",
          {{"perl", "-I", "{code}", "{driver}"}}},
@@ -168,6 +183,7 @@ protected:
 //     = 5 and static hidden = 1, scaled(a), a static alone(a) and
 //     unfinished(a) and int& slot() without bodies; func_template Functions<T>: twice(a)
 //   class_template Box without template parameters
+// and "Spare 备用" of a kind of another language, with public int size = 0
 TEST_P(ShippedClassKinds, EachKindIsWrittenAsItsLanguageWritesItOrNamedInTheResultList)
 {
     const KindCase& c = GetParam();
@@ -244,6 +260,12 @@ TEST_P(ShippedClassKinds, EachKindIsWrittenAsItsLanguageWritesItOrNamedInTheResu
     }
     if (c.kinds.count("class_template"))
         make("Box", "class_template")->AddAttribute(NewAttribute("int", "size", "0"));
+    if (c.foreign)
+    {
+        ZyAttribute* size = NewAttribute("int", "size", "0");
+        size->SetAttr(VisibilityPublic);
+        make("Spare 备用", c.foreign)->AddAttribute(size);
+    }
 
     const std::wstring path = ZyEnCrypt::ToWide(std::string(ZY_FGC_SHIPPED) + "/" + c.file);
     std::unique_ptr<ZyFgcTree> tree(ZyFgcTree::Read(path.c_str()));

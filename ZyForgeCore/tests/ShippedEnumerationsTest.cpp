@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct EnumCase
     std::vector<Command> commands;
     // Texts the enumeration's file holds, relative to the code folder.
     std::pair<std::string, std::string> holds;
+    // The class and note of each note of the run (ZyFgcore::GetKindNoteList).
+    std::set<std::string> notes = {"Signal 信号 operations"};
 };
 
 void PrintTo(const EnumCase& c, std::ostream* os)
@@ -53,13 +56,14 @@ const Command kEnumCppBuild = {"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror
 
 const char* const kEnumCppDriver = R"(#include <iostream>
 #include "Traffic/signals/Lamp.h"
+#include "Traffic/signals/Wire.h"
 
 int main()
 {
     using namespace Traffic_signals;
     Lamp lamp;
     std::cout << Red << ' ' << Dark_Green << ' ' << 黄 << ' ' << Blue << ' ' << Last << ' ' << lamp.state << '\n';
-    return lamp.state == Signal_信号::Dark_Green ? 0 : 1;
+    return lamp.state == Signal_信号::Dark_Green && Red_ == 0 && Earth == 1 ? 0 : 1;
 }
 )";
 
@@ -70,13 +74,15 @@ const std::vector<EnumCase>& EnumCases()
          {kEnumCppBuild, {"{scratch}/driver"}},
          {"Traffic/signals/Signal_信号.h",
           "namespace Traffic_signals {\n\nenum Signal_信号\n{\n\tRed,\n\tDark_Green = 4,\n\t黄,\n\tBlue = 1 << 4,\n"
-          "\tLast,\n};\n\n} // namespace Traffic_signals\n"}},
+          "\tLast,\n\tvalue,\n};\n\n} // namespace Traffic_signals\n"},
+         {"Signal 信号 operations", "Wire renamed enumerator"}},
         // The state machines' own sources are another matter: the class's.
         {"StateMachineCpp", "StateMachineForC++.fgc", "Signal_信号::Dark_Green", "driver.cpp", kEnumCppDriver,
          {{"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
            "{code}/Traffic/signals/Lamp.cpp"},
           {"{scratch}/driver"}},
-         {"Traffic/signals/Signal_信号.h", "enum Signal_信号\n{\n\tRed,\n"}},
+         {"Traffic/signals/Signal_信号.h", "enum Signal_信号\n{\n\tRed,\n"},
+         {"Signal 信号 operations", "Wire renamed enumerator"}},
         {"Java", "java.fgc", "Signal_信号.Dark_Green", "Driver.java", R"(package Traffic.signals;
 
 public class Driver {
@@ -90,7 +96,9 @@ public class Driver {
          {{"javac", "-Xlint:all", "-Werror", "-encoding", "UTF-8", "-d", "{scratch}/classes", "{driver}", "{files}"},
           {"java", "-cp", "{scratch}/classes", "Traffic.signals.Driver"}},
          {"Traffic/signals/Signal_信号.java",
-          "public enum Signal_信号 {\n\tRed(0),\n\tDark_Green(4),\n\t黄(5),\n\tBlue(1 << 4),\n\tLast((1 << 4) + 1),\n\t;\n"}},
+          "public enum Signal_信号 {\n\tRed(0),\n\tDark_Green(4),\n\t黄(5),\n\tBlue(1 << 4),\n\tLast((1 << 4) + 1),\n"
+          "\tvalue_((1 << 4) + 2),\n\t;\n"},
+         {"Signal 信号 operations", "Signal 信号 renamed value"}},
         {"CSharp", "csharp.fgc", "Signal_信号.Dark_Green", "Driver.cs", R"(namespace Traffic.signals
 {
     public static class Driver
@@ -162,9 +170,12 @@ protected:
 };
 
 // Model "Traffic", package "signals" (a namespace): the enumeration
-// "Signal 信号" with Red, "Dark Green" = 4, 黄, Blue = 1 << 4 and Last, and
-// the class Lamp whose public attribute "state" of that type starts at
-// Dark Green. The enumeration also has an operation.
+// "Signal 信号" with Red, "Dark Green" = 4, 黄, Blue = 1 << 4, Last and
+// value (Java's enumerations keep their values in a field of that name: it
+// is renamed there, and said), the enumeration Wire with Red (C++ puts
+// both Reds into the namespace: Wire's is renamed, and said) and Earth, and
+// the class Lamp whose public attribute "state" of Signal's type starts at
+// Dark Green. "Signal 信号" also has an operation.
 TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUsesIt)
 {
     const EnumCase& c = GetParam();
@@ -177,7 +188,7 @@ TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUses
     signal->SetStereoType("enum");
     for (const auto& [name, value] :
          std::vector<std::pair<const char*, const char*>>{{"Red", ""}, {"Dark Green", "4"}, {"黄", ""},
-                                                          {"Blue", "1 << 4"}, {"Last", ""}})
+                                                          {"Blue", "1 << 4"}, {"Last", ""}, {"value", ""}})
     {
         // As the Enum page makes an enumerator: no type.
         auto* enumerator = new ZyAttribute(1);
@@ -187,6 +198,15 @@ TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUses
     }
     // Kept from before the class was an enumeration: not written, and said.
     signal->AddMethod(NewMethod("int", "next"));
+    ZyClass* wire = signals->CreateClass("Wire");
+    wire->SetAttr(VisibilityPublic);
+    wire->SetStereoType("enum");
+    for (const char* name : {"Red", "Earth"})
+    {
+        auto* enumerator = new ZyAttribute(1);
+        enumerator->SetName(name);
+        wire->AddAttribute(enumerator);
+    }
     ZyClass* lamp = signals->CreateClass("Lamp");
     lamp->SetAttr(VisibilityPublic);
     ZyAttribute* state = NewAttribute("Signal 信号", "state", c.initialValue);
@@ -201,9 +221,11 @@ TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUses
     core.SetFgcTree(tree.get());
     core.SetModel(&model);
     ASSERT_EQ(core.Run(), 0);
-    ASSERT_EQ(core.GetKindNoteList().size(), 1u);
-    EXPECT_EQ(core.GetKindNoteList().front().m_strClassifier, "Signal 信号");
-    EXPECT_EQ(core.GetKindNoteList().front().m_strNote, "operations");
+    std::set<std::string> notes;
+    for (const ZyFgcore::KindNote& note : core.GetKindNoteList())
+        notes.insert(note.m_strClassifier + " " + note.m_strNote);
+    EXPECT_EQ(notes, c.notes);
+    EXPECT_EQ(core.GetKindNoteList().size(), c.notes.size());
 
     const std::string driver = scratch.File(c.driverName);
     CommandPlaces places{out.Path(), scratch.Path(), driver, {}, {}};

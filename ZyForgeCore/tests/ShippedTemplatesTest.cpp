@@ -1304,7 +1304,8 @@ struct ParameterRun
 ParameterRun ParameterRunOf(const std::string& test)
 {
     const ParameterRun cpp{
-        "return self == \"all\" && !this_ && end == nullptr && ready;", "driver.cpp",
+        "return self == \"all\" && !this_ && end == nullptr && ready && !shut && spare == nullptr && loaded;",
+        "driver.cpp",
         "#include \"Cargo/Loader.h\"\nint main()\n{\n\tLoader loader;\n\treturn loader.check() ? 0 : 1;\n}\n",
         {{"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-I", "{code}", "-o", "{scratch}/driver", "{driver}",
           "{cpp}"},
@@ -1314,37 +1315,47 @@ ParameterRun ParameterRunOf(const std::string& test)
         {"Cpp", cpp},
         {"StateMachineCpp", cpp},
         {"Java",
-         {"return self.equals(\"all\") && !this_ && end == null && ready;", "Driver.java",
+         {"return self.equals(\"all\") && !this_ && end == null && ready && !shut && spare == null && loaded;",
+          "Driver.java",
           "package Cargo;\npublic class Driver {\n    public static void main(String[] args) {\n"
           "        if (!new Loader().check(\"all\", false, null, true))\n            System.exit(1);\n    }\n}\n",
           {{"javac", "-encoding", "UTF-8", "-d", "{scratch}/classes", "{driver}", "{files}"},
            {"java", "-cp", "{scratch}/classes", "Cargo.Driver"}},
           {"String", "boolean", "Integer"}}},
         {"CSharp",
-         {"return self == \"all\" && !this_ && end == null && ready;", "Driver.cs",
+         {"return self == \"all\" && !this_ && end == null && ready && !shut && spare == null && loaded;",
+          "Driver.cs",
           "namespace Cargo\n{\n    public static class Driver\n    {\n        public static int Main()\n        {\n"
           "            return new Loader().check() ? 0 : 1;\n        }\n    }\n}\n",
           {{"mcs", "-out:{scratch}/driver.exe", "{driver}", "{files}"}, {"mono", "{scratch}/driver.exe"}},
           {"string", "bool", "object"}}},
         {"Python",
-         {"return self_ == \"all\" and this is False and end is None and ready is True", "driver.py",
+         {"return self_ == \"all\" and this is False and end is None and ready is True and self.shut is False and "
+          "self.spare is None and self.loaded is True",
+          "driver.py",
           "import sys\nsys.path.insert(0, sys.argv[1])\nfrom Cargo.Loader import Loader\nassert Loader().check()\n",
           {{"python3", "{driver}", "{code}"}},
           {"", "", ""}}},
         {"Perl",
-         {"return $self_ eq 'all' && !$this && !defined($end) && $ready;", "driver.pl",
+         {"return $self_ eq 'all' && !$this && !defined($end) && $ready && !$self->{shut} && "
+          "!defined($self->{spare}) && $self->{loaded};",
+          "driver.pl",
           "use strict;\nuse warnings FATAL => 'all';\nrequire 'Cargo/Loader.pm';\n"
           "die \"check\\n\" unless Loader->new->check;\n",
           {{"perl", "-I", "{code}", "{driver}"}},
           {"", "", ""}}},
         {"Php",
-         {"return $self === 'all' && $this_ === false && $end === null && $ready === true;", "driver.php",
+         {"return $self === 'all' && $this_ === false && $end === null && $ready === true && $this->shut === false && "
+          "$this->spare === null && $this->loaded === true;",
+          "driver.php",
           "<?php\nrequire_once 'Cargo/Loader.php';\n$loader = new Cargo_Loader();\nif (!$loader->check()) {\n"
           "    exit(1);\n}\n",
           {{"php", "-d", "include_path={code}", "{driver}"}},
           {"", "", ""}}},
         {"Ruby",
-         {"self_ == 'all' && this == false && end_.nil? && ready == true", "driver.rb",
+         {"self_ == 'all' && this == false && end_.nil? && ready == true && @shut == false && @spare.nil? && "
+          "@loaded == true",
+          "driver.rb",
           "$VERBOSE = true\nrequire 'Cargo/Loader'\nraise 'check' unless Loader.new.check\n",
           {{"ruby", "-I", "{code}", "{driver}"}},
           {"", "", ""}}},
@@ -1354,7 +1365,8 @@ ParameterRun ParameterRunOf(const std::string& test)
 
 // A parameter named after the object the operation works on ("self",
 // "this") or after a keyword ("end") gets a name the language takes, and
-// the defaults "all", false, null and true reach the body as the language
+// the defaults "all", false, null and true, like the initial values False,
+// NULL and TRUE of the class's attributes, reach the body as the language
 // writes them: the class's files pass the tool and a driver's call without
 // arguments sees the defaults.
 TEST_P(ShippedTemplate, ParametersNamedAfterTheLanguagesOwnTakeTheirDefaults)
@@ -1366,6 +1378,10 @@ TEST_P(ShippedTemplate, ParametersNamedAfterTheLanguagesOwnTakeTheirDefaults)
     ZyClass* loader = model.GetDefaultPkg()->CreateClass("Loader");
     loader->SetAttr(VisibilityPublic);
     const char* truth = std::string(c.testName) == "Java" ? "boolean" : "bool";
+    // Initial values typed in another language's spelling.
+    loader->AddAttribute(NewAttribute(run.types[1], "shut", "False"));
+    loader->AddAttribute(NewAttribute(run.types[2], "spare", "NULL"));
+    loader->AddAttribute(NewAttribute(run.types[1], "loaded", "TRUE"));
     loader->AddMethod(ShapesModel::Method(
         truth, "check", VisibilityPublic, run.body,
         {NewPara(run.types[0], "self", "\"all\""), NewPara(run.types[1], "this", "false"),
@@ -1592,7 +1608,10 @@ INSTANTIATE_TEST_SUITE_P(Templates, ShippedOwnNames, ::testing::ValuesIn(CasesNa
 // actions are functions a derived class implements, called in the order the
 // machine runs through its states, from the state the start state's
 // transition enters; a package without states has no machine; the files
-// compile without a warning.
+// compile without a warning. Actions named like a member of the machine
+// (Start, Dispatch, its State enum, its class) take "_" after their names, and two
+// names written as one identifier ("take note", "take_note") are one
+// function.
 class ShippedStateMachine : public ShippedTemplate
 {
 };
@@ -1610,13 +1629,13 @@ TEST_P(ShippedStateMachine, ActionsRunInTheOrderTheMachineTakesItsStates)
     };
     ZyStart* begin = yard->CreateStart("Start_1");
     ZyState* idle = yard->CreateState("Idle");
-    act(idle, TriggerEntry, "onIdle");
-    act(idle, TriggerDo, "note");
-    act(idle, TriggerExit, "leaveIdle");
+    act(idle, TriggerEntry, "yardStateMachine");
+    act(idle, TriggerDo, "take note");
+    act(idle, TriggerExit, "State");
     ZyState* busy = yard->CreateState("Busy");
-    act(busy, TriggerExit, "leaveBusy");
-    act(busy, TriggerEntry, "onBusy");
-    act(busy, TriggerDo, "note");
+    act(busy, TriggerExit, "Dispatch");
+    act(busy, TriggerEntry, "Start");
+    act(busy, TriggerDo, "take_note");
     ZyEnd* done = yard->CreateEnd("Done");
     yard->CreateTransition("Transition_1")->SetRelationObject(begin, idle);
     yard->CreateTransition("start")->SetRelationObject(idle, busy);
@@ -1630,8 +1649,8 @@ TEST_P(ShippedStateMachine, ActionsRunInTheOrderTheMachineTakesItsStates)
     EXPECT_FALSE(written.count("Rail/depot/depotStateMachine.h"));
     EXPECT_FALSE(written.count("Rail/DefaultStateMachine.h"));
     ExpectHolds(written, {{"Rail/yard/yardStateMachine.h",
-                           "\tvirtual void onIdle() {}\n\tvirtual void note() {}\n\tvirtual void leaveIdle() {}\n"
-                           "\tvirtual void leaveBusy() {}\n\tvirtual void onBusy() {}\n"}});
+                           "\tvirtual void yardStateMachine_() {}\n\tvirtual void take_note() {}\n\tvirtual void State_() {}\n"
+                           "\tvirtual void Dispatch_() {}\n\tvirtual void Start_() {}\n\nprivate:"}});
     ExpectAccepted(written, nullptr);
     RunDriver(written, "machine.cpp", R"(#include <string>
 #include "Rail/yard/yardStateMachine.h"
@@ -1642,11 +1661,11 @@ public:
     std::string log;
 
 protected:
-    void onIdle() override { log += "onIdle "; }
-    void note() override { log += "note "; }
-    void leaveIdle() override { log += "leaveIdle "; }
-    void onBusy() override { log += "onBusy "; }
-    void leaveBusy() override { log += "leaveBusy "; }
+    void yardStateMachine_() override { log += "onIdle "; }
+    void take_note() override { log += "note "; }
+    void State_() override { log += "leaveIdle "; }
+    void Start_() override { log += "onBusy "; }
+    void Dispatch_() override { log += "leaveBusy "; }
 };
 
 int main()

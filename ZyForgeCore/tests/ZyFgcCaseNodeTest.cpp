@@ -155,6 +155,16 @@ TEST_F(Conditions, EveryCondition)
         {"stereotype, other case", 13, 1, 0, "entity", entity, nullptr, nullptr, nullptr, 0},
         {"stereotype, inverted", 13, 0, 0, "entity", entity, nullptr, nullptr, nullptr, 1},
         {"stereotype of the model", 13, 0, 0, "x", &draw.model, nullptr, nullptr, nullptr, 0},
+        {"stereotype one of", 46, 1, 0, "struct, Entity ,union", entity, nullptr, nullptr, nullptr, 1},
+        {"stereotype one of, other case", 46, 1, 0, "struct,entity", entity, nullptr, nullptr, nullptr, 0},
+        {"stereotype one of, part of a word", 46, 1, 0, "Entity s", entity, nullptr, nullptr, nullptr, 0},
+        {"stereotype one of, inverted", 46, 0, 0, "struct", entity, nullptr, nullptr, nullptr, 1},
+        {"no stereotype, empty word", 46, 1, 0, "struct,", base, nullptr, nullptr, nullptr, 0},
+        {"stereotype one of, the model", 46, 0, 0, "x", &draw.model, nullptr, nullptr, nullptr, 0},
+        {"attribute named one of", 47, 1, 0, "value, m_x", draw.shape, nullptr, noInitial, nullptr, 1},
+        {"attribute named one of, other case", 47, 1, 0, "M_x", draw.shape, nullptr, noInitial, nullptr, 0},
+        {"attribute named one of, inverted", 47, 0, 0, "value", draw.shape, nullptr, noInitial, nullptr, 1},
+        {"attribute named one of, no attribute", 47, 1, 0, "m_x", draw.shape, nullptr, nullptr, nullptr, 0},
         {"template parameters", 14, 0, 0, "", list, nullptr, nullptr, nullptr, 1},
         {"no template parameters", 14, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
         {"parameter type", 15, 1, 0, "", base, nullptr, nullptr, plainPara, 1},
@@ -434,6 +444,47 @@ TEST_F(Conditions, TheClassesOfOtherPackagesThatTheMembersName)
     EXPECT_EQ(Test(33, 1, 4, "", user, nullptr, nullptr, nullptr), 0);
     user->AddAttribute(NewAttribute("Käse Card*", "card"));
     EXPECT_EQ(Test(33, 1, 4, "", user, nullptr, nullptr, nullptr), 1);
+}
+
+// A plain C++ enumeration puts its enumerators into its namespace: an
+// enumerator is taken when an enumeration declared before its own in the
+// same namespace (a namespace package's, or the one of all packages that
+// are none) has one of its name; a class that is no enumeration does not
+// count.
+TEST_F(Conditions, AnEnumeratorIsTakenWhereAnEnumerationBeforeItsOwnInItsNamespaceHasIt)
+{
+    const auto enumeration = [](ZyPackage* package, const char* name, const char* stereotype,
+                                std::initializer_list<const char*> enumerators) {
+        ZyClass* cls = package->CreateClass(name);
+        cls->SetStereoType(stereotype);
+        for (const char* enumerator : enumerators)
+            cls->AddAttribute(NewAttribute("", enumerator));
+        return cls;
+    };
+    ZyPackage* plain = spaced->GetParentPkg();
+    ZyPackage* loose = draw.model.CreatePackage("loose");
+    ZyClass* colour = enumeration(draw.package, "Colour", "enum", {"Red", "Green"});
+    ZyClass* wire = enumeration(draw.package, "Wire", "enum", {"Red", "Earth", "Amber"});
+    ZyClass* holder = enumeration(plain, "Holder", "", {"Amber"});
+    ZyClass* light = enumeration(plain, "Light", "enum", {"Amber", "Earth"});
+    ZyClass* flag = enumeration(loose, "Flag", "enum", {"Amber", "Red"});
+    const struct
+    {
+        ZyClass* cls;
+        std::size_t enumerator;
+        int expected;
+    } cases[] = {
+        {colour, 0, 0}, {wire, 0, 1}, {wire, 1, 0}, {wire, 2, 0}, {holder, 0, 0},
+        {light, 0, 0},  {light, 1, 0}, {flag, 0, 1}, {flag, 1, 0},
+    };
+    for (const auto& c : cases)
+    {
+        ZyAttribute* enumerator = c.cls->m_vecAttributes[c.enumerator];
+        SCOPED_TRACE(c.cls->GetName() + "." + enumerator->GetName());
+        EXPECT_EQ(Test(48, 1, 0, "", c.cls, nullptr, enumerator, nullptr), c.expected);
+        EXPECT_EQ(Test(48, 0, 0, "", c.cls, nullptr, enumerator, nullptr), 1 - c.expected);
+    }
+    EXPECT_EQ(Test(48, 1, 0, "", wire, nullptr, nullptr, nullptr), 0);
 }
 
 // A header needs the standard header of each standard type that its

@@ -522,3 +522,41 @@ TEST_F(GenerationResultEndToEndTest, AJavaCopyConstructorIsLeftOutOfCppAndNamedW
               0)
         << output.toStdString();
 }
+
+// The Result List names a language one way whichever template wrote its
+// code: the state machine template, whose language is "CPP", says "C++" as
+// the C++ template does, in a left-out constructor's row and in the notes
+// of two enumerations that both have Red (the later one's is renamed).
+TEST_F(GenerationResultEndToEndTest, BothCppTemplatesNameTheirLanguageAlike)
+{
+    ZyClass* car = StartLibrarySystem(QStringLiteral("StateMachineForC++.fgc"), "Sleeper Car", "berths");
+    using MemberGeneration::Kind;
+    using MemberGeneration::Style;
+    car->AddMethod(MemberGeneration::MakeSpecialMember(Kind::CopyConstructor, "Sleeper Car", Style::Java,
+                                                       {car->m_vecAttributes.front()}));
+    ZyClass* signal = car->GetParentPkg()->CreateClass("Signal 信号");
+    signal->SetAttr(VisibilityPublic);
+    signal->SetStereoType("enum");
+    signal->AddAttribute(new ZyAttribute("Red"));
+    signal->AddMethod(new ZyMethod("next", "int"));
+    ZyClass* wire = car->GetParentPkg()->CreateClass("Wire");
+    wire->SetAttr(VisibilityPublic);
+    wire->SetStereoType("enum");
+    wire->AddAttribute(new ZyAttribute("Red"));
+    const QString cpp = QStringLiteral("C++");
+    for (const std::string& key : {otherKey, cppKey}) {
+        SCOPED_TRACE(key);
+        ChangeLanguage(key);
+        std::map<QString, QStringList> reasons = ResultRows();
+        EXPECT_EQ(reasons[QStringLiteral("Sleeper_Car.h")],
+                  QStringList{StringTable::Text(StringTable::kLeftOutCopyByValue)
+                                  .arg("Sleeper Car", "Sleeper Car(Sleeper_Car copyObj)", cpp)})
+            << reasons[QStringLiteral("Sleeper_Car.h")].join(u'|').toStdString();
+        EXPECT_EQ(reasons[QStringLiteral("Signal_信号.h")],
+                  QStringList{StringTable::Text(StringTable::kKindNoteOperations).arg("Signal 信号", cpp, "enum")})
+            << reasons[QStringLiteral("Signal_信号.h")].join(u'|').toStdString();
+        EXPECT_EQ(reasons[QStringLiteral("Wire.h")],
+                  QStringList{StringTable::Text(StringTable::kKindNoteRenamedEnumerator).arg("Wire", cpp, "enum")})
+            << reasons[QStringLiteral("Wire.h")].join(u'|').toStdString();
+    }
+}

@@ -221,6 +221,8 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "52464", "%1（“%3”）：没有类型的成员未被生成：%2 代码需要类型。模型仍保留它们。"}, // %1 ("%3"): the members without a type were not written: %2 code needs one. The model keeps them.
         {"StringTable", "52465", "%1（“%3”）：它没有模板参数，因此已作为普通类生成。"}, // %1 ("%3"): it has no template parameters, so it was written as a plain class.
         {"StringTable", "52466", "%1（“%3”）：%4"}, // %1 ("%3"): %4
+        {"StringTable", "52600", "%1（“%3”）：其枚举值 value 已生成为 value_：%2 代码中该枚举用同名字段保存各个值。"}, // %1 ("%3"): its enumerator value was written value_: in %2 code the enumeration keeps the values in a field of that name.
+        {"StringTable", "52601", "%1（“%3”）：有一个枚举值在名称后加了“_”：%2 代码中同一命名空间里在它之前声明的枚举已有同名的枚举值。"}, // %1 ("%3"): an enumerator was written with "_" after its name: in %2 code an enumeration declared before it in the same namespace has an enumerator of that name.
         {"StringTable", "51455", "名称"}, // Name
         {"StringTable", "51456", "类型"}, // Type
         {"StringTable", "51457", "可见性"}, // Visibility

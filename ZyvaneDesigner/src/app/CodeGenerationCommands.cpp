@@ -122,6 +122,8 @@ int KindNoteText(const std::string& note)
         {"as class", StringTable::kKindNoteAsClass},
         {"untyped", StringTable::kKindNoteUntyped},
         {"no template parameters", StringTable::kKindNoteNoTemplateParameters},
+        {"renamed value", StringTable::kKindNoteRenamedValue},
+        {"renamed enumerator", StringTable::kKindNoteRenamedEnumerator},
     };
     const auto found = kTexts.find(note);
     return found == kTexts.end() ? StringTable::kKindNoteOther : found->second;
@@ -187,17 +189,17 @@ void CodeGenerationCommands::Generate(const std::string& templatePath, const std
     else if (result != 0)
         services.ShowMessage(StringTable::kGenerationIncomplete, IUiServices::Icon::Warning);
 
+    // Templates of one language may spell it differently ("CPP", "C++").
+    const QString language = QString::fromStdString(ZyFgcIdentifierRules::ShownName(tree->GetLanguage()));
     std::vector<CGenerateCodeListDialog::Problem> problems;
     for (const ZyFgcore::KindNote& note : engine.GetKindNoteList())
         problems.push_back({note.m_strPath, StringTable::Text(KindNoteText(note.m_strNote))
-                                                .arg(QString::fromStdString(note.m_strClassifier),
-                                                     QString::fromStdString(tree->GetLanguage()),
+                                                .arg(QString::fromStdString(note.m_strClassifier), language,
                                                      QString::fromStdString(note.m_strStereoType),
                                                      QString::fromStdString(note.m_strNote))
                                                 .toStdString()});
     for (const ZyFgcore::FailedFile& failed : engine.GetFailedFileList())
         problems.push_back({failed.m_strPath, failed.m_strReason});
-    const QString language = QString::fromStdString(tree->GetLanguage());
     // The parameters tell apart operations of one name (a class's constructors).
     for (const ZyFgcore::LeftOutOperation& operation : engine.GetLeftOutList())
         problems.push_back(

@@ -299,6 +299,12 @@ constexpr Entry kEntries[] = {
     {StringTable::kKindNoteNoTemplateParameters,
      "%1 (\"%3\"): it has no template parameters, so it was written as a plain class."},
     {StringTable::kKindNoteOther, "%1 (\"%3\"): %4"},
+    {StringTable::kKindNoteRenamedValue,
+     "%1 (\"%3\"): its enumerator value was written value_: in %2 code the enumeration keeps the values in a field "
+     "of that name."},
+    {StringTable::kKindNoteRenamedEnumerator,
+     "%1 (\"%3\"): an enumerator was written with \"_\" after its name: in %2 code an enumeration declared "
+     "before it in the same namespace has an enumerator of that name."},
     {StringTable::kSheetChangesNotApplied,
      "The sheet \"%1\" holds changes that were not applied. Do you want to apply them before it closes?"},
     // The member grid pages (attributes, operations, parameters) and their

@@ -270,6 +270,13 @@ public:
         kKindNoteUntyped = 52464,
         kKindNoteNoTemplateParameters = 52465,
         kKindNoteOther = 52466,
+        // An id of our own: the enumerator "value" of the enumeration %1
+        // was written value_, as the field of the values has its name.
+        kKindNoteRenamedValue = 52600,
+        // An id of our own: an enumerator of the enumeration %1 was written
+        // with "_" after its name, as an enumeration before it in the same
+        // namespace has one of that name.
+        kKindNoteRenamedEnumerator = 52601,
         // An id of our own: a sheet (%1, its title) about to close with its
         // document holds changes not applied.
         kSheetChangesNotApplied = 52400,
