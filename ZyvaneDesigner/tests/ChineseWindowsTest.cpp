@@ -548,7 +548,7 @@ TEST(ChineseWindowsTest, QtsOwnDialogsAreInTheChosenLanguage)
     services.SetParentWindow(&frame);
     QPrinter printer;
     WithModalShownBy<QPrintDialog>([&] { services.ChoosePrinter(printer); }, [&](QPrintDialog& dialog) { read(dialog); });
-    WithModalShownBy<QPrintPreviewDialog>([&] { services.ShowPrintPreview(printer, [](QPrinter*) {}); },
+    WithModalShownBy<QPrintPreviewDialog>([&] { services.ShowPrintPreview(printer, [](QPrinter*) {}, QString()); },
                                           [&](QPrintPreviewDialog& preview) {
         read(preview);
         const QString pageSetup = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");

@@ -14,6 +14,8 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
+#include <QTransform>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
@@ -27,6 +29,8 @@
 #include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
+#include "DiagramPageRenderer.h"
+#include "DiagramPrinter.h"
 #include "DrawModeCode.h"
 #include "ElementTypeCode.h"
 #include "ExampleInMainWindow.h"
@@ -79,8 +83,9 @@ protected:
     }
 };
 
-// The line drawn alone by Qt where the graph put it, with nothing cut off.
-void DrawWhole(QImage& image, QPoint origin, const LineCatcher::Line& line)
+// The line drawn alone by Qt where the graph put it, with nothing cut off;
+// toImage maps logical units to the image's pixels.
+void DrawWhole(QImage& image, const QTransform& toImage, const LineCatcher::Line& line)
 {
     int flags = (line.format & ZyDrawContext::TextCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
     if (line.format & ZyDrawContext::TextSingleLine)
@@ -88,11 +93,12 @@ void DrawWhole(QImage& image, QPoint origin, const LineCatcher::Line& line)
     else
         flags |= Qt::AlignTop;
     QPainter painter(&image);
+    painter.setTransform(toImage);
     painter.setFont(ZyPainterDrawContext::MakeFont(line.font));
     painter.setPen(Qt::black);
     const ZyDrawRect& r = line.box;
-    painter.drawText(QRectF(r.left - origin.x(), r.top - origin.y(), r.Width(), r.Height()),
-                     flags | Qt::TextDontClip, QString::fromStdString(line.text));
+    painter.drawText(QRectF(r.left, r.top, r.Width(), r.Height()), flags | Qt::TextDontClip,
+                     QString::fromStdString(line.text));
 }
 
 class DiagramLabelsEndToEndTest : public testing::Test
@@ -179,12 +185,8 @@ protected:
         return found;
     }
 
-    // Draws the graph's texts in DejaVu Sans, 13 pixels, black, then checks
-    // each of its text lines in the view's page against the line drawn alone
-    // by Qt where the graph put it: every dark pixel of the line alone is dark
-    // in the page too (nothing cut off) and lies inside the graph's box.
-    // Gives the lines that were checked.
-    static std::vector<std::string> ExpectLinesWhole(CZyDiagramView& view, ZyDrawRoot& graph)
+    // The graph's texts in DejaVu Sans, 13 pixels, black, shown in the view.
+    static void BlackDejaVu(CZyDiagramView& view, ZyDrawRoot& graph)
     {
         ZyFontFormat font;
         graph.GetFontFormat(font);
@@ -195,6 +197,39 @@ protected:
         graph.SetFontFormat(font);
         view.RedrawDiagram();
         QApplication::processEvents();
+    }
+
+    // The example's class "Order" renamed "图书", with the attribute
+    // "书名 : std::string", an operation taking "const 图书&" and the
+    // operation "登记入库".
+    static ZyClassGraph* ChineseBook(CZyDiagramView& view)
+    {
+        ZyClassGraph* graph = GraphOf<ZyClassGraph>(view, "Order");
+        auto* book = graph ? dynamic_cast<ZyClass*>(graph->GetUMLGraphObj()->GetObject()) : nullptr;
+        if (!book)
+            return nullptr;
+        book->SetName("\u56fe\u4e66");
+        auto* title = new ZyAttribute("\u4e66\u540d");
+        title->SetType("std::string");
+        book->AddAttribute(title);
+        auto* copy = new ZyMethod("copyObj", "void");
+        auto* other = new ZyPara("copyObj");
+        other->SetType("const \u56fe\u4e66&");
+        if (copy->InsertPara(1, other) != 1)
+            return nullptr;
+        book->AddMethod(copy);
+        book->AddMethod(new ZyMethod("\u767b\u8bb0\u5165\u5e93", "bool"));
+        return graph;
+    }
+
+    // Draws the graph's texts in DejaVu Sans, 13 pixels, black, then checks
+    // each of its text lines in the view's page against the line drawn alone
+    // by Qt where the graph put it: every dark pixel of the line alone is dark
+    // in the page too (nothing cut off) and lies inside the graph's box.
+    // Gives the lines that were checked.
+    static std::vector<std::string> ExpectLinesWhole(CZyDiagramView& view, ZyDrawRoot& graph)
+    {
+        BlackDejaVu(view, graph);
 
         const QImage& page = view.PageImage().Image();
         const QPoint origin = view.PageImage().Origin();
@@ -210,7 +245,7 @@ protected:
             SCOPED_TRACE(line.text);
             QImage whole(page.size(), QImage::Format_RGB32);
             whole.fill(Qt::white);
-            DrawWhole(whole, origin, line);
+            DrawWhole(whole, QTransform::fromTranslate(-origin.x(), -origin.y()), line);
             int ink = 0;
             for (int y = 0; y < whole.height(); ++y)
                 for (int x = 0; x < whole.width(); ++x) {
@@ -337,20 +372,8 @@ TEST_F(DiagramLabelsEndToEndTest, ChineseTextsShowWholeInsideTheirBoxes)
         GTEST_SKIP() << "no font with Chinese letters is installed (fonts-noto-cjk has them)";
     CZyDiagramView* view = OpenExample("Classes", ClassDiagramCode);
     ASSERT_TRUE(view);
-    ZyClassGraph* graph = GraphOf<ZyClassGraph>(*view, "Order");
+    ZyClassGraph* graph = ChineseBook(*view);
     ASSERT_TRUE(graph);
-    auto* book = dynamic_cast<ZyClass*>(graph->GetUMLGraphObj()->GetObject());
-    ASSERT_TRUE(book);
-    book->SetName("\u56fe\u4e66");
-    auto* title = new ZyAttribute("\u4e66\u540d");
-    title->SetType("std::string");
-    book->AddAttribute(title);
-    auto* copy = new ZyMethod("copyObj", "void");
-    auto* other = new ZyPara("copyObj");
-    other->SetType("const \u56fe\u4e66&");
-    ASSERT_EQ(copy->InsertPara(1, other), 1);
-    book->AddMethod(copy);
-    book->AddMethod(new ZyMethod("\u767b\u8bb0\u5165\u5e93", "bool"));
     const std::vector<std::string> classLines = ExpectLinesWhole(*view, *graph);
     EXPECT_EQ(std::count_if(classLines.begin(), classLines.end(),
                             [](const std::string& line) {
@@ -415,4 +438,80 @@ TEST_F(DiagramLabelsEndToEndTest, AnUndefinedTriggerReadsInTheInterfaceLanguage)
         EXPECT_TRUE(has(ExpectLinesWhole(*view, *open), language.line));
         EXPECT_EQ(state->m_vecActions.back().m_iTriggerEvent, TriggerUndefined);
     }
+}
+
+// The same class in print and print preview: the preview keeps its page as a
+// recording at the printer's resolution and plays it back scaled. Every line,
+// its Chinese letters too, shows where the line drawn alone puts it and inside
+// the box; the preview used to lay each run of Chinese letters out anew, lower
+// than the line's baseline and smaller.
+TEST_F(DiagramLabelsEndToEndTest, ChineseTextsPrintWholeInsideTheirBoxes)
+{
+    if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        GTEST_SKIP() << "no font with Chinese letters is installed (fonts-noto-cjk has them)";
+    CZyDiagramView* view = OpenExample("Classes", ClassDiagramCode);
+    ASSERT_TRUE(view);
+    ZyClassGraph* graph = ChineseBook(*view);
+    ASSERT_TRUE(graph);
+    BlackDejaVu(*view, *graph);
+
+    // The page recorded as Print and Print Preview draw it.
+    QPicture recording;
+    const DiagramPrinter::Mapping mapping = DiagramPrinter::ComputeMapping(
+        view->GetDiagram()->GetPageSize(), recording.logicalDpiX(), recording.logicalDpiY());
+    const double scaleX = static_cast<double>(mapping.viewport.cx) / mapping.window.cx;
+    const double scaleY = static_cast<double>(mapping.viewport.cy) / mapping.window.cy;
+    DiagramPageRenderer::DrawGraphs(view->ModifyCmd(), recording, scaleX, scaleY);
+
+    // Played back three times larger, as a zoomed preview shows it; only the
+    // class's box is looked at.
+    constexpr double kShown = 3.0;
+    ZyDrawRect box;
+    graph->GetBox(&box);
+    QTransform toImage = QTransform::fromScale(scaleX * kShown, scaleY * kShown);
+    toImage.translate(-box.left, -box.top);
+    const QSize size(static_cast<int>(box.Width() * scaleX * kShown) + 4,
+                     static_cast<int>(box.Height() * scaleY * kShown) + 4);
+    QImage shown(size, QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    {
+        QPainter painter(&shown);
+        painter.setTransform(QTransform::fromScale(kShown, kShown));
+        painter.translate(-box.left * scaleX, -box.top * scaleY);
+        painter.drawPicture(0, 0, recording);
+    }
+
+    QImage unused(8, 8, QImage::Format_RGB32);
+    LineCatcher catcher(&unused);
+    graph->Draw(&catcher, DrawModeNormal, 0);
+    const QTransform toLogical = toImage.inverted();
+    int chinese = 0;
+    for (const LineCatcher::Line& line : catcher.lines) {
+        SCOPED_TRACE(line.text);
+        chinese += line.text.find("\u4e66") != std::string::npos ? 1 : 0;
+        QImage whole(size, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        DrawWhole(whole, toImage, line);
+        int ink = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                if (whole.pixelColor(x, y).lightness() >= 100)
+                    continue;
+                ++ink;
+                const QPointF at = toLogical.map(QPointF(x + 0.5, y + 0.5));
+                ASSERT_TRUE(at.x() > box.left && at.x() < box.right && at.y() > box.top && at.y() < box.bottom)
+                    << "ink outside the box at " << at.x() << "," << at.y();
+                // A pixel's leeway for anti-aliasing; grey, as the yellow
+                // fill is light grey but not light.
+                bool shownThere = false;
+                for (int dy = -1; dy <= 1 && !shownThere; ++dy)
+                    for (int dx = -1; dx <= 1 && !shownThere; ++dx) {
+                        const QPoint near(x + dx, y + dy);
+                        shownThere = shown.rect().contains(near) && qGray(shown.pixel(near)) < 160;
+                    }
+                ASSERT_TRUE(shownThere) << "not where the line puts it at " << x << "," << y << " of the page played";
+            }
+        EXPECT_GT(ink, 0);
+    }
+    EXPECT_EQ(chinese, 3) << "the name, the attribute and the operation taking the class";
 }

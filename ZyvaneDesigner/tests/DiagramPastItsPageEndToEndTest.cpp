@@ -1,20 +1,26 @@
 // A class diagram of 10 x 10 classes on an A4 page, printed, previewed and
 // exported in the real main window: the user hears that graphs lie outside
 // the page, and which page size takes them in, before anything is printed;
-// the bitmap takes in every graph; a page made large enough prints it all.
+// the bitmap takes in every graph; a page made large enough prints it all;
+// the preview's paper controls show the paper the diagram's page gives.
 
 #include <string>
 #include <utility>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSizeF>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "CMainFrame.h"
@@ -28,6 +34,7 @@
 #include "ExampleInMainWindow.h"
 #include "GraphTypeCode.h"
 #include "MainMenuCommand.h"
+#include "QtUiServices.h"
 #include "ZyClass.h"
 #include "ZyGraphObject.h"
 #include "ZyPackage.h"
@@ -79,6 +86,16 @@ bool InkNear(const QImage& image, int x, int y)
         if (image.valid(x + dx, y) && qGray(image.pixel(x + dx, y)) < 128)
             return true;
     return false;
+}
+
+// The preview's action of that name (as the interface language gives it).
+QAction* PreviewAction(QPrintPreviewDialog& preview, const char* name)
+{
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", name);
+    for (QAction* action : preview.findChildren<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
 }
 
 class DiagramPastItsPageEndToEndTest : public testing::Test
@@ -239,4 +256,67 @@ TEST_F(DiagramPastItsPageEndToEndTest, ThePageSizeNamedTakesInTheWholeDrawing)
     ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_DIAGRAM_SAVE_AS_BMP));
     EXPECT_EQ(env.services.log.filter(QStringLiteral("ask:")), QStringList());
     EXPECT_EQ(QImage(bmp).size(), QSize(1403, 1451));
+}
+
+// Print Preview in the real preview dialog: the paper is the diagram's page,
+// upright or wide as its size gives. Pressing Portrait or Landscape leaves the
+// one that tells the page's shape chosen, and each paper control says where
+// the page is set; Landscape used to look chosen while the page stayed upright.
+TEST_F(DiagramPastItsPageEndToEndTest, PreviewPaperControlsShowTheDiagramsPage)
+{
+    struct Page
+    {
+        int width;
+        int height;
+        const char* note;
+    };
+    for (const Page& page : {Page{210, 297, "210 × 297 mm"}, Page{297, 210, "297 × 210 mm"}}) {
+        SCOPED_TRACE(page.note);
+        ASSERT_EQ(diagram->SetPageSize(ZySize(page.width, page.height)), 1);
+        env.services.answers = {IUiServices::Answer::Ok};
+        bool seen = false;
+        env.services.onPreview = [&](QPrinter& printer, const std::function<void(QPrinter*)>& paint,
+                                     const QString& paperNote) {
+            QtUiServices real;
+            real.SetParentWindow(frame);
+            QTimer watch;
+            watch.setInterval(10);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+                if (!preview)
+                    return;
+                watch.stop();
+                seen = true;
+                QAction* portrait = PreviewAction(*preview, "Portrait");
+                QAction* landscape = PreviewAction(*preview, "Landscape");
+                QAction* pageSetup = PreviewAction(*preview, "Page setup");
+                if (!portrait || !landscape || !pageSetup) {
+                    ADD_FAILURE() << "the preview's paper controls are not found";
+                    preview->reject();
+                    return;
+                }
+                for (QAction* pressed : {landscape, portrait, landscape}) {
+                    pressed->trigger();
+                    QApplication::processEvents();
+                    const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+                    EXPECT_NEAR(paper.width(), page.width, 1);
+                    EXPECT_NEAR(paper.height(), page.height, 1);
+                    const bool wide = paper.width() > paper.height();
+                    EXPECT_EQ(landscape->isChecked(), wide) << pressed->text().toStdString();
+                    EXPECT_EQ(portrait->isChecked(), !wide) << pressed->text().toStdString();
+                }
+                for (QAction* control : {portrait, landscape, pageSetup}) {
+                    EXPECT_TRUE(control->toolTip().contains(QString::fromUtf8(page.note)))
+                        << control->toolTip().toStdString();
+                    EXPECT_TRUE(control->toolTip().contains(QStringLiteral("Diagram Properties")))
+                        << control->toolTip().toStdString();
+                }
+                preview->reject();
+            });
+            watch.start();
+            real.ShowPrintPreview(printer, paint, paperNote);
+        };
+        ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_VIEW_PRINT_PREVIEW));
+        EXPECT_TRUE(seen);
+    }
 }

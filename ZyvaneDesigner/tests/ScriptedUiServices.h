@@ -162,10 +162,16 @@ public:
         ToPdf(printer);
         return true;
     }
-    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint,
+                          const QString& paperNote) override
     {
         log.append(QStringLiteral("print-preview"));
         printProposal = printer.outputFileName();
+        if (onPreview)
+        {
+            onPreview(printer, paint, paperNote);
+            return;
+        }
         if (printPdfFile.isEmpty())
             return;
         ToPdf(printer);
@@ -209,6 +215,8 @@ public:
     // False stands for a desktop with no program to open the address.
     bool urlOpens = true;
     QString printPdfFile;
+    // When set, shows the preview instead (the real preview dialog, say).
+    std::function<void(QPrinter&, const std::function<void(QPrinter*)>&, const QString&)> onPreview;
     // The file the last print dialog or preview offered to print to.
     QString printProposal;
 

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRawFont>
@@ -18,6 +19,7 @@
 
 #include "ZyFigure.h"
 #include "ZyTextMetric.h"
+#include "ZyTextOutlineRecorder.h"
 #include "ZyTransformStep.h"
 
 namespace
@@ -822,7 +824,24 @@ void ZyPainterDrawContext::DrawTextIn(const QRectF& box, int flags, const std::s
     ApplyBackground(m_painter);
     m_painter.setPen(ToQColor(GetTextColor()));
     m_painter.setFont(SelectedQtFont());
-    m_painter.drawText(box, flags, ToQString(text));
+    if (m_painter.paintEngine()->type() == QPaintEngine::Picture)
+    {
+        // A recording (the print preview's pages) would lay each run of
+        // text out again when played, and a run of Chinese letters would
+        // leave the line's baseline: it gets the glyphs' outlines instead.
+        ZyTextOutlineRecorder outlines(*m_painter.device());
+        QPainter recorder(&outlines);
+        recorder.setRenderHints(m_painter.renderHints());
+        recorder.setBackgroundMode(m_painter.backgroundMode());
+        recorder.setBackground(m_painter.background());
+        recorder.setPen(m_painter.pen());
+        recorder.setFont(m_painter.font());
+        recorder.drawText(box, flags, ToQString(text));
+        recorder.end();
+        outlines.Replay(m_painter);
+    }
+    else
+        m_painter.drawText(box, flags, ToQString(text));
     m_painter.restore();
 }
 

@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
+#include <QPicture>
 #include <gtest/gtest.h>
 
 #include "ZyPainterDrawContext.h"
@@ -724,6 +726,84 @@ TEST(ZyPainterDrawContext, TextInARectangle)
     EXPECT_GE(ink.left(), 19);
     EXPECT_GE(ink.top(), 30);
     EXPECT_LE(ink.bottom(), 30 + 20);
+}
+
+// A print preview keeps its pages as recordings and shows them scaled. Text
+// drawn into a recording shows where it shows drawn straight onto an image at
+// that scale: Chinese letters on the line's baseline, the underline, the
+// opaque background and the clip of the box included.
+TEST(ZyPainterDrawContext, TextInARecordingShowsAsOnAnImage)
+{
+    if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        GTEST_SKIP() << "no font with Chinese letters is installed (fonts-noto-cjk has them)";
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        unsigned format;
+        bool underline;
+        int bkMode;
+    };
+    const Case cases[] = {
+        {"mixed line", "Reader \u8bfb\u8005 \u5df2\u6539", ZyDrawContext::TextSingleLine, false,
+         ZyDrawContext::Transparent},
+        {"underlined on an opaque background", "Get\u4e66\u540d()", ZyDrawContext::TextCenter, true,
+         ZyDrawContext::Opaque},
+        {"wrapped", "\u5728\u9986 On shelf entry/\u767b\u8bb0\u5165\u5e93 and more words", ZyDrawContext::TextWordBreak,
+         false, ZyDrawContext::Transparent},
+        {"clipped", "a text far longer than \u56fe\u4e66 and its box", ZyDrawContext::TextSingleLine, false,
+         ZyDrawContext::Opaque},
+    };
+    constexpr double kScale = 3.0;
+    const ZyDrawRect box(4, 4, 124, 44);
+    const auto draw = [&](QPaintDevice& device, const Case& c) {
+        ZyPainterDrawContext dc(&device);
+        dc.Scale(kScale, kScale);
+        ZyLogFont font = Font(-13, 400, c.underline);
+        std::strncpy(font.lfFaceName, "DejaVu Sans", ZyLogFont::kFaceNameSize - 1);
+        dc.SelectFont(font);
+        dc.SetBkMode(c.bkMode);
+        dc.SetBkColor(0x00C0C0FF); // pink: light grey, not dark
+        dc.DrawText(c.text, box, c.format);
+    };
+    // Every dark pixel of one has a dark pixel of the other within a pixel.
+    const auto darkNear = [](const QImage& of, const QImage& in) {
+        for (int y = 0; y < of.height(); ++y)
+            for (int x = 0; x < of.width(); ++x)
+            {
+                if (qGray(of.pixel(x, y)) >= 100)
+                    continue;
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy)
+                    for (int dx = -1; dx <= 1 && !near; ++dx)
+                        near = in.valid(x + dx, y + dy) && qGray(in.pixel(x + dx, y + dy)) < 160;
+                if (!near)
+                    return QPoint(x, y);
+            }
+        return QPoint(-1, -1);
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QImage straight = Canvas(400, 150);
+        draw(straight, c);
+        QPicture recording;
+        draw(recording, c);
+        QImage played = Canvas(400, 150);
+        {
+            QPainter painter(&played);
+            painter.drawPicture(0, 0, recording);
+        }
+        ASSERT_FALSE(InkArea(straight).isEmpty());
+        EXPECT_EQ(darkNear(straight, played), QPoint(-1, -1)) << "missing from the recording";
+        EXPECT_EQ(darkNear(played, straight), QPoint(-1, -1)) << "not where the image has it";
+        const QRect ink = InkArea(straight);
+        const QRect playedInk = InkArea(played);
+        EXPECT_LE(std::abs(ink.left() - playedInk.left()), 1);
+        EXPECT_LE(std::abs(ink.top() - playedInk.top()), 1);
+        EXPECT_LE(std::abs(ink.right() - playedInk.right()), 1);
+        EXPECT_LE(std::abs(ink.bottom() - playedInk.bottom()), 1);
+    }
 }
 
 TEST(ZyPainterDrawContext, ShortcutMarkerPixels)

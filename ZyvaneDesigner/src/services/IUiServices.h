@@ -73,6 +73,7 @@ public:
     // when the user cancels. Services that cannot print refuse.
     virtual bool ChoosePrinter(QPrinter&) { return false; }
     // The print preview of a printer; paint draws the page each time the
-    // preview needs it.
-    virtual void ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) {}
+    // preview needs it. A paperNote tells that the paper, its size and its
+    // orientation are not the preview's to change, and where they are set.
+    virtual void ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&, const QString& /*paperNote*/) {}
 };

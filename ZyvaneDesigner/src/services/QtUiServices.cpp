@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPageLayout>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
@@ -25,6 +27,29 @@
 #include "ZyLanguageExports.h"
 
 namespace {
+
+// The preview's Portrait, Landscape and Page setup would turn the page or
+// change the paper only until the page is drawn again, when the paper is
+// fixed: they show the paper's shape, do nothing and say where it is set.
+void ShowPaperAsFixed(QPrintPreviewDialog& dialog, const QPrinter& printer, const QString& note)
+{
+    const QSizeF paper = printer.pageLayout().fullRect().size();
+    const QString portrait = QCoreApplication::translate("QPrintPreviewDialog", "Portrait");
+    const QString landscape = QCoreApplication::translate("QPrintPreviewDialog", "Landscape");
+    const QString pageSetup = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");
+    const QString& shape = paper.width() > paper.height() ? landscape : portrait;
+    for (QAction* action : dialog.findChildren<QAction*>())
+    {
+        const QString text = action->text();
+        if (text != portrait && text != landscape && text != pageSetup)
+            continue;
+        if (text != pageSetup)
+            action->setChecked(text == shape);
+        action->setEnabled(false);
+        action->setToolTip(note);
+        action->setStatusTip(note);
+    }
+}
 
 QMessageBox::Icon BoxIcon(IUiServices::Icon icon)
 {
@@ -400,9 +425,12 @@ bool QtUiServices::ChoosePrinter(QPrinter& printer)
     return ExecReturningFocus(dialog) == QDialog::Accepted;
 }
 
-void QtUiServices::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint)
+void QtUiServices::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint,
+                                   const QString& paperNote)
 {
     QPrintPreviewDialog dialog(&printer, m_pParent);
+    if (!paperNote.isEmpty())
+        ShowPaperAsFixed(dialog, printer, paperNote);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(target); });
     ExecReturningFocus(dialog);

@@ -32,7 +32,8 @@ public:
     bool OpenUrl(const QUrl& url) override;
     bool StartProgram(const QString& program, const QStringList& arguments) override;
     bool ChoosePrinter(QPrinter& printer) override;
-    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint,
+                          const QString& paperNote) override;
 
 private:
     QWidget* m_pParent = nullptr;

@@ -220,6 +220,9 @@ constexpr Entry kEntries[] = {
     {StringTable::kBitmapTakesInGraphs,
      "Some graphs of this diagram lie outside its page. The bitmap takes them in and is larger than the page.\n"
      "Save it?"},
+    {StringTable::kPaperIsTheDiagramsPage,
+     "The paper is the diagram's page, %1 × %2 mm, in the orientation its size gives. Set the page size on the "
+     "diagram's General page (%3)."},
     {StringTable::kPageSizeTakingInTheDrawing,
      "The page is %1 × %2 mm; the drawing reaches %3 × %4 mm. To make every graph part of the page, set at least "
      "that page size on the diagram's General page (%5)."},

@@ -118,6 +118,9 @@ public:
         kBitmapTakesInGraphs = 52522,
         kPageSizeTakingInTheDrawing = 52523,
         kGraphsBeforeThePage = 52524,
+        // Id of our own: the print preview's paper controls are fixed, the
+        // paper being the diagram's page (%1 by %2 mm), set with the command %3.
+        kPaperIsTheDiagramsPage = 52640,
         kEnumKind = 109,
         kFunctionsKind = 113,
         kMacroKind = 114,

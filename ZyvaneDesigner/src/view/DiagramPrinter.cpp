@@ -4,6 +4,8 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include "CommandIds.h"
+#include "CommandTable.h"
 #include "DiagramEditContext.h"
 #include "DiagramPageRenderer.h"
 #include "DrawingPastPageQuestion.h"
@@ -76,8 +78,16 @@ void DiagramPrinter::OnPrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
     ProposeFile(printer);
-    m_context.ui.ShowPrintPreview(printer, [this](QPrinter* target) {
-        SetUpPrinter(*target);
-        PrintPage(*target);
-    });
+    const ZySize& page = m_context.diagram.GetPageSize();
+    const QString paperNote = StringTable::Text(StringTable::kPaperIsTheDiagramsPage)
+                                  .arg(page.cx)
+                                  .arg(page.cy)
+                                  .arg(CommandTable::MenuPath(ID_DIAGRAM_PROPERTIES));
+    m_context.ui.ShowPrintPreview(
+        printer,
+        [this](QPrinter* target) {
+            SetUpPrinter(*target);
+            PrintPage(*target);
+        },
+        paperNote);
 }
