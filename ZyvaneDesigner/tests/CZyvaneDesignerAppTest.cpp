@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "CMainFrame.h"
@@ -18,6 +20,17 @@
 #include "ZyvaneModel.h"
 
 namespace {
+
+// A configuration holding the main window's rectangle, the start sheet off.
+void WriteWindowConfig(const DesignerTestEnvironment& env, const QRect& stored)
+{
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" WindowX=\"%1\" WindowY=\"%2\" WindowWidth=\"%3\" "
+                                   "WindowHeight=\"%4\"")
+                        .arg(stored.left())
+                        .arg(stored.top())
+                        .arg(stored.right() + 1)
+                        .arg(stored.bottom() + 1));
+}
 
 QRect StoredRect(const ZyApplicationConfig& config)
 {
@@ -66,17 +79,61 @@ TEST(CZyvaneDesignerAppTest, StoredRectangleIsRestoredAndClampedToTheScreen)
     };
     for (const Case& c : cases) {
         DesignerTestEnvironment env;
-        env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" WindowX=\"%1\" WindowY=\"%2\" WindowWidth=\"%3\" "
-                                       "WindowHeight=\"%4\"")
-                            .arg(c.stored.left())
-                            .arg(c.stored.top())
-                            .arg(c.stored.right() + 1)
-                            .arg(c.stored.bottom() + 1));
+        WriteWindowConfig(env, c.stored);
         CZyvaneDesignerApp& app = env.Start();
         EXPECT_EQ(app.MainFrame()->WindowRect(), c.shown);
-        // Closing stores what is shown, so the next start finds it again.
+        // Closing stores where it is shown, so the next start finds it
+        // again, at the size it was given (one the screen could not hold
+        // too: the next test).
         app.MainFrame()->close();
-        EXPECT_EQ(StoredRect(*app.m_pConfig), c.shown);
+        EXPECT_EQ(StoredRect(*app.m_pConfig), QRect(c.shown.topLeft(), c.stored.size()));
+    }
+}
+
+// A window the screen cannot hold is shown cut down to it; closing keeps the
+// size the user gave it, so that a start on a larger screen, or at a smaller
+// scale, opens it at that size again. The suite also runs this with
+// QT_SCALE_FACTOR=2, where the screen holds half as much and a window left
+// at 1000 x 700 at scale 1 does not fit. A size the user changes is the new
+// one.
+TEST(CZyvaneDesignerAppTest, AWindowCutDownToTheScreenKeepsItsSizeForTheNextStart)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize larger = available.size() + QSize(300, 200);
+    // A kept side of -1: as the window shows it after the user's resize.
+    struct Case
+    {
+        const char* what;
+        QRect stored;
+        // Set: the user makes the window this much smaller before closing.
+        QSize shrunk;
+        QSize kept;
+    };
+    const Case cases[] = {
+        {"left at 1000 x 700", QRect(100, 50, 1000, 700), {}, {1000, 700}},
+        {"larger than the screen", QRect(QPoint(10, 10), larger), {}, larger},
+        // Only the width changed: the height the screen cut down stays.
+        {"made narrower by the user", QRect(QPoint(10, 10), larger), {100, 0}, {-1, larger.height()}},
+        {"made smaller by the user", QRect(QPoint(10, 10), larger), {300, 200}, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignerTestEnvironment env;
+        WriteWindowConfig(env, c.stored);
+        CZyvaneDesignerApp& app = env.Start();
+        CMainFrame* frame = app.MainFrame();
+        const QRect shown = frame->WindowRect();
+        EXPECT_EQ(shown, CZyvaneDesignerApp::ClampToScreen(c.stored));
+        EXPECT_TRUE(available.contains(shown));
+        QSize kept = c.kept;
+        if (c.shrunk.width() > 0) {
+            frame->resize(frame->size() - c.shrunk);
+            const QSize now = frame->WindowRect().size();
+            ASSERT_NE(now, shown.size());
+            kept = QSize(kept.width() < 0 ? now.width() : kept.width(), kept.height() < 0 ? now.height() : kept.height());
+        }
+        frame->close();
+        EXPECT_EQ(StoredRect(*app.m_pConfig), QRect(shown.topLeft(), kept));
     }
 }
 

@@ -255,3 +255,54 @@ TEST_F(DiagramInFrontEndToEndTest, TheClickThatBringsAWindowBackCreatesNothing)
     QApplication::processEvents();
     EXPECT_EQ(uses->m_listGraphObject.size(), records + 1);
 }
+
+// Esc puts a chosen tool down for Select, as the right button does: the
+// next click only selects. A shape half drawn ends at the first Esc, its
+// tool still armed; the second puts the tool down.
+TEST_F(DiagramInFrontEndToEndTest, EscPutsTheChosenToolDown)
+{
+    CZyDiagramView* view = OpenFromTree(uses);
+    ASSERT_TRUE(view);
+    view->setFocus();
+    QApplication::processEvents();
+    const QString selectPrompt = QString::fromStdString(ZyToolStrings::Load(ZyToolStrings::MoveOrResizeIcons));
+    const struct
+    {
+        const char* what;
+        int command;
+        int mode;
+        // A first segment drawn before Esc, which begins a shape.
+        bool begun;
+    } tools[] = {
+        {"use case", ID_PALETTE_USE_CASE, ToolModeUseCase, false},
+        {"zoom in", ID_PALETTE_ZOOM_IN, ToolModeZoomIn, false},
+        {"polyline half drawn", ID_SHAPE_POLYLINE, ToolModePolyLine, true},
+    };
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.what);
+        frame->Registry().Action(tool.command)->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(view->GetToolMode(), tool.mode);
+        if (tool.begun) {
+            viewtest::Drag(*view, QPoint(50, 50), QPoint(110, 70));
+            QTest::keyClick(view, Qt::Key_Escape);
+            EXPECT_EQ(view->GetToolMode(), tool.mode);
+            EXPECT_TRUE(frame->Registry().Action(tool.command)->isChecked());
+        }
+        QTest::keyClick(view, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(view->GetToolMode(), ToolModeSelect);
+        EXPECT_TRUE(frame->Registry().Action(kSelectButton)->isChecked());
+        EXPECT_FALSE(frame->Registry().Action(tool.command)->isChecked());
+        EXPECT_EQ(frame->PaneText(0), selectPrompt);
+
+        const std::size_t records = uses->m_listGraphObject.size();
+        const std::size_t shapes = uses->m_listOtherGraphObject.size();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 90));
+        QApplication::processEvents();
+        EXPECT_EQ(uses->m_listGraphObject.size(), records);
+        EXPECT_EQ(uses->m_listOtherGraphObject.size(), shapes);
+        EXPECT_EQ(view->GetToolMode(), ToolModeSelect);
+    }
+    EXPECT_FALSE(cheese->GetModifyFlag());
+}

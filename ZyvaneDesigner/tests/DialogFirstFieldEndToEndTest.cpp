@@ -31,11 +31,13 @@ struct MenuDialog
 constexpr MenuDialog kMenuDialogs[] = {
     {ID_MODEL_NEW, "CNewModelPropertySheet", "name"},
     {ID_LIBRARY_NEW, "CNewModelPropertySheet", "name"},
-    {ID_TOOLS_OPTIONS, "COptionsPropertySheet", "FaceNameEdit"},
-    {ID_CODE_CHANGE_LANGUAGE, "CChangeCurrentLanguageDialog", "LanguageFolderEdit"},
+    // A box that only shows is no field: the font's name is chosen with
+    // Font..., the folder with Browse..., and the languages' folder is not
+    // chosen here at all.
+    {ID_TOOLS_OPTIONS, "COptionsPropertySheet", "FontButton"},
+    {ID_CODE_CHANGE_LANGUAGE, "CChangeCurrentLanguageDialog", "LanguageCombo"},
     {ID_CODE_EDIT_LANGUAGE, "CEditLanguagePropertySheet", "LanguageEdit"},
-    // The folder is chosen with Browse...; its box only shows it.
-    {ID_CODE_GENERATE_SETTINGS, "CGenerateCodeSettingsPropertySheet", "CheckModel"},
+    {ID_CODE_GENERATE_SETTINGS, "CGenerateCodeSettingsPropertySheet", "Browse"},
     {ID_MODEL_USING_LIBRARY, "CUsingLibraryDlg", "LibraryFileEdit"},
     {ID_APP_ABOUT, "CAboutDlg", ""},
 };

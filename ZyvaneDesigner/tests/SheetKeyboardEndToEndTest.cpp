@@ -5,6 +5,7 @@
 // Ctrl+Shift+Tab turn the pages from any field, a grid's too. Nothing the
 // keys do changes the object: Apply stays disabled.
 
+#include <algorithm>
 #include <set>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "CComboGridCtrl.h"
 #include "CMainFrame.h"
 #include "CPropertiesSettingPropertySheet.h"
 #include "CZyWorkspaceDoc.h"
@@ -194,4 +196,85 @@ TEST_F(SheetKeyboardEndToEndTest, TabFollowsTheRowsOfTheClassGeneralPage)
               "PackageEdit GuidEdit SetGuid CommentEdit OK Cancel Pin");
     auto* comment = sheet->findChild<QPlainTextEdit*>(QStringLiteral("CommentEdit"));
     EXPECT_FALSE(comment->toPlainText().contains(u'\t'));
+}
+
+namespace {
+
+// The cell a grid with the focus is at, as the user sees it highlighted.
+QString CellOf(const CComboGridCtrl& grid)
+{
+    const QModelIndex current = grid.currentIndex();
+    return current.isValid() ? QStringLiteral("%1,%2").arg(current.row()).arg(current.column())
+                             : QStringLiteral("none");
+}
+
+// The cells Tab should stop on: every data cell, row by row, no header.
+QStringList DataCells(const CComboGridCtrl& grid)
+{
+    QStringList cells;
+    for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row)
+        for (int col = grid.GetFixedColumnCount(); col < grid.GetColumnCount(); ++col)
+            cells << QStringLiteral("%1,%2").arg(row).arg(col);
+    return cells;
+}
+
+// Presses the key until the focus has gone into the grid and out again;
+// the cells it stopped on in between.
+QStringList WalkThrough(CComboGridCtrl& grid, Qt::Key key)
+{
+    QStringList cells;
+    bool entered = false;
+    for (int step = 0; step < 200; ++step) {
+        Press(key);
+        if (QApplication::focusWidget() == &grid) {
+            entered = true;
+            cells << CellOf(grid);
+        } else if (entered) {
+            break;
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+// The attribute, operation and Navigation grids of a class: Tab from the
+// field before a grid goes to its first data cell, through every data cell
+// row by row and out after the last, never onto a header row or the "Row"
+// column; Shift+Tab the same way back. A second round goes through again.
+TEST_F(SheetKeyboardEndToEndTest, TabGoesThroughTheDataCellsOfAGridAndNeverStopsOnAHeader)
+{
+    CPropertiesSettingPropertySheet* sheet = Open(kSheetKinds[0]);
+    ASSERT_TRUE(sheet);
+    QTabWidget* tabs = sheet->Tabs();
+    int grids = 0;
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        auto* grid = tabs->currentWidget()->findChild<CComboGridCtrl*>();
+        if (!grid)
+            continue;
+        ++grids;
+        SCOPED_TRACE((grid->objectName().isEmpty() ? tabs->tabText(page) : grid->objectName()).toStdString());
+        const QStringList cells = DataCells(*grid);
+        ASSERT_GE(cells.size(), 2) << "the page shows rows of the class";
+        QStringList backwards = cells;
+        std::reverse(backwards.begin(), backwards.end());
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            tabs->tabBar()->setFocus();
+            EXPECT_EQ(WalkThrough(*grid, Qt::Key_Tab).join(u' ').toStdString(), cells.join(u' ').toStdString());
+            QWidget* after = QApplication::focusWidget();
+            EXPECT_TRUE(sheet->isAncestorOf(after)) << ShownName(after).toStdString();
+            EXPECT_EQ(WalkThrough(*grid, Qt::Key_Backtab).join(u' ').toStdString(), backwards.join(u' ').toStdString());
+        }
+        // An arrow key from the first data cell does not climb onto a header.
+        grid->setFocus();
+        grid->SetFocusCell(grid->GetFixedRowCount(), grid->GetFixedColumnCount());
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Home, Qt::Key_PageUp}) {
+            Press(key);
+            EXPECT_EQ(CellOf(*grid).toStdString(), cells.front().toStdString()) << key;
+        }
+        EXPECT_FALSE(sheet->findChild<QPushButton*>(QStringLiteral("Apply"))->isEnabled());
+    }
+    EXPECT_EQ(grids, 3);
 }

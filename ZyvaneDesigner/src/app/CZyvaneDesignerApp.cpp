@@ -59,6 +59,12 @@ constexpr int kDefaultBottom = 700;
 // Ten seconds of the start check's ticks.
 constexpr int kQuitCloseAttempts = 100;
 
+// The rectangle the configuration asks for; an empty one gives the default.
+QRect WantedWindowRect(const QRect& stored)
+{
+    return stored.width() <= 0 || stored.height() <= 0 ? QRect(0, 0, kDefaultRight, kDefaultBottom) : stored;
+}
+
 void ShowLibraryMessage(const std::string& text, const std::string& caption)
 {
     if (CZyvaneDesignerApp* app = CZyvaneDesignerApp::Instance())
@@ -122,9 +128,7 @@ int CZyvaneDesignerApp::ReadConfig()
 
 QRect CZyvaneDesignerApp::ClampToScreen(const QRect& stored)
 {
-    QRect rect = stored;
-    if (rect.width() <= 0 || rect.height() <= 0)
-        rect = QRect(0, 0, kDefaultRight, kDefaultBottom);
+    const QRect rect = WantedWindowRect(stored);
     // The screen under the rectangle's centre, else the primary one: a
     // window left on a screen that is gone comes back where it can be seen.
     QScreen* screen = QGuiApplication::screenAt(rect.center());
@@ -280,9 +284,9 @@ void CZyvaneDesignerApp::ShowMainWindow()
     if (m_pMainFrame->isVisible())
         return;
     m_pMainFrame->show();
-    m_pMainFrame->PlaceWindow(ClampToScreen(QRect(m_pConfig->m_iWindowX, m_pConfig->m_iWindowY,
-                                                  m_pConfig->m_iWindowWidth - m_pConfig->m_iWindowX,
-                                                  m_pConfig->m_iWindowHeight - m_pConfig->m_iWindowY)));
+    const QRect stored(m_pConfig->m_iWindowX, m_pConfig->m_iWindowY, m_pConfig->m_iWindowWidth - m_pConfig->m_iWindowX,
+                       m_pConfig->m_iWindowHeight - m_pConfig->m_iWindowY);
+    m_pMainFrame->PlaceWindow(ClampToScreen(stored), WantedWindowRect(stored).size());
     m_pMainFrame->update();
 }
 

@@ -560,29 +560,55 @@ ZyDiagram* CMainFrame::CurrentDiagram() const
     return window ? window->GetDiagram() : nullptr;
 }
 
+namespace {
+
+// The restored rectangle, so that a maximised or minimised window does not
+// store a place the next start cannot show.
+QRect RestoredClient(const QWidget& window)
+{
+    return window.isMaximized() || window.isMinimized() || window.isFullScreen() ? window.normalGeometry()
+                                                                                 : window.geometry();
+}
+
+} // namespace
+
 QRect CMainFrame::WindowRect() const
 {
-    // The restored rectangle, so that a maximised or minimised window does
-    // not store a place the next start cannot show.
-    const QRect client = isMaximized() || isMinimized() || isFullScreen() ? normalGeometry() : geometry();
+    const QRect client = RestoredClient(*this);
     const QRect frame = frameGeometry();
     const QRect current = geometry();
     return client.adjusted(frame.left() - current.left(), frame.top() - current.top(),
                            frame.right() - current.right(), frame.bottom() - current.bottom());
 }
 
-void CMainFrame::PlaceWindow(const QRect& outer)
+void CMainFrame::PlaceWindow(const QRect& outer, const QSize& wanted)
 {
     const QRect frame = frameGeometry();
     const QRect client = geometry();
     move(outer.topLeft());
     resize(outer.width() - (frame.width() - client.width()), outer.height() - (frame.height() - client.height()));
+    // Compared inside the frame: a window manager may add its frame later.
+    m_placedClient = size();
+    m_wantedSize = wanted;
+}
+
+QRect CMainFrame::StoredWindowRect() const
+{
+    QRect stored = WindowRect();
+    if (!m_wantedSize.isValid())
+        return stored;
+    const QSize client = RestoredClient(*this).size();
+    if (client.width() == m_placedClient.width())
+        stored.setWidth(m_wantedSize.width());
+    if (client.height() == m_placedClient.height())
+        stored.setHeight(m_wantedSize.height());
+    return stored;
 }
 
 void CMainFrame::StoreLayoutInConfig()
 {
     ZyApplicationConfig* config = m_app.Config();
-    const QRect window = WindowRect();
+    const QRect window = StoredWindowRect();
     config->m_iWindowX = window.left();
     config->m_iWindowY = window.top();
     config->m_iWindowWidth = window.left() + window.width();

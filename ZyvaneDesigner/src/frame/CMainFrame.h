@@ -55,7 +55,13 @@ public:
     // The window's outer rectangle, frame included, as the configuration
     // keeps it; the restored rectangle while maximised or minimised.
     QRect WindowRect() const;
-    void PlaceWindow(const QRect& outer);
+    // Places the window at `outer`, fitted to the screen; `wanted` is the
+    // size the user last gave it, kept while the window shows it cut down
+    // (a smaller screen, a larger scale).
+    void PlaceWindow(const QRect& outer, const QSize& wanted);
+    // What the configuration keeps: the window where it is, at the size the
+    // user gave it; a size changed since it was placed is the user's new one.
+    QRect StoredWindowRect() const;
 
     FrameSwitchboard& Switchboard() { return *m_switchboard; }
     CommandRegistry& Registry() { return *m_pRegistry; }
@@ -160,4 +166,8 @@ private:
     std::array<QLabel*, kStatusPaneCount> m_panes{};
     int m_iToolBarShowBits = 0x0FFFFFFF;
     int m_iUmlPalette = PALETTE_CLASS;
+    // The restored window's size inside its frame when it was placed, and
+    // the outer size the user wanted.
+    QSize m_placedClient;
+    QSize m_wantedSize;
 };

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "CMethodPropertySheet.h"
+#include "FirstFieldFocus.h"
 #include "MemberGeneration.h"
 #include "ZyClass.h"
 #include "ZyPackage.h"
@@ -115,6 +116,9 @@ void CChangeCurrentLanguageDialog::Build(const std::vector<CodeLanguageEntry>* l
     layout->addWidget(newBox);
     layout->addWidget(currentBox);
     layout->addWidget(buttons);
+    // The user chooses at once: the folder box only shows where the
+    // languages come from.
+    FirstFieldFocus::Give(*this);
 }
 
 void CChangeCurrentLanguageDialog::OnOK()

@@ -1,5 +1,8 @@
 #include "CComboGridCtrl.h"
 
+#include <algorithm>
+
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QPalette>
 
@@ -346,16 +349,43 @@ bool CComboGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
 
 QModelIndex CComboGridCtrl::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
-    const QModelIndex current = currentIndex();
+    if (cursorAction == MoveNext || cursorAction == MovePrevious)
+        return StepDataCell(currentIndex(), cursorAction == MoveNext ? 1 : -1);
     const QModelIndex moved = QTableWidget::moveCursor(cursorAction, modifiers);
-    if (!current.isValid() || !moved.isValid())
+    if (!moved.isValid() || !IsCellFixed(moved.row(), moved.column()))
         return moved;
-    const auto place = [this](const QModelIndex& index) { return index.row() * columnCount() + index.column(); };
-    if (cursorAction == MoveNext && place(moved) <= place(current))
-        return QModelIndex();
-    if (cursorAction == MovePrevious && place(moved) >= place(current))
-        return QModelIndex();
-    return moved;
+    // Up from the first row, Home and the like stop at the first data row
+    // and column.
+    const int row = std::max(moved.row(), m_nFixedRows);
+    const int col = std::max(moved.column(), m_nFixedCols);
+    return IsKeyStop(row, col) ? model()->index(row, col) : currentIndex();
+}
+
+void CComboGridCtrl::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        setCurrentIndex(StepDataCell(QModelIndex(), reason == Qt::TabFocusReason ? 1 : -1));
+    QTableWidget::focusInEvent(event);
+}
+
+bool CComboGridCtrl::IsKeyStop(int row, int col) const
+{
+    if (!IsValid(row, col) || IsCellFixed(row, col) || isRowHidden(row) || isColumnHidden(col))
+        return false;
+    const QTableWidgetItem* cell = item(row, col);
+    return !cell || (cell->flags() & Qt::ItemIsEnabled);
+}
+
+QModelIndex CComboGridCtrl::StepDataCell(const QModelIndex& from, int step) const
+{
+    const int columns = columnCount();
+    const int cells = rowCount() * columns;
+    int place = from.isValid() ? from.row() * columns + from.column() : (step > 0 ? -1 : cells);
+    for (place += step; place >= 0 && place < cells; place += step)
+        if (IsKeyStop(place / columns, place % columns))
+            return model()->index(place / columns, place % columns);
+    return QModelIndex();
 }
 
 void CComboGridCtrl::EndCellEdit(QWidget* editor, int row, int col)

@@ -190,10 +190,14 @@ Q_SIGNALS:
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    // Tab past the last cell and Shift+Tab before the first leave the grid
-    // for the sheet's next or previous field instead of wrapping round, so
-    // that Tab alone walks through a whole sheet.
+    // Tab and Shift+Tab go through the data cells row by row; past the last
+    // cell and before the first they leave the grid for the sheet's next or
+    // previous field instead of wrapping round, so that Tab alone walks
+    // through a whole sheet. No key stops on a header cell.
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    // Tab into the grid starts at its first data cell, Shift+Tab at its
+    // last, wherever the grid was left before.
+    void focusInEvent(QFocusEvent* event) override;
     // Stores an ended edit's text when it differs from the cell's.
     void StoreEditedText(int row, int col, const QString& text);
     bool TextIsAChoice(int col, const QString& text) const;
@@ -208,6 +212,10 @@ private:
     };
 
     QTableWidgetItem* Cell(int row, int col) const;
+    bool IsKeyStop(int row, int col) const;
+    // The next data cell after `from` in reading order (step 1) or the one
+    // before it (step -1); from an invalid index, the first or the last.
+    QModelIndex StepDataCell(const QModelIndex& from, int step) const;
     void ShapeCells();
     void ShapeCell(int row, int col);
 

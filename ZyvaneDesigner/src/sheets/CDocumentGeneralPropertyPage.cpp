@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "CChangeCurrentLanguageDialog.h"
+#include "FirstFieldFocus.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
 #include "PropertySheetContext.h"
@@ -27,6 +28,7 @@ CDocumentGeneralPropertyPage::CDocumentGeneralPropertyPage(ZyRoot& object, ZyDoc
     m_pLanguage = NamedPageControl<QLineEdit>("LanguageEdit", this);
     m_pBrowse = new QPushButton(tr("Browse..."), this);
     m_pBrowse->setObjectName(QStringLiteral("BrowseLanguage"));
+    FirstFieldFocus::MarkChooser(*m_pBrowse);
     m_guid = GeneralPageRows::MakeGuid(this);
     m_pComment = GeneralPageRows::MakeComment(this);
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "FileFolderHelpers.h"
+#include "FirstFieldFocus.h"
 #include "IUiServices.h"
 #include "ReadOnlyField.h"
 #include "StringTable.h"
@@ -32,6 +33,7 @@ CGeneralGenerateCodePropertyPage::CGeneralGenerateCodePropertyPage(ZyDoc* docume
     layout->addWidget(m_pDirectory, 0, 1);
     auto* browse = new QPushButton(tr("Browse..."), this);
     browse->setObjectName(QStringLiteral("Browse"));
+    FirstFieldFocus::MarkChooser(*browse);
     layout->addWidget(browse, 0, 2);
     m_pCheckModel = new QCheckBox(tr("Check model"), this);
     m_pCheckModel->setObjectName(QStringLiteral("CheckModel"));

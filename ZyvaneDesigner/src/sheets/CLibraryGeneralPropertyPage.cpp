@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "FileFolderHelpers.h"
+#include "FirstFieldFocus.h"
 #include "FrameSwitchboard.h"
 #include "GeneralPageSupport.h"
 #include "IUiServices.h"
@@ -21,6 +22,7 @@ CLibraryGeneralPropertyPage::CLibraryGeneralPropertyPage(ZyPackage* library, Pro
     if (library->GetIsLibraryLink()) {
         m_pBrowseFile = new QPushButton(tr("Browse..."), this);
         m_pBrowseFile->setObjectName(QStringLiteral("BrowseLinkFile"));
+        FirstFieldFocus::MarkChooser(*m_pBrowseFile);
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
             grid->addWidget(m_pBrowseFile, 2, 5);
         connect(m_pBrowseFile, &QPushButton::clicked, this, &CLibraryGeneralPropertyPage::OnBrowseLinkFile);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "FirstFieldFocus.h"
 #include "FormatColors.h"
 #include "IUiServices.h"
 #include "LogFontConversion.h"
@@ -39,6 +40,8 @@ COptionsGeneralPropertyPage::COptionsGeneralPropertyPage(PropertySheetContext& c
     m_pFaceName = new QLineEdit(group);
     m_pFaceName->setObjectName(QStringLiteral("FaceNameEdit"));
     ReadOnlyField::Show(m_pFaceName);
+    FirstFieldFocus::MarkChooser(*m_pFont);
+    FirstFieldFocus::MarkChooser(*m_pColor);
     grid->addWidget(m_pFont, 0, 0);
     grid->addWidget(m_pColor, 0, 1);
     grid->addWidget(m_pFaceName, 1, 0, 1, 2);

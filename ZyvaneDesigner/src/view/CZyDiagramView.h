@@ -157,7 +157,8 @@ public:
     void CancelPendingTool();
     // Ends a press-and-drag, a rubber band or a shape being drawn as if it
     // had never begun: its echo goes, nothing moves or is made, and the
-    // next release does nothing. A create tool stays armed.
+    // next release does nothing. A create tool stays armed (a second Esc
+    // puts it down).
     void EndGestureUnderway();
     // Runs the palette command of a mode, as its button does.
     void SelectToolMode(int mode);

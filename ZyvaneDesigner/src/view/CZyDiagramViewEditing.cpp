@@ -12,6 +12,7 @@
 #include "DiagramEditContext.h"
 #include "DiagramGraphEditor.h"
 #include "DiagramPrinter.h"
+#include "DiagramToolMode.h"
 #include "DiagramViewCommands.h"
 #include "FrameSwitchboard.h"
 #include "ZyCreateBMPClip.h"
@@ -126,11 +127,21 @@ void CZyDiagramView::AddDroppedElement(const QPoint& screenPt, ZyRoot* element)
 
 void CZyDiagramView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && (m_pCreateCmd ? static_cast<ZyCommand&>(*m_pCreateCmd) : *m_pModifyCmd)
-                                              .IsGestureUnderway()) {
-        EndGestureUnderway();
-        event->accept();
-        return;
+    if (event->key() == Qt::Key_Escape) {
+        // Esc ends what is being drawn first; with nothing under way it puts
+        // an armed tool down for Select, as the right button does.
+        const bool drawing =
+            (m_pCreateCmd ? static_cast<ZyCommand&>(*m_pCreateCmd) : *m_pModifyCmd).IsGestureUnderway();
+        if (drawing || m_pCreateCmd || m_iToolMode != ToolModeSelect) {
+            if (drawing) {
+                EndGestureUnderway();
+            } else {
+                ReturnToSelectTool();
+                ShowToolPrompt();
+            }
+            event->accept();
+            return;
+        }
     }
     // The arrow keys nudge the selection; they do not scroll the page.
     if (m_pCommands && m_pCommands->OnKeyDown(event->key())) {
