@@ -12,12 +12,15 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
 #include "CMainFrame.h"
 #include "CPropertiesSettingPropertySheet.h"
+#include "CRelationLinkPropertyPage.h"
+#include "CZyComboGridCtrl.h"
 #include "CZyWorkspaceDoc.h"
 #include "CZyvaneDesignerApp.h"
 #include "CZyvaneModelTreeView.h"
@@ -45,7 +48,10 @@ const std::string kBorrows = "借 borrows";
 const QString kTyped = QStringLiteral("新名 New name");
 
 enum class Shown { Book, Borrows };
-enum class Target { Book, Store };
+enum class Target { Book, Store, Borrows };
+// Remove relation on the Navigation page of the class's sheet, instead of a
+// command of the tree.
+constexpr int kRemoveOnPage = 0;
 
 struct DeletionCase
 {
@@ -72,6 +78,8 @@ const DeletionCase kCases[] = {
     {"a relation from outside into the package, Cancel", Shown::Borrows, Target::Store, ID_EDIT_DELETE,
      IUiServices::Answer::Cancel},
     {"a cut of the class, Apply", Shown::Book, Target::Book, ID_EDIT_CUT, IUiServices::Answer::Ok},
+    {"a relation removed on the class's Navigation page, Cancel", Shown::Borrows, Target::Borrows, kRemoveOnPage,
+     IUiServices::Answer::Cancel},
 };
 
 // The name the sheet's object has when the sheet closes.
@@ -142,6 +150,22 @@ protected:
         typedtext::Type(name, kTyped);
         return sheet->findChild<QPushButton*>(QStringLiteral("Apply"))->isEnabled() ? sheet : nullptr;
     }
+    // The class's sheet on its Navigation page, the relation's row chosen
+    // and Remove relation pressed.
+    void RemoveOnNavigationPage()
+    {
+        ClickItem(tree->FindElementItem(Book()), true);
+        auto* sheet = dynamic_cast<CPropertiesSettingPropertySheet*>(frame->Switchboard().FindPropertySheet(Book()));
+        ASSERT_TRUE(sheet);
+        auto* page = sheet->findChild<CRelationLinkPropertyPage*>();
+        ASSERT_TRUE(page);
+        sheet->Tabs()->setCurrentWidget(page);
+        QApplication::processEvents();
+        page->Grid()->SetFocusCell(1, 1);
+        ASSERT_EQ(page->Grid()->GetItemText(1, 4).toStdString(), kBorrows);
+        page->findChild<QPushButton*>(QStringLiteral("RemoveRelation"))->click();
+        QApplication::processEvents();
+    }
     void EditFromTree(QTreeWidgetItem* item, int id)
     {
         ASSERT_TRUE(treeclicks::EditFromTree(*frame, *tree, item, id));
@@ -167,13 +191,16 @@ TEST_P(DeletingWithSheetsEndToEndTest, TheSheetAsksBeforeItsChangesGoWithTheDele
     ASSERT_TRUE(sheet);
     const QString title = sheet->windowTitle();
     NameAtClose closing(sheet, shown);
-    QTreeWidgetItem* item =
-        kind.target == Target::Book ? tree->FindElementItem(Book()) : tree->FindPackageItem(Store());
-    ASSERT_TRUE(item);
-
     // The deletion's own question stays as it was, then the sheet's.
     env.services.answers = {IUiServices::Answer::Ok, kind.answer};
-    ASSERT_NO_FATAL_FAILURE(EditFromTree(item, kind.command));
+    if (kind.command == kRemoveOnPage) {
+        ASSERT_NO_FATAL_FAILURE(RemoveOnNavigationPage());
+    } else {
+        QTreeWidgetItem* item =
+            kind.target == Target::Book ? tree->FindElementItem(Book()) : tree->FindPackageItem(Store());
+        ASSERT_TRUE(item);
+        ASSERT_NO_FATAL_FAILURE(EditFromTree(item, kind.command));
+    }
 
     const int confirm =
         kind.command == ID_EDIT_CUT ? ModelTreeEditCommands::kConfirmCut : ModelTreeEditCommands::kConfirmDelete;
@@ -184,7 +211,10 @@ TEST_P(DeletingWithSheetsEndToEndTest, TheSheetAsksBeforeItsChangesGoWithTheDele
     EXPECT_EQ(env.services.questionNames.value(0), title);
     ASSERT_TRUE(Shop());
     const bool gone = kind.answer != IUiServices::Answer::Cancel;
-    ASSERT_EQ(kind.target == Target::Book ? Book() == nullptr : Store() == nullptr, gone);
+    const bool targetGone = kind.target == Target::Book    ? Book() == nullptr
+                            : kind.target == Target::Store ? Store() == nullptr
+                                                           : Borrows() == nullptr;
+    ASSERT_EQ(targetGone, gone);
     if (!gone) {
         ASSERT_EQ(frame->Switchboard().FindPropertySheet(shown), sheet);
         // Nothing was deleted; the sheet still holds what was typed.
@@ -194,7 +224,7 @@ TEST_P(DeletingWithSheetsEndToEndTest, TheSheetAsksBeforeItsChangesGoWithTheDele
         EXPECT_TRUE(sheet->findChild<QPushButton*>(QStringLiteral("Apply"))->isEnabled());
         return;
     }
-    EXPECT_TRUE(frame->Switchboard().PropertySheets().empty());
+    EXPECT_FALSE(frame->Switchboard().FindPropertySheet(shown));
     const bool applied = kind.answer == IUiServices::Answer::Ok;
     EXPECT_EQ(closing.name, applied ? kTyped.toStdString() : oldName);
     if (kind.command != ID_EDIT_CUT)
