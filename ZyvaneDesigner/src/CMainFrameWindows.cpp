@@ -117,7 +117,7 @@ IPropertySheet* CMainFrame::CreatePropertySheet(ZyRoot* object, std::uint32_t va
     context.workspace = [this]() { return m_pModelTree ? m_pModelTree->GetWorkspace() : nullptr; };
     context.deleteElement = [this](ZyObjectRoot* element) {
         ITreeDocument* document = m_pModelTree ? m_pModelTree->Document() : nullptr;
-        if (!document)
+        if (!document || !document->SettleSheetsBeforeDeleting(element))
             return 0;
         const int done = document->DeleteElement(element, nullptr);
         // The document takes its current package from the tree's selection again.

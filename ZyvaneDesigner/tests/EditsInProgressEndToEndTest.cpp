@@ -26,6 +26,7 @@
 #include "FrameSwitchboard.h"
 #include "MainMenuCommand.h"
 #include "StringTable.h"
+#include "TreeClicks.h"
 #include "TypedText.h"
 #include "ZyClass.h"
 #include "ZyFactory.h"
@@ -73,15 +74,7 @@ protected:
     ZyPackage* Store() const { return Shop() ? Shop()->SearchPackage(kStore) : nullptr; }
     ZyClass* Book() const { return Store() ? Store()->SearchClass(kBook) : nullptr; }
 
-    void ClickItem(QTreeWidgetItem* item, bool twice = false)
-    {
-        tree->scrollToItem(item);
-        const QPoint at = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        if (twice)
-            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QApplication::processEvents();
-    }
+    void ClickItem(QTreeWidgetItem* item, bool twice = false) { treeclicks::ClickItem(*tree, item, twice); }
     // F2 on the class's item and a new name typed, without Enter.
     void TypeNewNameOfBook(const QString& name)
     {

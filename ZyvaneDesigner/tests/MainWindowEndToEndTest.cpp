@@ -67,6 +67,7 @@
 #include "QtUiServices.h"
 #include "StoredDiagramFixtures.h"
 #include "StringTable.h"
+#include "TreeClicks.h"
 #include "TimedClicks.h"
 #include "UsingLibraryResult.h"
 #include "ViewMouse.h"
@@ -127,15 +128,7 @@ protected:
     ZyDiagram* Classes() const { return Shop() ? Shop()->SearchDiagram("Classes", ClassDiagramCode) : nullptr; }
 
     // Brings an item into sight and clicks it, as the user picks it.
-    void ClickItem(QTreeWidgetItem* item, bool twice = false)
-    {
-        tree->scrollToItem(item);
-        const QPoint at = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        if (twice)
-            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QApplication::processEvents();
-    }
+    void ClickItem(QTreeWidgetItem* item, bool twice = false) { treeclicks::ClickItem(*tree, item, twice); }
 
     // Opens the diagram the way the user does: a double click on its item.
     CZyDiagramView* OpenFromTree(ZyDiagram* diagram)
@@ -202,14 +195,7 @@ protected:
         QApplication::processEvents();
     }
     // An Edit menu command with the tree as the window last focused.
-    void EditFromTree(QTreeWidgetItem* item, int id)
-    {
-        ClickItem(item);
-        tree->setFocus();
-        frame->Switchboard().SetActiveEditWnd(tree);
-        ASSERT_TRUE(RunMenuItem(id));
-        QApplication::processEvents();
-    }
+    void EditFromTree(QTreeWidgetItem* item, int id) { ASSERT_TRUE(treeclicks::EditFromTree(*frame, *tree, item, id)); }
     // The Edit > Delete command, confirmed.
     void DeleteFromTree(QTreeWidgetItem* item)
     {

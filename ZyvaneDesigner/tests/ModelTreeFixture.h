@@ -79,6 +79,8 @@ public:
         delete item;
         return element->GetParentPkg()->DelObjectRoot(element);
     }
+    // No sheet is open beside this tree.
+    bool SettleSheetsBeforeDeleting(ZyObjectRoot*) override { return true; }
     bool ExecuteDocumentCommand(int commandId) override
     {
         commands.push_back(commandId);

@@ -1,6 +1,9 @@
 // File > Recent File in the real main window: greyed while no file is
 // recent; otherwise a submenu of the recent models and workspaces, newest
 // first, whose lines open their files.
+#include <ostream>
+#include <string>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -26,12 +29,13 @@
 
 namespace {
 
-class RecentFileMenuEndToEndTest : public testing::TestWithParam<bool>
+// The main window with its recent files, in English or Chinese.
+class RecentFilesInMainWindow
 {
 protected:
-    void Start()
+    void Start(bool chinese)
     {
-        if (GetParam()) {
+        if (chinese) {
             ASSERT_TRUE(env.InstallChineseLanguage());
             env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" LanguageVersion=\"简体中文\""));
         } else {
@@ -82,6 +86,12 @@ protected:
     DesignerTestEnvironment env;
     CZyvaneDesignerApp* app = nullptr;
     CMainFrame* frame = nullptr;
+};
+
+class RecentFileMenuEndToEndTest : public RecentFilesInMainWindow, public testing::TestWithParam<bool>
+{
+protected:
+    void Start() { RecentFilesInMainWindow::Start(GetParam()); }
 };
 
 // Two models opened and closed, a workspace saved: the submenu lists the
@@ -145,5 +155,71 @@ TEST_P(RecentFileMenuEndToEndTest, AModelThatIsGoneLeavesTheList)
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, RecentFileMenuEndToEndTest, testing::Bool());
+
+// A document saved under a new name through the question asked before it
+// closes: the save dialog's file is listed as after Save As.
+struct SavedWhileClosing
+{
+    const char* what;
+    int command;
+    // The model, changed and with its folder gone, gets the new name;
+    // else the workspace, never saved.
+    bool model;
+};
+
+void PrintTo(const SavedWhileClosing& kind, std::ostream* out)
+{
+    *out << kind.what;
+}
+
+class RecentAfterClosingQuestionTest : public RecentFilesInMainWindow,
+                                       public testing::TestWithParam<SavedWhileClosing>
+{
+};
+
+TEST_P(RecentAfterClosingQuestionTest, TheFileSavedUnderANewNameIsListed)
+{
+    const SavedWhileClosing& kind = GetParam();
+    const QString folder = QDir(env.Home()).filePath(QStringLiteral("Laden Käse 商店"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString shop = WriteModel(QStringLiteral("Laden Käse 商店/shop 商店.zvo"), "Shop 商店");
+    ASSERT_FALSE(shop.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(Start(false));
+    ASSERT_EQ(app->OpenModelFile(shop.toStdString()), 1);
+    ASSERT_TRUE(app->m_pWorkspaceDoc->m_pWorkspace->GetModifyFlag());
+
+    QString saved = QDir(env.Home()).filePath(QStringLiteral("arbeit 工作.zvx"));
+    if (kind.model) {
+        Model("Shop 商店")->SetModifyFlag(true);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        saved = QDir(env.Home()).filePath(QStringLiteral("neu 新.zvo"));
+        env.services.answers = {IUiServices::Answer::Save, IUiServices::Answer::Discard};
+    } else {
+        env.services.answers = {IUiServices::Answer::Save};
+    }
+    env.services.paths.push_back(saved);
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, kind.command));
+    QApplication::processEvents();
+    ASSERT_TRUE(QFile::exists(saved)) << env.services.log.join(u',').toStdString();
+
+    bool listed = false;
+    for (const RecentFileMenu::Entry& entry : RecentFileMenu::EntriesOf(*app->m_pConfig))
+        listed = listed || (entry.path == saved && entry.model == kind.model);
+    EXPECT_TRUE(listed);
+    if (kind.command == ID_APP_EXIT)
+        return;
+    QMenu* recent = OpenRecentFileMenu();
+    ASSERT_TRUE(recent);
+    EXPECT_TRUE(LineNamed(*recent, saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryClosingQuestion, RecentAfterClosingQuestionTest,
+    testing::Values(SavedWhileClosing{"workspace at Close Workspace", ID_FILE_CLOSE_WORKSPACE, false},
+                    SavedWhileClosing{"workspace at Exit", ID_APP_EXIT, false},
+                    SavedWhileClosing{"model at Close Workspace", ID_FILE_CLOSE_WORKSPACE, true},
+                    SavedWhileClosing{"model at Exit", ID_APP_EXIT, true},
+                    SavedWhileClosing{"model at Close Model", ID_MODEL_CLOSE, true}),
+    [](const testing::TestParamInfo<SavedWhileClosing>& info) { return std::to_string(info.index); });
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "FrameSwitchboard.h"
 #include "MainMenuCommand.h"
 #include "StringTable.h"
+#include "TreeClicks.h"
 #include "TypedText.h"
 #include "UsingLibraryResult.h"
 #include "ZyClass.h"
@@ -67,12 +68,7 @@ protected:
     void ClickItem(QTreeWidgetItem* item, bool twice = false)
     {
         ASSERT_TRUE(item);
-        tree->scrollToItem(item);
-        const QPoint at = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        if (twice)
-            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QApplication::processEvents();
+        treeclicks::ClickItem(*tree, item, twice);
     }
     CPropertiesSettingPropertySheet* SheetOf(ZyRoot* object) const
     {

@@ -448,7 +448,9 @@ TEST_F(ZyComboGridCtrlTest, APressInTheLastRowAppendsTheNextNewEntryRow)
         if (c.rowsAfter == 6) {
             EXPECT_EQ(grid->GetItemText(5, 0), QStringLiteral("Row 5"));
             EXPECT_EQ(grid->GetItemText(5, 1), QString());
-            EXPECT_EQ(grid->GetFocusCell(), CCellID(c.row, 1)) << "the new entry's first cell has the focus";
+            // Typing goes where the user pressed; a press on the label
+            // goes to the entry's first cell.
+            EXPECT_EQ(grid->GetFocusCell(), CCellID(c.row, c.col == 0 ? 1 : c.col));
         }
         if (c.row < 0) {
             EXPECT_EQ(grid->GetFocusCell(), CCellID(1, 1));

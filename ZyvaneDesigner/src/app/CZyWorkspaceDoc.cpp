@@ -186,6 +186,11 @@ int CZyWorkspaceDoc::DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item)
     return m_pDeletion->DeleteElement(element, item);
 }
 
+bool CZyWorkspaceDoc::SettleSheetsBeforeDeleting(ZyObjectRoot* object)
+{
+    return m_pDeletion->SettleSheetsBeforeDeleting(object);
+}
+
 void CZyWorkspaceDoc::ClearCurrent()
 {
     m_current = Current();

@@ -69,7 +69,7 @@ DocumentSaver::Outcome DocumentSaver::Save(const SavableDocument& document, Rece
         folder = FileFolderHelpers::GetDefaultDirectory();
     } else
         return Write(document, fileName, recent == Recent::Always, closing, nullptr);
-    return WriteChosen(document, ChoosePath(document, folder, closing), recent != Recent::Never);
+    return WriteChosen(document, ChoosePath(document, folder, closing), true);
 }
 
 DocumentSaver::Outcome DocumentSaver::SaveAs(const SavableDocument& document)

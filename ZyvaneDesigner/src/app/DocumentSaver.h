@@ -20,8 +20,8 @@ class DocumentSaver
 public:
     enum class Outcome { Saved, Cancelled, Failed };
     // When a save adds the document to its recent list: only when the path
-    // came from a dialog, after every successful write, or never.
-    enum class Recent { AfterDialog, Always, Never };
+    // came from a dialog, or after every successful write.
+    enum class Recent { AfterDialog, Always };
 
     DocumentSaver(IWorkspaceHost& host, CZyWorkspaceDoc& document) : m_host(host), m_document(document) {}
 

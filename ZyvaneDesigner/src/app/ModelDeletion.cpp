@@ -1,6 +1,7 @@
 #include "ModelDeletion.h"
 
 #include <algorithm>
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "FrameSwitchboard.h"
 #include "IModelTree.h"
+#include "IPropertySheet.h"
 #include "IUiServices.h"
 #include "IWorkspaceHost.h"
 #include "ModelTreeFolders.h"
@@ -123,6 +125,38 @@ void ModelDeletion::RemoveGraphsOutside(FrameSwitchboard* switchboard, ZyObjectR
         else
             diagram->DelGraphObject(graph, false);
     }
+}
+
+namespace {
+
+// Whether the object is a relation with an end that passes the test.
+bool RelationEndingIn(const ZyRoot* object, const std::function<bool(const ZyStaticObject*)>& isEnd)
+{
+    const auto* relation = dynamic_cast<const ZyRelation*>(object);
+    return relation && ((relation->GetSource() && isEnd(relation->GetSource())) ||
+                        (relation->GetDest() && isEnd(relation->GetDest())));
+}
+
+} // namespace
+
+bool ModelDeletion::SettleSheetsBeforeDeleting(ZyObjectRoot* object)
+{
+    FrameSwitchboard* switchboard = m_host.Switchboard();
+    if (!switchboard || !object)
+        return true;
+    if (auto* package = dynamic_cast<ZyPackage*>(object)) {
+        const auto inside = [package](const ZyStaticObject* end) {
+            const ZyPackage* owner = end->GetParentPkg();
+            return end == package || (owner && owner->IsSelfOrAncestor(package));
+        };
+        return switchboard->SettleSheetsWhere([&](const IPropertySheet* sheet) {
+            return FrameSwitchboard::SheetOfPackage(sheet, package) || RelationEndingIn(sheet->GetObject(), inside);
+        });
+    }
+    return switchboard->SettleSheetsWhere([object](const IPropertySheet* sheet) {
+        return sheet->GetObject() == object ||
+               RelationEndingIn(sheet->GetObject(), [object](const ZyStaticObject* end) { return end == object; });
+    });
 }
 
 int ModelDeletion::DeletePackage(ZyPackage* package, QTreeWidgetItem* item)

@@ -23,6 +23,13 @@ public:
     int DeletePackage(ZyPackage* package, QTreeWidgetItem* item);
     int DeleteDiagram(ZyDiagram* diagram, QTreeWidgetItem* item);
     int DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item);
+    // Before the user's deletion of the object (a package, a diagram or an
+    // element): the open sheets of everything it takes along (what a package
+    // holds, the relations that end in it) ask about changes not applied,
+    // and apply them when told to. False when the user cancels or a sheet
+    // refuses what was typed: nothing is to be deleted then. The deletions
+    // above do not ask, since a command may have decided before.
+    bool SettleSheetsBeforeDeleting(ZyObjectRoot* object);
 
     // Takes the object's graphs off every diagram that does not lie in the
     // package's subtree (through the open view when there is one).

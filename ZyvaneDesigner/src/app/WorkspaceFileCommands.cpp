@@ -42,14 +42,16 @@ bool WorkspaceFileCommands::SaveAndCloseWorkspace()
         switchboard->TakeEditsInProgress();
     ZyWorkspace& workspace = *m_document.m_pWorkspace;
     const std::vector<SavableDocument> members = SavableDocument::MembersOf(workspace);
+    // A file named in the save dialog here is listed as after Save As: the
+    // user finds it under File > Recent File like any file saved by name.
     for (const SavableDocument& member : members)
         if (!member.SettleSheets(switchboard) ||
-            (member.IsModified() && !OfferToSave(member, DocumentSaver::Recent::Never, true)))
+            (member.IsModified() && !OfferToSave(member, DocumentSaver::Recent::AfterDialog, true)))
             return false;
     // A workspace without members has nothing to lose; one holding only
     // libraries does, so it is asked about too.
     const SavableDocument self(&workspace);
-    if (!members.empty() && self.IsModified() && !OfferToSave(self, DocumentSaver::Recent::Never, true))
+    if (!members.empty() && self.IsModified() && !OfferToSave(self, DocumentSaver::Recent::AfterDialog, true))
         return false;
     for (const SavableDocument& member : members)
         member.CloseWindows(m_host.Switchboard());

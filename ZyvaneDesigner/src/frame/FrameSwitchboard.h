@@ -90,6 +90,9 @@ public:
     bool SettleSheetsOfModel(ZyvaneModel* model);
     bool SettleSheetsOfLibrary(ZyPackage* library);
     bool SettleSheetsOfPackage(ZyPackage* package);
+    // The same for the sheets in scope, such as those of what a deletion
+    // takes along.
+    bool SettleSheetsWhere(const std::function<bool(const IPropertySheet*)>& inScope);
 
     // The diagram window's and view's way to the frame's UML bar.
     void LoadUmlPalette(int paletteId);
@@ -124,7 +127,6 @@ private:
     void EachWindow(const std::function<bool(const ZyDiagram*)>& inScope,
                     const std::function<void(IDiagramWindow*)>& act);
     void CloseSheetsWhere(const std::function<bool(const IPropertySheet*)>& inScope);
-    bool SettleSheetsWhere(const std::function<bool(const IPropertySheet*)>& inScope);
     static void SaveGraphsOf(IDiagramWindow* window);
     IPropertySheet* FirstSheet(const ZyRoot* object, PropertySheetKind kind) const;
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QPalette>
 
 namespace {
@@ -345,6 +347,24 @@ bool CComboGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
         }
     }
     return started;
+}
+
+// The view opens the editor on an input method's first text but keeps that
+// text to itself: the first letter typed in Chinese, or with any input
+// method that commits its text, would be lost.
+void CComboGridCtrl::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QModelIndex current = currentIndex();
+    const bool typed = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+    if (!typed || state() == EditingState || !current.isValid() || !edit(current, AnyKeyPressed, nullptr)) {
+        QTableWidget::inputMethodEvent(event);
+        return;
+    }
+    QWidget* editor = indexWidget(current);
+    if (auto* list = qobject_cast<QComboBox*>(editor))
+        editor = list->lineEdit();
+    if (editor)
+        QCoreApplication::sendEvent(editor, event);
 }
 
 QModelIndex CComboGridCtrl::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

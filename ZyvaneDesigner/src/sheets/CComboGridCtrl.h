@@ -190,6 +190,9 @@ Q_SIGNALS:
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // Text an input method hands over starts editing the focused cell as a
+    // typed key does, and goes into the editor it opens.
+    void inputMethodEvent(QInputMethodEvent* event) override;
     // Tab and Shift+Tab go through the data cells row by row; past the last
     // cell and before the first they leave the grid for the sheet's next or
     // previous field instead of wrapping round, so that Tab alone walks

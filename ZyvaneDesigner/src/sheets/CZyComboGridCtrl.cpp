@@ -209,9 +209,10 @@ void CZyComboGridCtrl::mousePressEvent(QMouseEvent* event)
         InsertRow(RowTitle(row + 1));
     }
     CComboGridCtrl::mousePressEvent(event);
-    // The new entry's first cell takes the focus, wherever the press fell:
-    // the view's own press handling would move it to the pressed cell.
-    if (newRow)
+    // The pressed cell of the new entry keeps the focus, so that what is
+    // typed next goes where the user clicked, whichever column the page
+    // starts its rows with; a press on the row's label goes to its first cell.
+    if (newRow && IsCellFixed(row, pressed.column()))
         SetFocusCell(row, 1);
 }
 

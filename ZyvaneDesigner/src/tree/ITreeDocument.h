@@ -28,6 +28,10 @@ public:
     virtual int DeletePackage(ZyPackage* package, QTreeWidgetItem* item) = 0;
     virtual int DeleteDiagram(ZyDiagram* diagram, QTreeWidgetItem* item) = 0;
     virtual int DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item) = 0;
+    // Before a deletion or a cut the user asked for: the open sheets of what
+    // it takes along settle their changes not applied; false when the user
+    // keeps one, and nothing is to go.
+    virtual bool SettleSheetsBeforeDeleting(ZyObjectRoot* object) = 0;
     // A context-menu command that the tree does not handle; false when the
     // document does not know it either.
     virtual bool ExecuteDocumentCommand(int commandId) = 0;

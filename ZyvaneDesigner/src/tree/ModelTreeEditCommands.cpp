@@ -140,8 +140,9 @@ void ModelTreeEditCommands::OnEditCut()
     }
     if (m_tree.Services().AskOkCancel(kConfirmCut) != IUiServices::Answer::Ok)
         return;
-    // A refused cut leaves the clipboard as it was.
-    if (!Removable(item, false))
+    // A refused cut leaves the clipboard as it was; an edit applied in a
+    // sheet now goes with the copy.
+    if (!Removable(item, false) || !m_tree.Document()->SettleSheetsBeforeDeleting(PlacedObjectOf(item)))
         return;
     const TreeClipboard::Kind kind = CopyKindOf(item);
     ZyObjectRoot* object = PlacedObjectOf(item);
@@ -186,7 +187,7 @@ void ModelTreeEditCommands::OnEditDelete()
         return;
     if (m_tree.Services().AskIrreversible(kConfirmDelete) != IUiServices::Answer::Ok)
         return;
-    if (!Removable(item, true))
+    if (!Removable(item, true) || !m_tree.Document()->SettleSheetsBeforeDeleting(PlacedObjectOf(item)))
         return;
     DeleteObjectOf(item);
     m_tree.TakeSelection();
