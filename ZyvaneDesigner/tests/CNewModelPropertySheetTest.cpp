@@ -491,18 +491,60 @@ TEST_F(CNewModelPropertySheetTest, RecentPagesRemoveOrKeepEntries)
     }
 }
 
-TEST_F(CNewModelPropertySheetTest, RecentOkBeforeAnyClickAsksForAFileName)
+// With no row current (an empty list) there is no file to open.
+TEST_F(CNewModelPropertySheetTest, RecentOkWithoutACurrentRowAsksForAFileName)
 {
     for (int page : {2, 3}) {
         actions.env.services.log.clear();
-        Config().m_queRecentModel = {{"Entry", L"/m/entry.zvo"}};
+        Config().m_queRecentModel.clear();
+        Config().m_queRecentWorkspace.clear();
         auto sheet = MakeSheet(page);
         PressOk(*sheet);
         EXPECT_EQ(actions.env.services.log, QStringList{QStringLiteral("message:51550")});
         EXPECT_TRUE(sheet->isVisible());
         EXPECT_TRUE(actions.opened.empty());
-        // An empty path is no entry's path: the list keeps its entry.
-        EXPECT_EQ(Config().m_queRecentModel.size(), 1u);
+    }
+}
+
+// The list shows a current row as soon as it has the keyboard: Enter opens
+// that row, and the arrows choose another one.
+TEST_F(CNewModelPropertySheetTest, EnterOpensTheRowShownAsCurrent)
+{
+    const QString first = Path(QStringLiteral("Erste Käse 中文.zvx"));
+    const QString second = Path(QStringLiteral("Zweite 工作区.zvx"));
+    for (const QString& path : {first, second})
+        QFile(path).open(QIODevice::WriteOnly);
+    const struct
+    {
+        int page;
+        int downs;
+        QString opened;
+    } cases[] = {
+        {CNewModelPropertySheet::kRecentModelPage, 0, first},
+        {CNewModelPropertySheet::kRecentWorkspacePage, 0, first},
+        {CNewModelPropertySheet::kRecentWorkspacePage, 1, second},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        SCOPED_TRACE(c.downs);
+        actions.env.services.log.clear();
+        actions.opened.clear();
+        Config().m_queRecentModel = {{"Erste", first.toStdWString()}, {"Zweite", second.toStdWString()}};
+        Config().m_queRecentWorkspace = Config().m_queRecentModel;
+        auto sheet = MakeSheet(c.page);
+        QTreeWidget& list = c.page == CNewModelPropertySheet::kRecentModelPage ? *sheet->RecentModelPage()->List()
+                                                                               : *sheet->RecentWorkspacePage()->List();
+        sheet->activateWindow();
+        list.setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(list.currentItem());
+        for (int down = 0; down < c.downs; ++down)
+            QTest::keyClick(&list, Qt::Key_Down);
+        EXPECT_TRUE(list.currentItem()->isSelected());
+        QTest::keyClick(&list, Qt::Key_Return);
+        EXPECT_TRUE(actions.env.services.log.isEmpty()) << actions.env.services.log.join(u',').toStdString();
+        EXPECT_EQ(actions.opened, std::vector<std::string>{c.opened.toStdString()});
+        EXPECT_FALSE(sheet->isVisible());
     }
 }
 

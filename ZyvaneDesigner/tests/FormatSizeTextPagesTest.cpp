@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -43,8 +44,13 @@ TEST(SizePage, AutoAdjustDisablesTheCurrentSizeAndOnlyIntegersPass)
     EXPECT_TRUE(adjust->isChecked());
     EXPECT_FALSE(width->isEnabled());
     EXPECT_FALSE(height->isEnabled());
-    EXPECT_TRUE(FormatSheetFixture::Find<QLineEdit>(*sheet, "NormalWidthEdit", 0)->isReadOnly());
-    EXPECT_TRUE(FormatSheetFixture::Find<QLineEdit>(*sheet, "NormalHeightEdit", 0)->isReadOnly());
+    // The normal size is shown, not typed: the fields look so.
+    for (const char* name : {"NormalWidthEdit", "NormalHeightEdit"}) {
+        SCOPED_TRACE(name);
+        auto* normal = FormatSheetFixture::Find<QLineEdit>(*sheet, name, 0);
+        EXPECT_TRUE(normal->isReadOnly());
+        EXPECT_EQ(normal->palette().color(QPalette::Base), normal->palette().color(QPalette::Window));
+    }
     const QString shownWidth = width->text();
     EXPECT_EQ(shownWidth, QString::number(f.classGraph->GetSize().cx));
     adjust->click();

@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QInputMethodEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -65,6 +66,7 @@
 #include "FrameSwitchboard.h"
 #include "ModelTreeItem.h"
 #include "QtUiServices.h"
+#include "RecentFileMenu.h"
 #include "StoredDiagramFixtures.h"
 #include "StringTable.h"
 #include "TreeClicks.h"
@@ -370,6 +372,39 @@ TEST_F(MainWindowEndToEndTest, RecentModelsListEachFileOnce)
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_EQ(text.count(QStringLiteral("shop2.zvo</RecentModel>")), 1) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("<RecentModel ")), 3) << text.toStdString();
+}
+
+// A model renamed and saved in place: its recent entries, in File > Recent
+// File and on the start sheet, carry the new name where they stood; the
+// other file's entry keeps its own.
+TEST_F(MainWindowEndToEndTest, RecentEntriesOfASavedModelFollowItsName)
+{
+    const QString shop = env.WriteModel(QStringLiteral("Laden 中文.zvo"), QStringLiteral("Shop"));
+    const QString other = env.WriteModel(QStringLiteral("other.zvo"), QStringLiteral("Other"));
+    StartWith(shop);
+    env.services.paths.push_back(other);
+    ASSERT_TRUE(RunMenuItem(kOpenModel));
+    ZyvaneModel* model = Model();
+    ASSERT_TRUE(model);
+    ClickItem(tree->FindModelItem(model));
+    QTest::keyClick(tree, Qt::Key_F2);
+    auto* editor = tree->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->setText(QStringLiteral("图书 Shop"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(model->GetModelName(), "图书 Shop");
+    ClickItem(tree->FindModelItem(model));
+    ASSERT_TRUE(RunMenuItem(kSaveModel));
+    ASSERT_FALSE(model->GetModifyFlag());
+
+    std::vector<std::pair<QString, QString>> listed;
+    for (const RecentFileMenu::Entry& entry : RecentFileMenu::EntriesOf(*app->m_pConfig))
+        if (entry.model)
+            listed.emplace_back(entry.name, entry.path);
+    const std::vector<std::pair<QString, QString>> expected = {{QStringLiteral("Other"), other},
+                                                               {QStringLiteral("图书 Shop"), shop}};
+    EXPECT_EQ(listed, expected);
 }
 
 // Started from the desktop menu, the working folder is the program's own:
@@ -998,6 +1033,48 @@ TEST_F(MainWindowEndToEndTest, ClassRenamedInItsSheetReachesTreeDiagramAndFile)
     ASSERT_TRUE(reloaded && reloaded->SearchPackage("Shop"));
     EXPECT_TRUE(reloaded->SearchPackage("Shop")->SearchObjectRoot("Root", TypeClass));
     EXPECT_FALSE(reloaded->SearchPackage("Shop")->SearchObjectRoot("Base", TypeClass));
+}
+
+// A sheet closed with Enter gives the activation back to the main window, so
+// its keys work at once: Ctrl+S saves the change the sheet made. Without a
+// window manager no window was active once the sheet had gone.
+TEST_F(MainWindowEndToEndTest, CtrlSSavesRightAfterASheetClosedWithEnter)
+{
+    StartWithClassDiagram();
+    auto* base = dynamic_cast<ZyClass*>(Shop()->SearchObjectRoot("Base", TypeClass));
+    ASSERT_TRUE(base);
+    frame->activateWindow();
+    ClickItem(tree->FindElementItem(base), true);
+    CPropertiesSettingPropertySheet* sheet = SheetOf(frame, base);
+    ASSERT_TRUE(sheet);
+    sheet->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), sheet);
+    auto* name = sheet->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
+    ASSERT_TRUE(name);
+    name->setFocus();
+    name->selectAll();
+    // Chinese letters come from the input method, the rest from the keys.
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("图书 "));
+    QApplication::sendEvent(name, &typed);
+    QTest::keyClicks(name, QStringLiteral("Item"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(frame->Switchboard().PropertySheets().empty());
+    ASSERT_EQ(base->GetName(), "图书 Item");
+    ASSERT_TRUE(Model()->GetModifyFlag());
+
+    EXPECT_EQ(QApplication::activeWindow(), frame);
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(Model()->GetModifyFlag());
+    ZyLoadReport report;
+    std::unique_ptr<ZyvaneModel> reloaded(ZyvaneModel::ReadModel(modelPath.toStdString(), &report));
+    ASSERT_TRUE(reloaded && reloaded->SearchPackage("Shop"));
+    EXPECT_TRUE(reloaded->SearchPackage("Shop")->SearchObjectRoot("图书 Item", TypeClass));
 }
 
 // F2 in the tree renames the code with the name while the code was the name,

@@ -100,7 +100,7 @@ TEST_F(ModelTreeMenusTest, MenusHaveTheirExactItems)
         {188, "Package In Library",
          libraryNew + "|-|" + edit +
              "|Rename|Properties...|-|Save As Library...|Convert to Library...|Using Library..."},
-        {191, "Link Library", "Convert to Common Package|Edit>(Delete|Copy)|-|Properties..."},
+        {191, "Link Library", "Change To Custom package|Edit>(Delete|Copy)|-|Properties..."},
         {192, "Link Package", "Edit>(Copy)|-|Properties..."},
     };
     for (const auto& [menu, title, items] : cases) {

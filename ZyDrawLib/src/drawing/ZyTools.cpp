@@ -502,8 +502,13 @@ void GetMethodText(std::string* out, int* isStatic, const ZyMethod* method)
         *out += ' ';
         *out += para->GetName();
     }
-    *out += ")  : ";
-    *out += method->GetReturnType();
+    *out += ')';
+    // Constructors and destructors have no return type: a colon with nothing after it reads as a cut line.
+    if (!method->GetReturnType().empty())
+    {
+        *out += "  : ";
+        *out += method->GetReturnType();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -158,6 +158,9 @@ TEST(ZyToolsText, MethodLines)
         {0, "Run", {}, "void", "Run()  : void", 0},
         {2 | 4, "Make", {{"int", "a"}, {"char", "b"}}, "Item*", " # Make(int a,char b)  : Item*", 1},
         {1, "operator&=", {{"const Set&", "other"}}, "Set&", " - operator&=(const Set& other)  : Set&", 0},
+        // constructors and destructors have no return type and no colon
+        {3, "图书 Item", {{"const 图书 Item&", "copyObj"}}, "", " + 图书 Item(const 图书 Item& copyObj)", 0},
+        {3 | 8, "~图书", {}, "", " + ~图书()", 0},
     };
     for (const Case& c : cases)
     {

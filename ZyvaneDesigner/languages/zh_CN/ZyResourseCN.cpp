@@ -371,7 +371,6 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Menu", "Paste", "粘贴"},
         {"Menu", "Add Model", "添加模型"},
         {"Menu", "Close", "关闭"},
-        {"Menu", "Convert to Common Package", "转换为普通包"},
         {"Menu", "Convert to Library...", "转换为库..."},
         {"Menu", "Generate code", "生成代码"},
         {"Menu", "Model...", "模型..."},

@@ -140,6 +140,9 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
     if (result == 1) {
         // Only a file that was written may be listed: the recent list must
         // not lead to a file that does not hold the work.
+        // A file saved in place keeps its place in the recent list, under the
+        // name it now holds.
+        document.RenameRecentEntries(*m_host.Config());
         if (addRecent)
             document.AddRecentEntry(*m_host.Config());
         // The workspace's file lists its members by file: until it is saved

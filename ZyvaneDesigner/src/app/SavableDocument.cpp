@@ -8,6 +8,7 @@
 
 #include "FileFolderHelpers.h"
 #include "FrameSwitchboard.h"
+#include "RecentFile.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyPackage.h"
@@ -89,6 +90,17 @@ QString SavableDocument::ChangedCaption() const
 void SavableDocument::AddRecentEntry(ZyApplicationConfig& config) const
 {
     (config.*m_addRecent)(RecentFile{Name(), FileFolderHelpers::Wide(FileName())});
+}
+
+void SavableDocument::RenameRecentEntries(ZyApplicationConfig& config) const
+{
+    ZyApplicationConfig::RecentFileQueue& queue = m_kind == FileKind::Kind::Model     ? config.m_queRecentModel
+                                                  : m_kind == FileKind::Kind::Library ? config.m_queRecentLibrary
+                                                                                      : config.m_queRecentWorkspace;
+    const std::wstring path = FileFolderHelpers::Wide(FileName());
+    for (RecentFile& entry : queue)
+        if (entry.m_wszFilePath == path)
+            entry.m_strName = Name();
 }
 
 void SavableDocument::CloseWindows(FrameSwitchboard* switchboard) const

@@ -48,6 +48,9 @@ public:
     // the core's failure (0, 5000, 5001 or 5002).
     int Write(FrameSwitchboard* switchboard) const;
     void AddRecentEntry(ZyApplicationConfig& config) const;
+    // The recent entries of its file take the name it was saved under, where
+    // they stand in the list.
+    void RenameRecentEntries(ZyApplicationConfig& config) const;
     // Closes the diagram windows, then the property sheets, that show it.
     void CloseWindows(FrameSwitchboard* switchboard) const;
     // Before CloseWindows: its sheets with changes not applied ask about

@@ -43,6 +43,9 @@ CRecentFilePropertyPage::CRecentFilePropertyPage(const Texts& texts, ZyApplicati
     FitColumnsToTheirTexts();
 
     connect(m_pList, &QTreeWidget::itemClicked, this, &CRecentFilePropertyPage::OnClickList);
+    // The list makes its first row current as soon as it has the keyboard,
+    // and the arrows move it: the row drawn as current is the one OK opens.
+    connect(m_pList, &QTreeWidget::currentItemChanged, this, &CRecentFilePropertyPage::OnCurrentRowChanged);
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, &CRecentFilePropertyPage::OnDblClickList);
 }
 
@@ -83,14 +86,24 @@ void CRecentFilePropertyPage::OnClickList(QTreeWidgetItem* item)
         m_strSelectedPath = item->text(1).toStdString();
 }
 
+void CRecentFilePropertyPage::OnCurrentRowChanged(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    item->setSelected(true);
+    OnClickList(item);
+}
+
 void CRecentFilePropertyPage::RemoveSelectedRow()
 {
+    const std::string removed = m_strSelectedPath;
+    m_strSelectedPath.clear();
     for (int row = 0; row < m_pList->topLevelItemCount(); ++row)
-        if (m_pList->topLevelItem(row)->text(1).toStdString() == m_strSelectedPath) {
+        if (m_pList->topLevelItem(row)->text(1).toStdString() == removed) {
+            // The row that becomes current in its place is the next choice.
             delete m_pList->takeTopLevelItem(row);
             break;
         }
-    m_strSelectedPath.clear();
 }
 
 void CRecentFilePropertyPage::OnDblClickList(QTreeWidgetItem* item)

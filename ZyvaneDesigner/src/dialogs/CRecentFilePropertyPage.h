@@ -10,8 +10,9 @@ class ZyApplicationConfig;
 struct RecentFile;
 
 // A page of the start sheet listing recent files, oldest first, with their
-// name and path. A click on a row chooses its path; a double click chooses
-// it and asks the sheet to open it.
+// name and path. The current row's path is the choice (a click or the
+// keyboard makes a row current); a double click chooses it and asks the
+// sheet to open it.
 class CRecentFilePropertyPage : public QWidget
 {
     Q_OBJECT
@@ -30,7 +31,7 @@ public:
     CRecentFilePropertyPage(const Texts& texts, ZyApplicationConfig& config, Traverse traverse,
                             QWidget* parent = nullptr);
 
-    // Empty until a row was clicked.
+    // Empty until a row was made current.
     const std::string& GetSelectedPath() const { return m_strSelectedPath; }
     QTreeWidget* List() const { return m_pList; }
     // Takes the row of the chosen path out of the list.
@@ -47,6 +48,7 @@ private:
     static void AddRecentRow(RecentFile file, void* page);
     void OnClickList(QTreeWidgetItem* item);
     void OnDblClickList(QTreeWidgetItem* item);
+    void OnCurrentRowChanged(QTreeWidgetItem* item);
 
     std::string m_strSelectedPath;
     QTreeWidget* m_pList;

@@ -1,9 +1,11 @@
 #include "CPropertiesSettingPropertySheet.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -95,7 +97,8 @@ CPropertiesSettingPropertySheet::CPropertiesSettingPropertySheet(FrameSwitchboar
                                                                  PropertySheetContext context, ZyRoot* object,
                                                                  std::uint32_t value, QWidget* parent)
     : QDialog(parent, Qt::Window), m_switchboard(switchboard), m_context(std::move(context)), m_pObject(object),
-      m_kind(KindOfPropertiesRequest(value)), m_bReadOnly(IsReadOnlyPropertiesRequest(value))
+      m_kind(KindOfPropertiesRequest(value)), m_bReadOnly(IsReadOnlyPropertiesRequest(value)),
+      m_pOpenedFrom(QApplication::activeWindow())
 {
     setObjectName(QStringLiteral("CPropertiesSettingPropertySheet"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -207,6 +210,7 @@ void CPropertiesSettingPropertySheet::reject()
     // Esc, and the dialog's own handling of a close from the caption.
     m_protocol.CancelPending();
     NotifyClosed();
+    ReturnActivationLater();
     QDialog::reject();
 }
 
@@ -217,6 +221,30 @@ void CPropertiesSettingPropertySheet::closeEvent(QCloseEvent* event)
         return;
     m_protocol.CancelPending();
     NotifyClosed();
+    ReturnActivationLater();
+}
+
+void CPropertiesSettingPropertySheet::ReturnActivationLater()
+{
+    // Without a window manager (or with one that activates nothing) no window
+    // of the program is active once the sheet has gone, and Ctrl+S and the
+    // other keys of the main window reach nothing. Only the sheet the user
+    // was in hands the activation on; it goes back where the sheet came from.
+    if (!isActiveWindow())
+        return;
+    QPointer<QWidget> target = m_pOpenedFrom;
+    if (!target || target == this || !target->isVisible())
+        target = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!target)
+        return;
+    QTimer::singleShot(0, target, [target] {
+        if (!target->isVisible() || QApplication::activeModalWidget())
+            return;
+        const QWidget* active = QApplication::activeWindow();
+        if (active && active->isVisible())
+            return;
+        target->activateWindow();
+    });
 }
 
 void CPropertiesSettingPropertySheet::NotifyClosed()

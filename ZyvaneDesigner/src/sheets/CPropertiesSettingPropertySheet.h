@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QPointer>
 
 #include "CPropertyPageBase.h"
 #include "IPropertySheet.h"
@@ -71,6 +72,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Gives the activation back to the window the sheet was opened from once
+    // the sheet has closed, when the sheet was the active window.
+    void ReturnActivationLater();
     bool IsClassSheet() const;
     int ClassTabPosition(int tab) const;
     void SaveClassTabs();
@@ -91,6 +95,8 @@ private:
     ZyRoot* m_pObject;
     PropertySheetKind m_kind;
     bool m_bReadOnly;
+    // The window active when the sheet was opened.
+    QPointer<QWidget> m_pOpenedFrom;
     // What the pages were loaded as: they close their fields over an
     // object in a linked library, and never open them again.
     bool m_bPagesLinked = false;

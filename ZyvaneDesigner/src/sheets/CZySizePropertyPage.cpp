@@ -9,6 +9,7 @@
 
 #include "IUiServices.h"
 #include "PropertySheetContext.h"
+#include "ReadOnlyField.h"
 #include "StringTable.h"
 #include "ZyDrawRoot.h"
 #include "ZyGraphRoot.h"
@@ -79,8 +80,8 @@ void CZySizePropertyPage::ShowGraphSize()
 void CZySizePropertyPage::OnInitPage()
 {
     ShowGraphSize();
-    m_pNormalWidth->setReadOnly(true);
-    m_pNormalHeight->setReadOnly(true);
+    ReadOnlyField::Show(m_pNormalWidth);
+    ReadOnlyField::Show(m_pNormalHeight);
     connect(m_pAutoAdjust, &QCheckBox::toggled, this, &CZySizePropertyPage::OnAdjustToText);
     connect(m_pWidth, &QLineEdit::textEdited, this, [this] { SetModified(true); });
     connect(m_pHeight, &QLineEdit::textEdited, this, [this] { SetModified(true); });

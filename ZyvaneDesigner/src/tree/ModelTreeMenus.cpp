@@ -137,7 +137,7 @@ const std::map<int, std::vector<Entry>>& Menus()
           {ID_PACKAGE_CHANGE_TO_LIBRARY, "Convert to Library...", {}},
           {ID_PACKAGE_USING_LIBRARY, "Using Library...", {}}}},
         {MENU_TREE_LIBRARY_LINK,
-         {{ID_PACKAGE_CHANGE_TO_CUSTOM, "Convert to Common Package", {}},
+         {{ID_PACKAGE_CHANGE_TO_CUSTOM, "Change To Custom package", {}},
           Sub("Edit", {{ID_TREE_DELETE, "Delete", {}}, {ID_TREE_COPY, "Copy", {}}}),
           kSep,
           {ID_PACKAGE_PROPERTIES, "Properties...", {}}}},
