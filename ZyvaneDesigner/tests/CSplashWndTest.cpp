@@ -1,18 +1,25 @@
 // The splash screen's timing with a shortened tick, the key press it
-// swallows, and the About box's link.
+// swallows, and the About box's link and its picture in both languages.
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "CAboutDlg.h"
+#include "CMainFrame.h"
 #include "CSplashWnd.h"
 #include "CZyvaneDesignerApp.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
+#include "MainMenuCommand.h"
 
 namespace {
 
@@ -126,6 +133,58 @@ TEST_F(CSplashWndTest, AboutWithoutAHomePageShowsNoLink)
     EXPECT_FALSE(about.Link()->isVisible());
     QTest::mouseClick(&about, Qt::LeftButton, Qt::NoModifier, about.rect().center());
     EXPECT_TRUE(env.services.log.isEmpty());
+}
+
+// How many columns of the picture's version line (the band under the large
+// name) hold white text: the gradient behind it is never that light.
+int VersionLineInkColumns(const QImage& picture)
+{
+    int left = picture.width();
+    int right = -1;
+    for (int y = picture.height() * 58 / 100; y < picture.height() * 72 / 100; ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.red() > 200 && pixel.green() > 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    return right < left ? 0 : right - left + 1;
+}
+
+// Help > About in the real main window, before and after Chinese is chosen:
+// the picture's version line is in the interface language, the number as it is.
+TEST(AboutBoxTest, ThePicturesVersionLineIsInTheInterfaceLanguage)
+{
+    DesignerTestEnvironment env;
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    CMainFrame* frame = env.Start({QStringLiteral("--nologo")}).MainFrame();
+    QString said;
+    int ink = 0;
+    env.services.onDialog = [&](QDialog& dialog) {
+        auto* picture = dialog.findChild<QLabel*>(QStringLiteral("AboutPicture"));
+        if (!picture)
+            return int(QDialog::Rejected);
+        said = picture->accessibleName();
+        ink = VersionLineInkColumns(picture->pixmap().toImage());
+        return int(QDialog::Accepted);
+    };
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_APP_ABOUT));
+    ASSERT_FALSE(said.isEmpty());
+    const QString number = said.section(u' ', -1);
+    EXPECT_EQ(said, QStringLiteral("Zyvane Version ") + number);
+    EXPECT_TRUE(number.front().isDigit()) << said.toStdString();
+    const int english = ink;
+    ASSERT_GT(english, 0);
+
+    frame->Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_APP_ABOUT));
+    EXPECT_EQ(said, QStringLiteral("Zyvane 版本 ") + number);
+    // "版本" takes about two thirds of the width of "Version".
+    EXPECT_GT(ink, 0);
+    EXPECT_LT(ink, english - 10) << ink << " of " << english;
 }
 
 } // namespace

@@ -225,17 +225,27 @@ TEST(ChineseLanguageTest, EachClassOwnWordIsOneTheClassUses)
 
 // Chinese sentences and labels take full-width punctuation: an ASCII comma,
 // question or exclamation mark, colon or semicolon right after a Chinese
-// letter or Chinese punctuation is a slip.
+// letter or Chinese punctuation is a slip, as are an ASCII colon before a
+// Chinese letter, ASCII parentheses beside a Chinese letter or quote, and an
+// ASCII "--" dash. A menu's access key "(&F)" and a file pattern "(*.bmp)"
+// keep their ASCII parentheses: the menus and the file dialog read them so;
+// a quoted character “:” stands for itself.
 TEST(ChineseLanguageTest, ChineseTextsUseFullWidthPunctuation)
 {
     const ChineseCatalog catalog = ReadChineseCatalog();
     ASSERT_GT(catalog.all.size(), 500);
-    const QRegularExpression ascii(QStringLiteral("[\\x{4E00}-\\x{9FFF}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}"
-                                                  "\\x{201C}\\x{201D}][,?:!;]"));
+    const QString chinese = QStringLiteral("[\\x{4E00}-\\x{9FFF}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}\\x{201C}\\x{201D}]");
+    const QString letterOrQuote = QStringLiteral("[\\x{4E00}-\\x{9FFF}\\x{201C}\\x{201D}]");
+    const QRegularExpression ascii(chinese + QStringLiteral("[,?:!;]|:[\\x{4E00}-\\x{9FFF}]|") + letterOrQuote +
+                                   QStringLiteral("[()]|[()]") + letterOrQuote);
+    const QRegularExpression keptAscii(QStringLiteral("\\(&.\\)|\\(\\*\\.[^)]*\\)|\\x{201C}[\\x{21}-\\x{7E}]\\x{201D}"));
+    const QRegularExpression chineseLetter(QStringLiteral("[\\x{4E00}-\\x{9FFF}]"));
     QStringList mixed;
-    for (const QString& text : catalog.all)
-        if (text.contains(ascii))
+    for (const QString& text : catalog.all) {
+        const QString checked = QString(text).remove(keptAscii);
+        if (checked.contains(ascii) || (checked.contains(chineseLetter) && checked.contains(QStringLiteral("--"))))
             mixed << text;
+    }
     EXPECT_TRUE(mixed.isEmpty()) << mixed.size() << " texts:\n" << mixed.join(u'\n').toStdString();
 }
 

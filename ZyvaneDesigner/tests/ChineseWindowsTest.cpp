@@ -64,6 +64,7 @@
 #include "ClassDiagram.h"
 #include "FakeModelTree.h"
 #include "FileKind.h"
+#include "FrameSwitchboard.h"
 #include "InterfaceTextProbe.h"
 #include "QtUiServices.h"
 #include "StringTable.h"
@@ -384,6 +385,38 @@ TEST(ChineseWindowsTest, NoPropertySheetOrDialogOpenedFromItIsLeftInEnglish)
     english.removeDuplicates();
     EXPECT_TRUE(english.isEmpty()) << "left in English:\n" << english.join(u'\n').toStdString();
     EXPECT_GT(dialogs, 3);
+}
+
+// A properties sheet opened in the main window puts the Chinese dash between
+// its kind and the name, as Chinese titles do.
+TEST(ChineseWindowsTest, ASheetsTitleSetsTheNameApartWithTheChineseDash)
+{
+    DesignerTestEnvironment env;
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" LanguageVersion=\"简体中文\""));
+    const QString modelFile = QDir(env.Home()).filePath(QStringLiteral("图书馆 Library.zvo"));
+    {
+        ZyvaneModel written("图书馆 Library");
+        written.GetDefaultPkg()->CreateClass("图书");
+        ASSERT_EQ(written.SaveModelAs(modelFile.toStdString()), 1);
+    }
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo"), modelFile});
+    CMainFrame* frame = app.MainFrame();
+    ZyvaneModel* model = app.m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("图书馆 Library");
+    ASSERT_TRUE(model);
+    ZyRoot* book = model->GetDefaultPkg()->SearchClass("图书");
+    ASSERT_TRUE(book);
+    CZyvaneModelTreeView* tree = frame->ModelTree();
+    QTreeWidgetItem* item = tree->FindElementItem(dynamic_cast<ZyObjectRoot*>(book));
+    ASSERT_TRUE(item);
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+    auto* sheet = dynamic_cast<CPropertiesSettingPropertySheet*>(frame->Switchboard().FindPropertySheet(book));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("类属性——图书"));
 }
 
 // The class sheet's member commands and the override dialog use the words a

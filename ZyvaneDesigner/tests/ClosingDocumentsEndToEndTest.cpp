@@ -31,6 +31,7 @@
 #include "ExampleInMainWindow.h"
 #include "FrameSwitchboard.h"
 #include "MainMenuCommand.h"
+#include "StringTable.h"
 #include "UsingLibraryResult.h"
 #include "ViewMouse.h"
 #include "ZyClass.h"
@@ -208,6 +209,43 @@ TEST_P(CloseChosenModelTest, ClosesTheChosenModelAndKeepsTheOthersWork)
 }
 
 INSTANTIATE_TEST_SUITE_P(ModelMenuOrContextMenu, CloseChosenModelTest, testing::Bool());
+
+// A new empty workspace, at start and after File > Close Workspace, shows no
+// change: its item has no "*" and Exit asks nothing. Opening a model into it
+// is a change, shown at once.
+TEST_F(ClosingDocumentsEndToEndTest, ANewEmptyWorkspaceShowsNoChange)
+{
+    const QString alphaPath = WriteModel("Alpha 甲");
+    ASSERT_FALSE(alphaPath.isEmpty());
+    Start();
+    const auto rootText = [this] { return tree->topLevelItem(0)->text(0); };
+    const QString first = QString::fromStdString(Workspace().GetName());
+    EXPECT_FALSE(Workspace().GetModifyFlag());
+    EXPECT_EQ(rootText(), first);
+
+    env.services.paths = {alphaPath};
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_MODEL_OPEN));
+    QApplication::processEvents();
+    ASSERT_NE(Model("Alpha 甲"), nullptr);
+    EXPECT_EQ(rootText(), first + u'*');
+
+    // The changed workspace is asked about; Discard closes it.
+    env.services.log.clear();
+    env.services.answers = {IUiServices::Answer::Discard};
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_CLOSE_WORKSPACE));
+    QApplication::processEvents();
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("ask:%1").arg(StringTable::kWorkspaceChanged)});
+    const QString second = QString::fromStdString(Workspace().GetName());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Workspace().GetModelCount(), 0);
+    EXPECT_FALSE(Workspace().GetModifyFlag());
+    EXPECT_EQ(rootText(), second);
+
+    env.services.log.clear();
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_APP_EXIT));
+    QApplication::processEvents();
+    EXPECT_TRUE(env.services.log.filter(QStringLiteral("ask")).isEmpty()) << env.services.log.join(u' ').toStdString();
+}
 
 // Depot and Yard link one library file, and the library's diagram is open
 // through each. Closing Yard closes Yard and its window of the library's

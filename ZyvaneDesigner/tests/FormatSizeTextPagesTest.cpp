@@ -91,7 +91,7 @@ TEST(SizePage, BothSizesNameTheirUnitAlike)
     const ChineseInterface chinese;
     ASSERT_TRUE(chinese.Installed());
     auto translated = f.Sheet(f.classGraph);
-    EXPECT_EQ(titles(*translated), (QStringList{QStringLiteral("当前大小(像素)"), QStringLiteral("正常大小(像素)")}));
+    EXPECT_EQ(titles(*translated), (QStringList{QStringLiteral("当前大小（像素）"), QStringLiteral("正常大小（像素）")}));
 }
 
 TEST(SizePage, AFreeShapeShowsItsSizeAndPassesAnyNumberOn)

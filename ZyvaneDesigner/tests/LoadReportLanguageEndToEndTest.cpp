@@ -98,6 +98,6 @@ TEST_F(LoadReportLanguageEndToEndTest, AWorkspaceWithoutItsMemberFileSaysSoInThe
     ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
     EXPECT_TRUE(shown.front().startsWith(QStringLiteral("text:工作区“%1”已打开").arg(workspace)))
         << shown.front().toStdString();
-    EXPECT_TRUE(shown.front().contains(QStringLiteral("\n- 模型“商店”(%1)").arg(gone))) << shown.front().toStdString();
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("\n- 模型“商店”（%1）：").arg(gone))) << shown.front().toStdString();
     EXPECT_FALSE(shown.front().contains(QStringLiteral("workspace"))) << shown.front().toStdString();
 }

@@ -124,7 +124,8 @@ TEST_P(SheetsFollowTheirObjectTest, SameAsNameOfAModelCarriesTheCodeOnApply)
     EXPECT_EQ(model->GetStoredCodeName(), renamed.toStdString());
     EXPECT_EQ(code->text(), renamed);
     EXPECT_TRUE(same->isChecked());
-    EXPECT_TRUE(sheet->windowTitle().endsWith(QStringLiteral(" -- ") + renamed)) << sheet->windowTitle().toStdString();
+    const QString dash = GetParam() ? QStringLiteral("——") : QStringLiteral(" -- ");
+    EXPECT_TRUE(sheet->windowTitle().endsWith(dash + renamed)) << sheet->windowTitle().toStdString();
 
     sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -486,6 +487,68 @@ TEST_F(SymbolFormatEndToEndTest, OkAfterApplyKeepsTheSizeTheAppliedFontGaveTheCl
     EXPECT_EQ(after.Width(), applied.Width());
     EXPECT_EQ(after.Height(), applied.Height());
     EXPECT_NE(customer->GetAutoAdjust(), 0);
+}
+
+// A colour box's colour dialog closed with OK on the colour it showed changes
+// nothing: Apply stays disabled on the Line Style, Fill and Font pages, and
+// the model stays unchanged. A colour really changed there (on the Font
+// page) enables Apply.
+TEST_F(SymbolFormatEndToEndTest, AColourLeftAsItWasInTheColourDialogIsNoChange)
+{
+    CZyDiagramView* view = StartWithTheExampleClasses();
+    ASSERT_TRUE(view);
+    auto [customer, shown] = ClassGraph(*view, "Customer");
+    ASSERT_TRUE(customer);
+    ZyvaneModel* example = shown->GetParentPkg()->GetModel();
+    ASSERT_TRUE(example);
+    ZyDrawRect box;
+    customer->GetBox(&box);
+    QColor changeTo;
+    int colourDialogs = 0;
+    QStringList pagesSeen;
+    env.services.onDialog = [&](QDialog& dialog) {
+        if (auto* colours = qobject_cast<QColorDialog*>(&dialog)) {
+            ++colourDialogs;
+            if (changeTo.isValid())
+                colours->setCurrentColor(changeTo);
+            return int(QDialog::Accepted);
+        }
+        auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog);
+        if (!sheet)
+            return int(QDialog::Rejected);
+        sheet->show();
+        auto* apply = sheet->findChild<QPushButton*>(QStringLiteral("Apply"));
+        for (int page = 0; page < sheet->Tabs()->count(); ++page) {
+            auto* picker = sheet->Tabs()->widget(page)->findChild<CColorPicker*>(QStringLiteral("ColorPicker"));
+            if (!picker)
+                continue;
+            pagesSeen << sheet->Tabs()->tabText(page);
+            sheet->Tabs()->setCurrentIndex(page);
+            QApplication::processEvents();
+            const std::uint32_t shown = picker->GetColor();
+            QTest::mouseClick(picker, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+            EXPECT_EQ(picker->GetColor(), shown) << sheet->Tabs()->tabText(page).toStdString();
+            EXPECT_FALSE(apply->isEnabled()) << sheet->Tabs()->tabText(page).toStdString();
+        }
+        changeTo = QColor(30, 160, 90);
+        auto* font = sheet->Tabs()->currentWidget()->findChild<CColorPicker*>(QStringLiteral("ColorPicker"));
+        QTest::mouseClick(font, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(font->GetColor(), FormatColorFromQt(changeTo));
+        EXPECT_TRUE(apply->isEnabled());
+        sheet->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        return sheet->result();
+    };
+    frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+    const QPoint inside = Device(*view, (box.left + box.right) / 2, box.top + 4);
+    viewtest::Click(*view, inside);
+    example->SetModifyFlag(false);
+    MenuChoice format{kFormatCommand};
+    view->SetMenuPresenter(std::ref(format));
+    viewtest::RightClick(*view, inside);
+    ASSERT_TRUE(format.found);
+    EXPECT_EQ(pagesSeen, QStringList({QStringLiteral("Line Style"), QStringLiteral("Fill"), QStringLiteral("Font")}));
+    EXPECT_EQ(colourDialogs, 4);
+    EXPECT_FALSE(example->GetModifyFlag());
 }
 
 // A class renamed with wide capitals grows to its whole name on screen.

@@ -113,6 +113,9 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51568", "文件已经存在，是否覆盖？"}, // The file already exist,do you want to overwrite it?
         {"StringTable", "51569", "文件不存在！"}, // The file do not exist!
         {"StringTable", "51570", "只读"}, // Read only
+        {"StringTable", "52680", "——"}, // " -- " between a window's kind and name
+        {"StringTable", "52681", "（%1）"}, // (%1)
+        {"StringTable", "52682", "版本 %1"}, // Version %1
         {"StringTable", "51571", "剪贴板中的内容不能粘贴到库中！"}, // The content of Clipboard can not paste on a library!
         {"StringTable", "51961", "被剪切元素的以下关系无法随它粘贴到这里，因为关系的另一端不在此模型中；这些关系将被舍弃：\n%1"}, // These relations of the cut element cannot follow it here, because their other end is not in this model; they are left out:\n%1
         {"StringTable", "51962", "被剪切元素的以下对象和状态不在此模型中，无法在这里重新以它为类元；它们将没有类元，对象也没有属性值：\n%1"}, // These objects and states of the cut element cannot take it back as their classifier here, because they are not in this model; they stay without a classifier, and the objects without their attribute values:\n%1
@@ -120,7 +123,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51964", "只复制了包或图的名称，没有复制其内容。原来的包或图仍保留其内容。"}, // Only the name of the package or diagram was copied: its content was not. The original keeps its content.
         {"StringTable", "59400", "您没有写入此文件夹的权限。\n请与管理员联系以获得权限。"}, // you have no authority to write this folder.\nplease contact Administrator  to get the authority.
         {"StringTable", "51998", "因为有消息依附于该对象，请先清除依附的消息后再删除此对象"}, // Messages run along this link. Delete those messages first, then the link.
-        {"StringTable", "51979", "对象的名称不能包含\":\":它后面的部分是对象的类元，类元在对象的属性页中选择。"}, // An object's name cannot hold ":": the part after it names the object's classifier, which is chosen on the object's properties sheet.
+        {"StringTable", "51979", "对象的名称不能包含“:”：它后面的部分是对象的类元，类元在对象的属性页中选择。"}, // An object's name cannot hold ":": the part after it names the object's classifier, which is chosen on the object's properties sheet.
         {"StringTable", "51997", "文件夹“%1”不存在。没有保存任何内容。"}, // The folder "%1" does not exist. Nothing was saved.
         {"StringTable", "51996", "找不到可以显示帮助的程序。帮助文件是“%1”。"}, // No program could be found to show the help. The help file is "%1".
         {"StringTable", "51980", "从此图中移除所选内容吗？只移除图形：元素仍保留在模型中。此操作无法撤消。"}, // Remove the selection from this diagram? Only the drawings go: the elements stay in the model. This cannot be undone.
@@ -129,13 +132,13 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51933", "文件夹“%1”无法写入，无法保存到那里。请选择其他位置。"}, // The folder "%1" cannot be written, so the file cannot be saved there. Choose another place.
         {"StringTable", "51932", "无法写入“%1”。没有保存任何内容：更改仍然保留，磁盘上的文件保持原样。"}, // "%1" could not be written. Nothing was saved: the changes are still open, and the file on disk is as it was.
         {"StringTable", "51931", "无法写入“%1”：%2。没有保存任何内容：更改仍然保留，磁盘上的文件保持原样。"}, // "%1" could not be written: %2. Nothing was saved: the changes are still open, and the file on disk is as it was.
-        {"StringTable", "51930", "“%1”在此处打开或上次保存之后已在磁盘上被更改，可能是另一个 Zyvane 副本所为。要用此版本覆盖它(其他更改将丢失)、以其他名称保存此版本，还是取消？"}, // "%1" was changed on disk after it was opened or last saved here, perhaps by another copy of Zyvane. Overwrite it with this version (the other changes are lost), save this version under another name, or cancel?
-        {"StringTable", "51929", "“%1”已在另一个 Zyvane 副本中打开(%3 上的进程 %2)。两个副本都保存它时，一个副本的更改会替换另一个的：请先在那里关闭它，或在此处用“另存为”以其他名称保存您的工作。"}, // "%1" is open in another copy of Zyvane (process %2 on %3). When both copies save it, one copy's changes replace the other's: close it there first, or save your work here under another name with Save As.
+        {"StringTable", "51930", "“%1”在此处打开或上次保存之后已在磁盘上被更改，可能是另一个 Zyvane 副本所为。要用此版本覆盖它（其他更改将丢失）、以其他名称保存此版本，还是取消？"}, // "%1" was changed on disk after it was opened or last saved here, perhaps by another copy of Zyvane. Overwrite it with this version (the other changes are lost), save this version under another name, or cancel?
+        {"StringTable", "51929", "“%1”已在另一个 Zyvane 副本中打开（%3 上的进程 %2）。两个副本都保存它时，一个副本的更改会替换另一个的：请先在那里关闭它，或在此处用“另存为”以其他名称保存您的工作。"}, // "%1" is open in another copy of Zyvane (process %2 on %3). When both copies save it, one copy's changes replace the other's: close it there first, or save your work here under another name with Save As.
         {"StringTable", "52120", "“%1”是已打开的模型“%2”的文件。未保存任何内容：覆盖它会毁掉该模型已保存的工作。请选择其他文件名。"}, // "%1" is the file of the open model "%2". Nothing was saved: saving over it would destroy that model's saved work. Choose another file name.
         {"StringTable", "52121", "“%1”是已打开的库“%2”的文件。未保存任何内容：覆盖它会毁掉该库已保存的工作。请选择其他文件名。"}, // "%1" is the file of the open library "%2". Nothing was saved: saving over it would destroy that library's saved work. Choose another file name.
         {"StringTable", "52122", "“%1”是已打开的工作区“%2”的文件。未保存任何内容：覆盖它会毁掉该工作区的模型和库列表。请选择其他文件名。"}, // "%1" is the file of the open workspace "%2". Nothing was saved: saving over it would destroy that workspace's list of models and libraries. Choose another file name.
         {"StringTable", "52123", "“%1”是库“%2”的文件，已打开的“%3”链接了该库。未保存任何内容：覆盖它会毁掉该库已保存的工作。请选择其他文件名。"}, // "%1" is the file of the library "%2", which the open "%3" links. Nothing was saved: saving over it would destroy that library's saved work. Choose another file name.
-        {"StringTable", "52124", "“%1”已在另一个 Zyvane 副本中打开(%3 上的进程 %2)。在此处保存会替换该副本保存在其中的内容，而该副本的下一次保存又会替换您的内容。要覆盖它，还是取消且不保存任何内容？"}, // "%1" is open in another copy of Zyvane (process %2 on %3). Saving here replaces what that copy has saved in it, and that copy's next save replaces yours. Overwrite it, or cancel and save nothing?
+        {"StringTable", "52124", "“%1”已在另一个 Zyvane 副本中打开（%3 上的进程 %2）。在此处保存会替换该副本保存在其中的内容，而该副本的下一次保存又会替换您的内容。要覆盖它，还是取消且不保存任何内容？"}, // "%1" is open in another copy of Zyvane (process %2 on %3). Saving here replaces what that copy has saved in it, and that copy's next save replaces yours. Overwrite it, or cancel and save nothing?
         {"StringTable", "108", "属性"}, // Attribute
         {"StringTable", "112", "模板参数"}, // Template Parameters
         {"StringTable", "118", "变量"}, // Variant
@@ -197,13 +200,13 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "51555", "未使用库“%1”：它或它的一部分已经在“%2”中。"}, // The library "%1" was not used: it, or a part of it, is already in "%2".
         {"StringTable", "51556", "该名称已经存在！"}, // The name already exist!
         {"StringTable", "51940", "库将不包含："}, // The library will not hold:
-        {"StringTable", "51941", "另一端位于“%1”之外的关系(库文件保留它们，但只在包含那一端的模型中显示):"}, // Relations whose other end lies outside "%1" (the library file keeps them, but shows them only in a model that holds that end):
-        {"StringTable", "51942", "其他包中以被移除内容为端点的关系(随之删除):"}, // Relations of other packages that end at what is removed (deleted with it):
+        {"StringTable", "51941", "另一端位于“%1”之外的关系（库文件保留它们，但只在包含那一端的模型中显示）："}, // Relations whose other end lies outside "%1" (the library file keeps them, but shows them only in a model that holds that end):
+        {"StringTable", "51942", "其他包中以被移除内容为端点的关系（随之删除）："}, // Relations of other packages that end at what is removed (deleted with it):
         {"StringTable", "51943", "……以及另外 %1 项。"}, // ... and %1 more.
         {"StringTable", "51944", "已使用库“%1”，但其中并非所有内容都能被接收："}, // The library "%1" was used, but not everything in it could be taken in:
         {"StringTable", "52260", "“%1”已打开，但其中并非所有内容都能读取："}, // "%1" was opened, but not everything in it could be read:
         {"StringTable", "52261", "工作区“%1”已打开，但缺少以下成员："}, // The workspace "%1" was opened without these members:
-        {"StringTable", "52262", "%1“%2”(%3):%4"}, // %1 "%2" (%3): %4
+        {"StringTable", "52262", "%1“%2”（%3）：%4"}, // %1 "%2" (%3): %4
         {"StringTable", "52263", "库"}, // library
         {"StringTable", "52264", "模型"}, // model
         {"StringTable", "52265", "同名的成员已经打开"}, // a member of that name is already open
@@ -383,8 +386,8 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Menu", "Save as...", "另存为..."},
         // Every other text of the windows: the source is the English text.
         {"Interface", "&Apply", "应用(&A)"},
-        {"Interface", "(RClick box to get more)", "(右击色块选择更多颜色)"},
-        {"Interface", "(Right click box to get more colors)", "(右击色块选择更多颜色)"},
+        {"Interface", "(RClick box to get more)", "（右击色块选择更多颜色）"},
+        {"Interface", "(Right click box to get more colors)", "（右击色块选择更多颜色）"},
         {"Interface", "About", "关于"},
         {"Interface", "About Zyvane", "关于 Zyvane"},
         {"Interface", "Abstract:", "抽象："},
@@ -495,7 +498,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Current Language:", "当前代码语言："},
         {"Interface", "Current model or library:", "当前模型或库："},
         {"Interface", "Current package:", "当前包："},
-        {"Interface", "Current size (pixels)", "当前大小(像素)"},
+        {"Interface", "Current size (pixels)", "当前大小（像素）"},
         {"Interface", "Custom", "自定义"},
         {"Interface", "Cut", "剪切"},
         {"Interface", "Decision", "判定"},
@@ -540,7 +543,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Goto relation", "转到关系"},
         {"Interface", "GUID:", "GUID:"},
         {"Interface", "Guid:", "全局唯一标识："},
-        {"Interface", "Height(mm):", "高度(毫米):"},
+        {"Interface", "Height(mm):", "高度（毫米）："},
         {"Interface", "Height:", "高度："},
         {"Interface", "Horizontal Center", "水平居中"},
         {"Interface", "Horizontal Space Evenly", "水平等间距"},
@@ -585,7 +588,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Node", "节点"},
         {"Interface", "Node Connection", "节点连接"},
         {"Interface", "NodeAssociation", "节点关联"},
-        {"Interface", "Normal size (pixels)", "正常大小(像素)"},
+        {"Interface", "Normal size (pixels)", "正常大小（像素）"},
         {"Interface", "Note", "注释"},
         {"Interface", "Object", "对象"},
         {"Interface", "Object Diagram", "对象图"},
@@ -599,7 +602,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Keep", "保留"},
         {"Interface", "Package", "包"},
         {"Interface", "Package:", "包："},
-        {"Interface", "Pagesize", "页面大小"},
+        {"Interface", "Pagesize", "页面大小："},
         {"Interface", "Parent Package:", "父包："},
         {"Interface", "Paste", "粘贴"},
         {"Interface", "Pin", "固定"},
@@ -705,7 +708,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Vertical Center", "垂直居中"},
         {"Interface", "Vertical Space Evenly", "垂直等间距"},
         {"Interface", "Visibility:", "可见性："},
-        {"Interface", "Width(mm):", "宽度(毫米):"},
+        {"Interface", "Width(mm):", "宽度（毫米）："},
         {"Interface", "Width:", "宽度："},
         {"Interface", "Workspace", "工作区"},
         {"Interface", "Yes", "是"},
@@ -724,7 +727,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Create New Folder", "新建文件夹"},
         {"Interface", "List View", "列表视图"},
         {"Interface", "Detail View", "详细信息视图"},
-        {"Interface", "File &name:", "文件名(&N):"},
+        {"Interface", "File &name:", "文件名(&N)："},
         {"Interface", "Files of type:", "文件类型："},
         {"Interface", "Directories", "目录"},
         {"Interface", "&Open", "打开(&O)"},

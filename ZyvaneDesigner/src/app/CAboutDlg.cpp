@@ -9,6 +9,7 @@
 
 #include "IUiServices.h"
 #include "ProgramPictures.h"
+#include "StringTable.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ CAboutDlg::CAboutDlg(IUiServices& services, const QString& homePage, QWidget* pa
 
     auto* layout = new QVBoxLayout(this);
     auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("AboutPicture"));
     picture->setPixmap(ProgramPictures::About());
+    // What the picture says, for those who cannot see it.
+    picture->setAccessibleName(StringTable::Text(StringTable::kAppTitle) + u' ' + ProgramPictures::VersionLine());
     layout->addWidget(picture);
 
     auto* row = new QHBoxLayout;

@@ -130,10 +130,19 @@ bool IsDefaultPackage(const ZyPackage* package)
     return model && model->GetDefaultPkg() == package;
 }
 
+// A new empty workspace holds nothing to save: it shows no change and is
+// not offered for saving until the user adds, removes or renames something.
+ZyWorkspace* FreshWorkspace()
+{
+    auto* workspace = new ZyWorkspace();
+    workspace->SetModifyFlag(false);
+    return workspace;
+}
+
 } // namespace
 
 CZyWorkspaceDoc::CZyWorkspaceDoc(IWorkspaceHost& host)
-    : m_pWorkspace(new ZyWorkspace()), m_host(host), m_factory(std::make_unique<ZyFactory>()),
+    : m_pWorkspace(FreshWorkspace()), m_host(host), m_factory(std::make_unique<ZyFactory>()),
       m_pFileCommands(std::make_unique<WorkspaceFileCommands>(*this, host)),
       m_pCodeCommands(std::make_unique<CodeGenerationCommands>(*this, host)),
       m_pLibraryCommands(std::make_unique<LibraryCommands>(*this, host)),
@@ -201,7 +210,7 @@ void CZyWorkspaceDoc::ReplaceWorkspace(ZyWorkspace* next)
     ClearCurrent();
     ZyWorkspace* old = m_pWorkspace;
     // The new one is in place before anything can ask for the workspace.
-    m_pWorkspace = next ? next : new ZyWorkspace();
+    m_pWorkspace = next ? next : FreshWorkspace();
     RebuildTree();
     delete old;
 }

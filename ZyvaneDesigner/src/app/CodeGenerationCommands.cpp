@@ -13,6 +13,7 @@
 #include "BusyStep.h"
 #include "CChangeCurrentLanguageDialog.h"
 #include "CEditLanguagePropertySheet.h"
+#include "CGeneralCurrentLanguagePropertyPage.h"
 #include "CGenerateCodeListDialog.h"
 #include "CGenerateCodeSettingsPropertySheet.h"
 #include "CZyWorkspaceDoc.h"
@@ -147,9 +148,8 @@ bool CodeGenerationCommands::EnsureWritableFolder(const Owner& owner, const std:
 std::string CodeGenerationCommands::FindTemplate(const Owner& owner)
 {
     const std::string& language = owner.Document()->GetLanguage();
-    for (const CodeLanguageEntry& entry : m_host.CodeLanguages())
-        if (entry.m_strKey == language)
-            return entry.m_strPath;
+    if (std::string path = TemplatePathOf(language); !path.empty())
+        return path;
     // The bare message leaves the user guessing what to change: name the
     // setting that missed and the command that sets it.
     const QString name = QString::fromStdString(owner.model ? owner.model->GetDocumentName()
@@ -159,6 +159,14 @@ std::string CodeGenerationCommands::FindTemplate(const Owner& owner)
                                   CommandTable::MenuPath(ID_CODE_CHANGE_LANGUAGE));
     m_host.Services().ShowText(StringTable::Text(StringTable::kNoLanguageTemplate) + u'\n' + help,
                                StringTable::Text(StringTable::kAppTitle));
+    return {};
+}
+
+std::string CodeGenerationCommands::TemplatePathOf(const std::string& language) const
+{
+    for (const CodeLanguageEntry& entry : m_host.CodeLanguages())
+        if (entry.m_strKey == language)
+            return entry.m_strPath;
     return {};
 }
 
@@ -298,5 +306,16 @@ void CodeGenerationCommands::OnChangeLanguage()
 void CodeGenerationCommands::OnEditLanguage()
 {
     CEditLanguagePropertySheet sheet(QStringLiteral("Edit Current Language"));
+    // The sheet opens on the language of the document the Code menu acts on.
+    const ZyDoc* document = nullptr;
+    if (ZyPackage* library = m_document.GetCurrentLibrary())
+        document = library;
+    else if (ZyvaneModel* model = m_document.GetCurrentModel())
+        document = model;
+    if (document) {
+        const std::string& language = document->GetLanguage();
+        sheet.GeneralPage()->ShowCurrent(QString::fromStdString(language),
+                                         QString::fromStdString(TemplatePathOf(language)));
+    }
     m_host.Services().RunDialog(sheet);
 }

@@ -51,6 +51,8 @@ private:
     // The template file of the owner's language, or empty after telling the
     // user there is none.
     std::string FindTemplate(const Owner& owner);
+    // The template file whose key is the language, or empty.
+    std::string TemplatePathOf(const std::string& language) const;
     void Generate(const std::string& templatePath, const std::function<void(ZyFgcore&)>& bind);
 
     CZyWorkspaceDoc& m_document;

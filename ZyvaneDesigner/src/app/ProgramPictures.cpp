@@ -26,12 +26,16 @@ QPixmap Banner(QSize size, int titlePixels)
     font.setPixelSize(titlePixels / 3);
     font.setBold(false);
     painter.setFont(font);
-    painter.drawText(pixmap.rect().adjusted(0, titlePixels, 0, 0), Qt::AlignCenter,
-                     QStringLiteral("Version " ZYVANE_VERSION_TEXT));
+    painter.drawText(pixmap.rect().adjusted(0, titlePixels, 0, 0), Qt::AlignCenter, ProgramPictures::VersionLine());
     return pixmap;
 }
 
 } // namespace
+
+QString ProgramPictures::VersionLine()
+{
+    return StringTable::Text(StringTable::kVersionLine).arg(QStringLiteral(ZYVANE_VERSION_TEXT));
+}
 
 QPixmap ProgramPictures::Splash()
 {

@@ -12,6 +12,9 @@ public:
     static QPixmap Splash();
     static QPixmap About();
     static QPixmap ProgramIcon();
+    // "Version 2009.11.16" in the interface language: the line under the
+    // name on both pictures.
+    static QString VersionLine();
     // The program icon's resource, for windows of any size.
     static QString IconPath();
 };

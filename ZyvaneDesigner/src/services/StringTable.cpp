@@ -100,6 +100,9 @@ constexpr Entry kEntries[] = {
     {StringTable::kFileExistsOverwrite, "The file already exist,do you want to overwrite it?"},
     {StringTable::kFileDoesNotExist, "The file do not exist!"},
     {StringTable::kReadOnly, "Read only"},
+    {StringTable::kCaptionSeparator, " -- "},
+    {StringTable::kBracketed, "(%1)"},
+    {StringTable::kVersionLine, "Version %1"},
     {StringTable::kCannotPasteOnLibrary, "The content of Clipboard can not paste on a library!"},
     {StringTable::kRelationsCannotFollow,
      "These relations of the cut element cannot follow it here, because their other end is not in this model; "
@@ -377,7 +380,15 @@ QString StringTable::PropertiesCaption(const QString& kindName, const QString& n
     const QString word = Text(kPropertiesWord);
     const auto latin = [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x0250; };
     const bool apart = !kindName.isEmpty() && !word.isEmpty() && latin(kindName.back()) && latin(word.front());
-    return kindName + (apart ? QStringLiteral(" ") : QString()) + word + QStringLiteral(" -- ") + name;
+    return kindName + (apart ? QStringLiteral(" ") : QString()) + word + Text(kCaptionSeparator) + name;
+}
+
+QString StringTable::ReadOnlyCaption(const QString& caption, bool spaced)
+{
+    const QString mark = Text(kBracketed).arg(Text(kReadOnly));
+    if (spaced && mark.startsWith(u'('))
+        return caption + u' ' + mark + u' ';
+    return caption + mark;
 }
 
 QString StringTable::Text(int id)

@@ -46,6 +46,13 @@ public:
         kFileExistsOverwrite = 51568,
         kFileDoesNotExist = 51569,
         kReadOnly = 51570,
+        // Ids of our own: how a window title puts a name after its kind and a
+        // remark in brackets, so that a language writes its own dash and brackets.
+        kCaptionSeparator = 52680,
+        kBracketed = 52681,
+        // An id of our own: the version line under the program's name on the
+        // splash screen and the About box; %1 is the version number.
+        kVersionLine = 52682,
         kCannotPasteOnLibrary = 51571,
         // An id of our own: the relations (%1, one a line) of a cut element
         // whose other end is not where it is pasted, named before the paste.
@@ -361,4 +368,7 @@ public:
     // name and the word "Properties" stand apart where both are written in
     // Latin letters, and together in a language that writes no spaces.
     static QString PropertiesCaption(const QString& kindName, const QString& name);
+    // The title with "(Read only)" after it: set apart by blanks when
+    // `spaced` and the language's brackets are ASCII ones.
+    static QString ReadOnlyCaption(const QString& caption, bool spaced);
 };

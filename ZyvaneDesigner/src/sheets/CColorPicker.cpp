@@ -123,7 +123,11 @@ void CColorPicker::ChooseFromDialog()
     const int result = m_pServices ? m_pServices->RunDialog(dialog) : dialog.exec();
     if (result != QDialog::Accepted)
         return;
-    SetColor(FormatColorFromQt(dialog.currentColor()));
+    // OK on the colour shown is no change, as taking it from the palette is not.
+    const std::uint32_t chosen = FormatColorFromQt(dialog.currentColor()) & 0x00FFFFFF;
+    if (chosen == m_color)
+        return;
+    SetColor(chosen);
     emit ColorPicked(m_color);
 }
 

@@ -25,6 +25,7 @@ CEditLanguagePropertySheet::CEditLanguagePropertySheet(const QString& caption, Q
     buttons->button(QDialogButtonBox::Apply)->setObjectName(QStringLiteral("ApplyButton"));
     // Qt's own text for the button is not in the interface language's catalog.
     buttons->button(QDialogButtonBox::Apply)->setText(tr("&Apply"));
+    buttons->button(QDialogButtonBox::Apply)->setEnabled(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -5,8 +5,9 @@
 class CGeneralCurrentLanguagePropertyPage;
 class QTabWidget;
 
-// "Edit current Language": a sheet with one inert "General" page. Its
-// buttons close it (OK, Cancel) or do nothing (Apply); no data changes.
+// "Edit current Language": a sheet with one "General" page that shows the
+// chosen document's code language. OK and Cancel close it; no data changes,
+// so Apply, which would apply a change, stays disabled.
 class CEditLanguagePropertySheet : public QDialog
 {
     Q_OBJECT

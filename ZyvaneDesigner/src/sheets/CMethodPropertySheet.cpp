@@ -138,7 +138,7 @@ void CMethodPropertySheet::InitDialog()
     m_bReadOnly = m_pOwner && m_pOwner->IsInLinkLibrary();
     const bool readOnly = m_bReadOnly;
     if (readOnly)
-        caption += QStringLiteral(" (") + StringTable::Text(StringTable::kReadOnly) + QStringLiteral(") ");
+        caption = StringTable::ReadOnlyCaption(caption, true);
     m_buttons.ok->setVisible(!readOnly);
     m_buttons.apply->setVisible(!readOnly);
     // Loading set no change of the user's.

@@ -405,7 +405,7 @@ void CPropertiesSettingPropertySheet::ShowCaption()
 {
     QString caption = Caption(KindName(), ObjectName());
     if (m_bReadOnly)
-        caption += QStringLiteral(" (") + StringTable::Text(StringTable::kReadOnly) + QStringLiteral(") ");
+        caption = StringTable::ReadOnlyCaption(caption, true);
     setWindowTitle(caption);
 }
 

@@ -159,7 +159,7 @@ void CZyDiagramWnd::RefreshContent()
     }
     QString caption = QString::fromStdString(m_pDiagram->GetFullName("::"));
     if (m_pDiagram->IsInLinkLibrary())
-        caption += u'(' + StringTable::Text(StringTable::kReadOnly) + u')';
+        caption = StringTable::ReadOnlyCaption(caption, false);
     setWindowTitle(caption);
 }
 
