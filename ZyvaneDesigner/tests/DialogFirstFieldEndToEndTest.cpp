@@ -36,7 +36,8 @@ constexpr MenuDialog kMenuDialogs[] = {
     // chosen here at all.
     {ID_TOOLS_OPTIONS, "COptionsPropertySheet", "FontButton"},
     {ID_CODE_CHANGE_LANGUAGE, "CChangeCurrentLanguageDialog", "LanguageCombo"},
-    {ID_CODE_EDIT_LANGUAGE, "CEditLanguagePropertySheet", "LanguageEdit"},
+    // It only shows the language: nothing to type into, OK has the focus.
+    {ID_CODE_EDIT_LANGUAGE, "CEditLanguagePropertySheet", "OkButton"},
     {ID_CODE_GENERATE_SETTINGS, "CGenerateCodeSettingsPropertySheet", "Browse"},
     {ID_MODEL_USING_LIBRARY, "CUsingLibraryDlg", "LibraryFileEdit"},
     {ID_APP_ABOUT, "CAboutDlg", ""},

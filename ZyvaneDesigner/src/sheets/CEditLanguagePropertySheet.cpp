@@ -34,7 +34,9 @@ CEditLanguagePropertySheet::CEditLanguagePropertySheet(const QString& caption, Q
     layout->addWidget(buttons);
 
     setWindowTitle(StringTable::Text(StringTable::kEditCurrentLanguage));
-    // The user types into the first field at once.
-    if (QWidget* front = m_pTabs->currentWidget())
-        FirstFieldFocus::Give(*front);
+    // The user types into the first field at once; the sheet only shows the
+    // language, so with nothing to type into, OK has the focus.
+    QWidget* front = m_pTabs->currentWidget();
+    if (!front || !FirstFieldFocus::Give(*front))
+        buttons->button(QDialogButtonBox::Ok)->setFocus();
 }

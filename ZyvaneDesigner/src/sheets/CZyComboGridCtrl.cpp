@@ -203,6 +203,7 @@ void CZyComboGridCtrl::mousePressEvent(QMouseEvent* event)
     // Only a data row can be the blank new-entry row: a grid that has only
     // its header gets no row from a press on the header.
     const bool newRow = m_bNewEntryRow && row == GetRowCount() - 1 && row >= GetFixedRowCount();
+    m_bPressMadeEntry = newRow;
     if (newRow) {
         if (m_newRowCallback)
             m_newRowCallback(this, row);
@@ -219,6 +220,7 @@ void CZyComboGridCtrl::mousePressEvent(QMouseEvent* event)
 void CZyComboGridCtrl::mouseReleaseEvent(QMouseEvent* event)
 {
     CComboGridCtrl::mouseReleaseEvent(event);
+    m_bPressMadeEntry = false;
     if (!m_cellClickCallback)
         return;
     const QModelIndex released = indexAt(event->position().toPoint());
@@ -227,6 +229,17 @@ void CZyComboGridCtrl::mouseReleaseEvent(QMouseEvent* event)
         m_cellClickCallback(this, cell.row, cell.col);
     else
         m_cellClickCallback(this, 0, 0);
+}
+
+bool CZyComboGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // A click on the blank row's cell that was already current (Tab into
+    // the grid makes its first cell current) would open a delayed in-place
+    // editor, and the letters typed before it opens would be lost: the
+    // click that made a new entry made it to be typed into.
+    if (trigger == SelectedClicked && m_bPressMadeEntry)
+        return false;
+    return CComboGridCtrl::edit(index, trigger, event);
 }
 
 QString CZyComboGridCtrl::CheckText(bool checked)

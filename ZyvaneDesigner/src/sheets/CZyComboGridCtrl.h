@@ -97,6 +97,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     bool EndUniqueEdit(CInPlaceUniqueColumnEdit* edit, int row, int col);
@@ -110,4 +111,6 @@ private:
     CCellID m_pressedCell;
     IUiServices* m_pServices = nullptr;
     bool m_bNewEntryRow = true;
+    // The press under way made the blank row an entry.
+    bool m_bPressMadeEntry = false;
 };
