@@ -146,7 +146,8 @@ TEST(OptionsEndToEndTest, ClassFillChosenInGeneralOptionsIsTheFillOfTheNextClass
 }
 
 // Tools > General Options > Font... opens on the default font as it is, and
-// OK in the font dialog and in the sheet with nothing changed keeps it: a
+// OK in the font dialog (and the colour dialog) and in the sheet with nothing
+// changed keeps it, Apply staying disabled: a
 // regular DejaVu Sans ("Book" to Qt) stays upright, a size the dialog can
 // only show in whole points keeps its pixels, a face this system lacks stays.
 TEST(OptionsEndToEndTest, FontDialogLeftUnchangedKeepsTheDefaultFont)
@@ -182,6 +183,7 @@ TEST(OptionsEndToEndTest, FontDialogLeftUnchangedKeepsTheDefaultFont)
         config->m_GeneralDefFormat.m_FontFormat.m_LogFont = stored;
         config->m_LOGFONT = stored;
         int fontDialogs = 0;
+        int colorDialogs = 0;
         bool offeredItalic = true;
         env.services.onDialog = [&](QDialog& dialog) {
             if (auto* fonts = qobject_cast<QFontDialog*>(&dialog)) {
@@ -190,16 +192,27 @@ TEST(OptionsEndToEndTest, FontDialogLeftUnchangedKeepsTheDefaultFont)
                 fonts->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
                 return fonts->result();
             }
+            if (auto* colors = qobject_cast<QColorDialog*>(&dialog)) {
+                ++colorDialogs;
+                colors->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                return colors->result();
+            }
             auto* options = dynamic_cast<COptionsPropertySheet*>(&dialog);
             if (!options)
                 return int(QDialog::Rejected);
             options->show();
+            // A dialog left as it opened is no change: Apply stays disabled.
+            auto* apply = options->findChild<QPushButton*>(QStringLiteral("Apply"));
             options->findChild<QPushButton*>(QStringLiteral("FontButton"))->click();
+            EXPECT_FALSE(apply->isEnabled()) << "after the font dialog";
+            options->findChild<QPushButton*>(QStringLiteral("ColorButton"))->click();
+            EXPECT_FALSE(apply->isEnabled()) << "after the colour dialog";
             options->findChild<QPushButton*>(QStringLiteral("OK"))->click();
             return options->result();
         };
         ASSERT_TRUE(RunOptionsMenuItem(*frame, ID_TOOLS_OPTIONS));
         EXPECT_EQ(fontDialogs, 1);
+        EXPECT_EQ(colorDialogs, 1);
         EXPECT_EQ(offeredItalic, stored.lfItalic != 0);
         EXPECT_TRUE(config->m_GeneralDefFormat.m_FontFormat.m_LogFont.SameAs(stored));
         EXPECT_TRUE(config->m_LOGFONT.SameAs(stored));

@@ -80,7 +80,11 @@ void COptionsGeneralPropertyPage::OnFont()
     const QFont offered = dialog.currentFont();
     if (RunOptionsDialog(Context().services, dialog) != QDialog::Accepted)
         return;
-    m_logFont = LogFontConversion::FromDialogFont(dialog.currentFont(), offered, m_logFont);
+    const ZyLogFont chosen = LogFontConversion::FromDialogFont(dialog.currentFont(), offered, m_logFont);
+    // A font left as the dialog showed it is no change.
+    if (chosen.SameAs(m_logFont))
+        return;
+    m_logFont = chosen;
     ShowFont();
     SetModified(true);
 }
@@ -91,7 +95,10 @@ void COptionsGeneralPropertyPage::OnColor()
     dialog.setObjectName(QStringLiteral("ColorDialog"));
     if (RunOptionsDialog(Context().services, dialog) != QDialog::Accepted)
         return;
-    m_crFontColor = FormatColorFromQt(dialog.currentColor());
+    const auto chosen = FormatColorFromQt(dialog.currentColor());
+    if (chosen == m_crFontColor)
+        return;
+    m_crFontColor = chosen;
     ShowFont();
     SetModified(true);
 }
