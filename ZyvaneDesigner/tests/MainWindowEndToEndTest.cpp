@@ -2064,6 +2064,34 @@ TEST_F(MainWindowEndToEndTest, TheStatusPromptShowsWholeOrEndsInAnEllipsisWithIt
     QToolTip::hideText();
 }
 
+// With no diagram left open, whether its window was closed or the whole
+// workspace, the prompt pane no longer names the last diagram's tool: it
+// reads as at start.
+TEST_F(MainWindowEndToEndTest, WithNoDiagramLeftThePromptPaneShowsTheIdleText)
+{
+    StartWithClassDiagram();
+    auto* pane = frame->findChild<QLabel*>(QStringLiteral("StatusPane0"));
+    auto* area = frame->findChild<QMdiArea*>(QStringLiteral("DiagramArea"));
+    ASSERT_TRUE(pane && area);
+    for (const bool wholeWorkspace : {false, true}) {
+        SCOPED_TRACE(wholeWorkspace ? "Close Workspace" : "the diagram window closed");
+        CZyDiagramView* view = OpenFromTree(Classes());
+        ASSERT_TRUE(view);
+        SelectGraphAt(*view, QPoint(80, 60));
+        ASSERT_EQ(pane->text(), QStringLiteral("Move icon(s) or Resize icon(s)"));
+        if (wholeWorkspace) {
+            // The workspace was never saved; it is let go.
+            env.services.answers.push_back(IUiServices::Answer::Discard);
+            ASSERT_TRUE(RunMenuItem(ID_FILE_CLOSE_WORKSPACE));
+        } else
+            area->closeAllSubWindows();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(area->subWindowList().isEmpty());
+        EXPECT_EQ(pane->text(), QStringLiteral("Ready"));
+    }
+}
+
 TEST_F(MainWindowEndToEndTest, SelectionHandlesAreCleanSquaresOverTheBoxTheyMark)
 {
     StartWithClassDiagram();
