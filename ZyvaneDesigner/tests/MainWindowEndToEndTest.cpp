@@ -2092,6 +2092,29 @@ TEST_F(MainWindowEndToEndTest, WithNoDiagramLeftThePromptPaneShowsTheIdleText)
     }
 }
 
+// A workspace never saved is offered under its own name, alike in File >
+// Save Workspace As and in the dialog Close Workspace opens for it.
+TEST_F(MainWindowEndToEndTest, TheWorkspaceSaveDialogOffersTheWorkspaceName)
+{
+    StartWithClassDiagram();
+    ZyWorkspace& workspace = *app->m_pWorkspaceDoc->m_pWorkspace;
+    ASSERT_TRUE(workspace.GetDocumentFileName().empty());
+    const QString name = QString::fromStdString(workspace.GetDocumentName()) + QStringLiteral(".zvx");
+    workspace.SetModifyFlag(true);
+    for (const int id : {int(ID_FILE_SAVE_WORKSPACE_AS), int(ID_FILE_CLOSE_WORKSPACE)}) {
+        SCOPED_TRACE(id);
+        env.services.log.clear();
+        if (id == ID_FILE_CLOSE_WORKSPACE)
+            env.services.answers.push_back(IUiServices::Answer::Save);
+        env.services.paths.push_back(QString());
+        ASSERT_TRUE(RunMenuItem(id));
+        QApplication::processEvents();
+        const QStringList dialogs = env.services.log.filter(QStringLiteral("save-file:"));
+        ASSERT_EQ(dialogs.size(), 1) << env.services.log.join(u'\n').toStdString();
+        EXPECT_TRUE(dialogs.front().endsWith(u'/' + name)) << dialogs.front().toStdString();
+    }
+}
+
 TEST_F(MainWindowEndToEndTest, SelectionHandlesAreCleanSquaresOverTheBoxTheyMark)
 {
     StartWithClassDiagram();
