@@ -2064,6 +2064,57 @@ TEST_F(MainWindowEndToEndTest, TheStatusPromptShowsWholeOrEndsInAnEllipsisWithIt
     QToolTip::hideText();
 }
 
+// With no diagram left open, whether its window was closed or the whole
+// workspace, the prompt pane no longer names the last diagram's tool: it
+// reads as at start.
+TEST_F(MainWindowEndToEndTest, WithNoDiagramLeftThePromptPaneShowsTheIdleText)
+{
+    StartWithClassDiagram();
+    auto* pane = frame->findChild<QLabel*>(QStringLiteral("StatusPane0"));
+    auto* area = frame->findChild<QMdiArea*>(QStringLiteral("DiagramArea"));
+    ASSERT_TRUE(pane && area);
+    for (const bool wholeWorkspace : {false, true}) {
+        SCOPED_TRACE(wholeWorkspace ? "Close Workspace" : "the diagram window closed");
+        CZyDiagramView* view = OpenFromTree(Classes());
+        ASSERT_TRUE(view);
+        SelectGraphAt(*view, QPoint(80, 60));
+        ASSERT_EQ(pane->text(), QStringLiteral("Move icon(s) or Resize icon(s)"));
+        if (wholeWorkspace) {
+            // The workspace was never saved; it is let go.
+            env.services.answers.push_back(IUiServices::Answer::Discard);
+            ASSERT_TRUE(RunMenuItem(ID_FILE_CLOSE_WORKSPACE));
+        } else
+            area->closeAllSubWindows();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(area->subWindowList().isEmpty());
+        EXPECT_EQ(pane->text(), QStringLiteral("Ready"));
+    }
+}
+
+// A workspace never saved is offered under its own name, alike in File >
+// Save Workspace As and in the dialog Close Workspace opens for it.
+TEST_F(MainWindowEndToEndTest, TheWorkspaceSaveDialogOffersTheWorkspaceName)
+{
+    StartWithClassDiagram();
+    ZyWorkspace& workspace = *app->m_pWorkspaceDoc->m_pWorkspace;
+    ASSERT_TRUE(workspace.GetDocumentFileName().empty());
+    const QString name = QString::fromStdString(workspace.GetDocumentName()) + QStringLiteral(".zvx");
+    workspace.SetModifyFlag(true);
+    for (const int id : {int(ID_FILE_SAVE_WORKSPACE_AS), int(ID_FILE_CLOSE_WORKSPACE)}) {
+        SCOPED_TRACE(id);
+        env.services.log.clear();
+        if (id == ID_FILE_CLOSE_WORKSPACE)
+            env.services.answers.push_back(IUiServices::Answer::Save);
+        env.services.paths.push_back(QString());
+        ASSERT_TRUE(RunMenuItem(id));
+        QApplication::processEvents();
+        const QStringList dialogs = env.services.log.filter(QStringLiteral("save-file:"));
+        ASSERT_EQ(dialogs.size(), 1) << env.services.log.join(u'\n').toStdString();
+        EXPECT_TRUE(dialogs.front().endsWith(u'/' + name)) << dialogs.front().toStdString();
+    }
+}
+
 TEST_F(MainWindowEndToEndTest, SelectionHandlesAreCleanSquaresOverTheBoxTheyMark)
 {
     StartWithClassDiagram();

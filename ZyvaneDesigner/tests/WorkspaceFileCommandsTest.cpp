@@ -171,7 +171,9 @@ TEST_F(WorkspaceFileCommandsTest, EveryRecentFolderDialogOpensWhereTheLastPathWa
     commands.OnOpenLibrary();
     commands.OnOpenWorkspace();
     const QString folder = QString::fromStdString(Path("w"));
-    EXPECT_EQ(env.services.log, (QStringList{QStringLiteral("save-file:") + folder, QStringLiteral("save-file:") + folder,
+    // The workspace, never saved, is offered under its own name there.
+    const QString workspace = folder + u'/' + QString::fromStdString(doc.m_pWorkspace->GetDocumentName()) + QStringLiteral(".zvx");
+    EXPECT_EQ(env.services.log, (QStringList{QStringLiteral("save-file:") + folder, QStringLiteral("save-file:") + workspace,
                                              QStringLiteral("open-file:") + folder, QStringLiteral("open-file:") + folder,
                                              QStringLiteral("open-file:") + folder}));
 }

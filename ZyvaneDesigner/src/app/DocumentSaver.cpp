@@ -45,9 +45,16 @@ std::string DocumentSaver::ChoosePath(const SavableDocument& document, const std
     const FileKind::Entry& kind = FileKind::Of(document.Kind());
     // The dialog does not ask whether to replace a file: the file of an open
     // document is refused before any such question.
-    const QString start = QString::fromStdString(FileFolderHelpers::ExistingFolder(folder));
+    std::string start = FileFolderHelpers::ExistingFolder(folder);
+    // A workspace never saved is offered under its own name, as a diagram is
+    // when saved as a picture; whether asked at closing or by Save As.
+    if (document.Kind() == FileKind::Kind::Workspace) {
+        if (start.back() != '/')
+            start += '/';
+        start += FileFolderHelpers::SafeFileName(document.Name()) + '.' + kind.extension;
+    }
     const QString chosen = m_host.Services().ChooseSaveFile(
-        start, QString::fromUtf8(closing ? kind.closingFilter : kind.filter), QString::fromUtf8(kind.extension),
+        QString::fromStdString(start), QString::fromUtf8(closing ? kind.closingFilter : kind.filter), QString::fromUtf8(kind.extension),
         IUiServices::ReplaceQuestion::ByCaller);
     if (chosen.isEmpty())
         return std::string();

@@ -396,9 +396,11 @@ ZyDiagram* CMainFrame::MakeNewDiagram(int diagramType)
 void CMainFrame::ShowNoDiagram()
 {
     // Tools, coordinates and zoom belong to a diagram: with none open the
-    // palette is empty and the panes that describe one are blank.
+    // palette is empty, the panes that describe one are blank, and the
+    // prompt no longer names the last diagram's tool.
     if (m_wndUMLBar)
         m_wndUMLBar->clear();
+    SetPaneText(0, StringTable::Text(StringTable::kIdleMessage));
     for (int pane = 1; pane <= 3; ++pane)
         SetPaneText(pane, QString());
 }
