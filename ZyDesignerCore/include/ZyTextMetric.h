@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include <xercesc/dom/DOM.hpp>
 
@@ -43,3 +45,10 @@ public:
     std::uint8_t tmPitchAndFamily = 33;
     std::uint8_t tmCharSet = 134;
 };
+
+// The length of a UTF-8 text in the columns of the character set the
+// metrics describe (134): a wide letter (Chinese, Japanese, Korean and the
+// full-width forms) takes two columns, every other character one. Boxes
+// estimate their width from it, so a Chinese name is reckoned as wide as it
+// is drawn, not by its three bytes a letter.
+std::size_t ZyTextColumns(std::string_view text);

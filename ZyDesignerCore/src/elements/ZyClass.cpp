@@ -7,6 +7,7 @@
 #include "ZyMethod.h"
 #include "ZyPara.h"
 #include "ZyRelation.h"
+#include "ZyTextMetric.h"
 #include "ZyXml.h"
 
 using namespace xercesc;
@@ -146,7 +147,7 @@ int ZyClass::GetMaxLengthOfAttribute() const
 {
     std::size_t widest = 0;
     for (const ZyAttribute* attribute : m_vecAttributes)
-        widest = std::max(widest, attribute->GetName().size() + attribute->GetType().size());
+        widest = std::max(widest, ZyTextColumns(attribute->GetName()) + ZyTextColumns(attribute->GetType()));
     return static_cast<int>(widest) + 6;
 }
 

@@ -9,6 +9,7 @@
 #include "ZyMethod.h"
 #include "ZyPara.h"
 #include "ZyRelation.h"
+#include "ZyTextMetric.h"
 
 using namespace xercesc;
 
@@ -129,9 +130,9 @@ int ZyClassifier::GetMaxLengthOfMethod() const
     std::size_t widest = 0;
     for (const ZyMethod* method : m_vecMethods)
     {
-        std::size_t length = method->GetName().size() + method->GetReturnType().size();
+        std::size_t length = ZyTextColumns(method->GetName()) + ZyTextColumns(method->GetReturnType());
         for (const ZyPara* para : method->m_vecParas)
-            length += para->GetName().size() + para->GetType().size() + 2;
+            length += ZyTextColumns(para->GetName()) + ZyTextColumns(para->GetType()) + 2;
         if (method->m_vecParas.size() > 1)
             length -= 1;
         widest = std::max(widest, length);

@@ -6,6 +6,7 @@
 #include "ZyClassifier.h"
 #include "ZyErrorState.h"
 #include "ZyPackage.h"
+#include "ZyTextMetric.h"
 #include "ZyXml.h"
 
 using namespace xercesc;
@@ -143,8 +144,8 @@ int ZyState::GetMaxLengthOfActions() const
     {
         // Counted as the line is shown: a trigger outside the known ones
         // shows as "undefined", and the state's box must not clip it.
-        const std::size_t word = std::string(ZyActionOfState::GetTriggerWord(action.m_iTriggerEvent)).size();
-        longest = std::max(longest, word + action.m_strName.size());
+        const std::size_t word = ZyTextColumns(ZyActionOfState::GetTriggerWord(action.m_iTriggerEvent));
+        longest = std::max(longest, word + ZyTextColumns(action.m_strName));
     }
     return static_cast<int>(longest) + 1;
 }

@@ -67,3 +67,61 @@ DOMElement* ZyTextMetric::Save(DOMDocument* doc) const
             ZyXml::SetIntAttribute(element, f.name, this->*f.field);
     });
 }
+
+namespace {
+
+bool IsWideCodePoint(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+} // namespace
+
+std::size_t ZyTextColumns(std::string_view text)
+{
+    std::size_t columns = 0;
+    std::size_t i = 0;
+    while (i < text.size())
+    {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        char32_t c = lead;
+        if (lead >= 0xF0 && lead <= 0xF4)
+        {
+            length = 4;
+            c = lead & 0x07;
+        }
+        else if (lead >= 0xE0 && lead < 0xF0)
+        {
+            length = 3;
+            c = lead & 0x0F;
+        }
+        else if (lead >= 0xC2 && lead < 0xE0)
+        {
+            length = 2;
+            c = lead & 0x1F;
+        }
+        if (length > 1)
+        {
+            // A sequence cut short or broken counts its lead byte as one column.
+            bool whole = i + length <= text.size();
+            for (std::size_t k = 1; whole && k < length; ++k)
+            {
+                const auto next = static_cast<unsigned char>(text[i + k]);
+                whole = (next & 0xC0) == 0x80;
+                c = (c << 6) | (next & 0x3F);
+            }
+            if (!whole)
+            {
+                length = 1;
+                c = lead;
+            }
+        }
+        columns += (length > 1 && IsWideCodePoint(c)) ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}

@@ -15,6 +15,7 @@
 #include "ZyPackage.h"
 #include "ZyPara.h"
 #include "ZyRealizeRelation.h"
+#include "ZyTextMetric.h"
 #include "ZyvaneModel.h"
 
 using namespace xercesc;
@@ -222,6 +223,41 @@ TEST(ZyClass, BoxWidths)
     EXPECT_EQ(face.GetMaxLengthOfMethod(), 8);
     face.AddMethod(new ZyMethod("run", "bool"));
     EXPECT_EQ(face.GetMaxLengthOfMethod(), 15);
+}
+
+// A Chinese letter is reckoned two columns, as wide as it is drawn, not by
+// its three bytes of UTF-8: the box of a Chinese class is no wider than the
+// box of a Latin one with the same drawn width.
+TEST(ZyClass, BoxWidthsCountAChineseLetterAsTwoColumns)
+{
+    ZyClass cls("\u56fe\u4e66", nullptr);
+    cls.AddAttribute(NewAttribute("\u4e66\u540d", "std::string")); // 4 + 11
+    EXPECT_EQ(cls.GetMaxLengthOfAttribute(), 4 + 11 + 6);
+    ZyMethod* lend = new ZyMethod("\u501f\u51fa", "\u5e03\u5c14"); // 4 + 4
+    lend->InsertPara(1, new ZyPara("\u8bfb\u8005 Nr"));             // 7 + "int", + 2
+    cls.AddMethod(lend);
+    EXPECT_EQ(cls.GetMaxLengthOfMethod(), 4 + 4 + 7 + 3 + 2 + 8);
+}
+
+TEST(ZyTextColumns, WideLettersTakeTwoColumnsEverythingElseOne)
+{
+    const struct
+    {
+        const char* text;
+        std::size_t columns;
+    } cases[] = {
+        {"", 0},
+        {"Order", 5},
+        {"K\u00e4se", 4},                      // a Latin letter of two bytes
+        {"\u56fe\u4e66 Item", 9},             // Han letters
+        {"\uff08\u7248\u672c\uff09", 8},    // full-width brackets
+        {"\u3053\u3093\uac00", 6},           // kana and hangul
+        {"\xf0\xa0\x80\x80", 2},            // a letter beyond the first plane
+        {"\xe5\x9b", 2},                      // a letter cut short: each byte one
+        {"\xff!", 2},                          // a byte no UTF-8 text holds
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZyTextColumns(c.text), c.columns) << c.text;
 }
 
 TEST(ZyClass, ReadVisualAndStereotype)

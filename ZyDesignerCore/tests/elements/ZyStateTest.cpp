@@ -207,11 +207,11 @@ TEST(ZyState, AnUndefinedTriggerReadsInTheWordTheInterfaceHandsOver)
     ZyActionOfState::SetUndefinedTriggerWord("\u672a\u5b9a\u4e49\u7684\u89e6\u53d1");
     EXPECT_STREQ(ZyActionOfState::GetTriggerWord(7), "\u672a\u5b9a\u4e49\u7684\u89e6\u53d1");
     EXPECT_STREQ(ZyActionOfState::GetTriggerWord(TriggerEntry), "entry");
-    // 18 + 6 bytes of UTF-8, one more for the "/" between them.
-    EXPECT_EQ(state.GetMaxLengthOfActions(), 25);
+    // 12 + 4 columns (a Chinese letter counts two), one more for the "/".
+    EXPECT_EQ(state.GetMaxLengthOfActions(), 17);
     ZyActionOfState::SetUndefinedTriggerWord("");
     EXPECT_STREQ(ZyActionOfState::GetTriggerWord(7), "undefined");
-    EXPECT_EQ(state.GetMaxLengthOfActions(), 16);
+    EXPECT_EQ(state.GetMaxLengthOfActions(), 14);
     EXPECT_EQ(state.m_vecActions.front().m_iTriggerEvent, 7);
 }
 

@@ -48,10 +48,8 @@ void ZyDrawContext::GetTextMetricsOfLines(const std::vector<std::string>& texts,
 
 int ZyDrawContext::EstimateTextWidth(const std::string& text, const ZyTextMetric& metrics)
 {
-    // Characters, not bytes: continuation bytes of UTF-8 start with 10.
-    const auto characters = std::count_if(text.begin(), text.end(),
-                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    const long long width = static_cast<long long>(characters) * (metrics.tmAveCharWidth + 1LL);
+    // Columns, not bytes: a Chinese letter is reckoned two average letters wide.
+    const long long width = static_cast<long long>(ZyTextColumns(text)) * (metrics.tmAveCharWidth + 1LL);
     return static_cast<int>(std::clamp<long long>(width, 0, INT_MAX));
 }
 

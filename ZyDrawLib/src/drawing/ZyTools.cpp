@@ -522,7 +522,7 @@ struct LabelMeasure
     int width = 0;
 };
 
-// Line height and estimated width (characters x average width) from the
+// Line height and estimated width (columns x average width) from the
 // context's current font. The line is as tall as Qt lays the text out: a
 // label with letters of a taller fallback font stands as clear of its line
 // as a label of the font's own letters.
@@ -533,7 +533,7 @@ LabelMeasure MeasureLabel(ZyDrawContext* dc, const std::string& text)
     LabelMeasure m;
     m.lineHeight = std::max(Saturate(static_cast<std::int64_t>(metrics.tmHeight) + metrics.tmExternalLeading),
                             dc->GetTextLineHeight(text));
-    m.width = Saturate(static_cast<std::int64_t>(std::min<std::size_t>(text.size(), INT_MAX)) *
+    m.width = Saturate(static_cast<std::int64_t>(std::min<std::size_t>(ZyTextColumns(text), INT_MAX)) *
                        metrics.tmAveCharWidth);
     return m;
 }

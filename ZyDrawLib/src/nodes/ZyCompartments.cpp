@@ -5,6 +5,7 @@
 #include "ZyDrawContext.h"
 #include "ZyNodeDrawing.h"
 #include "ZyObjectRoot.h"
+#include "ZyTextMetric.h"
 
 ZyCompartments::ZyCompartments(const ZyDrawPoint& origin, int w, int h, const std::vector<int>& heights)
     : m_origin(origin), m_width(w), m_height(h)
@@ -96,9 +97,9 @@ bool ZyCompartments::DragDivider(std::vector<int>& heights, int boxHeight, std::
 
 long long ZyCompartments::LongestNameText(const ZyObjectRoot& element)
 {
-    long long longest = static_cast<long long>(element.GetName().size());
+    long long longest = static_cast<long long>(ZyTextColumns(element.GetName()));
     if (!element.GetStereoType().empty())
-        longest = std::max(longest, static_cast<long long>(element.GetStereoType().size()) + 4);
+        longest = std::max(longest, static_cast<long long>(ZyTextColumns(element.GetStereoType())) + 4);
     return longest;
 }
 

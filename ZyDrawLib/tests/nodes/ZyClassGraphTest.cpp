@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <QFontDatabase>
+
 #include <gtest/gtest.h>
 
 #include "GraphTestSupport.h"
@@ -127,6 +129,30 @@ TEST(ZyClassGraph, LongerNameGivesWiderBoxUnderRealMetrics)
         EXPECT_GT(box.GetNameHeight(), 0);
         EXPECT_GT(box.GetAttributeHeight(), 0);
         EXPECT_LT(box.GetNameHeight() + box.GetAttributeHeight(), box.GetSize().cy);
+    }
+}
+
+// A box is reckoned from its texts' columns as well as from their drawn
+// widths. A Chinese letter counts two columns, so a class of Chinese names
+// fits them as closely as a class of Latin names fits its own.
+TEST(ZyClassGraph, AChineseNameFitsAsCloselyAsALatinOne)
+{
+    if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        GTEST_SKIP() << "no font with Chinese letters is installed (fonts-noto-cjk has them)";
+    for (const char* name : {"OrderLineItemWithAMuchLongerName",
+                             "\u56fe\u4e66\u9986\u85cf\u4e66\u76ee\u7ba1\u7406\u7cfb\u7edf\u4e2d\u5fc3"})
+    {
+        Bound b;
+        b.element->SetName(name);
+        ZyClassGraph box;
+        box.SetUMLGraphObj(&b.object);
+        QImage image = nodetest::WhiteImage(800, 200);
+        ZyPainterDrawContext dc(&image);
+        box.Draw(&dc, DrawModeNormal, 0);
+        const int drawn = dc.GetTextWidth(name);
+        ASSERT_GT(drawn, 0);
+        EXPECT_GE(box.GetSize().cx, drawn) << name;
+        EXPECT_LE(box.GetSize().cx, drawn * 4 / 3) << name;
     }
 }
 
