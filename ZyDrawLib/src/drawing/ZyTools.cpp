@@ -473,8 +473,12 @@ void GetAttributeText(std::string* out, int* isStatic, const ZyAttribute* attrib
         return;
     AppendVisibility(*out, flags);
     *out += attribute->GetName();
-    *out += " : ";
-    *out += attribute->GetType();
+    // An enumerator has no type: a colon with nothing after it reads as a cut line.
+    if (!attribute->GetType().empty())
+    {
+        *out += " : ";
+        *out += attribute->GetType();
+    }
 }
 
 void GetMethodText(std::string* out, int* isStatic, const ZyMethod* method)

@@ -122,6 +122,8 @@ TEST(ZyToolsText, AttributeLines)
         {3 | 4, "instances", "long", " + instances : long", 1},
         // Drawn without mnemonic processing, so an '&' stays single.
         {1, "ref", "A&&B&", " - ref : A&&B&", 0},
+        // an enumerator has no type and no colon
+        {1, "Dark Green \u6df1\u7eff", "", " - Dark Green \u6df1\u7eff", 0},
     };
     for (const Case& c : cases)
     {
