@@ -790,6 +790,16 @@ TEST(ChineseWindowsTest, FileDialogsWriteSizesAndDatesInTheChosenLanguageAndShow
                                         .arg(needed)
                                         .arg(view->header()->sectionSize(column));
                 }
+            // The dialog is wide enough for its columns: no scrolling
+            // sideways, and the names keep room for the longest of them.
+            const int nameRoom = view->fontMetrics().horizontalAdvance(QStringLiteral("商店 工作区.zvx")) +
+                                 view->iconSize().width();
+            if (view->header()->length() > view->viewport()->width())
+                seen.cut << QStringLiteral("columns %1 wide in a view of %2")
+                                .arg(view->header()->length())
+                                .arg(view->viewport()->width());
+            if (view->header()->sectionSize(0) < nameRoom)
+                seen.cut << QStringLiteral("names %1 < %2").arg(view->header()->sectionSize(0)).arg(nameRoom);
         });
         return seen;
     };

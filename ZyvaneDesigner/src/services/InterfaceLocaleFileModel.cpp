@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScreen>
 #include <QStyle>
 #include <QTreeView>
 
@@ -66,10 +68,12 @@ QStringList WidestTexts(int column)
 void InterfaceLocaleFileModel::UseIn(QFileDialog& dialog)
 {
     // The dialog takes the model as its child.
-    dialog.setProxyModel(new InterfaceLocaleFileModel(&dialog));
+    auto* model = new InterfaceLocaleFileModel(&dialog);
+    dialog.setProxyModel(model);
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!view)
         return;
+    dialog.installEventFilter(model);
     // Qt sizes the columns for short English texts ("mp3Folder"): a kind
     // of file named in full, or in Chinese, started cut.
     const QFontMetrics metrics = view->fontMetrics();
@@ -81,6 +85,33 @@ void InterfaceLocaleFileModel::UseIn(QFileDialog& dialog)
             width = std::max(width, metrics.horizontalAdvance(text) + margins);
         view->header()->resizeSection(column, width);
     }
+    // A name of some twenty letters beside its icon.
+    const int nameRoom = 24 * metrics.horizontalAdvance(u'x') + view->iconSize().width() + margins;
+    view->header()->resizeSection(0, std::max(view->header()->sectionSize(0), nameRoom));
+}
+
+bool InterfaceLocaleFileModel::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(watched);
+    if (event->type() != QEvent::Show || !dialog)
+        return QIdentityProxyModel::eventFilter(watched, event);
+    // The dialog is laid out by now: what the columns lack is what the view
+    // lacks, and the dialog grows by it, as far as its screen allows, about
+    // its middle where it was placed.
+    const auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    const int lacking = view ? view->header()->length() - view->viewport()->width() : 0;
+    if (lacking > 0) {
+        const QRect room = dialog->screen() ? dialog->screen()->availableGeometry() : QRect();
+        const int width = room.isValid() ? std::min(dialog->width() + lacking, room.width()) : dialog->width() + lacking;
+        const int grown = width - dialog->width();
+        if (grown > 0) {
+            int left = dialog->x() - grown / 2;
+            if (room.isValid())
+                left = std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - width));
+            dialog->setGeometry(left, dialog->y(), width, dialog->height());
+        }
+    }
+    return QIdentityProxyModel::eventFilter(watched, event);
 }
 
 QVariant InterfaceLocaleFileModel::data(const QModelIndex& index, int role) const

@@ -11,11 +11,16 @@ class QFileDialog;
 class InterfaceLocaleFileModel : public QIdentityProxyModel
 {
 public:
-    // Puts the model between the dialog and its file system model, and
-    // gives the columns room for the sizes, kinds of file and dates they show.
+    // Puts the model between the dialog and its file system model, gives
+    // the columns room for the names, sizes, kinds of file and dates they
+    // show, and opens the dialog wide enough to show them side by side.
     static void UseIn(QFileDialog& dialog);
 
     explicit InterfaceLocaleFileModel(QObject* parent) : QIdentityProxyModel(parent) {}
 
     QVariant data(const QModelIndex& index, int role) const override;
+
+protected:
+    // Widens the dialog, when it is shown, by what its columns lack.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
