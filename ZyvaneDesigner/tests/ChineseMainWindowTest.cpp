@@ -183,11 +183,8 @@ TEST(ChineseMainWindowTest, EachStatusPaneShowsOneTextAcrossALanguageSwitch)
             activityButton = button;
     ASSERT_TRUE(activityButton);
     // The button's tip shows while the pointer is on it; the switch comes
-    // from the keyboard or a menu the pointer has not reached yet. The
-    // pointer comes from elsewhere: an earlier test in the same run may have
-    // left it where the button is, and then no move reaches the button.
+    // from the keyboard or a menu the pointer has not reached yet.
     const auto switchWithTipShown = [&](int id, const QString& tip) {
-        QTest::mouseMove(frame.centralWidget());
         QTest::mouseMove(activityButton);
         EXPECT_EQ(frame.statusBar()->currentMessage(), tip);
         frame.Registry().Action(id)->trigger();

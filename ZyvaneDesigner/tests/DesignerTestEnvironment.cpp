@@ -4,8 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QStatusBar>
+#include <QTest>
 
+#include "CMainFrame.h"
 #include "CSplashWnd.h"
 #include "CZyvaneDesignerApp.h"
 #include "StoredDiagramFixtures.h"
@@ -92,6 +96,14 @@ CZyvaneDesignerApp& DesignerTestEnvironment::Start(const QStringList& arguments)
     Stop();
     m_app = std::make_unique<CZyvaneDesignerApp>(services, m_program.path());
     m_app->InitInstance(QStringList(QStringLiteral("Zyvane")) + arguments);
+    // An earlier test in the same run may have ended with a button down (a
+    // press whose release it did not need): let it go on the new window's
+    // status bar, which takes no clicks, so that this test's pointer moves
+    // hover and are no drag.
+    if (CMainFrame* frame = m_app->MainFrame())
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (QGuiApplication::mouseButtons() & button)
+                QTest::mouseRelease(frame->statusBar(), button);
     return *m_app;
 }
 
