@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QLabel>
 #include <QTest>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
@@ -49,6 +50,9 @@
 #include "CAttributeGridPage.h"
 #include "CClassOperationGridPage.h"
 #include "CMainFrame.h"
+#include "CNewLibraryPropertyPage.h"
+#include "CNewModelPropertyPage.h"
+#include "CNewModelPropertySheet.h"
 #include "COptionsFormatPropertyPage.h"
 #include "COptionsPropertySheet.h"
 #include "CPropertiesSettingPropertySheet.h"
@@ -493,6 +497,16 @@ TEST(ChineseWindowsTest, NoDialogOfTheMainWindowIsLeftInEnglish)
         titles << dialog.windowTitle();
         for (const QString& text : InterfaceTextProbe::EnglishIn(dialog, names))
             english << QStringLiteral("%1: %2").arg(seen.back(), text);
+        // The start sheet's two "new" pages label their fields alike, each
+        // label with its full-width colon.
+        if (auto* start = dynamic_cast<CNewModelPropertySheet*>(&dialog)) {
+            for (QWidget* page : {static_cast<QWidget*>(start->NewModelPage()),
+                                  static_cast<QWidget*>(start->NewLibraryPage())})
+                for (const QLabel* label : page->findChildren<QLabel*>())
+                    if (!label->text().endsWith(u'\uff1a'))
+                        english << QStringLiteral("%1: a label without its colon: %2")
+                                       .arg(QString::fromLatin1(page->metaObject()->className()), label->text());
+        }
         if (auto* options = dynamic_cast<COptionsPropertySheet*>(&dialog)) {
             options->show();
             options->Tabs()->setCurrentIndex(1);

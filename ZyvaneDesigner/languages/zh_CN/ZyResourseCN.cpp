@@ -555,6 +555,8 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Italic", "斜体"},
         {"Interface", "Language", "语言"},
         {"Interface", "Language:", "语言："},
+        // The new library page's label has no colon of its own.
+        {"CNewLibraryPropertyPage", "Language", "语言："},
         {"Interface", "Layout", "布局"},
         {"Interface", "Left Align", "左对齐"},
         {"Interface", "Library File:", "库文件："},
