@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,10 +15,15 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPicture>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QApplication>
 
 #include "DiagramBmpExporter.h"
 #include "DiagramBmpWriter.h"
@@ -25,6 +31,7 @@
 #include "DiagramEditFixture.h"
 #include "DiagramPageRenderer.h"
 #include "DiagramPrinter.h"
+#include "QtUiServices.h"
 #include "StringTable.h"
 #include "TextInkProbe.h"
 #include "ZyClass.h"
@@ -315,6 +322,73 @@ TEST(DiagramPrinter, PrintAndPreviewGoThroughTheDialogs)
     f.printer.OnPrintPreview();
     EXPECT_EQ(f.ui.log.back(), QStringLiteral("print-preview"));
     EXPECT_GT(QFile(f.ui.printPdfFile).size(), 0);
+}
+
+// The print dialog offers the diagram's page; a paper or orientation chosen
+// there is not used, and the user is told so, the print going ahead on the
+// diagram's page.
+TEST(DiagramPrinter, APaperChosenInThePrintDialogIsNamedAsNotUsed)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* what;
+        std::function<void(QPrinter&)> choose;
+        bool told;
+    } cases[] = {
+        {"left as offered", [](QPrinter&) {}, false},
+        {"turned to landscape", [](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); }, true},
+        {"turned on another paper",
+         [](QPrinter& p) {
+             p.setPageSize(QPageSize(QPageSize::A3));
+             p.setPageOrientation(QPageLayout::Landscape);
+         },
+         true},
+        // Qt's dialog changes a page it has no name for to its own default
+        // paper by itself (below), so a paper alone tells nothing.
+        {"another paper", [](QPrinter& p) { p.setPageSize(QPageSize(QPageSize::A3)); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageFixture f(210, 297);
+        const QString printed = dir.filePath(QString::fromUtf8(c.what) + QStringLiteral(".pdf"));
+        f.ui.printPdfFile = printed;
+        f.ui.onPrinterChosen = c.choose;
+        f.printer.OnPrint();
+        const QStringList told = f.ui.log.filter(QStringLiteral("text:"));
+        EXPECT_EQ(told.size(), c.told ? 1 : 0) << f.ui.log.join(u'\n').toStdString();
+        if (!told.isEmpty()) {
+            EXPECT_TRUE(told.front().contains(QStringLiteral("210"))) << told.front().toStdString();
+        }
+        // Printed all the same, on the diagram's page.
+        ASSERT_GT(QFile(printed).size(), 0);
+    }
+}
+
+// Qt's own print dialog, accepted as it opened, leaves the paper upright as
+// it was offered, so nothing is said about a choice the user did not make;
+// a page it has no name for it puts on its default paper by itself.
+TEST(DiagramPrinter, TheRealPrintDialogAcceptedAsOfferedKeepsThePaperUpright)
+{
+    QtUiServices services;
+    for (const QSize& page : {QSize(210, 297), QSize(297, 210), QSize(500, 120)}) {
+        SCOPED_TRACE(page.width());
+        PageFixture f(page.width(), page.height());
+        QPrinter printer(QPrinter::HighResolution);
+        f.printer.SetUpPrinter(printer);
+        const QPageLayout::Orientation offered = printer.pageLayout().orientation();
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                watch.stop();
+                dialog->accept();
+            }
+        });
+        watch.start();
+        ASSERT_TRUE(services.ChoosePrinter(printer));
+        EXPECT_EQ(printer.pageLayout().orientation(), offered);
+    }
 }
 
 TEST(DiagramClipCopier, TheClipIsTheRectanglesLogicalSizeAtAnyZoom)

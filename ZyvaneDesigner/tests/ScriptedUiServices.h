@@ -160,6 +160,8 @@ public:
         if (printPdfFile.isEmpty())
             return false;
         ToPdf(printer);
+        if (onPrinterChosen)
+            onPrinterChosen(printer);
         return true;
     }
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint,
@@ -215,6 +217,8 @@ public:
     // False stands for a desktop with no program to open the address.
     bool urlOpens = true;
     QString printPdfFile;
+    // What the user changes in the print dialog before OK (its paper, say).
+    std::function<void(QPrinter&)> onPrinterChosen;
     // When set, shows the preview instead (the real preview dialog, say).
     std::function<void(QPrinter&, const std::function<void(QPrinter*)>&, const QString&)> onPreview;
     // The file the last print dialog or preview offered to print to.

@@ -64,11 +64,26 @@ void DiagramPrinter::OnPrint()
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
     ProposeFile(printer);
+    const QPageLayout offered = printer.pageLayout();
     if (!m_context.ui.ChoosePrinter(printer))
         return;
-    // The dialog may have chosen another paper: the diagram's page wins.
+    // The dialog may have chosen another paper or turned it: the diagram's
+    // page wins. A user who turned the paper is told so. Another paper size
+    // cannot be told from none: Qt's dialog puts a page it has no name for
+    // on its own default paper by itself.
+    if (printer.pageLayout().orientation() != offered.orientation())
+        m_context.ui.ShowText(PaperNote(), StringTable::Text(StringTable::kAppTitle));
     SetUpPrinter(printer);
     PrintPage(printer);
+}
+
+QString DiagramPrinter::PaperNote() const
+{
+    const ZySize& page = m_context.diagram.GetPageSize();
+    return StringTable::Text(StringTable::kPaperIsTheDiagramsPage)
+        .arg(page.cx)
+        .arg(page.cy)
+        .arg(CommandTable::MenuPath(ID_DIAGRAM_PROPERTIES));
 }
 
 void DiagramPrinter::OnPrintPreview()
@@ -78,11 +93,7 @@ void DiagramPrinter::OnPrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
     ProposeFile(printer);
-    const ZySize& page = m_context.diagram.GetPageSize();
-    const QString paperNote = StringTable::Text(StringTable::kPaperIsTheDiagramsPage)
-                                  .arg(page.cx)
-                                  .arg(page.cy)
-                                  .arg(CommandTable::MenuPath(ID_DIAGRAM_PROPERTIES));
+    const QString paperNote = PaperNote();
     m_context.ui.ShowPrintPreview(
         printer,
         [this](QPrinter* target) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "ZyDrawSize.h"
 
 class DiagramEditContext;
@@ -42,6 +44,9 @@ private:
     // where new documents start: left alone they offer "print.pdf" in the
     // home folder whenever the working folder lies outside it.
     void ProposeFile(QPrinter& printer) const;
+    // Where the paper of a print comes from: the diagram's page, its size,
+    // and where that is set.
+    QString PaperNote() const;
 
     DiagramEditContext& m_context;
 };
