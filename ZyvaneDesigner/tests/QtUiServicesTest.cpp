@@ -1,5 +1,7 @@
 // The real message boxes and dialogs behind the questions of the commands.
 
+#include <functional>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -110,4 +112,51 @@ TEST(QtUiServicesTest, TheSaveDialogAsksAboutAnExistingFileOnlyWhenItIsToAsk)
     EXPECT_FALSE(services.AskReplaceFile(existing));
     EXPECT_TRUE(noIsDefault);
     EXPECT_EQ(shown, existing + QStringLiteral(" already exists.\nDo you want to replace it?"));
+}
+
+// A folder that is not there yet (the documents folder of a new account)
+// opens the nearest folder above it that is: the dialog neither starts
+// elsewhere nor offers the missing folder's name as a file to open.
+TEST(QtUiServicesTest, AMissingStartFolderOpensTheNearestFolderAboveIt)
+{
+    QTemporaryDir home(QDir::temp().filePath(QStringLiteral("Käse 文档 XXXXXX")));
+    ASSERT_TRUE(home.isValid());
+    const QString missing = QDir(home.path()).filePath(QStringLiteral("Documents/Proj 项目"));
+    QtUiServices services;
+    const struct
+    {
+        const char* what;
+        std::function<void()> show;
+        const char* offeredName;
+    } dialogs[] = {
+        {"open", [&] { services.ChooseOpenFile(missing, QStringLiteral("Models (*.zvo)")); }, ""},
+        {"folder", [&] { services.ChooseFolder(StringTable::kAppTitle, missing); }, ""},
+        // A save dialog keeps the name it offers.
+        {"save",
+         [&] {
+             services.ChooseSaveFile(missing + QStringLiteral("/Laden 商店.zvo"), QStringLiteral("Models (*.zvo)"),
+                                     QStringLiteral("zvo"));
+         },
+         "Laden 商店.zvo"},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.what);
+        QString folder;
+        QString fileName = QStringLiteral("no dialog came up");
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                watch.stop();
+                folder = dialog->directory().absolutePath();
+                const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                fileName = name ? name->text() : QString();
+                dialog->reject();
+            }
+        });
+        watch.start();
+        d.show();
+        EXPECT_EQ(folder, QDir(home.path()).absolutePath());
+        EXPECT_EQ(fileName, QString::fromUtf8(d.offeredName));
+    }
 }

@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -234,6 +236,19 @@ void UseOwnDialog(QFileDialog& dialog, FileKindIconProvider& kinds)
     InterfaceLocaleFileModel::UseIn(dialog);
 }
 
+// A start folder that is not there yet (the documents folder of a new
+// account) gives way to the nearest folder above it that is: Qt would start
+// in the working folder and offer the missing folder's name as a file.
+QString ExistingFolderAtOrAbove(const QString& folder)
+{
+    if (folder.isEmpty())
+        return folder;
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(path).isDir() && !QDir(path).isRoot())
+        path = QFileInfo(path).path();
+    return path;
+}
+
 QString ChosenPath(QFileDialog& dialog)
 {
     if (ExecReturningFocus(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -374,7 +389,7 @@ QString QtUiServices::ChooseOpenFile(const QString& startFolder, const QString& 
 {
     // Declared first: the dialog's model asks it until the dialog is gone.
     FileKindIconProvider kinds;
-    QFileDialog dialog(m_pParent, QString(), startFolder, ShownFilter(filter));
+    QFileDialog dialog(m_pParent, QString(), ExistingFolderAtOrAbove(startFolder), ShownFilter(filter));
     UseOwnDialog(dialog, kinds);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return ChosenPath(dialog);
@@ -395,7 +410,7 @@ QString QtUiServices::ChooseSaveFile(const QString& startFolder, const QString& 
 QString QtUiServices::ChooseFolder(int titleStringId, const QString& startFolder)
 {
     FileKindIconProvider kinds;
-    QFileDialog dialog(m_pParent, StringTable::Text(titleStringId), startFolder);
+    QFileDialog dialog(m_pParent, StringTable::Text(titleStringId), ExistingFolderAtOrAbove(startFolder));
     UseOwnDialog(dialog, kinds);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
