@@ -1,5 +1,6 @@
 #include "ZyTextMetric.h"
 
+#include "ZyEnCrypt.h"
 #include "ZyValueIO.h"
 
 using namespace xercesc;
@@ -82,46 +83,10 @@ bool IsWideCodePoint(char32_t c)
 
 std::size_t ZyTextColumns(std::string_view text)
 {
+    // A byte that starts no whole UTF-8 character comes back as one
+    // replacement character, and counts one column.
     std::size_t columns = 0;
-    std::size_t i = 0;
-    while (i < text.size())
-    {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        char32_t c = lead;
-        if (lead >= 0xF0 && lead <= 0xF4)
-        {
-            length = 4;
-            c = lead & 0x07;
-        }
-        else if (lead >= 0xE0 && lead < 0xF0)
-        {
-            length = 3;
-            c = lead & 0x0F;
-        }
-        else if (lead >= 0xC2 && lead < 0xE0)
-        {
-            length = 2;
-            c = lead & 0x1F;
-        }
-        if (length > 1)
-        {
-            // A sequence cut short or broken counts its lead byte as one column.
-            bool whole = i + length <= text.size();
-            for (std::size_t k = 1; whole && k < length; ++k)
-            {
-                const auto next = static_cast<unsigned char>(text[i + k]);
-                whole = (next & 0xC0) == 0x80;
-                c = (c << 6) | (next & 0x3F);
-            }
-            if (!whole)
-            {
-                length = 1;
-                c = lead;
-            }
-        }
-        columns += (length > 1 && IsWideCodePoint(c)) ? 2 : 1;
-        i += length;
-    }
+    for (const wchar_t c : ZyEnCrypt::ToWide(std::string(text)))
+        columns += IsWideCodePoint(static_cast<char32_t>(c)) ? 2 : 1;
     return columns;
 }

@@ -10,9 +10,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -23,6 +21,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "FileFolderHelpers.h"
 #include "FileKindIconProvider.h"
 #include "InterfaceLocaleFileModel.h"
 #include "StringTable.h"
@@ -239,14 +238,9 @@ void UseOwnDialog(QFileDialog& dialog, FileKindIconProvider& kinds)
 // A start folder that is not there yet (the documents folder of a new
 // account) gives way to the nearest folder above it that is: Qt would start
 // in the working folder and offer the missing folder's name as a file.
-QString ExistingFolderAtOrAbove(const QString& folder)
+QString ExistingStartFolder(const QString& folder)
 {
-    if (folder.isEmpty())
-        return folder;
-    QString path = QDir::cleanPath(QDir(folder).absolutePath());
-    while (!QFileInfo(path).isDir() && !QDir(path).isRoot())
-        path = QFileInfo(path).path();
-    return path;
+    return folder.isEmpty() ? folder : QString::fromStdString(FileFolderHelpers::ExistingFolder(folder.toStdString()));
 }
 
 QString ChosenPath(QFileDialog& dialog)
@@ -389,7 +383,7 @@ QString QtUiServices::ChooseOpenFile(const QString& startFolder, const QString& 
 {
     // Declared first: the dialog's model asks it until the dialog is gone.
     FileKindIconProvider kinds;
-    QFileDialog dialog(m_pParent, QString(), ExistingFolderAtOrAbove(startFolder), ShownFilter(filter));
+    QFileDialog dialog(m_pParent, QString(), ExistingStartFolder(startFolder), ShownFilter(filter));
     UseOwnDialog(dialog, kinds);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return ChosenPath(dialog);
@@ -410,7 +404,7 @@ QString QtUiServices::ChooseSaveFile(const QString& startFolder, const QString& 
 QString QtUiServices::ChooseFolder(int titleStringId, const QString& startFolder)
 {
     FileKindIconProvider kinds;
-    QFileDialog dialog(m_pParent, StringTable::Text(titleStringId), ExistingFolderAtOrAbove(startFolder));
+    QFileDialog dialog(m_pParent, StringTable::Text(titleStringId), ExistingStartFolder(startFolder));
     UseOwnDialog(dialog, kinds);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
