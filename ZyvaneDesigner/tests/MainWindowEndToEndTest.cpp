@@ -31,7 +31,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageLayout>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QInputMethodEvent>
 #include <QRadioButton>
@@ -58,6 +60,7 @@
 #include "CZyvaneModelTreeView.h"
 #include "ClassDiagram.h"
 #include "CommandIds.h"
+#include "CommandTable.h"
 #include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
 #include "DiagramGraphPair.h"
@@ -635,6 +638,27 @@ TEST_F(MainWindowEndToEndTest, DiagramMenuSavesTheViewAsABitmapAndPrintsIt)
     env.services.printPdfFile = pdf;
     ASSERT_TRUE(RunMenuItem(57607));
     EXPECT_EQ(env.services.Count(QStringLiteral("print-dialog")), 1);
+    EXPECT_GT(QFile(pdf).size(), 0);
+}
+
+// Diagram > Print with the paper turned to landscape in the print dialog:
+// the print says the paper is the diagram's page, then prints on it.
+TEST_F(MainWindowEndToEndTest, PrintSaysATurnedPaperIsNotUsedAndPrintsTheDiagramsPage)
+{
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    view->setFocus();
+    QApplication::processEvents();
+    const QString pdf = QDir(env.Home()).filePath(QStringLiteral("classes landscape.pdf"));
+    env.services.printPdfFile = pdf;
+    env.services.onPrinterChosen = [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); };
+    const qsizetype before = env.services.log.size();
+    ASSERT_TRUE(RunMenuItem(57607));
+    const QStringList told = env.services.log.mid(before).filter(QStringLiteral("text:"));
+    ASSERT_EQ(told.size(), 1) << env.services.log.mid(before).join(u'\n').toStdString();
+    EXPECT_TRUE(told.front().contains(CommandTable::MenuPath(ID_DIAGRAM_PROPERTIES)))
+        << told.front().toStdString();
     EXPECT_GT(QFile(pdf).size(), 0);
 }
 
