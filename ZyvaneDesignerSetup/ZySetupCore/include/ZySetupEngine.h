@@ -39,15 +39,17 @@ struct SetupEnv
     std::string desktopDir;       // D
     std::string applicationsDir;  // P: .desktop files of the menu
     std::string mimeDir;          // the "mime" folder whose packages/ takes the file types
+    std::string iconsDir;         // the icon themes' folder whose hicolor/ takes the program's icons
     std::string storeFile;        // the settings store that takes the records
     std::string groupName = kDefaultGroupName;  // G, may be nested ("Tools/Zyvane")
     std::string aboutAddress = "https://zyvane.invalid/";
     std::string publisher = "The Zyvane project";
 
     // Where an install goes for the effective user: the user's own folders
-    // (~/.local/share/Zyvane, ~/.local/share/applications, the user's store),
-    // or, as root, the machine's (/opt/Zyvane, /usr/share/applications, the
-    // machine's store). Environment variables HOME, XDG_DATA_HOME,
+    // (~/.local/share/Zyvane, ~/.local/share/applications,
+    // ~/.local/share/icons, the user's store), or, as root, the machine's
+    // (/opt/Zyvane, /usr/share/applications, /usr/share/icons, the machine's
+    // store). Environment variables HOME, XDG_DATA_HOME,
     // XDG_CONFIG_HOME and XDG_DESKTOP_DIR are honoured.
     static SetupEnv ForEffectiveUser(const std::string& payloadDir);
 };
@@ -210,7 +212,10 @@ constexpr const char* GroupProblemText(GroupProblem problem)
 std::string BrowseStartFolder(const std::string& typed);
 
 // Copies the payload, unpacks the editor archive, writes the .desktop files,
-// the file types, the store records and the manifest. No failure stops the
+// the file types, the icons (the payload's Icons/ tree, laid out as the icon
+// theme folders are), the store records and the manifest. Folders made above
+// the install folder are listed too, so that the uninstall takes them away
+// again once empty. No failure stops the
 // sequence; every step is in the result. Refused without any step when the
 // destination or group name is invalid, or the destination exists as
 // anything but a folder (a link included).
@@ -222,6 +227,7 @@ struct SharedFolders
     std::string desktopDir;
     std::string applicationsDir;
     std::string mimeDir;
+    std::string iconsDir;
 };
 
 struct UninstallEnv

@@ -10,8 +10,9 @@ namespace ZySetup {
 // What an install wrote, so the uninstaller removes exactly that: files and
 // the folders the installer created (never one that was there before), each
 // relative to one of the named roots ("I" the install folder, "D" the
-// desktop, "P" the menu folder, "M" the file-type folder, "C" the folder of
-// the settings store), and the store sections. A folder entry "." stands for
+// desktop, "P" the menu folder, "M" the file-type folder, "H" the icon
+// themes' folder, "C" the folder of the settings store, "A" the outermost
+// folder the install made above its own), and the store sections. A folder entry "." stands for
 // the root itself.
 struct ManifestEntry
 {

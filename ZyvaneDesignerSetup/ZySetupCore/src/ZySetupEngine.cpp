@@ -27,6 +27,15 @@ constexpr const char* kInstallRoot = "I";
 constexpr const char* kDesktopRoot = "D";
 constexpr const char* kMenuRoot = "P";
 constexpr const char* kMimeRoot = "M";
+// The icon themes' folder (its hicolor/ theme takes the icons).
+constexpr const char* kIconRoot = "H";
+// The outermost folder an install made above its own folder ("~/My Apps"
+// for "~/My Apps/Zyvane"); listed only when the install made it.
+constexpr const char* kAboveRoot = "A";
+// The payload's icons, laid out as in an icon theme folder.
+constexpr const char* kIconPayloadFolder = "Icons";
+// The name every desktop entry gives its icon; the theme folders hold it.
+constexpr const char* kIconName = "zyvane";
 // The folder of the settings store; listed only when the install made it.
 constexpr const char* kConfigRoot = "C";
 // Every install folder of this store, one per numbered entry: an install
@@ -73,6 +82,25 @@ std::string ConfigFolderOf(const std::string& storeFile)
     return folder.size() > 1 && folder.front() == '/' ? folder : std::string();
 }
 
+// The icon files of the payload, relative to its Icons folder, in name
+// order; only plain files under safe names, never through a link.
+std::vector<std::string> PayloadIcons(const std::string& payloadDir)
+{
+    std::vector<std::string> icons;
+    std::error_code ec;
+    const fs::path base = fs::path(payloadDir) / kIconPayloadFolder;
+    if (!fs::is_directory(fs::symlink_status(base, ec)))
+        return icons;
+    for (fs::recursive_directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
+    {
+        const std::string rel = fs::path(it->path()).lexically_relative(base).string();
+        if (it->is_regular_file(ec) && !it->is_symlink(ec) && InstallManifest::IsSafeRelative(rel))
+            icons.push_back(rel);
+    }
+    std::sort(icons.begin(), icons.end());
+    return icons;
+}
+
 struct PayloadFile
 {
     std::string rel;
@@ -105,6 +133,9 @@ std::vector<PayloadFile> PayloadFiles(const std::string& payloadDir)
     folderContents("FgcConfigFiles", ".fgc", 0644);
     folderContents("Help", "", 0644);
     files.push_back({kExampleFile, 0644});
+    // The icons go with the program, so that an installed copy installs them too.
+    for (const std::string& icon : PayloadIcons(payloadDir))
+        files.push_back({std::string(kIconPayloadFolder) + "/" + icon, 0644});
     return files;
 }
 
@@ -124,8 +155,26 @@ std::string DesktopFile(const EntryTexts& texts, const std::string& exec, const 
     return "[Desktop Entry]\nType=Application\nVersion=1.5\nName=" + EscapeDesktopString(texts.name) +
            "\nName[zh_CN]=" + EscapeDesktopString(texts.chineseName) + "\nComment=" +
            EscapeDesktopString(texts.comment) + "\nComment[zh_CN]=" + EscapeDesktopString(texts.chineseComment) +
-           "\nExec=" + EscapeDesktopString(exec) + "\nPath=" + EscapeDesktopString(folder) + "\nTerminal=false\n" +
-           extra;
+           "\nExec=" + EscapeDesktopString(exec) + "\nPath=" + EscapeDesktopString(folder) + "\nIcon=" + kIconName +
+           "\nTerminal=false\n" + extra;
+}
+
+// The folders above `folder` that do not exist yet, outermost first.
+std::vector<std::string> MissingFoldersAbove(const std::string& folder)
+{
+    std::vector<std::string> missing;
+    std::error_code ec;
+    for (fs::path above = fs::path(folder).parent_path();
+         above != above.parent_path() && !fs::exists(fs::symlink_status(above, ec)); above = above.parent_path())
+        missing.insert(missing.begin(), above.string());
+    return missing;
+}
+
+// The icon theme's name of a file type's icon: its type with "-" for "/".
+std::string MimeIconName(std::string mimeType)
+{
+    std::replace(mimeType.begin(), mimeType.end(), '/', '-');
+    return mimeType;
 }
 
 std::string MimeTypesXml()
@@ -136,6 +185,7 @@ std::string MimeTypesXml()
     {
         xml += std::string("  <mime-type type=\"") + kind.mimeType + "\">\n    <comment>" + kind.typeName +
                "</comment>\n";
+        xml += "    <icon name=\"" + MimeIconName(kind.mimeType) + "\"/>\n";
         for (const ZyFileKinds::LocalName& local : kind.localTypeNames)
             xml += std::string("    <comment xml:lang=\"") + local.language + "\">" + local.text + "</comment>\n";
         xml += std::string("    <glob pattern=\"*.") + kind.extension + "\"/>\n  </mime-type>\n";
@@ -318,6 +368,7 @@ SetupEnv FoldersFor(bool machine)
         env.installDir = "/opt/Zyvane";
         env.applicationsDir = "/usr/share/applications";
         env.mimeDir = "/usr/share/mime";
+        env.iconsDir = "/usr/share/icons";
     }
     else
     {
@@ -325,6 +376,7 @@ SetupEnv FoldersFor(bool machine)
         env.installDir = data + "/Zyvane";
         env.applicationsDir = data + "/applications";
         env.mimeDir = data + "/mime";
+        env.iconsDir = data + "/icons";
     }
     return env;
 }
@@ -349,7 +401,8 @@ UninstallEnv UninstallEnv::ForEffectiveUser(const std::string& uninstallerPath)
         if (machine && ::geteuid() != 0)
             continue;
         const SetupEnv folders = FoldersFor(machine);
-        env.acceptableFolders.push_back({folders.desktopDir, folders.applicationsDir, folders.mimeDir});
+        env.acceptableFolders.push_back(
+            {folders.desktopDir, folders.applicationsDir, folders.mimeDir, folders.iconsDir});
     }
     env.settingsFile = ZySettingsStore::StandardPath();
     env.configFile = fs::path(env.settingsFile).replace_filename(kConfigFileName).string();
@@ -510,6 +563,8 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
     env.installDir = destination.folder;
     for (std::string* folder : {&env.payloadDir, &env.installDir, &env.desktopDir, &env.applicationsDir, &env.mimeDir})
         *folder = Normal(fs::absolute(*folder).string());
+    if (!env.iconsDir.empty())
+        env.iconsDir = Normal(fs::absolute(env.iconsDir).string());
     const std::string I = env.installDir;
     const std::string manifestPath = I + "/" + kManifestName;
 
@@ -529,12 +584,16 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
     manifest.roots[kDesktopRoot] = env.desktopDir;
     manifest.roots[kMenuRoot] = env.applicationsDir;
     manifest.roots[kMimeRoot] = env.mimeDir;
+    if (!env.iconsDir.empty())
+        manifest.roots[kIconRoot] = env.iconsDir;
     manifest.storeFile = env.storeFile;
 
     const std::vector<PayloadFile> payload = PayloadFiles(env.payloadDir);
     const std::string archive = env.payloadDir + "/" + kEditorArchiveName;
     const bool withEditor = fs::is_regular_file(archive);
-    const std::size_t total = 1 + std::size(kInstallFolders) + 3 + payload.size() + (withEditor ? 2 : 1) + 3 + 1 + 2 + 1;
+    const std::vector<std::string> icons = env.iconsDir.empty() ? std::vector<std::string>() : PayloadIcons(env.payloadDir);
+    const std::size_t total =
+        1 + std::size(kInstallFolders) + 3 + payload.size() + (withEditor ? 2 : 1) + 3 + 1 + icons.size() + 2 + 1;
     StepRunner runner(result, progress, total);
 
     const auto record = [&](const std::string& root, const std::vector<std::string>& created) {
@@ -543,11 +602,40 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
     };
     std::string error;
 
-    // The folders.
+    // The folders. Those made above the install folder are the install's
+    // too: the uninstall takes them away again once they are empty.
     {
         std::error_code ec;
         const bool existed = fs::exists(fs::symlink_status(I, ec));
+        std::vector<std::string> above = MissingFoldersAbove(I);
         fs::create_directories(fs::path(I).parent_path(), ec);
+        if (!above.empty() && !fs::is_directory(fs::symlink_status(above.front(), ec)))
+            above.clear();
+        // The desktop's standard folders (~/.local/share) stay whoever made them.
+        const std::string* const shared[] = {&env.desktopDir, &env.applicationsDir, &env.mimeDir, &env.iconsDir};
+        std::erase_if(above, [&](const std::string& folder) {
+            return std::any_of(std::begin(shared), std::end(shared), [&](const std::string* standard) {
+                return *standard == folder || standard->starts_with(folder + "/");
+            });
+        });
+        // A folder above that another install made goes with the last of them.
+        for (const OtherInstall& other : others)
+            for (const ManifestEntry& entry : other.manifest.entries)
+                if (entry.root == kAboveRoot && other.manifest.roots.count(kAboveRoot) != 0)
+                {
+                    const std::string folder = Normal(other.manifest.PathOf(entry));
+                    if (I.starts_with(folder + "/") && std::find(above.begin(), above.end(), folder) == above.end())
+                        above.push_back(folder);
+                }
+        // Outermost first. A reinstall keeps the list its last install made.
+        std::sort(above.begin(), above.end());
+        if (!above.empty() && manifest.roots.count(kAboveRoot) == 0)
+        {
+            manifest.roots[kAboveRoot] = above.front();
+            for (const std::string& folder : above)
+                manifest.Add(ManifestEntry::Type::Folder, kAboveRoot,
+                             folder == above.front() ? "." : fs::path(folder).lexically_relative(above.front()).string());
+        }
         const bool made = !existed && ::mkdir(I.c_str(), 0755) == 0;
         const bool ok = fs::is_directory(fs::symlink_status(I, ec));
         if (made)
@@ -674,6 +762,28 @@ SetupResult Install(const SetupEnv& given, const Progress& progress)
         runner.Run(Step("write file types", env.mimeDir + "/" + kMimeFile, ok, ok ? "" : error));
     }
 
+    // The icons of the program and of its file types, into the hicolor
+    // theme, which every desktop looks in.
+    for (const std::string& icon : icons)
+    {
+        std::error_code ec;
+        fs::create_directories(env.iconsDir, ec);
+        std::vector<std::string> created;
+        const bool ok = SafeTree::CopyFile(env.iconsDir, icon, env.payloadDir + "/" + kIconPayloadFolder + "/" + icon,
+                                           0644, &created, &error);
+        record(kIconRoot, created);
+        // Outer levels first, so that the uninstaller removes the inner first.
+        std::vector<std::string> levels;
+        for (fs::path folder = fs::path(icon).parent_path(); !folder.empty(); folder = folder.parent_path())
+            levels.insert(levels.begin(), folder.string());
+        for (const std::string& level : levels)
+            if (MadeByAnother(others, kIconRoot, env.iconsDir, level))
+                manifest.Add(ManifestEntry::Type::Folder, kIconRoot, level);
+        if (ok)
+            manifest.Add(ManifestEntry::Type::File, kIconRoot, icon);
+        runner.Run(Step("write icon", env.iconsDir + "/" + icon, ok, ok ? "" : error));
+    }
+
     // The records: the uninstall record and the product record, which alone
     // names the menu group.
     {
@@ -774,11 +884,22 @@ std::string ForeignManifestRoots(const InstallManifest& manifest, const Uninstal
     const bool sharedFit =
         std::any_of(env.acceptableFolders.begin(), env.acceptableFolders.end(), [&](const SharedFolders& set) {
             return fits(kDesktopRoot, set.desktopDir) && fits(kMenuRoot, set.applicationsDir) &&
-                   fits(kMimeRoot, set.mimeDir);
+                   fits(kMimeRoot, set.mimeDir) && fits(kIconRoot, set.iconsDir);
         });
+    const std::string installFolder = named(kInstallRoot);
     for (const auto& [name, path] : manifest.roots)
     {
-        if (name == kDesktopRoot || name == kMenuRoot || name == kMimeRoot)
+        if (name == kAboveRoot)
+        {
+            // Only a folder the install folder lies in, below the root and
+            // the home folder, which no install makes.
+            const std::string home = absolute(Env("HOME"));
+            if (path.empty() || path.front() != '/' || path == "/" || path == home ||
+                !installFolder.starts_with(path + "/") || (!home.empty() && home.starts_with(path + "/")))
+                return "it names " + PrintableText(path) + " as a folder made above the install folder " +
+                       PrintableText(installFolder);
+        }
+        else if (name == kDesktopRoot || name == kMenuRoot || name == kMimeRoot || name == kIconRoot)
         {
             if (!sharedFit)
                 return "it names " + PrintableText(path) + " as root " + name +
@@ -799,8 +920,13 @@ std::string ForeignManifestRoots(const InstallManifest& manifest, const Uninstal
     for (const ManifestEntry& entry : manifest.entries)
     {
         const bool itself = entry.path == ".";
+        // Above the install folder only the folders on its way were made.
+        if (entry.root == kAboveRoot &&
+            (entry.type != ManifestEntry::Type::Folder ||
+             !installFolder.starts_with(Normal(manifest.PathOf(entry)) + "/")))
+            return "it lists " + PrintableText(manifest.PathOf(entry)) + ", which no install writes";
         if (entry.root == kConfigRoot ? !itself || entry.type != ManifestEntry::Type::Folder
-                                      : itself && entry.root != kInstallRoot)
+                                      : itself && entry.root != kInstallRoot && entry.root != kAboveRoot)
             return "it lists " + PrintableText(manifest.PathOf(entry)) + ", which no install writes";
     }
     return {};
@@ -871,7 +997,7 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
     std::vector<ManifestEntry> files;
     std::vector<ManifestEntry> folders;
     // Outside the install folder first, then inside it, deepest last written first.
-    for (const char* root : {kDesktopRoot, kMenuRoot, kMimeRoot, kInstallRoot})
+    for (const char* root : {kDesktopRoot, kMenuRoot, kMimeRoot, kIconRoot, kInstallRoot})
     {
         for (auto it = manifest.entries.rbegin(); it != manifest.entries.rend(); ++it)
         {
@@ -883,10 +1009,15 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
     const bool ownFileListed = manifest.Lists(ManifestEntry::Type::File, kInstallRoot, selfRel);
     const bool rootListed = manifest.Lists(ManifestEntry::Type::Folder, kInstallRoot, ".");
     const bool configFolderListed = manifest.Lists(ManifestEntry::Type::Folder, kConfigRoot, ".");
+    // The folders made above the install folder, the innermost first.
+    std::vector<ManifestEntry> foldersAbove;
+    for (auto it = manifest.entries.rbegin(); it != manifest.entries.rend(); ++it)
+        if (it->root == kAboveRoot)
+            foldersAbove.push_back(*it);
     StepRunner runner(result, progress,
                       files.size() + folders.size() + manifest.storeSections.size() + !goneInstallEntries.empty() +
                           !env.settingsFile.empty() + !env.configFile.empty() + 1 + ownFileListed + rootListed +
-                          configFolderListed);
+                          foldersAbove.size() + configFolderListed);
 
     // The desktop, menu and file-type files have the same names for every
     // install of this user: once another install has written them over, they
@@ -921,7 +1052,7 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
             return entry.path != kManifestName && entry.path != selfRel && changedSinceInstall(entry)
                        ? "kept: it was changed after the install"
                        : std::string();
-        if (entry.root == kMimeRoot)
+        if (entry.root == kMimeRoot || entry.root == kIconRoot)
             return others.empty() ? std::string() : "kept: the install in " + others.front().folder + " uses it too";
         struct stat st;
         std::string text;
@@ -996,7 +1127,7 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
     // The files first, then the folders they leave empty, root by root.
     std::size_t f = 0;
     std::size_t d = 0;
-    for (const char* root : {kDesktopRoot, kMenuRoot, kMimeRoot, kInstallRoot})
+    for (const char* root : {kDesktopRoot, kMenuRoot, kMimeRoot, kIconRoot, kInstallRoot})
     {
         for (; f < files.size() && files[f].root == root; ++f)
         {
@@ -1075,6 +1206,8 @@ SetupResult Uninstall(const UninstallEnv& env, const Progress& progress)
         remove({ManifestEntry::Type::File, kInstallRoot, selfRel});
     if (rootListed)
         remove({ManifestEntry::Type::Folder, kInstallRoot, "."});
+    for (const ManifestEntry& folder : foldersAbove)
+        remove(folder);
     if (configFolderListed)
         remove({ManifestEntry::Type::Folder, kConfigRoot, "."});
     return result;

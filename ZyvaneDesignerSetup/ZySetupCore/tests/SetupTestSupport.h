@@ -67,7 +67,7 @@ inline ZySetup::UninstallEnv UninstallEnvOf(const ZySetup::SetupEnv& install)
     ZySetup::UninstallEnv env;
     env.uninstallerPath = install.installDir + "/" + ZySetup::kUninstallerName;
     env.storeFile = install.storeFile;
-    env.acceptableFolders = {{install.desktopDir, install.applicationsDir, install.mimeDir}};
+    env.acceptableFolders = {{install.desktopDir, install.applicationsDir, install.mimeDir, install.iconsDir}};
     env.settingsFile = install.storeFile;
     env.configFile = fs::path(install.storeFile).replace_filename(ZySetup::kConfigFileName).string();
     return env;

@@ -38,7 +38,8 @@ public:
         m_staged = ZySetup::Install(staging).Succeeded() &&
                    fs::copy_file(std::string(ZY_BUILD_OUTPUT) + "/zysetup", setup + "/zysetup");
         fs::remove_all(root + "/staging");
-        for (const std::string& folder : {home + "/Desktop", data + "/applications", data + "/mime", config})
+        for (const std::string& folder :
+             {home + "/Desktop", data + "/applications", data + "/mime", data + "/icons", config})
             fs::create_directories(folder);
         fs::create_directories(root + "/runtime");
         fs::permissions(root + "/runtime", fs::perms::owner_all);
@@ -277,6 +278,50 @@ TEST(ZySetupEndToEnd, UninstallingOneOfTwoInstallsKeepsTheSettingsAndTheLastLeav
         if (!before.contains(rel))
             madeAndLeftEmpty.insert(rel);
     EXPECT_EQ(madeAndLeftEmpty, std::set<std::string>{});
+}
+
+// The installed program's desktop and menu entries show its icon, found in
+// the user's icon theme folder as a desktop looks it up; the uninstall then
+// leaves no file of the install and no folder it made ("~/My Apps").
+TEST(ZySetupEndToEnd, TheEntriesShowTheProgramsIconAndTheUninstallLeavesNothingItMade)
+{
+    TempRoot root;
+    const SetupProgramsUser user(root.Path(), "home");
+    const std::string& home = user.home;
+    WriteAll(home + "/Documents/my model.zvo", "the user's own model");
+    const std::set<std::string> before = TreeOf(home);
+    ASSERT_TRUE(user.Ready());
+    std::string ran = user.Run({user.setup + "/zysetup", "--dest", "~/My Apps/Zyvane"});
+    ASSERT_TRUE(ran.starts_with("0\n")) << ran;
+
+    std::vector<std::string> entries = {home + "/Desktop/Zyvane.desktop"};
+    for (const std::string& rel : TreeOf(user.data + "/applications/Zyvane"))
+        entries.push_back(user.data + "/applications/Zyvane/" + rel);
+    ASSERT_GE(entries.size(), 4u);
+    for (const std::string& entry : entries)
+    {
+        std::string icon;
+        std::istringstream lines(ReadAll(entry));
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("Icon="))
+                icon = line.substr(5);
+        ASSERT_FALSE(icon.empty()) << entry;
+        // A theme name, resolved through hicolor: scalable and the usual sizes.
+        EXPECT_TRUE(fs::is_regular_file(user.data + "/icons/hicolor/scalable/apps/" + icon + ".svg")) << entry;
+        for (const char* size : {"16x16", "32x32", "48x48", "256x256"})
+            EXPECT_TRUE(fs::is_regular_file(user.data + "/icons/hicolor/" + std::string(size) + "/apps/" + icon + ".png"))
+                << entry << " " << size;
+    }
+    for (const char* kind : {"model", "library", "workspace"})
+        EXPECT_TRUE(fs::is_regular_file(user.data + "/icons/hicolor/scalable/mimetypes/application-x-zyvane-" +
+                                        std::string(kind) + ".svg"))
+            << kind;
+
+    ran = user.Run({home + "/My Apps/Zyvane/ZyvaneUninstall", "--yes"});
+    ASSERT_TRUE(ran.starts_with("0\n")) << ran;
+    std::set<std::string> after = TreeOf(home);
+    std::erase_if(after, [&](const std::string& rel) { return before.contains(rel); });
+    EXPECT_EQ(after, std::set<std::string>{});
 }
 
 // zysetup reads a leading "~" that reached it as typed (quoted, or passed on

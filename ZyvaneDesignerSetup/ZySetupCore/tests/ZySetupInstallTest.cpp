@@ -31,6 +31,13 @@ const std::map<std::string, unsigned> kPayload = {
     {"Examples/Zyvane Example1.zvo", 0644},
 };
 
+// The icons the fixture's payload carries, as the build lays them out.
+const std::vector<std::string> kIcons = {
+    "hicolor/48x48/apps/zyvane.png",
+    "hicolor/scalable/apps/zyvane.svg",
+    "hicolor/scalable/mimetypes/application-x-zyvane-model.svg",
+};
+
 std::string DesktopValue(const std::string& file, const std::string& key)
 {
     std::istringstream lines(ReadAll(file));
@@ -52,11 +59,14 @@ protected:
         // Build output that is not payload stays behind.
         WriteAll(Payload("ZyvaneDesignerTests"), "test program");
         WriteAll(Payload("FgcConfigFiles/notes.txt"), "not a template");
+        for (const std::string& icon : kIcons)
+            WriteAll(Payload("Icons/" + icon), "icon " + icon);
         m_env.payloadDir = Payload("");
         m_env.installDir = m_root.Path() + "/home/.local/share/Zyvane";
         m_env.desktopDir = m_root.Path() + "/home/Desktop";
         m_env.applicationsDir = m_root.Path() + "/home/.local/share/applications";
         m_env.mimeDir = m_root.Path() + "/home/.local/share/mime";
+        m_env.iconsDir = m_root.Path() + "/home/.local/share/icons";
         m_env.storeFile = m_root.Path() + "/home/.config/zyvane/settings.ini";
     }
 
@@ -108,7 +118,11 @@ TEST_F(ZySetupInstallTest, InstallsThePayloadByteForByteWithItsModesAndRecordsEv
     }
     const std::set<std::string> expectedTree = {
         "Examples/", "Examples/Zyvane Example1.zvo", "FgcConfigFiles/", "FgcConfigFiles/StateMachineForC++.fgc",
-        "FgcConfigFiles/c++.fgc", "Help/", "Help/index.html", "Help/patchnotes.htm", "InstallManifest.txt",
+        "FgcConfigFiles/c++.fgc", "Help/", "Help/index.html", "Help/patchnotes.htm", "Icons/", "Icons/hicolor/",
+        "Icons/hicolor/48x48/", "Icons/hicolor/48x48/apps/", "Icons/hicolor/48x48/apps/zyvane.png",
+        "Icons/hicolor/scalable/", "Icons/hicolor/scalable/apps/", "Icons/hicolor/scalable/apps/zyvane.svg",
+        "Icons/hicolor/scalable/mimetypes/", "Icons/hicolor/scalable/mimetypes/application-x-zyvane-model.svg",
+        "InstallManifest.txt",
         "Languages/", "Languages/ZyResourseCN.so", "License.txt", "Zyvane", "ZyvaneUninstall",
         "libZyDesignerCore.so", "libZyDrawLib.so", "libZyForgeCore.so", "scite/", "scite/SciTE", "scite/doc/",
         "scite/doc/readme.txt"};
@@ -164,6 +178,8 @@ TEST_F(ZySetupInstallTest, InstallsThePayloadByteForByteWithItsModesAndRecordsEv
             written.insert("I:" + rel);
     for (const std::string& rel : TreeOf(Menu("Zyvane")))
         written.insert("P:Zyvane/" + rel);
+    for (const std::string& rel : TreeOf(m_env.iconsDir))
+        written.insert("H:" + rel);
     EXPECT_EQ(listed, written);
     EXPECT_EQ(manifest.storeSections, (std::vector<std::string>{"Uninstall/Zyvane2009.11.16", "Product"}));
 
@@ -340,6 +356,77 @@ TEST_F(ZySetupInstallTest, ANestedGroupIsMadeLevelByLevelAndOnlyOurLevelGoesAgai
     EXPECT_EQ(TreeOf(m_env.applicationsDir), (std::set<std::string>{"Tools/", "Tools/Other.desktop"}));
 }
 
+// Menus and desktops show the program's own icon and those of its file
+// kinds: the icons go into the hicolor theme, every entry and file type
+// names them, and the uninstall takes them away with the folders it made.
+TEST_F(ZySetupInstallTest, EveryEntryAndFileKindNamesAnIconTheThemeHoldsAndTheUninstallTakesThemAway)
+{
+    AddEditorArchive(GoodEditor());
+    WriteAll(m_env.iconsDir + "/hicolor/48x48/apps/other.png", "another program's icon");
+    const ZySetup::SetupResult result = Install();
+    ASSERT_TRUE(result.Succeeded()) << FailureList(result);
+    for (const std::string& icon : kIcons)
+        EXPECT_EQ(ReadAll(m_env.iconsDir + "/" + icon), ReadAll(Payload("Icons/" + icon))) << icon;
+
+    std::vector<std::string> entries = {m_env.desktopDir + "/Zyvane.desktop"};
+    for (const std::string& rel : TreeOf(Menu("Zyvane")))
+        entries.push_back(Menu("Zyvane/" + rel));
+    ASSERT_EQ(entries.size(), 5u);
+    for (const std::string& entry : entries)
+    {
+        const std::string icon = DesktopValue(entry, "Icon");
+        EXPECT_TRUE(fs::is_regular_file(m_env.iconsDir + "/hicolor/scalable/apps/" + icon + ".svg")) << entry;
+    }
+    const std::string types = ReadAll(m_env.mimeDir + "/packages/zyvane.xml");
+    for (const ZyFileKinds::Entry& kind : ZyFileKinds::All())
+    {
+        std::string icon = kind.mimeType;
+        std::replace(icon.begin(), icon.end(), '/', '-');
+        EXPECT_NE(types.find("<icon name=\"" + icon + "\"/>"), std::string::npos) << kind.mimeType;
+    }
+
+    const ZySetup::SetupResult removal = Uninstall();
+    ASSERT_TRUE(removal.Succeeded()) << FailureList(removal);
+    EXPECT_EQ(TreeOf(m_env.iconsDir), (std::set<std::string>{"hicolor/", "hicolor/48x48/", "hicolor/48x48/apps/",
+                                                             "hicolor/48x48/apps/other.png"}));
+}
+
+// A destination whose folders above are new ("~/My Apps/Zyvane") leaves
+// none of them behind once the uninstall has emptied them; a folder that
+// was there before, or that holds the user's files, stays.
+TEST_F(ZySetupInstallTest, FoldersMadeAboveTheInstallFolderGoWithItOnceEmpty)
+{
+    const std::string apps = m_root.Path() + "/home/My Apps";
+    const struct
+    {
+        const char* name;
+        bool existedBefore;
+        bool userFileAfter;
+        std::set<std::string> left;  // in "My Apps" after the uninstall; "-" when it is gone
+    } cases[] = {
+        {"both levels made", false, false, {"-"}},
+        {"the outer level was there", true, false, {}},
+        {"the user's file put beside", false, true, {"notes.txt"}},
+    };
+    for (const auto& c : cases)
+    {
+        fs::remove_all(apps);
+        if (c.existedBefore)
+            fs::create_directories(apps);
+        m_env.installDir = apps + "/Tools 工具/Zyvane";
+        ASSERT_TRUE(Install().Succeeded()) << c.name;
+        if (c.userFileAfter)
+            WriteAll(apps + "/notes.txt", "the user's");
+        const ZySetup::SetupResult removal = Uninstall();
+        ASSERT_TRUE(removal.Succeeded()) << c.name << "\n" << FailureList(removal);
+        if (c.left == std::set<std::string>{"-"})
+            EXPECT_FALSE(fs::exists(apps)) << c.name;
+        else
+            EXPECT_EQ(TreeOf(apps), c.left) << c.name;
+        EXPECT_TRUE(fs::is_directory(m_root.Path() + "/home")) << c.name;
+    }
+}
+
 // The uninstall side.
 
 TEST_F(ZySetupInstallTest, UninstallRemovesExactlyWhatWasWrittenAndKeepsTheUsersFiles)
@@ -513,6 +600,9 @@ TEST_F(ZySetupInstallTest, AManifestNamingAnyOtherFolderIsRefusedBeforeAnythingI
         {"file types", replaced("root M " + m_env.mimeDir + "\n", "root M " + canary + "\n")},
         {"configuration", replaced("root C " + config + "\n", "root C " + canary + "\n")},
         {"unknown root", manifest + "root X " + canary + "\nfile X Zyvane.desktop\n"},
+        {"icons", replaced("root H " + m_env.iconsDir + "\n", "root H " + canary + "\n")},
+        {"a folder above that is not on the way", manifest + "root A " + canary + "\nfolder A .\n"},
+        {"a file above", manifest + "root A " + m_root.Path() + "\nfile A canary/Zyvane.desktop\n"},
         {"a user's folder itself", manifest + "folder D .\n"},
         {"the store file", manifest + "file C settings.ini\n"},
     };
@@ -578,7 +668,7 @@ TEST_F(ZySetupInstallTest, TheConfigurationAndTheSharedFoldersGoWithTheLastOfTwo
     {
         fs::remove_all(m_root.Path() + "/home");
         for (const std::string& folder :
-             {m_env.desktopDir, m_env.applicationsDir, m_env.mimeDir, m_root.Path() + "/home/.config"})
+             {m_env.desktopDir, m_env.applicationsDir, m_env.mimeDir, m_env.iconsDir, m_root.Path() + "/home/.config"})
             fs::create_directories(folder);
         const std::set<std::string> before = TreeOf(m_root.Path() + "/home");
         const std::string first = m_root.Path() + "/A";
