@@ -261,12 +261,16 @@ TEST_F(ResultListTest, OnlyMouseClicksOnWrittenFilesChooseAndADoubleClickBesideR
 
     Click(1);
     EXPECT_EQ(dialog->SelectedFile(), "/code/B.java");
-    // The keyboard moves the highlight, not the choice.
+    // The keyboard moves the choice with the current row.
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(dialog->SelectedFile(), "/code/A.java");
+    QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(dialog->SelectedFile(), "/code/B.java");
-    // A file that was not written cannot be opened.
+    // A file that was not written cannot be opened, by the mouse or the keys.
     Click(2);
+    EXPECT_EQ(dialog->SelectedFile(), "/code/B.java");
+    QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(dialog->SelectedFile(), "/code/B.java");
 
     DoubleClickBesideTheRows();
@@ -274,6 +278,20 @@ TEST_F(ResultListTest, OnlyMouseClicksOnWrittenFilesChooseAndADoubleClickBesideR
     EXPECT_EQ(ui.log.filter(QStringLiteral("start:")),
               (QStringList{QStringLiteral("start:/usr/bin/true /code/B.java"),
                            QStringLiteral("start:/usr/bin/true /code/A.java")}));
+}
+
+// The row the list shows as current when it opens with the focus, before
+// any click, is the one Edit... opens: never "Please select a file first."
+// beside a row that looks chosen.
+TEST_F(ResultListTest, EditOpensTheRowShownAsCurrentWithoutAClick)
+{
+    auto dialog = Open({"/code/A.java", "/code/B.java"});
+    dialog->activateWindow();
+    list->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(list->currentRow(), 0);
+    Press(*dialog, "EditButton");
+    EXPECT_EQ(ui.log, QStringList{QStringLiteral("start:/usr/bin/true /code/A.java")});
 }
 
 // Two things that went wrong in one file are two rows of their own, each

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -158,5 +159,46 @@ TEST(QtUiServicesTest, AMissingStartFolderOpensTheNearestFolderAboveIt)
         d.show();
         EXPECT_EQ(folder, QDir(home.path()).absolutePath());
         EXPECT_EQ(fileName, QString::fromUtf8(d.offeredName));
+    }
+}
+
+// Where no window manager places windows (a bare X server, a kiosk), every
+// dialog and box comes up over the main window, as the sheets do, not in
+// the screen's top-left corner: the program sets no parent of its own.
+TEST(QtUiServicesTest, DialogsAndBoxesComeUpOverTheMainWindow)
+{
+    QMainWindow main;
+    main.setGeometry(500, 300, 900, 640);
+    main.show();
+    QtUiServices services;
+    const struct
+    {
+        const char* what;
+        std::function<void()> show;
+    } dialogs[] = {
+        {"open", [&] { services.ChooseOpenFile(QDir::tempPath(), QStringLiteral("Models (*.zvo)")); }},
+        {"save",
+         [&] { services.ChooseSaveFile(QDir::tempPath(), QStringLiteral("Models (*.zvo)"), QStringLiteral("zvo")); }},
+        {"folder", [&] { services.ChooseFolder(StringTable::kAppTitle, QDir::tempPath()); }},
+        {"message", [&] { services.ShowMessage(StringTable::kSelectFileFirst, IUiServices::Icon::Information); }},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.what);
+        QWidget* parent = nullptr;
+        QPoint middle;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                watch.stop();
+                parent = dialog->parentWidget();
+                middle = dialog->frameGeometry().center();
+                dialog->reject();
+            }
+        });
+        watch.start();
+        d.show();
+        EXPECT_EQ(parent, &main);
+        EXPECT_TRUE(main.frameGeometry().contains(middle)) << middle.x() << "," << middle.y();
     }
 }

@@ -579,6 +579,8 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Interface", "Name:", "名称："},
         {"Interface", "Navigation", "导航"},
         {"Interface", "Network address:", "网络地址："},
+        {"Interface", "New free texts take this font and colour; each element kind takes the font of its row on the Format page.",
+         "新的自由文本使用此字体和颜色；每种元素使用“格式”页上其所在行的字体。"},
         {"Interface", "New", "新建"},
         // The "New" boxes of two dialogs hold a new value, not a command.
         {"CGetGuidDlg", "New", "新值"},

@@ -114,6 +114,13 @@ CGenerateCodeListDialog::CGenerateCodeListDialog(const std::vector<std::string>&
     resize(640, 420);
 
     connect(m_pList, &QTableWidget::cellClicked, this, [this](int row, int) { OnClickFileList(row); });
+    // The row shown as current is the chosen one, however it became current
+    // (the arrow keys, or the focus frame the list puts on its first row), so
+    // that Edit... never answers that nothing is chosen beside a marked row.
+    connect(m_pList, &QTableWidget::currentCellChanged, this, [this](int row, int) {
+        if (row >= 0)
+            OnClickFileList(row);
+    });
     connect(m_pList, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         OnClickFileList(row);
         OpenInEditor();

@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -19,6 +20,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 
 #include "FileFolderHelpers.h"
@@ -243,8 +245,28 @@ QString ExistingStartFolder(const QString& folder)
     return folder.isEmpty() ? folder : QString::fromStdString(FileFolderHelpers::ExistingFolder(folder.toStdString()));
 }
 
+// Qt's file dialog takes the screen's top-left corner where no window
+// manager places it: it comes up over the middle of its parent's window, as
+// the sheets do, and whole on the parent's screen.
+void PlaceOverParent(QDialog& dialog)
+{
+    const QWidget* parent = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (!parent)
+        return;
+    dialog.ensurePolished();
+    QRect box(QPoint(), dialog.size().expandedTo(dialog.sizeHint()));
+    box.moveCenter(parent->frameGeometry().center());
+    if (const QScreen* screen = parent->screen()) {
+        const QRect room = screen->availableGeometry();
+        box.moveLeft(std::clamp(box.left(), room.left(), std::max(room.left(), room.right() + 1 - box.width())));
+        box.moveTop(std::clamp(box.top(), room.top(), std::max(room.top(), room.bottom() + 1 - box.height())));
+    }
+    dialog.move(box.topLeft());
+}
+
 QString ChosenPath(QFileDialog& dialog)
 {
+    PlaceOverParent(dialog);
     if (ExecReturningFocus(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
@@ -252,20 +274,30 @@ QString ChosenPath(QFileDialog& dialog)
 
 } // namespace
 
+QWidget* QtUiServices::Parent() const
+{
+    if (m_pParent)
+        return m_pParent;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 void QtUiServices::ShowMessage(int stringId, Icon icon)
 {
     RunBox(BoxIcon(icon), StringTable::Text(StringTable::kAppTitle), StringTable::Text(stringId), QMessageBox::Ok,
-           m_pParent);
+           Parent());
 }
 
 void QtUiServices::ShowText(const QString& text, const QString& caption)
 {
-    RunBox(QMessageBox::Information, caption, text, QMessageBox::Ok, m_pParent);
+    RunBox(QMessageBox::Information, caption, text, QMessageBox::Ok, Parent());
 }
 
 void QtUiServices::ShowWarningText(const QString& text, const QString& caption)
 {
-    RunBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, m_pParent);
+    RunBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, Parent());
 }
 
 IUiServices::Answer QtUiServices::AskOkCancel(int stringId)
@@ -278,12 +310,12 @@ IUiServices::Answer QtUiServices::AskOkCancelWithDetails(int stringId, const QSt
     QString text = StringTable::Text(stringId);
     if (!details.isEmpty())
         text += QStringLiteral("\n\n") + details;
-    return AskOk(QMessageBox::Information, text, m_pParent);
+    return AskOk(QMessageBox::Information, text, Parent());
 }
 
 IUiServices::Answer QtUiServices::AskIrreversible(int stringId)
 {
-    return AskOk(QMessageBox::Warning, StringTable::Text(stringId), m_pParent, QMessageBox::Cancel);
+    return AskOk(QMessageBox::Warning, StringTable::Text(stringId), Parent(), QMessageBox::Cancel);
 }
 
 IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId, const QString& caption,
@@ -293,7 +325,7 @@ IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId, const QStri
     if (question.contains(QLatin1String("%1")))
         question = question.arg(documentName);
     switch (RunBox(QMessageBox::Question, caption, question,
-                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_pParent)) {
+                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Parent())) {
     case QMessageBox::Save:
         return Answer::Save;
     case QMessageBox::Discard:
@@ -310,7 +342,7 @@ IUiServices::Answer QtUiServices::AskApplyDiscardCancel(int stringId, const QStr
         question = question.arg(name);
     // What the changes become is not saved yet: "Save" and "Discard" would
     // read as if the document's file were meant.
-    switch (RunNamedButtons(QMessageBox::Question, caption, question, m_pParent,
+    switch (RunNamedButtons(QMessageBox::Question, caption, question, Parent(),
                             {{ZY_INTERFACE_TEXT("&Apply"), QMessageBox::AcceptRole},
                              {ZY_INTERFACE_TEXT("Don't Apply"), QMessageBox::DestructiveRole},
                              {ZY_INTERFACE_TEXT("Cancel"), QMessageBox::RejectRole}},
@@ -327,7 +359,7 @@ IUiServices::Answer QtUiServices::AskApplyDiscardCancel(int stringId, const QStr
 IUiServices::ChangedFileAnswer QtUiServices::AskOverwriteSaveAsCancel(const QString& text, const QString& caption)
 {
     // Nothing is lost by pressing Enter.
-    switch (RunNamedButtons(QMessageBox::Warning, caption, text, m_pParent,
+    switch (RunNamedButtons(QMessageBox::Warning, caption, text, Parent(),
                             {{ZY_INTERFACE_TEXT("Overwrite"), QMessageBox::DestructiveRole},
                              {ZY_INTERFACE_TEXT("Save As..."), QMessageBox::AcceptRole},
                              {ZY_INTERFACE_TEXT("Cancel"), QMessageBox::RejectRole}},
@@ -343,7 +375,7 @@ IUiServices::ChangedFileAnswer QtUiServices::AskOverwriteSaveAsCancel(const QStr
 
 IUiServices::MissingFileAnswer QtUiServices::AskFindKeepRemove(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, m_pParent);
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, Parent());
     const auto label = [](const char* english) {
         return QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, english);
     };
@@ -362,7 +394,7 @@ IUiServices::MissingFileAnswer QtUiServices::AskFindKeepRemove(const QString& te
 bool QtUiServices::AskOverwriteCancel(const QString& text, const QString& caption)
 {
     // Nothing is lost by pressing Enter.
-    return RunNamedButtons(QMessageBox::Warning, caption, text, m_pParent,
+    return RunNamedButtons(QMessageBox::Warning, caption, text, Parent(),
                            {{ZY_INTERFACE_TEXT("Overwrite"), QMessageBox::DestructiveRole},
                             {ZY_INTERFACE_TEXT("Cancel"), QMessageBox::RejectRole}},
                            1) == 0;
@@ -376,14 +408,14 @@ bool QtUiServices::AskReplaceFile(const QString& path)
                                                      ZY_INTERFACE_TEXT("%1 already exists.\nDo you want to replace it?"))
                              .arg(path);
     return RunBox(QMessageBox::Warning, StringTable::Text(StringTable::kAppTitle), text,
-                  QMessageBox::Yes | QMessageBox::No, m_pParent, QMessageBox::No) == QMessageBox::Yes;
+                  QMessageBox::Yes | QMessageBox::No, Parent(), QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString QtUiServices::ChooseOpenFile(const QString& startFolder, const QString& filter)
 {
     // Declared first: the dialog's model asks it until the dialog is gone.
     FileKindIconProvider kinds;
-    QFileDialog dialog(m_pParent, QString(), ExistingStartFolder(startFolder), ShownFilter(filter));
+    QFileDialog dialog(Parent(), QString(), ExistingStartFolder(startFolder), ShownFilter(filter));
     UseOwnDialog(dialog, kinds);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return ChosenPath(dialog);
@@ -393,7 +425,7 @@ QString QtUiServices::ChooseSaveFile(const QString& startFolder, const QString& 
                                      ReplaceQuestion replace)
 {
     FileKindIconProvider kinds;
-    QFileDialog dialog(m_pParent, QString(), startFolder, ShownFilter(filter));
+    QFileDialog dialog(Parent(), QString(), startFolder, ShownFilter(filter));
     UseOwnDialog(dialog, kinds);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, replace == ReplaceQuestion::ByCaller);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -404,7 +436,7 @@ QString QtUiServices::ChooseSaveFile(const QString& startFolder, const QString& 
 QString QtUiServices::ChooseFolder(int titleStringId, const QString& startFolder)
 {
     FileKindIconProvider kinds;
-    QFileDialog dialog(m_pParent, StringTable::Text(titleStringId), ExistingStartFolder(startFolder));
+    QFileDialog dialog(Parent(), StringTable::Text(titleStringId), ExistingStartFolder(startFolder));
     UseOwnDialog(dialog, kinds);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -428,7 +460,7 @@ bool QtUiServices::StartProgram(const QString& program, const QStringList& argum
 
 bool QtUiServices::ChoosePrinter(QPrinter& printer)
 {
-    QPrintDialog dialog(&printer, m_pParent);
+    QPrintDialog dialog(&printer, Parent());
     // A diagram prints on exactly one sheet.
     dialog.setMinMax(1, 1);
     return ExecReturningFocus(dialog) == QDialog::Accepted;
@@ -437,7 +469,7 @@ bool QtUiServices::ChoosePrinter(QPrinter& printer)
 void QtUiServices::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint,
                                    const QString& paperNote)
 {
-    QPrintPreviewDialog dialog(&printer, m_pParent);
+    QPrintPreviewDialog dialog(&printer, Parent());
     if (!paperNote.isEmpty())
         ShowPaperAsFixed(dialog, printer, paperNote);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,

@@ -36,5 +36,10 @@ public:
                           const QString& paperNote) override;
 
 private:
+    // The window every box and dialog is placed over: the one set, else the
+    // program's main window, so that no dialog opens in a corner of the
+    // screen where no window manager places it.
+    QWidget* Parent() const;
+
     QWidget* m_pParent = nullptr;
 };

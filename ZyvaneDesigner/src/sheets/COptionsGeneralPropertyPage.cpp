@@ -4,6 +4,7 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,6 +46,14 @@ COptionsGeneralPropertyPage::COptionsGeneralPropertyPage(PropertySheetContext& c
     grid->addWidget(m_pFont, 0, 0);
     grid->addWidget(m_pColor, 0, 1);
     grid->addWidget(m_pFaceName, 1, 0, 1, 2);
+    // The general format's font reaches the free texts only: every element
+    // kind draws with the font of its own default format.
+    auto* reach = new QLabel(
+        tr("New free texts take this font and colour; each element kind takes the font of its row on the Format page."),
+        group);
+    reach->setObjectName(QStringLiteral("FontReachLabel"));
+    reach->setWordWrap(true);
+    grid->addWidget(reach, 2, 0, 1, 2);
     layout->addWidget(group);
     layout->addStretch();
     connect(m_pFont, &QPushButton::clicked, this, &COptionsGeneralPropertyPage::OnFont);
