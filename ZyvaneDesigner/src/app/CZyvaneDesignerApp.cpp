@@ -476,6 +476,30 @@ int CZyvaneDesignerApp::OpenModelFile(std::string path)
 
 int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
 {
+    // Whether the file is a workspace at all is learnt from the file alone,
+    // with no member read: the members are read only once the workspace in
+    // hand is settled, so that a member its closing questions save (the
+    // same workspace opened over itself) is read as it was just saved, and
+    // a later save does not write the older state back.
+    ShowStatus(StringTable::kReadingWorkspace);
+    std::string why;
+    // A file without a name would take a temporary name: the counter is
+    // left as it was, for the read that counts.
+    const unsigned long tempNumber = ZyWorkspace::GetTempNumber();
+    const bool isWorkspace =
+        std::unique_ptr<ZyWorkspace>(
+            ZyWorkspace::ReadWorkspace(FileFolderHelpers::Wide(path), nullptr, ZyWorkspace::MemberReaders{}, &why)) !=
+        nullptr;
+    ZyWorkspace::SetTempNumber(tempNumber);
+    ShowStatus(0);
+    if (!isWorkspace) {
+        NoteOpenFailure(FileKind::Kind::Workspace, path, why);
+        return 0;
+    }
+    // The user keeps the open workspace; the file was one all the same.
+    if (!SaveAndCloseWorkspace())
+        return 1;
+
     ShowStatus(StringTable::kReadingWorkspace);
     // What the reads of the members left out is shown as for files opened
     // by themselves.
@@ -496,17 +520,12 @@ int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
         return library;
     };
     std::vector<ZyWorkspace::UnreadMember> unread;
-    std::string why;
     ZyWorkspace* workspace = ZyWorkspace::ReadWorkspace(FileFolderHelpers::Wide(path), &unread, readers, &why);
     ShowStatus(0);
     if (!workspace) {
+        // Gone or spoilt while the questions were up.
         NoteOpenFailure(FileKind::Kind::Workspace, path, why);
         return 0;
-    }
-    if (!SaveAndCloseWorkspace()) {
-        // The user keeps the open workspace; the file was one all the same.
-        delete workspace;
-        return 1;
     }
     m_pWorkspaceDoc->ReplaceWorkspace(workspace);
     m_pConfig->m_strRecentPath = path;
