@@ -1,8 +1,10 @@
 // File > Recent File in the real main window: greyed while no file is
 // recent; otherwise a submenu of the recent models and workspaces, newest
-// first, whose lines open their files.
+// first, whose lines open their files, or name a file that is gone and
+// offer to take it out of the list.
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
@@ -131,30 +133,69 @@ TEST_P(RecentFileMenuEndToEndTest, ListsTheRecentFilesAndOpensTheChosenOne)
     EXPECT_FALSE(Model("Depot & Co"));
 }
 
-// A recent model whose file is gone: the line says so and leaves the list.
-TEST_P(RecentFileMenuEndToEndTest, AModelThatIsGoneLeavesTheList)
+INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, RecentFileMenuEndToEndTest, testing::Bool());
+
+// A recent file of either kind whose file is gone, chosen in the menu.
+struct GoneEntry
 {
+    const char* name;
+    bool model;
+    IUiServices::Answer answer;
+};
+
+class RecentFileGoneTest : public RecentFilesInMainWindow,
+                           public testing::TestWithParam<std::tuple<bool, GoneEntry>>
+{
+};
+
+// The line names the file, as the start sheet does, and OK takes it out of
+// the list; Cancel leaves it there.
+TEST_P(RecentFileGoneTest, TheLineNamesTheFileAndOffersToRemoveIt)
+{
+    const auto& [chinese, gone] = GetParam();
     const QString shop = WriteModel(QStringLiteral("shop 商店.zvo"), "Shop 商店");
     ASSERT_FALSE(shop.isEmpty());
-    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Start(chinese));
     ASSERT_EQ(app->OpenModelFile(shop.toStdString()), 1);
-    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_MODEL_CLOSE));
-    ASSERT_TRUE(QFile::remove(shop));
+    QString file = shop;
+    if (!gone.model) {
+        file = QDir(env.Home()).filePath(QStringLiteral("arbeit 工作.zvx"));
+        env.services.paths.push_back(file);
+        ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_SAVE_WORKSPACE_AS));
+    }
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, gone.model ? ID_MODEL_CLOSE : ID_FILE_CLOSE_WORKSPACE));
+    ASSERT_FALSE(Model("Shop 商店"));
+    ASSERT_TRUE(QFile::remove(file));
+    env.services.log.clear();
 
     QMenu* recent = OpenRecentFileMenu();
     ASSERT_TRUE(recent);
-    QAction* line = LineNamed(*recent, shop);
+    QAction* line = LineNamed(*recent, file);
     ASSERT_TRUE(line);
+    env.services.answers = {gone.answer};
     line->trigger();
     QApplication::processEvents();
 
-    EXPECT_EQ(env.services.Count(QStringLiteral("message:%1").arg(StringTable::kFileDoesNotExist)), 1);
-    EXPECT_TRUE(RecentFileMenu::EntriesOf(*app->m_pConfig).empty());
-    EXPECT_EQ(OpenRecentFileMenu(), nullptr);
-    EXPECT_FALSE(RecentLine()->isEnabled());
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("ask:%1").arg(StringTable::kRecentFileGone)});
+    EXPECT_EQ(env.services.askDetails, QStringList{file});
+    bool listed = false;
+    for (const RecentFileMenu::Entry& entry : RecentFileMenu::EntriesOf(*app->m_pConfig))
+        listed = listed || entry.path == file;
+    EXPECT_EQ(listed, gone.answer != IUiServices::Answer::Ok);
+    recent = OpenRecentFileMenu();
+    EXPECT_EQ(recent && LineNamed(*recent, file), listed);
 }
 
-INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, RecentFileMenuEndToEndTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindAndAnswer, RecentFileGoneTest,
+    testing::Combine(testing::Bool(),
+                     testing::Values(GoneEntry{"ModelRemoved", true, IUiServices::Answer::Ok},
+                                     GoneEntry{"ModelKept", true, IUiServices::Answer::Cancel},
+                                     GoneEntry{"WorkspaceRemoved", false, IUiServices::Answer::Ok},
+                                     GoneEntry{"WorkspaceKept", false, IUiServices::Answer::Cancel})),
+    [](const testing::TestParamInfo<std::tuple<bool, GoneEntry>>& info) {
+        return std::string(std::get<1>(info.param).name) + (std::get<0>(info.param) ? "Chinese" : "English");
+    });
 
 // A document saved under a new name through the question asked before it
 // closes: the save dialog's file is listed as after Save As.

@@ -17,6 +17,7 @@
 #include "ElementTypeCode.h"
 #include "IStartSheetActions.h"
 #include "IUiServices.h"
+#include "RecentFileGone.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDiagram.h"
@@ -213,15 +214,8 @@ int CNewModelPropertySheet::OpenRecent(CRecentFilePropertyPage& page, bool model
         return 0;
     }
     if (!QFileInfo::exists(QString::fromStdString(m_strFileName))) {
-        if (m_actions.Services().AskOkCancelWithDetails(StringTable::kRecentFileGone,
-                                                       QString::fromStdString(m_strFileName)) ==
-            IUiServices::Answer::Ok) {
-            if (models)
-                m_actions.Config().RemoveRecentModel(entry);
-            else
-                m_actions.Config().RemoveRecentWorkspace(entry);
+        if (RecentFileGone::OfferRemoval(m_actions.Services(), m_actions.Config(), m_strFileName, models))
             page.RemoveSelectedRow();
-        }
         return 0;
     }
     return m_actions.OpenFileByPath(m_strFileName) ? 1 : 0;
