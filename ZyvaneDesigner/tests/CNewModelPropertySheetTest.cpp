@@ -182,12 +182,13 @@ TEST_F(CNewModelPropertySheetTest, NewLibraryIsCreatedSavedAndListedWithItsFirst
 
 TEST_F(CNewModelPropertySheetTest, NewPagesStartWithTheRecentFolderTemplatesAndDefaultDiagram)
 {
-    Config().m_strRecentPath = "/srv/models/old.zvo";
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("models"))));
+    Config().m_strRecentPath = Path(QStringLiteral("models/old.zvo")).toStdString();
     auto sheet = MakeSheet(CNewModelPropertySheet::kNewModelPage);
     CNewModelPropertyPage& model = *sheet->NewModelPage();
     CNewLibraryPropertyPage& library = *sheet->NewLibraryPage();
-    EXPECT_EQ(model.FileNameEdit()->text(), QStringLiteral("/srv/models/"));
-    EXPECT_EQ(library.FileNameEdit()->text(), QStringLiteral("/srv/models/"));
+    EXPECT_EQ(model.FileNameEdit()->text(), Path(QStringLiteral("models/")));
+    EXPECT_EQ(library.FileNameEdit()->text(), Path(QStringLiteral("models/")));
     EXPECT_EQ(model.FirstDiagramCombo()->count(), 9);
     EXPECT_EQ(model.FirstDiagramCombo()->currentText(), QStringLiteral("Class Diagram"));
     EXPECT_EQ(library.FirstDiagramCombo()->count(), 2);

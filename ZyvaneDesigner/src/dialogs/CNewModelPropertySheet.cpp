@@ -125,9 +125,23 @@ int CNewModelPropertySheet::CheckNewFile(const CNewDocumentPropertyPage& page)
     // Checked before the path, whose check makes the missing folders.
     if (!m_files.ValidateDocumentName(m_strName, StringTable::kNameHoldsSlash))
         return 0;
+    if (!m_files.ValidatePathText(m_strFileName))
+        return 0;
+    // A typed relative path means the file beside the working folder now;
+    // kept relative, the document would save elsewhere once that changes.
+    m_strFileName = QFileInfo(QString::fromStdString(m_strFileName)).absoluteFilePath().toStdString();
+    const std::string folder = FileFolderHelpers::FolderOf(m_strFileName);
+    // A folder that is not there is made only on the user's word: a project
+    // folder moved away would otherwise stand again, empty, where it was,
+    // and a typing slip would leave folders behind. The question names the
+    // whole folder, a relative one too.
+    const QFileInfo folderInfo(QString::fromStdString(folder));
+    if (!folder.empty() && !folderInfo.isDir() &&
+        services.AskOkCancelWithDetails(StringTable::kMakeMissingFolder, folderInfo.absoluteFilePath()) !=
+            IUiServices::Answer::Ok)
+        return 0;
     if (!m_files.ValidateFilePath(m_strFileName))
         return 0;
-    const std::string folder = FileFolderHelpers::FolderOf(m_strFileName);
     if (!FileFolderHelpers::IsDirectoryWritable(folder)) {
         services.ShowText(QString::fromStdString(folder) + u'\n' + StringTable::Text(StringTable::kNoAuthorityToWrite),
                           StringTable::Text(StringTable::kAppTitle));

@@ -287,6 +287,7 @@ constexpr Entry kEntries[] = {
      "The workspace \"%1\" was not where its members were stored; they were read from where they lie beside "
      "it, and saving the workspace stores these places:"},
     {StringTable::kMemberFoundElsewhereLine, "%1 \"%2\": %3 (stored as %4)"},
+    {StringTable::kMakeMissingFolder, "This folder is not there. Make it for the new file?"},
     {StringTable::kLinkFileChosen,
      "The link now names \"%1\". Save the model and open it again to read the library from there."},
     {StringTable::kCopyLeavesOutPrivateBaseAttributes,

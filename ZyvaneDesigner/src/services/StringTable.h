@@ -300,6 +300,9 @@ public:
         kMembersFoundElsewhere = 52502,
         kMemberFoundElsewhereLine = 52503,
         kLinkFileChosen = 52504,
+        // An id of our own: the folder of a new model or library is not
+        // there (the folder in the details).
+        kMakeMissingFolder = 52720,
         // The member grid pages (attributes, operations, parameters) and
         // their generation commands.
         kMemberNameColumn = 51455,
