@@ -12,9 +12,15 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDialog>
+#include <QTreeWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "CMainFrame.h"
+#include "CNewModelPropertySheet.h"
+#include "CRecentModelPropertyPage.h"
+#include "CRecentWorkspacePropertyPage.h"
 #include "CZyWorkspaceDoc.h"
 #include "CZyvaneDesignerApp.h"
 #include "CZyvaneModelTreeView.h"
@@ -131,6 +137,54 @@ TEST_P(RecentFileMenuEndToEndTest, ListsTheRecentFilesAndOpensTheChosenOne)
     QApplication::processEvents();
     EXPECT_TRUE(Model("Shop 商店"));
     EXPECT_FALSE(Model("Depot & Co"));
+}
+
+// The start sheet's recent pages list the files in the menu's order, the
+// newest first, and Enter on the row the list offers opens the newest.
+TEST_P(RecentFileMenuEndToEndTest, TheStartSheetListsAndOffersAsTheMenuDoes)
+{
+    const QString shop = WriteModel(QStringLiteral("shop 商店.zvo"), "Shop 商店");
+    const QString depot = WriteModel(QStringLiteral("depot.zvo"), "Depot");
+    ASSERT_FALSE(shop.isEmpty() || depot.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(app->OpenModelFile(shop.toStdString()), 1);
+    ASSERT_EQ(app->OpenModelFile(depot.toStdString()), 1);
+    for (const QString& name : {QStringLiteral("eins.zvx"), QStringLiteral("zwei 二.zvx")}) {
+        env.services.paths.push_back(QDir(env.Home()).filePath(name));
+        ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_SAVE_WORKSPACE_AS));
+    }
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_CLOSE_WORKSPACE));
+    ASSERT_FALSE(Model("Depot"));
+
+    QStringList menuOrder;
+    for (const RecentFileMenu::Entry& entry : RecentFileMenu::EntriesOf(*app->m_pConfig))
+        menuOrder << entry.path;
+    ASSERT_EQ(menuOrder, (QStringList{depot, shop, QDir(env.Home()).filePath(QStringLiteral("zwei 二.zvx")),
+                                      QDir(env.Home()).filePath(QStringLiteral("eins.zvx"))}));
+    QStringList sheetOrder;
+    env.services.onDialog = [&sheetOrder](QDialog& dialog) {
+        auto* sheet = dynamic_cast<CNewModelPropertySheet*>(&dialog);
+        if (!sheet)
+            return static_cast<int>(QDialog::Rejected);
+        sheet->show();
+        for (QTreeWidget* list : {sheet->RecentWorkspacePage()->List(), sheet->RecentModelPage()->List()}) {
+            sheet->Tabs()->setCurrentWidget(list->parentWidget());
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                sheetOrder << list->topLevelItem(row)->text(1);
+        }
+        // The models' list has the keyboard: Enter opens the row it offers.
+        QTreeWidget* models = sheet->RecentModelPage()->List();
+        sheet->activateWindow();
+        models->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(models, Qt::Key_Return);
+        return dialog.result();
+    };
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_MODEL_NEW));
+    env.services.onDialog = nullptr;
+    EXPECT_EQ(sheetOrder, (QStringList{menuOrder[2], menuOrder[3], menuOrder[0], menuOrder[1]}));
+    EXPECT_TRUE(Model("Depot"));
+    EXPECT_FALSE(Model("Shop 商店"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, RecentFileMenuEndToEndTest, testing::Bool());
