@@ -11,12 +11,16 @@
 int main(int argc, char** argv)
 {
     // Answered before any window system is reached, so that they work
-    // without a display too.
+    // without a display too; so is a command line that is refused, which
+    // would otherwise end in the window system's complaint instead of
+    // naming what was wrong.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromUtf8(argv[i]));
-    if (CommandLineInfo commandLine;
-        commandLine.Parse(arguments) && (commandLine.m_bShowHelp || commandLine.m_bShowVersion)) {
+    if (CommandLineInfo commandLine; !commandLine.Parse(arguments)) {
+        std::fprintf(stderr, "Zyvane: %s\n", commandLine.Error().toUtf8().constData());
+        return 1;
+    } else if (commandLine.m_bShowHelp || commandLine.m_bShowVersion) {
         const QString text = commandLine.m_bShowHelp ? CommandLineInfo::UsageText() : CommandLineInfo::VersionText();
         std::fputs(text.toUtf8().constData(), stdout);
         return 0;

@@ -182,12 +182,13 @@ TEST_F(CNewModelPropertySheetTest, NewLibraryIsCreatedSavedAndListedWithItsFirst
 
 TEST_F(CNewModelPropertySheetTest, NewPagesStartWithTheRecentFolderTemplatesAndDefaultDiagram)
 {
-    Config().m_strRecentPath = "/srv/models/old.zvo";
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("models"))));
+    Config().m_strRecentPath = Path(QStringLiteral("models/old.zvo")).toStdString();
     auto sheet = MakeSheet(CNewModelPropertySheet::kNewModelPage);
     CNewModelPropertyPage& model = *sheet->NewModelPage();
     CNewLibraryPropertyPage& library = *sheet->NewLibraryPage();
-    EXPECT_EQ(model.FileNameEdit()->text(), QStringLiteral("/srv/models/"));
-    EXPECT_EQ(library.FileNameEdit()->text(), QStringLiteral("/srv/models/"));
+    EXPECT_EQ(model.FileNameEdit()->text(), Path(QStringLiteral("models/")));
+    EXPECT_EQ(library.FileNameEdit()->text(), Path(QStringLiteral("models/")));
     EXPECT_EQ(model.FirstDiagramCombo()->count(), 9);
     EXPECT_EQ(model.FirstDiagramCombo()->currentText(), QStringLiteral("Class Diagram"));
     EXPECT_EQ(library.FirstDiagramCombo()->count(), 2);
@@ -354,7 +355,7 @@ void ClickRow(QTreeWidget& list, int row, bool twice = false)
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, rect.center());
 }
 
-TEST_F(CNewModelPropertySheetTest, RecentPagesListOldestFirst)
+TEST_F(CNewModelPropertySheetTest, RecentPagesListNewestFirst)
 {
     Config().m_queRecentModel = {{"First", L"/m/first.zvo"}, {"Second", L"/m/second.zvo"}};
     Config().m_queRecentWorkspace = {{"Work", L"/w/work.zvx"}};
@@ -369,17 +370,19 @@ TEST_F(CNewModelPropertySheetTest, RecentPagesListOldestFirst)
     EXPECT_EQ(workspaces.headerItem()->text(0), QStringLiteral("Workspace Name"));
     EXPECT_EQ(workspaces.headerItem()->text(1), QStringLiteral("Workspace Path"));
     EXPECT_EQ(workspaces.columnWidth(0), 120);
+    // The queue ends with the newest entry.
     ASSERT_EQ(models.topLevelItemCount(), 2);
-    EXPECT_EQ(models.topLevelItem(0)->text(0), QStringLiteral("First"));
-    EXPECT_EQ(models.topLevelItem(1)->text(1), QStringLiteral("/m/second.zvo"));
+    EXPECT_EQ(models.topLevelItem(0)->text(0), QStringLiteral("Second"));
+    EXPECT_EQ(models.topLevelItem(0)->text(1), QStringLiteral("/m/second.zvo"));
+    EXPECT_EQ(models.topLevelItem(1)->text(0), QStringLiteral("First"));
     ASSERT_EQ(workspaces.topLevelItemCount(), 1);
     EXPECT_EQ(workspaces.topLevelItem(0)->text(1), QStringLiteral("/w/work.zvx"));
 
     ClickRow(models, 1);
-    EXPECT_EQ(sheet->RecentModelPage()->GetSelectedPath(), "/m/second.zvo");
+    EXPECT_EQ(sheet->RecentModelPage()->GetSelectedPath(), "/m/first.zvo");
     // A click beside the rows keeps the choice.
     QTest::mouseClick(models.viewport(), Qt::LeftButton, {}, QPoint(5, models.viewport()->height() - 3));
-    EXPECT_EQ(sheet->RecentModelPage()->GetSelectedPath(), "/m/second.zvo");
+    EXPECT_EQ(sheet->RecentModelPage()->GetSelectedPath(), "/m/first.zvo");
 }
 
 // Names and paths stand whole, however long: two models whose names start
@@ -468,7 +471,8 @@ TEST_F(CNewModelPropertySheetTest, RecentPagesRemoveOrKeepEntries)
         auto sheet = MakeSheet(c.page);
         QTreeWidget& list = c.page == 2 ? *sheet->RecentModelPage()->List() : *sheet->RecentWorkspacePage()->List();
         const int rows = list.topLevelItemCount();
-        ClickRow(list, rows - 1);
+        // The entry is the newest, listed first.
+        ClickRow(list, 0);
         PressOk(*sheet);
         EXPECT_EQ(actions.env.services.log, c.log);
         // The question names the file.
@@ -520,9 +524,10 @@ TEST_F(CNewModelPropertySheetTest, EnterOpensTheRowShownAsCurrent)
         int downs;
         QString opened;
     } cases[] = {
-        {CNewModelPropertySheet::kRecentModelPage, 0, first},
-        {CNewModelPropertySheet::kRecentWorkspacePage, 0, first},
-        {CNewModelPropertySheet::kRecentWorkspacePage, 1, second},
+        // The newest is offered first.
+        {CNewModelPropertySheet::kRecentModelPage, 0, second},
+        {CNewModelPropertySheet::kRecentWorkspacePage, 0, second},
+        {CNewModelPropertySheet::kRecentWorkspacePage, 1, first},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);

@@ -210,6 +210,22 @@ TEST(CZyvaneDesignerAppTest, UnknownFileArgumentIsReportedOnceAndStartUpGoesOn)
     EXPECT_EQ(app.m_pWorkspaceDoc->m_pWorkspace->GetModelCount(), 0);
 }
 
+// An empty argument (a launcher's unset file) names no file: nothing is
+// reported, and new files are still proposed where the user left off.
+TEST(CZyvaneDesignerAppTest, AnEmptyArgumentIsNoFile)
+{
+    DesignerTestEnvironment env;
+    const QString work = QDir(env.Home()).filePath(QStringLiteral("Arbeit 工作"));
+    ASSERT_TRUE(QDir().mkpath(work));
+    const QString recent = work + QStringLiteral("/last.zvo");
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" RecentPath=\"%1\"").arg(recent));
+    CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo"), QString()});
+    EXPECT_TRUE(env.services.log.isEmpty()) << env.services.log.join(u'\n').toStdString();
+    ASSERT_TRUE(app.MainFrame() && app.MainFrame()->isVisible());
+    EXPECT_EQ(QString::fromStdString(app.m_pConfig->m_strRecentPath), recent);
+    EXPECT_EQ(app.m_pWorkspaceDoc->m_pWorkspace->GetModelCount(), 0);
+}
+
 TEST(CZyvaneDesignerAppTest, NoLogoSkipsTheSplash)
 {
     {

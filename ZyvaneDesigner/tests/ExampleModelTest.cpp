@@ -183,6 +183,8 @@ TEST(ExampleModelTest, NewModelAfterTheExampleStartsInTheDocumentsFolderWithCpp)
                                 program.filePath(QStringLiteral("FgcConfigFiles/")) + name));
     const QString example = program.filePath(QStringLiteral("Examples/Zyvane Example1.zvo"));
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(ZY_EXAMPLE_MODEL), example));
+    // The user has a documents folder (one that is not there is not proposed).
+    ASSERT_TRUE(QDir(env.Home()).mkpath(QStringLiteral("Documents")));
     CZyvaneDesignerApp& app = env.Start({QStringLiteral("--nologo"), example});
     ASSERT_TRUE(app.m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Zyvane Example1"));
 

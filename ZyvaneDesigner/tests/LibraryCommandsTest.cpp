@@ -323,6 +323,8 @@ TEST_F(UsingLibraryTest, EveryRefusalIsToldAndKeepsTheDialogOpen)
          "message:51556"},
         {"already used", [&] { return good; },
          "text:The library \"Parts\" was not used: it, or a part of it, is already in \"Shop\"."},
+        // Only read: the folders named are not made for it.
+        {"in folders that are not there", [&] { return Path("gone 不在/sub/parts.zvk"); }, "message:51553"},
     };
     ASSERT_TRUE(UseThrough(ID_MODEL_USING_LIBRARY, good, false));
     for (const Case& c : cases) {
@@ -336,6 +338,7 @@ TEST_F(UsingLibraryTest, EveryRefusalIsToldAndKeepsTheDialogOpen)
         EXPECT_TRUE(host.tree.addedPackages.empty()) << c.what;
     }
     EXPECT_FALSE(model->SearchPackage("Beans"));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("gone 不在"))));
 }
 
 TEST_F(UsingLibraryTest, AUsedLibraryJoinsItsTargetAsALinkOrAsAPlainPackage)

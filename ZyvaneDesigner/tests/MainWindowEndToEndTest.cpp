@@ -327,7 +327,8 @@ TEST_F(MainWindowEndToEndTest, ClassDrawnWithTheMouseIsSavedFromTheMenuAndReload
 
 // A model saved under a new name, another opened and the renamed one opened
 // again: the recent list names each file once, newest last, the start
-// sheet's page shows exactly that list, and so does the file at exit.
+// sheet's page shows exactly that list (the newest first), and so does the
+// file at exit.
 TEST_F(MainWindowEndToEndTest, RecentModelsListEachFileOnce)
 {
     const QString shop = env.WriteModel(QStringLiteral("shop.zvo"), QStringLiteral("Shop"));
@@ -364,7 +365,8 @@ TEST_F(MainWindowEndToEndTest, RecentModelsListEachFileOnce)
         return int(QDialog::Rejected);
     };
     ASSERT_TRUE(RunMenuItem(ID_MODEL_NEW));
-    EXPECT_EQ(shown, expected);
+    // The page lists the newest first.
+    EXPECT_EQ(shown, decltype(expected)(expected.rbegin(), expected.rend()));
 
     env.services.answers.push_back(IUiServices::Answer::Discard);
     ASSERT_TRUE(RunMenuItem(ID_APP_EXIT));

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "CMainFrame.h"
 #include "CZyWorkspaceDoc.h"
@@ -276,3 +278,92 @@ TEST_F(MovedProjectEndToEndTest, TheLinksSheetPointsALinkWhoseFileMovedAtItsFile
     EXPECT_FALSE(found->IsLibraryPlaceholder());
     EXPECT_NE(found->SearchClass("Wheel"), nullptr);
 }
+
+namespace {
+
+// A command that writes what the opening found elsewhere than stored.
+struct SavingFoundPlaces
+{
+    const char* name;
+    // Shop.zvo opened by itself instead of the workspace.
+    bool modelAlone;
+    int command;
+    int saveAnswers;
+    // Whether the command writes the workspace file and Shop's file.
+    bool writesWorkspace;
+    bool writesShop;
+};
+
+void PrintTo(const SavingFoundPlaces& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class FoundPlacesSavedTest : public MovedProjectEndToEndTest, public testing::WithParamInterface<SavingFoundPlaces>
+{
+protected:
+    static bool StoresLinkBesideIt(const QString& model)
+    {
+        std::string plain;
+        return ZyEnCrypt::DecryptFileToMemory(model.toStdString(), ZyEnCrypt::kProgramKey, plain) &&
+               plain.find("UnicodeFileName=\"lib/Parts.zvk\"") != std::string::npos;
+    }
+};
+
+} // namespace
+
+// The project folder renamed: the members and Shop's library are found
+// beside the workspace, and what found them elsewhere is marked changed, in
+// the tree too, so that the save commands and the closing questions write
+// the places found, and the next opening has nothing to report.
+TEST_P(FoundPlacesSavedTest, WhatWasFoundElsewhereIsMarkedAndSaved)
+{
+    const SavingFoundPlaces& row = GetParam();
+    WriteProject();
+    const QString moved = Home(QStringLiteral("Moved Käse 中文"));
+    ASSERT_TRUE(QDir().rename(Home(QStringLiteral("Proj")), moved));
+    Start();
+    frame->show();
+    if (row.modelAlone) {
+        env.services.paths = {moved + QStringLiteral("/Shop.zvo")};
+        ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_MODEL_OPEN));
+    } else {
+        OpenWorkspace(moved + QStringLiteral("/team.zvx"));
+        EXPECT_TRUE(Workspace().GetModifyFlag());
+        EXPECT_TRUE(frame->ModelTree()->topLevelItem(0)->text(0).endsWith(u'*'));
+        EXPECT_FALSE(Workspace().SearchUMLModel("Yard")->GetModifyFlag());
+    }
+    ZyvaneModel* shop = Workspace().SearchUMLModel("Shop");
+    ASSERT_NE(shop, nullptr) << env.services.log.join(u'\n').toStdString();
+    EXPECT_TRUE(shop->GetModifyFlag());
+    EXPECT_EQ(frame->ModelTree()->FindModelItem(shop)->text(0), QStringLiteral("Shop*"));
+
+    env.services.log.clear();
+    env.services.answers.assign(row.saveAnswers, IUiServices::Answer::Save);
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, row.command));
+    QApplication::processEvents();
+    EXPECT_EQ(env.services.log.filter(QStringLiteral("ask:")).size(), row.saveAnswers)
+        << env.services.log.join(u'\n').toStdString();
+    const QStringList stored = row.writesWorkspace
+                                   ? QStringList{QStringLiteral("Shop.zvo"), QStringLiteral("Yard.zvo")}
+                                   : QStringList{Home(QStringLiteral("Proj/Shop.zvo")), Home(QStringLiteral("Proj/Yard.zvo"))};
+    EXPECT_EQ(StoredMembers(moved + QStringLiteral("/team.zvx")), stored);
+    EXPECT_EQ(StoresLinkBesideIt(moved + QStringLiteral("/Shop.zvo")), row.writesShop);
+    if (row.command == ID_FILE_SAVE_WORKSPACE) {
+        EXPECT_TRUE(Workspace().SearchUMLModel("Shop")->GetModifyFlag());
+    }
+    if (row.command == ID_APP_EXIT || !row.writesWorkspace || !row.writesShop)
+        return;
+    OpenWorkspace(moved + QStringLiteral("/team.zvx"));
+    EXPECT_TRUE(env.services.log.filter(QStringLiteral("text:")).isEmpty()) << env.services.log.join(u'\n').toStdString();
+    EXPECT_FALSE(Workspace().GetModifyFlag());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySave, FoundPlacesSavedTest,
+    testing::Values(SavingFoundPlaces{"SaveWorkspace", false, ID_FILE_SAVE_WORKSPACE, 0, true, false},
+                    SavingFoundPlaces{"SaveAll", false, ID_FILE_SAVE_ALL, 0, true, true},
+                    SavingFoundPlaces{"CloseWorkspace", false, ID_FILE_CLOSE_WORKSPACE, 2, true, true},
+                    SavingFoundPlaces{"Exit", false, ID_APP_EXIT, 2, true, true},
+                    SavingFoundPlaces{"ModelOpenedAloneSaveAll", true, ID_FILE_SAVE_ALL, 0, false, true}),
+    [](const testing::TestParamInfo<SavingFoundPlaces>& info) { return std::string(info.param.name); });

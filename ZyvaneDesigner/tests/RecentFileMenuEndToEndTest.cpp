@@ -1,8 +1,10 @@
 // File > Recent File in the real main window: greyed while no file is
 // recent; otherwise a submenu of the recent models and workspaces, newest
-// first, whose lines open their files.
+// first, whose lines open their files, or name a file that is gone and
+// offer to take it out of the list.
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
@@ -10,9 +12,15 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDialog>
+#include <QTreeWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "CMainFrame.h"
+#include "CNewModelPropertySheet.h"
+#include "CRecentModelPropertyPage.h"
+#include "CRecentWorkspacePropertyPage.h"
 #include "CZyWorkspaceDoc.h"
 #include "CZyvaneDesignerApp.h"
 #include "CZyvaneModelTreeView.h"
@@ -131,30 +139,117 @@ TEST_P(RecentFileMenuEndToEndTest, ListsTheRecentFilesAndOpensTheChosenOne)
     EXPECT_FALSE(Model("Depot & Co"));
 }
 
-// A recent model whose file is gone: the line says so and leaves the list.
-TEST_P(RecentFileMenuEndToEndTest, AModelThatIsGoneLeavesTheList)
+// The start sheet's recent pages list the files in the menu's order, the
+// newest first, and Enter on the row the list offers opens the newest.
+TEST_P(RecentFileMenuEndToEndTest, TheStartSheetListsAndOffersAsTheMenuDoes)
 {
     const QString shop = WriteModel(QStringLiteral("shop 商店.zvo"), "Shop 商店");
-    ASSERT_FALSE(shop.isEmpty());
+    const QString depot = WriteModel(QStringLiteral("depot.zvo"), "Depot");
+    ASSERT_FALSE(shop.isEmpty() || depot.isEmpty());
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_EQ(app->OpenModelFile(shop.toStdString()), 1);
-    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_MODEL_CLOSE));
-    ASSERT_TRUE(QFile::remove(shop));
+    ASSERT_EQ(app->OpenModelFile(depot.toStdString()), 1);
+    for (const QString& name : {QStringLiteral("eins.zvx"), QStringLiteral("zwei 二.zvx")}) {
+        env.services.paths.push_back(QDir(env.Home()).filePath(name));
+        ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_SAVE_WORKSPACE_AS));
+    }
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_CLOSE_WORKSPACE));
+    ASSERT_FALSE(Model("Depot"));
 
-    QMenu* recent = OpenRecentFileMenu();
-    ASSERT_TRUE(recent);
-    QAction* line = LineNamed(*recent, shop);
-    ASSERT_TRUE(line);
-    line->trigger();
-    QApplication::processEvents();
-
-    EXPECT_EQ(env.services.Count(QStringLiteral("message:%1").arg(StringTable::kFileDoesNotExist)), 1);
-    EXPECT_TRUE(RecentFileMenu::EntriesOf(*app->m_pConfig).empty());
-    EXPECT_EQ(OpenRecentFileMenu(), nullptr);
-    EXPECT_FALSE(RecentLine()->isEnabled());
+    QStringList menuOrder;
+    for (const RecentFileMenu::Entry& entry : RecentFileMenu::EntriesOf(*app->m_pConfig))
+        menuOrder << entry.path;
+    ASSERT_EQ(menuOrder, (QStringList{depot, shop, QDir(env.Home()).filePath(QStringLiteral("zwei 二.zvx")),
+                                      QDir(env.Home()).filePath(QStringLiteral("eins.zvx"))}));
+    QStringList sheetOrder;
+    env.services.onDialog = [&sheetOrder](QDialog& dialog) {
+        auto* sheet = dynamic_cast<CNewModelPropertySheet*>(&dialog);
+        if (!sheet)
+            return static_cast<int>(QDialog::Rejected);
+        sheet->show();
+        for (QTreeWidget* list : {sheet->RecentWorkspacePage()->List(), sheet->RecentModelPage()->List()}) {
+            sheet->Tabs()->setCurrentWidget(list->parentWidget());
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                sheetOrder << list->topLevelItem(row)->text(1);
+        }
+        // The models' list has the keyboard: Enter opens the row it offers.
+        QTreeWidget* models = sheet->RecentModelPage()->List();
+        sheet->activateWindow();
+        models->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(models, Qt::Key_Return);
+        return dialog.result();
+    };
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_MODEL_NEW));
+    env.services.onDialog = nullptr;
+    EXPECT_EQ(sheetOrder, (QStringList{menuOrder[2], menuOrder[3], menuOrder[0], menuOrder[1]}));
+    EXPECT_TRUE(Model("Depot"));
+    EXPECT_FALSE(Model("Shop 商店"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, RecentFileMenuEndToEndTest, testing::Bool());
+
+// A recent file of either kind whose file is gone, chosen in the menu.
+struct GoneEntry
+{
+    const char* name;
+    bool model;
+    IUiServices::Answer answer;
+};
+
+class RecentFileGoneTest : public RecentFilesInMainWindow,
+                           public testing::TestWithParam<std::tuple<bool, GoneEntry>>
+{
+};
+
+// The line names the file, as the start sheet does, and OK takes it out of
+// the list; Cancel leaves it there.
+TEST_P(RecentFileGoneTest, TheLineNamesTheFileAndOffersToRemoveIt)
+{
+    const auto& [chinese, gone] = GetParam();
+    const QString shop = WriteModel(QStringLiteral("shop 商店.zvo"), "Shop 商店");
+    ASSERT_FALSE(shop.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(Start(chinese));
+    ASSERT_EQ(app->OpenModelFile(shop.toStdString()), 1);
+    QString file = shop;
+    if (!gone.model) {
+        file = QDir(env.Home()).filePath(QStringLiteral("arbeit 工作.zvx"));
+        env.services.paths.push_back(file);
+        ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_SAVE_WORKSPACE_AS));
+    }
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, gone.model ? ID_MODEL_CLOSE : ID_FILE_CLOSE_WORKSPACE));
+    ASSERT_FALSE(Model("Shop 商店"));
+    ASSERT_TRUE(QFile::remove(file));
+    env.services.log.clear();
+
+    QMenu* recent = OpenRecentFileMenu();
+    ASSERT_TRUE(recent);
+    QAction* line = LineNamed(*recent, file);
+    ASSERT_TRUE(line);
+    env.services.answers = {gone.answer};
+    line->trigger();
+    QApplication::processEvents();
+
+    EXPECT_EQ(env.services.log, QStringList{QStringLiteral("ask:%1").arg(StringTable::kRecentFileGone)});
+    EXPECT_EQ(env.services.askDetails, QStringList{file});
+    bool listed = false;
+    for (const RecentFileMenu::Entry& entry : RecentFileMenu::EntriesOf(*app->m_pConfig))
+        listed = listed || entry.path == file;
+    EXPECT_EQ(listed, gone.answer != IUiServices::Answer::Ok);
+    recent = OpenRecentFileMenu();
+    EXPECT_EQ(recent && LineNamed(*recent, file), listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindAndAnswer, RecentFileGoneTest,
+    testing::Combine(testing::Bool(),
+                     testing::Values(GoneEntry{"ModelRemoved", true, IUiServices::Answer::Ok},
+                                     GoneEntry{"ModelKept", true, IUiServices::Answer::Cancel},
+                                     GoneEntry{"WorkspaceRemoved", false, IUiServices::Answer::Ok},
+                                     GoneEntry{"WorkspaceKept", false, IUiServices::Answer::Cancel})),
+    [](const testing::TestParamInfo<std::tuple<bool, GoneEntry>>& info) {
+        return std::string(std::get<1>(info.param).name) + (std::get<0>(info.param) ? "Chinese" : "English");
+    });
 
 // A document saved under a new name through the question asked before it
 // closes: the save dialog's file is listed as after Save As.

@@ -490,8 +490,11 @@ TEST_F(SavingOntoOpenFilesEndToEndTest, SavingItsOwnFileThatAnotherCopyHoldsAsks
     ZyvaneModel* model = ModelNamed("Mini");
     ZyPackage* library = LibraryNamed("Lager");
     ASSERT_TRUE(model && library) << Log();
-    // Opening told about each file once.
-    EXPECT_EQ(env.services.log.filter(QStringLiteral("warning:")).size(), 3) << Log();
+    // Opening told about every file, once, in one box.
+    const QStringList told = env.services.log.filter(QStringLiteral("warning:"));
+    ASSERT_EQ(told.size(), 1) << Log();
+    for (const QString& file : {modelFile, libraryFile, workspaceFile})
+        EXPECT_TRUE(told.front().contains(file)) << Log();
 
     int changes = 0;
     const auto lastClass = [&] { return "Zeitschrift " + std::to_string(changes); };

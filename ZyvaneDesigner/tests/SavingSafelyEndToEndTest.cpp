@@ -369,6 +369,46 @@ TEST_F(SavingSafelyEndToEndTest, OpeningAModelAnotherCopyHoldsSaysSoAndStillOpen
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(mark)));
 }
 
+// A workspace whose files another copy holds, opened in this one (in either
+// interface language): one box names every file held, instead of one box
+// after another; a single file held keeps its own message.
+TEST_F(SavingSafelyEndToEndTest, OpeningAWorkspaceAnotherCopyHoldsTellsOnceForAllItsFiles)
+{
+    const QString shop = env.WriteModel(QStringLiteral("Shop2.zvo"), QStringLiteral("Shop2"));
+    const QString yard = env.WriteModel(QStringLiteral("Yard 院子.zvo"), QStringLiteral("Yard"));
+    const QString team = Path("team 团队.zvx");
+    StartWith(shop);
+    ASSERT_EQ(app->OpenModelFile(yard.toStdString()), 1);
+    env.services.paths = {team};
+    ASSERT_TRUE(RunMenuItem(ID_FILE_SAVE_WORKSPACE_AS));
+    env.Stop();
+    const std::string others = std::to_string(::getppid()) + " " + ThisHost() + "\n";
+    for (const QString& held : {shop, yard, team})
+        ASSERT_TRUE(ZySafeFile::WriteWhole(ZyFileLock::MarkPathOf(held.toStdString()), others));
+
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese);
+        if (chinese) {
+            ASSERT_TRUE(env.InstallChineseLanguage());
+            env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\" LanguageVersion=\"简体中文\""));
+        }
+        env.services.log.clear();
+        StartWith(team);
+        ASSERT_TRUE(Model("Yard"));
+        const QStringList told = env.services.log.filter(QStringLiteral("warning:"));
+        ASSERT_EQ(told.size(), 1) << Log();
+        for (const QString& held : {shop, yard, team})
+            EXPECT_TRUE(told.front().contains(held)) << told.front().toStdString();
+        EXPECT_TRUE(told.front().contains(QString::number(::getppid())));
+        EXPECT_TRUE(told.front().startsWith(QStringLiteral("warning:") +
+                                            StringTable::Text(StringTable::kOpenInAnotherCopyList)));
+        EXPECT_EQ(told.front().contains(QStringLiteral("另一个 Zyvane 副本")), chinese) << told.front().toStdString();
+        env.Stop();
+    }
+    for (const QString& held : {shop, yard, team})
+        ::unlink(ZyFileLock::MarkPathOf(held.toStdString()).c_str());
+}
+
 // A disk that fills during the save: the user gets the system's reason with
 // the warning icon, and the file and the changes are kept. A small file
 // system of its own makes the disk full; mounting one needs the superuser.

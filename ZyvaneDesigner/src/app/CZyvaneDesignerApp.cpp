@@ -71,6 +71,16 @@ void ShowLibraryMessage(const std::string& text, const std::string& caption)
         app->Services().ShowText(QString::fromStdString(text), QString::fromStdString(caption));
 }
 
+// A document whose linked library was found elsewhere than the path it
+// stores: the place found is what its next save writes, so it holds a change
+// the user is asked about and Save writes, instead of a report repeated at
+// every opening.
+void MarkIfFoundElsewhere(ZyDoc& document, const ZyLoadReport& report)
+{
+    if (report.Count(ZyLoadReport::Kind::FoundElsewhere) != 0)
+        document.SetModifyFlag(true);
+}
+
 } // namespace
 
 CZyvaneDesignerApp::CZyvaneDesignerApp(IUiServices& services, const QString& programDir)
@@ -465,6 +475,7 @@ int CZyvaneDesignerApp::OpenModelFile(std::string path)
         return 0;
     }
     ResolveLanguageOf(*model);
+    MarkIfFoundElsewhere(*model, report);
     workspace->AddModel(model, false);
     m_pConfig->AddRecentModel(RecentFile{model->GetModelName(), FileFolderHelpers::Wide(path)});
     if (m_pModelTreeView)
@@ -476,6 +487,30 @@ int CZyvaneDesignerApp::OpenModelFile(std::string path)
 
 int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
 {
+    // Whether the file is a workspace at all is learnt from the file alone,
+    // with no member read: the members are read only once the workspace in
+    // hand is settled, so that a member its closing questions save (the
+    // same workspace opened over itself) is read as it was just saved, and
+    // a later save does not write the older state back.
+    ShowStatus(StringTable::kReadingWorkspace);
+    std::string why;
+    // A file without a name would take a temporary name: the counter is
+    // left as it was, for the read that counts.
+    const unsigned long tempNumber = ZyWorkspace::GetTempNumber();
+    const bool isWorkspace =
+        std::unique_ptr<ZyWorkspace>(
+            ZyWorkspace::ReadWorkspace(FileFolderHelpers::Wide(path), nullptr, ZyWorkspace::MemberReaders{}, &why)) !=
+        nullptr;
+    ZyWorkspace::SetTempNumber(tempNumber);
+    ShowStatus(0);
+    if (!isWorkspace) {
+        NoteOpenFailure(FileKind::Kind::Workspace, path, why);
+        return 0;
+    }
+    // The user keeps the open workspace; the file was one all the same.
+    if (!SaveAndCloseWorkspace())
+        return 1;
+
     ShowStatus(StringTable::kReadingWorkspace);
     // What the reads of the members left out is shown as for files opened
     // by themselves.
@@ -484,6 +519,8 @@ int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
     readers.model = [&reports](const std::wstring& file) {
         ZyLoadReport report;
         ZyvaneModel* model = ZyvaneModel::ReadModel(file, &report);
+        if (model)
+            MarkIfFoundElsewhere(*model, report);
         if (model && !report.IsEmpty())
             reports.emplace_back(QString::fromStdWString(file).toStdString(), std::move(report));
         return model;
@@ -491,23 +528,24 @@ int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
     readers.library = [&reports](const std::wstring& file) {
         ZyLoadReport report;
         ZyPackage* library = ZyPackage::ReadLibrary(file.c_str(), 0, &report);
+        if (library)
+            MarkIfFoundElsewhere(*library, report);
         if (library && !report.IsEmpty())
             reports.emplace_back(QString::fromStdWString(file).toStdString(), std::move(report));
         return library;
     };
     std::vector<ZyWorkspace::UnreadMember> unread;
-    std::string why;
     ZyWorkspace* workspace = ZyWorkspace::ReadWorkspace(FileFolderHelpers::Wide(path), &unread, readers, &why);
     ShowStatus(0);
     if (!workspace) {
+        // Gone or spoilt while the questions were up.
         NoteOpenFailure(FileKind::Kind::Workspace, path, why);
         return 0;
     }
-    if (!SaveAndCloseWorkspace()) {
-        // The user keeps the open workspace; the file was one all the same.
-        delete workspace;
-        return 1;
-    }
+    // The places the members were found at are written at the next save,
+    // as the report below says: the workspace holds a change to save.
+    if (!workspace->GetMovedMembers().empty())
+        workspace->SetModifyFlag(true);
     m_pWorkspaceDoc->ReplaceWorkspace(workspace);
     m_pConfig->m_strRecentPath = path;
     m_pConfig->AddRecentWorkspace(RecentFile{workspace->GetName(), FileFolderHelpers::Wide(path)});
@@ -562,6 +600,8 @@ bool CZyvaneDesignerApp::AddFoundMember(ZyWorkspace& workspace, bool library, co
     // Adding without rename refuses a name that a member already has.
     if (library) {
         ZyPackage* read = ZyPackage::ReadLibrary(wide.c_str(), 0, &report);
+        if (read)
+            MarkIfFoundElsewhere(*read, report);
         added = read && workspace.AddLibrary(read, false);
         if (added && m_pModelTreeView)
             m_pModelTreeView->AddLibraryItem(read);
@@ -571,6 +611,8 @@ bool CZyvaneDesignerApp::AddFoundMember(ZyWorkspace& workspace, bool library, co
         }
     } else {
         ZyvaneModel* read = ZyvaneModel::ReadModel(wide, &report);
+        if (read)
+            MarkIfFoundElsewhere(*read, report);
         added = read && workspace.AddModel(read, false);
         if (added && m_pModelTreeView)
             m_pModelTreeView->AddModelItem(read);
@@ -599,6 +641,7 @@ int CZyvaneDesignerApp::OpenLibraryFile(std::string path)
         return 0;
     }
     ResolveLanguageOf(*library);
+    MarkIfFoundElsewhere(*library, report);
     m_pConfig->m_strRecentPath = path;
     ZyWorkspace* workspace = m_pWorkspaceDoc->m_pWorkspace;
     if (workspace->SearchLibrary(library->ZyRoot::GetName())) {

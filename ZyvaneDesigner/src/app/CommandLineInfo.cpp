@@ -61,7 +61,12 @@ bool CommandLineInfo::Parse(const QStringList& arguments)
         m_strError = unknown.isEmpty() ? parser.errorText() : QStringLiteral("Unknown option '%1'.").arg(unknown);
         return false;
     }
-    if (parser.positionalArguments().size() > 1) {
+    // An empty argument (a launcher's unset "%f", a quoted empty variable)
+    // names no file: read as one it would be the working folder, and move
+    // where the next new file is proposed.
+    QStringList files = parser.positionalArguments();
+    files.removeAll(QString());
+    if (files.size() > 1) {
         m_strError = QStringLiteral("Only one file can be opened at start.");
         return false;
     }
@@ -69,9 +74,9 @@ bool CommandLineInfo::Parse(const QStringList& arguments)
     m_bShowVersion = parser.isSet(version);
     m_bShowSplash = !parser.isSet(noLogo);
     m_bQuitAfterStart = parser.isSet(quitAfterStart);
-    if (!parser.positionalArguments().isEmpty()) {
+    if (!files.isEmpty()) {
         m_nShellCommand = ShellCommand::FileOpen;
-        m_strFileName = parser.positionalArguments().constFirst();
+        m_strFileName = files.constFirst();
     }
     return true;
 }

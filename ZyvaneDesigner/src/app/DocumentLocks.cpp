@@ -1,10 +1,12 @@
 #include "DocumentLocks.h"
 
 #include <iterator>
+#include <vector>
 
 #include <QString>
 
 #include "IUiServices.h"
+#include "LoadReportText.h"
 #include "SavableDocument.h"
 #include "StringTable.h"
 #include "ZyFileLock.h"
@@ -40,6 +42,10 @@ void DocumentLocks::Update(ZyWorkspace& workspace, IUiServices& services)
         it = open.count(*it) == 0 ? m_toldElsewhere.erase(it) : std::next(it);
     std::erase_if(m_overwriteAgreed, [this](const std::string& path) { return m_toldElsewhere.count(path) == 0; });
 
+    // Each file another copy holds, told about together: a workspace opened
+    // in a second copy would otherwise stop the user once per member.
+    std::vector<QString> heldElsewhere;
+    QString single;
     for (const std::string& path : open) {
         if (m_held.count(path) != 0)
             continue;
@@ -56,11 +62,18 @@ void DocumentLocks::Update(ZyWorkspace& workspace, IUiServices& services)
         ZyFileLock::Holder holder;
         if (ZyFileLock::HeldElsewhere(path, &holder)) {
             m_toldElsewhere.insert(path);
-            services.ShowWarningText(StringTable::Text(StringTable::kOpenInAnotherCopy)
-                                         .arg(QString::fromStdString(path), QString::number(holder.pid),
-                                              QString::fromStdString(holder.host)),
-                                     StringTable::Text(StringTable::kAppTitle));
+            const QString file = QString::fromStdString(path);
+            const QString pid = QString::number(holder.pid);
+            const QString host = QString::fromStdString(holder.host);
+            single = StringTable::Text(StringTable::kOpenInAnotherCopy).arg(file, pid, host);
+            heldElsewhere.push_back(StringTable::Text(StringTable::kOpenInAnotherCopyLine).arg(file, pid, host));
         } else if (ZyFileLock::Take(path))
             m_held.insert(path);
     }
+    if (heldElsewhere.size() == 1)
+        services.ShowWarningText(single, StringTable::Text(StringTable::kAppTitle));
+    else if (!heldElsewhere.empty())
+        services.ShowWarningText(
+            LoadReportText::Listed(StringTable::Text(StringTable::kOpenInAnotherCopyList), heldElsewhere),
+            StringTable::Text(StringTable::kAppTitle));
 }

@@ -29,7 +29,7 @@ public:
     // The members of the workspace file at `path` read from where they lie
     // beside it, not where the file said.
     static QString OfMovedMembers(const std::vector<ZyWorkspace::MovedMember>& moved, const std::string& path);
-
-private:
+    // A heading and a line for each entry, the entries past kShownEntries
+    // counted.
     static QString Listed(const QString& heading, const std::vector<QString>& lines);
 };

@@ -12,11 +12,26 @@
 #include "ZyApplicationConfig.h"
 #include "ZyFileKinds.h"
 
+namespace {
+
+// Where the new file is proposed, ending in "/": the folder last used, or the
+// nearest folder above it that is still there. A folder moved or renamed
+// since must not be made again, empty, by accepting the proposal.
+std::string ProposedFolder(const ZyApplicationConfig& config)
+{
+    std::string folder = FileFolderHelpers::ExistingFolder(FileFolderHelpers::NewDocumentFolder(config));
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+} // namespace
+
 CNewDocumentPropertyPage::CNewDocumentPropertyPage(const Texts& texts, ZyApplicationConfig& config,
                                                    const std::vector<CodeLanguageEntry>& templates,
                                                    IUiServices& services, QWidget* parent)
     : QWidget(parent), m_config(config), m_services(services), m_strExtension(texts.extension),
-      m_strFolder(FileFolderHelpers::NewDocumentFolder(config) + '/'), m_pName(new QLineEdit(this)),
+      m_strFolder(ProposedFolder(config)), m_pName(new QLineEdit(this)),
       m_pFileName(new QLineEdit(this)),
       m_pBrowse(new QPushButton(tr("Browse..."), this)), m_pLanguage(new QComboBox(this)),
       m_pFirstDiagram(new QComboBox(this))

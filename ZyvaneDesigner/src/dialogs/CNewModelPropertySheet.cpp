@@ -17,6 +17,7 @@
 #include "ElementTypeCode.h"
 #include "IStartSheetActions.h"
 #include "IUiServices.h"
+#include "RecentFileGone.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDiagram.h"
@@ -124,9 +125,23 @@ int CNewModelPropertySheet::CheckNewFile(const CNewDocumentPropertyPage& page)
     // Checked before the path, whose check makes the missing folders.
     if (!m_files.ValidateDocumentName(m_strName, StringTable::kNameHoldsSlash))
         return 0;
+    if (!m_files.ValidatePathText(m_strFileName))
+        return 0;
+    // A typed relative path means the file beside the working folder now;
+    // kept relative, the document would save elsewhere once that changes.
+    m_strFileName = QFileInfo(QString::fromStdString(m_strFileName)).absoluteFilePath().toStdString();
+    const std::string folder = FileFolderHelpers::FolderOf(m_strFileName);
+    // A folder that is not there is made only on the user's word: a project
+    // folder moved away would otherwise stand again, empty, where it was,
+    // and a typing slip would leave folders behind. The question names the
+    // whole folder, a relative one too.
+    const QFileInfo folderInfo(QString::fromStdString(folder));
+    if (!folder.empty() && !folderInfo.isDir() &&
+        services.AskOkCancelWithDetails(StringTable::kMakeMissingFolder, folderInfo.absoluteFilePath()) !=
+            IUiServices::Answer::Ok)
+        return 0;
     if (!m_files.ValidateFilePath(m_strFileName))
         return 0;
-    const std::string folder = FileFolderHelpers::FolderOf(m_strFileName);
     if (!FileFolderHelpers::IsDirectoryWritable(folder)) {
         services.ShowText(QString::fromStdString(folder) + u'\n' + StringTable::Text(StringTable::kNoAuthorityToWrite),
                           StringTable::Text(StringTable::kAppTitle));
@@ -213,15 +228,8 @@ int CNewModelPropertySheet::OpenRecent(CRecentFilePropertyPage& page, bool model
         return 0;
     }
     if (!QFileInfo::exists(QString::fromStdString(m_strFileName))) {
-        if (m_actions.Services().AskOkCancelWithDetails(StringTable::kRecentFileGone,
-                                                       QString::fromStdString(m_strFileName)) ==
-            IUiServices::Answer::Ok) {
-            if (models)
-                m_actions.Config().RemoveRecentModel(entry);
-            else
-                m_actions.Config().RemoveRecentWorkspace(entry);
+        if (RecentFileGone::OfferRemoval(m_actions.Services(), m_actions.Config(), m_strFileName, models))
             page.RemoveSelectedRow();
-        }
         return 0;
     }
     return m_actions.OpenFileByPath(m_strFileName) ? 1 : 0;

@@ -52,8 +52,12 @@ CRecentFilePropertyPage::CRecentFilePropertyPage(const Texts& texts, ZyApplicati
 void CRecentFilePropertyPage::AddRecentRow(RecentFile file, void* page)
 {
     auto* self = static_cast<CRecentFilePropertyPage*>(page);
-    auto* row = new QTreeWidgetItem(self->m_pList, {QString::fromStdString(file.m_strName),
-                                                    QString::fromStdWString(file.m_wszFilePath)});
+    auto* row =
+        new QTreeWidgetItem(QStringList{QString::fromStdString(file.m_strName), QString::fromStdWString(file.m_wszFilePath)});
+    // The queue is visited from its oldest entry; the list shows the newest
+    // first, as File > Recent File does, so the row offered first is the
+    // file used last.
+    self->m_pList->insertTopLevelItem(0, row);
     // Past the widest column the sheet allows, the tip still shows it whole.
     for (int column = 0; column < 2; ++column)
         row->setToolTip(column, row->text(column));

@@ -9,7 +9,7 @@ class QTreeWidgetItem;
 class ZyApplicationConfig;
 struct RecentFile;
 
-// A page of the start sheet listing recent files, oldest first, with their
+// A page of the start sheet listing recent files, newest first, with their
 // name and path. The current row's path is the choice (a click or the
 // keyboard makes a row current); a double click chooses it and asks the
 // sheet to open it.

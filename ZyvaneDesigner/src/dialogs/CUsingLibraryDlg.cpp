@@ -128,7 +128,8 @@ void CUsingLibraryDlg::accept()
 {
     const std::string path = m_pLibraryFile->text().toStdString();
     FileFolderHelpers files(m_services);
-    if (!files.ValidateFilePath(path))
+    // The file is only read: a folder that is not there is not made for it.
+    if (!files.ValidatePathText(path))
         return;
     const int asLink = m_pUseAsLink->isChecked() ? 1 : 0;
     const std::wstring wide = FileFolderHelpers::Wide(path);

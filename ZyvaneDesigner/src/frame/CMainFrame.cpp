@@ -29,10 +29,9 @@
 #include "IDiagramWindow.h"
 #include "IEditWindow.h"
 #include "IFrameApplication.h"
-#include "FileFolderHelpers.h"
 #include "InterfaceLanguages.h"
 #include "IUiServices.h"
-#include "RecentFile.h"
+#include "RecentFileGone.h"
 #include "RecentFileMenu.h"
 #include "StatusPromptPane.h"
 #include "StringTable.h"
@@ -522,12 +521,10 @@ bool CMainFrame::ExecuteCommand(int id)
 
 void CMainFrame::OpenRecentFile(const std::string& path, bool model)
 {
-    // As the start sheet's recent pages do: a model that is gone leaves the
-    // list, a workspace stays.
+    // As the start sheet's recent pages do: the file is named, and the user
+    // may take it out of the list.
     if (!QFileInfo::exists(QString::fromStdString(path))) {
-        m_app.Services().ShowMessage(StringTable::kFileDoesNotExist);
-        if (model)
-            m_app.Config()->RemoveRecentModel(RecentFile{std::string(), FileFolderHelpers::Wide(path)});
+        RecentFileGone::OfferRemoval(m_app.Services(), *m_app.Config(), path, model);
         return;
     }
     m_app.OpenFileByPath(path);

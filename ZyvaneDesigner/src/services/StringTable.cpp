@@ -287,6 +287,11 @@ constexpr Entry kEntries[] = {
      "The workspace \"%1\" was not where its members were stored; they were read from where they lie beside "
      "it, and saving the workspace stores these places:"},
     {StringTable::kMemberFoundElsewhereLine, "%1 \"%2\": %3 (stored as %4)"},
+    {StringTable::kMakeMissingFolder, "This folder is not there. Make it for the new file?"},
+    {StringTable::kOpenInAnotherCopyList,
+     "These files are open in another copy of Zyvane. When both copies save one, one copy's changes replace the "
+     "other's: close them there first, or save your work here under other names with Save As."},
+    {StringTable::kOpenInAnotherCopyLine, "\"%1\" (process %2 on %3)"},
     {StringTable::kLinkFileChosen,
      "The link now names \"%1\". Save the model and open it again to read the library from there."},
     {StringTable::kCopyLeavesOutPrivateBaseAttributes,

@@ -300,6 +300,13 @@ public:
         kMembersFoundElsewhere = 52502,
         kMemberFoundElsewhereLine = 52503,
         kLinkFileChosen = 52504,
+        // Ids of our own: the folder of a new model or library is not there
+        // (the folder in the details), and the files another running copy
+        // holds, found at one opening (the heading and the line of each: the
+        // file %1, the process %2 and host %3).
+        kMakeMissingFolder = 52720,
+        kOpenInAnotherCopyList = 52721,
+        kOpenInAnotherCopyLine = 52722,
         // The member grid pages (attributes, operations, parameters) and
         // their generation commands.
         kMemberNameColumn = 51455,
