@@ -516,3 +516,64 @@ TEST_F(BlankRowTypingEndToEndTest, APageCommandTakesWhatIsBeingTypedFirst)
         }
     }
 }
+
+// An operation row the grid makes is given the return type "void"; while
+// that is still what it shows, the row named like its class (a constructor)
+// or its destructor shows none, and another name gives it back. A return
+// type the user chose stays whatever the name.
+TEST_F(BlankRowTypingEndToEndTest, AnOperationRowNamedLikeItsClassHasNoReturnType)
+{
+    const QString constructor = QStringLiteral("电车 Electric Car");
+    constexpr int kNew = -1;
+    constexpr int kName = 1;
+    constexpr int kReturnType = 2;
+    struct Step
+    {
+        int row; // kNew: the blank row
+        int col;
+        QString text;
+        const char* returnType;
+    };
+    const Step steps[] = {
+        {kNew, kName, constructor, ""},
+        {1, kName, QStringLiteral("drive"), "void"},
+        {1, kName, constructor, ""},
+        {kNew, kReturnType, QStringLiteral("int"), "int"},
+        {2, kName, constructor, "int"},
+        {kNew, kName, u'~' + constructor, ""},
+    };
+    const GridCase kind{"class operations", "电车 Electric Car", TypeClass, PageOf<CClassOperationGridPage>(), {}, -1,
+                        {}};
+    CPropertiesSettingPropertySheet* sheet = OpenSheet(kind);
+    ASSERT_TRUE(sheet);
+    CMemberGridPage* page = ShowPage(*sheet->Tabs(), sheet->Pages(), kind);
+    ASSERT_TRUE(page);
+    CZyComboGridCtrl& grid = *page->Grid();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text.toStdString());
+        const int row = step.row == kNew ? grid.GetRowCount() - 1 : step.row;
+        if (step.row == kNew) {
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, row, step.col));
+        } else {
+            // With the arrow keys: a click on the selected cell would wait
+            // for a double click and take no typing meanwhile.
+            while (grid.GetFocusCell().row != row)
+                Press(grid.GetFocusCell().row < row ? Qt::Key_Down : Qt::Key_Up);
+            while (grid.GetFocusCell().col != step.col)
+                Press(grid.GetFocusCell().col < step.col ? Qt::Key_Right : Qt::Key_Left);
+        }
+        for (const QChar letter : step.text)
+            ASSERT_NO_FATAL_FAILURE(TypeLetter(letter));
+        ASSERT_TRUE(grid.isAncestorOf(QApplication::focusWidget())) << "no editor is open";
+        Press(Qt::Key_Return);
+        ASSERT_EQ(grid.GetItemText(row, step.col).toStdString(), step.text.toStdString());
+        EXPECT_EQ(grid.GetItemText(row, kReturnType).toStdString(), step.returnType);
+    }
+    ClickOk(*sheet);
+    std::vector<std::pair<std::string, std::string>> stored;
+    for (const ZyMethod* method : dynamic_cast<ZyClass&>(*Element(kind)).m_vecMethods)
+        stored.emplace_back(method->GetName(), method->GetReturnType());
+    const std::string name = constructor.toStdString();
+    EXPECT_EQ(stored, (std::vector<std::pair<std::string, std::string>>{
+                          {name, ""}, {name, "int"}, {"~" + name, ""}}));
+}
