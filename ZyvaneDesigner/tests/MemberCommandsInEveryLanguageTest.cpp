@@ -39,12 +39,14 @@
 #include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyEnCrypt.h"
+#include "ZyFactory.h"
 #include "ZyFgcTree.h"
 #include "ZyFgcore.h"
 #include "ZyGeneralizationRelation.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
+#include "ZyPara.h"
 #include "ZyRealizeRelation.h"
 #include "ZyvaneModel.h"
 
@@ -609,6 +611,44 @@ TEST_P(MemberCommandsInEveryLanguage, CopiesKeepTheBasePartAndAbstractOperations
     ASSERT_EQ(bookItem->m_vecMethods.size(), 1u);
     EXPECT_EQ(bookItem->m_vecMethods[0]->GetAttr(), VisibilityPublic | FlagVirtual);
     GenerateAndRun(c.libraryUsage ? c.libraryUsage : "");
+}
+
+// A constructor taking one parameter of another type is no copy
+// constructor: "Add Copy Constructor" stays offered beside
+// `Electric Car(int wheels)`, and is greyed once the class holds its own.
+TEST_P(MemberCommandsInEveryLanguage, AOneParameterConstructorLeavesTheCopyConstructorOffered)
+{
+    const LanguageCase& c = GetParam();
+    ZyClass* car = model.GetDefaultPkg()->CreateClass("Electric Car");
+    car->SetAttr(VisibilityPublic);
+    car->AddAttribute(Attribute("wheels", "int"));
+    auto* constructor = new ZyMethod("Electric Car", "");
+    ZyPara* wheels = ZyFactory().ProducePara("wheels");
+    wheels->SetType("int");
+    constructor->InsertPara(1, wheels);
+    car->AddMethod(constructor);
+    const bool offered = std::count(c.menu.begin(), c.menu.end(), "AddCopyConstructor") != 0;
+    WorkSheet(car, [&](CPropertiesSettingPropertySheet& sheet) {
+        auto* operations = sheet.findChild<CClassOperationGridPage*>();
+        ASSERT_TRUE(operations);
+        const auto copyCommand = [operations]() -> QAction* {
+            operations->FirstButton()->click();
+            QMenu* menu = operations->AddMemberMenu();
+            if (!menu)
+                return nullptr;
+            menu->hide();
+            return menu->findChild<QAction*>(QStringLiteral("AddCopyConstructor"));
+        };
+        QAction* copy = copyCommand();
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->isVisible(), offered);
+        if (!offered)
+            return;
+        EXPECT_TRUE(copy->isEnabled());
+        copy->trigger();
+        EXPECT_FALSE(copyCommand()->isEnabled());
+    });
+    EXPECT_EQ(car->m_vecMethods.size(), offered ? 2u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, MemberCommandsInEveryLanguage, ::testing::ValuesIn(Cases()),

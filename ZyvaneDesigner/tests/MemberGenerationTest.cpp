@@ -152,6 +152,39 @@ TEST(MemberGenerationTest, MenuOffersTheCopyConstructorThatAnotherLanguagesCopyD
     }
 }
 
+// The menu greys the copy constructor only for a one-parameter constructor
+// whose parameter is the class as the language writes it; Ruby has one
+// initialize_copy whatever its parameter.
+TEST(MemberGenerationTest, MenuGreysTheCopyConstructorByItsParametersType)
+{
+    struct Case
+    {
+        Style style;
+        const char* name;
+        const char* parameterType;
+        bool held;
+    };
+    const Case cases[] = {
+        {Style::Java, "Electric Car", "int", false},
+        {Style::Java, "Electric Car", "Electric_Car", true},
+        {Style::Java, "Electric Car", "Electric Car", true},
+        {Style::CSharp, "Electric Car", "double", false},
+        {Style::CSharp, "Electric Car", "Electric_Car", true},
+        {Style::Ruby, "initialize_copy", "", true},
+        {Style::Ruby, "initialize_copy", "int", true},
+        {Style::Cpp, "Electric Car", "int", false},
+        {Style::Cpp, "Electric Car", "const Electric_Car&", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.style)) + " " + c.parameterType);
+        ZyMethod constructor(c.name, "");
+        auto* parameter = new ZyPara("other");
+        parameter->SetType(c.parameterType);
+        constructor.InsertPara(1, parameter);
+        EXPECT_EQ(MarkPresentMembers({&constructor}, "Electric Car", c.style).copyConstructor, c.held);
+    }
+}
+
 // A command generates an operation only where none of the page's
 // operations already is it; the first one found is enough.
 TEST(MemberGenerationTest, GeneratesNothingThatTheOperationsHold)

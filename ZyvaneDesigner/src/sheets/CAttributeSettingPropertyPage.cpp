@@ -31,6 +31,9 @@ CAttributeSettingPropertyPage::CAttributeSettingPropertyPage(const QString& capt
     buttons->addWidget(m_pSecondButton);
     buttons->addStretch();
     m_pLayout->addLayout(buttons);
+    // The buttons' commands read the rows: an edit still open is taken first.
+    for (QPushButton* button : {m_pFirstButton, m_pSecondButton})
+        connect(button, &QPushButton::clicked, Grid(), &CComboGridCtrl::FinishOpenEditor);
     connect(ToolBar()->PropertiesAction(), &QAction::triggered, this, &CAttributeSettingPropertyPage::OnProperties);
 }
 

@@ -8,6 +8,7 @@
 #include "CAttributeGridPage.h"
 #include "CMethodPropertySheet.h"
 #include "COverrideMethodOfClassDialog.h"
+#include "CZyComboGridCtrl.h"
 #include "IUiServices.h"
 #include "MemberGeneration.h"
 #include "PropertySheetContext.h"
@@ -28,6 +29,45 @@ void CClassOperationGridPage::OnInitPage()
     connect(FirstButton(), &QPushButton::clicked, this, &CClassOperationGridPage::ShowAddMemberMenu);
     connect(SecondButton(), &QPushButton::clicked, this, &CClassOperationGridPage::AddOverrideMethods);
     COperationGridPage::OnInitPage();
+    connect(Grid(), &CComboGridCtrl::cellEdited, this, &CClassOperationGridPage::ReturnTypeFollowsName);
+}
+
+void CClassOperationGridPage::OnPageSave()
+{
+    COperationGridPage::OnPageSave();
+    m_givenReturnTypes.clear();
+}
+
+void CClassOperationGridPage::OnPageCancel()
+{
+    COperationGridPage::OnPageCancel();
+    m_givenReturnTypes.clear();
+}
+
+void CClassOperationGridPage::ReturnTypeFollowsName(int row, int col)
+{
+    constexpr int kNameColumn = 1;
+    constexpr int kReturnTypeColumn = 2;
+    if (!IsEntryRow(row) || (col != kNameColumn && col != kReturnTypeColumn))
+        return;
+    const auto given = m_givenReturnTypes.find(ShownMethods()[static_cast<size_t>(row - 1)]);
+    if (given == m_givenReturnTypes.end())
+        return;
+    const QString shown = Grid()->GetItemText(row, kReturnTypeColumn);
+    if (shown != given->second.shown) {
+        m_givenReturnTypes.erase(given);
+        return;
+    }
+    if (col != kNameColumn)
+        return;
+    const QString name = Grid()->GetItemText(row, kNameColumn);
+    const QString className = QString::fromStdString(TypedClassName());
+    const bool special = !className.isEmpty() && (name == className || name == u'~' + className);
+    const QString wanted = special ? QString() : given->second.made;
+    if (wanted != shown) {
+        Grid()->SetCellText(row, kReturnTypeColumn, wanted);
+        given->second.shown = wanted;
+    }
 }
 
 void CClassOperationGridPage::OnGridCellClick(int row, int col)
@@ -38,7 +78,10 @@ void CClassOperationGridPage::OnGridCellClick(int row, int col)
 
 ZyMethod* CClassOperationGridPage::Produce(bool)
 {
-    return ZyFactory().ProduceMethod(SubKind());
+    ZyMethod* made = ZyFactory().ProduceMethod(SubKind());
+    const QString type = QString::fromStdString(made->GetReturnType());
+    m_givenReturnTypes[made] = {type, type};
+    return made;
 }
 
 void CClassOperationGridPage::PrepareSheet(CMethodPropertySheet& sheet) const

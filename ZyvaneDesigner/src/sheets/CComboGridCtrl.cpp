@@ -333,10 +333,15 @@ QWidget* CComboGridCtrl::CreateCellEditor(QWidget* parent, int row, int col, con
 bool CComboGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     const bool inPlace = trigger == EditKeyPressed || trigger == DoubleClicked || trigger == SelectedClicked;
-    m_bReplaceText = !inPlace;
+    return EditCell(index, trigger, event, !inPlace);
+}
+
+bool CComboGridCtrl::EditCell(const QModelIndex& index, EditTrigger trigger, QEvent* event, bool selectText)
+{
+    m_bReplaceText = selectText;
     const bool started = QTableWidget::edit(index, trigger, event);
     m_bReplaceText = false;
-    if (started && inPlace) {
+    if (started && !selectText) {
         QWidget* editor = indexWidget(index);
         auto* line = qobject_cast<QLineEdit*>(editor);
         if (auto* list = qobject_cast<QComboBox*>(editor))
@@ -408,12 +413,19 @@ QModelIndex CComboGridCtrl::StepDataCell(const QModelIndex& from, int step) cons
     return QModelIndex();
 }
 
-void CComboGridCtrl::EndCellEdit(QWidget* editor, int row, int col)
+QString CComboGridCtrl::EditorText(QWidget* editor)
 {
     if (auto* list = qobject_cast<CInPlaceList*>(editor))
-        StoreEditedText(row, col, list->currentText());
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
-        StoreEditedText(row, col, edit->text());
+        return list->currentText();
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        return edit->text();
+    return QString();
+}
+
+void CComboGridCtrl::EndCellEdit(QWidget* editor, int row, int col)
+{
+    if (qobject_cast<CInPlaceList*>(editor) || qobject_cast<QLineEdit*>(editor))
+        StoreEditedText(row, col, EditorText(editor));
     Q_EMIT cellEdited(row, col);
 }
 

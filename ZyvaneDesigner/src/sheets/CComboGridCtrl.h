@@ -203,6 +203,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     // Stores an ended edit's text when it differs from the cell's.
     void StoreEditedText(int row, int col, const QString& text);
+    // The text a text or list editor holds; empty for any other editor.
+    static QString EditorText(QWidget* editor);
+    // Opens the cell's editor; `selectText` starts it with the whole text
+    // selected, so that what is typed replaces it, otherwise the caret
+    // stands at the text's end.
+    bool EditCell(const QModelIndex& index, EditTrigger trigger, QEvent* event, bool selectText);
     bool TextIsAChoice(int col, const QString& text) const;
     // Commits and closes an open editor; the hint may start the next edit.
     void FinishEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint = QAbstractItemDelegate::NoHint);

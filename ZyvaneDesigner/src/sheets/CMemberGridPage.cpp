@@ -10,10 +10,6 @@
 #include "CZyComboGridCtrl.h"
 #include "PropertySheetContext.h"
 
-namespace {
-
-} // namespace
-
 CMemberGridPage::CMemberGridPage(const QString& caption, PropertySheetContext& context, QWidget* parent)
     : CPropertyPageBase(caption, context, parent)
 {
@@ -24,6 +20,11 @@ CMemberGridPage::CMemberGridPage(const QString& caption, PropertySheetContext& c
     m_pLayout->addWidget(m_pToolBar);
     m_pLayout->addWidget(m_pGrid, 1);
 
+    // A toolbar button takes no focus, so an edit still open in the grid
+    // would end only after the command had moved, refilled or replaced its
+    // row: what was typed is taken first, as Enter would take it.
+    for (QAction* action : m_pToolBar->actions())
+        connect(action, &QAction::triggered, m_pGrid, &CComboGridCtrl::FinishOpenEditor);
     connect(m_pToolBar->AddAction(), &QAction::triggered, this, &CMemberGridPage::OnAdd);
     connect(m_pToolBar->InsertAction(), &QAction::triggered, this, &CMemberGridPage::OnInsert);
     connect(m_pToolBar->CutAction(), &QAction::triggered, this, &CMemberGridPage::OnCut);

@@ -111,9 +111,46 @@ QWidget* CZyComboGridCtrl::CreateCellEditor(QWidget* parent, int row, int col, c
     return CComboGridCtrl::CreateCellEditor(parent, row, col, text);
 }
 
+bool CZyComboGridCtrl::IsNewEntryRow(int row) const
+{
+    return m_bNewEntryRow && row == GetRowCount() - 1 && row >= GetFixedRowCount();
+}
+
+// The focus cell is the caller's: the press's or the ending editor's.
+void CZyComboGridCtrl::MakeEntryOfNewRow(int row)
+{
+    m_bHoldFocusCell = true;
+    if (m_newRowCallback)
+        m_newRowCallback(this, row);
+    m_bHoldFocusCell = false;
+    InsertRow(RowTitle(row + 1));
+}
+
+void CZyComboGridCtrl::SetFocusCell(int row, int col)
+{
+    if (!m_bHoldFocusCell)
+        CComboGridCtrl::SetFocusCell(row, col);
+}
+
+// A text typed into the blank row, whichever way its cell was reached
+// (a click, Tab, the arrow keys, the page's first focus), makes the row an
+// entry before the text is stored over the entry's default: what the page
+// reads at Apply are its entries, so a typed row left blank was dropped.
+// An edit that leaves the cell empty, or a box left unchecked, adds nothing.
 void CZyComboGridCtrl::EndCellEdit(QWidget* editor, int row, int col)
 {
     if (auto* check = qobject_cast<CInPlaceCheckButton*>(editor)) {
+        if (IsNewEntryRow(row)) {
+            if (!check->isChecked()) {
+                Q_EMIT cellEdited(row, col);
+                return;
+            }
+            MakeEntryOfNewRow(row);
+            // The entry's defaults may have checked a box that excludes
+            // this one.
+            for (int partner : GetPairedColumns(col))
+                SetCellText(row, partner, GridNo());
+        }
         const QString text = check->isChecked() ? GridYes() : GridNo();
         if (text != GetItemText(row, col))
             SetCellText(row, col, text);
@@ -125,6 +162,8 @@ void CZyComboGridCtrl::EndCellEdit(QWidget* editor, int row, int col)
     }
     if (auto* unique = qobject_cast<CInPlaceUniqueColumnEdit*>(editor))
         EndUniqueEdit(unique, row, col);
+    if (IsNewEntryRow(row) && !EditorText(editor).isEmpty())
+        MakeEntryOfNewRow(row);
     CComboGridCtrl::EndCellEdit(editor, row, col);
 }
 
@@ -199,16 +238,20 @@ void CZyComboGridCtrl::mousePressEvent(QMouseEvent* event)
     // the selection.
     if (!pressed.isValid())
         return;
+    // An edit still open is taken before the press acts: what it typed into
+    // the blank row makes that row an entry, and the press must not make it
+    // one again.
+    FinishOpenEditor();
     const int row = pressed.row();
     // Only a data row can be the blank new-entry row: a grid that has only
     // its header gets no row from a press on the header.
-    const bool newRow = m_bNewEntryRow && row == GetRowCount() - 1 && row >= GetFixedRowCount();
+    const bool newRow = IsNewEntryRow(row);
     m_bPressMadeEntry = newRow;
-    if (newRow) {
-        if (m_newRowCallback)
-            m_newRowCallback(this, row);
-        InsertRow(RowTitle(row + 1));
-    }
+    // The second press of a double click comes before the double click.
+    if (newRow || row != m_nRowMadeByPress)
+        m_nRowMadeByPress = newRow ? row : -1;
+    if (newRow)
+        MakeEntryOfNewRow(row);
     CComboGridCtrl::mousePressEvent(event);
     // The pressed cell of the new entry keeps the focus, so that what is
     // typed next goes where the user clicked, whichever column the page
@@ -239,6 +282,15 @@ bool CZyComboGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEven
     // click that made a new entry made it to be typed into.
     if (trigger == SelectedClicked && m_bPressMadeEntry)
         return false;
+    // The first click of a double click made the entry: its editor opens as
+    // typing after a first click would, with the default name to replace.
+    const bool madeByFirstClick = trigger == DoubleClicked && index.row() == m_nRowMadeByPress;
+    // The view also calls this on every press and change of the current
+    // cell; only what would open an editor ends the double click's chance.
+    if (trigger & editTriggers())
+        m_nRowMadeByPress = -1;
+    if (madeByFirstClick)
+        return EditCell(index, trigger, event, true);
     return CComboGridCtrl::edit(index, trigger, event);
 }
 

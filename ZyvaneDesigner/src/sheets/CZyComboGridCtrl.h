@@ -50,8 +50,9 @@ public:
 
 // The property pages' grid: combo columns, check columns ("Yes"/"No"),
 // unique columns, pairs of check columns that exclude each other in a row,
-// an always-present empty last row that a press turns into a real row, and
-// a callback after every click.
+// an always-present empty last row that becomes a real row on a press or
+// when a text is typed into it, however its cell was reached, and a
+// callback after every click.
 class CZyComboGridCtrl : public CComboGridCtrl
 {
     Q_OBJECT
@@ -90,6 +91,11 @@ public:
     // Stores the masked parts without testing a combo column's choices.
     bool SetCell(const GV_ITEM& item) override;
 
+    // While typing into the blank row makes it an entry, the edited cell
+    // keeps the focus: the editor that ends there goes on from it (Tab).
+    using CComboGridCtrl::SetFocusCell;
+    void SetFocusCell(int row, int col) override;
+
     QWidget* CreateCellEditor(QWidget* parent, int row, int col, const QString& text) override;
     void EndCellEdit(QWidget* editor, int row, int col) override;
     bool FilterEditorEvent(QWidget* editor, QEvent* event) override;
@@ -101,6 +107,10 @@ protected:
 
 private:
     bool EndUniqueEdit(CInPlaceUniqueColumnEdit* edit, int row, int col);
+    bool IsNewEntryRow(int row) const;
+    // The blank row becomes an entry as a press makes it one, and the next
+    // blank row follows it.
+    void MakeEntryOfNewRow(int row);
 
     NewRowCallback m_newRowCallback;
     CellClickCallback m_cellClickCallback;
@@ -113,4 +123,8 @@ private:
     bool m_bNewEntryRow = true;
     // The press under way made the blank row an entry.
     bool m_bPressMadeEntry = false;
+    // The row the last press made an entry of, or -1: a double click there
+    // opens the new entry's editor with its default name selected.
+    int m_nRowMadeByPress = -1;
+    bool m_bHoldFocusCell = false;
 };

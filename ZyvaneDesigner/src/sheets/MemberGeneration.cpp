@@ -429,17 +429,29 @@ MenuMarks MarkPresentMembers(const std::vector<const ZyMethod*>& operations, con
 {
     MenuMarks marks;
     if (style != Style::Cpp) {
-        // By name and number of parameters, as the C++ test below ignores
-        // return types. A member of another language that generation leaves
-        // out here (a C++ copy constructor taking "const Book&" in Java)
-        // holds nothing: the class needs this language's own.
-        const ZyFgcIdentifierRules::Language language = RulesOf(style).GetLanguage();
+        // By name and parameters, as the C++ test below ignores return
+        // types. A member of another language that generation leaves out
+        // here (a C++ copy constructor taking "const Book&" in Java) holds
+        // nothing: the class needs this language's own.
+        const ZyFgcIdentifierRules& rules = RulesOf(style);
+        const ZyFgcIdentifierRules::Language language = rules.GetLanguage();
+        // Java and C# tell constructors apart by their parameters' types: a
+        // constructor taking one int is no copy constructor. Ruby has one
+        // initialize_copy whatever its parameter says.
+        const bool typed = style == Style::Java || style == Style::CSharp;
+        const auto takes = [&](const ZyMethod& operation, const SpecialShape& shape) {
+            if (shape.parameterType.empty())
+                return operation.m_vecParas.empty();
+            if (operation.m_vecParas.size() != 1)
+                return false;
+            const std::string& type = operation.m_vecParas[0]->GetType();
+            return !typed || rules.Identifier(type, ZyFgcIdentifierRules::Place::Type) == shape.parameterType;
+        };
         const auto held = [&](Kind kind) {
             const SpecialShape shape = ShapeOf(kind, style, className);
             return !shape.name.empty() &&
                    std::any_of(operations.begin(), operations.end(), [&](const ZyMethod* operation) {
-                       return operation->GetCodeName() == shape.name &&
-                              operation->m_vecParas.size() == (shape.parameterType.empty() ? 0u : 1u) &&
+                       return operation->GetCodeName() == shape.name && takes(*operation, shape) &&
                               ZyFgcMemberForms::LeftOut(language, *operation, className) ==
                                   ZyFgcMemberForms::Reason::None;
                    });
