@@ -478,3 +478,37 @@ TEST_F(MovedProjectEndToEndTest, EachCloneOfAProjectReadsItsOwnLibrary)
     ASSERT_NE(two, nullptr);
     EXPECT_NE(two->SearchPackage("Parts")->SearchClass("Rim"), nullptr);
 }
+
+// A link whose library could not be read: Change To Custom package says why
+// it cannot, and the link's sheet shows no identifier made up for the
+// session (the link stores none).
+TEST_F(MovedProjectEndToEndTest, ALinkNotReadSaysWhyItStaysALinkAndShowsNoMadeUpIdentifier)
+{
+    WriteProject();
+    const QString proj = Home(QStringLiteral("Proj"));
+    ASSERT_TRUE(QFile::remove(proj + QStringLiteral("/lib/Parts.zvk")));
+    app = &env.Start({QStringLiteral("--nologo"), proj + QStringLiteral("/Shop.zvo")});
+    frame = app->MainFrame();
+    ZyvaneModel* shop = Workspace().SearchUMLModel("Shop");
+    ASSERT_NE(shop, nullptr);
+    ZyPackage* link = nullptr;
+    for (ZyPackage* package : shop->GetPackageList())
+        if (package->IsLibraryPlaceholder())
+            link = package;
+    ASSERT_NE(link, nullptr);
+
+    ClickItem(frame->ModelTree()->FindPackageItem(link));
+    env.services.log.clear();
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_PACKAGE_CHANGE_TO_CUSTOM));
+    const QStringList warnings = env.services.log.filter(QStringLiteral("warning:"));
+    ASSERT_EQ(warnings.size(), 1) << env.services.log.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings[0].contains(proj + QStringLiteral("/lib/Parts.zvk"))) << warnings[0].toStdString();
+    EXPECT_TRUE(link->GetIsLibraryLink());
+    EXPECT_FALSE(shop->GetModifyFlag());
+
+    QWidget* sheet = OpenLinkSheet(link);
+    ASSERT_NE(sheet, nullptr);
+    auto* guid = sheet->findChild<QLineEdit*>(QStringLiteral("GuidEdit"));
+    ASSERT_NE(guid, nullptr);
+    EXPECT_TRUE(guid->text().isEmpty()) << guid->text().toStdString();
+}

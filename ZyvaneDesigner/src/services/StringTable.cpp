@@ -289,6 +289,10 @@ constexpr Entry kEntries[] = {
     {StringTable::kMemberFoundElsewhereLine, "%1 \"%2\": %3 (stored as %4)"},
     {StringTable::kLinkFileChosen,
      "The link now names \"%1\". Save the model and open it again to read the library from there."},
+    {StringTable::kLinkUnreadStaysLink,
+     "The library \"%1\" could not be read: the model holds nothing of its contents to keep as a package of its "
+     "own, so the link stays. Point the link at the library's file with Browse... on its sheet, save the model and "
+     "open it again, then change it to a package."},
     {StringTable::kCopyLeavesOutPrivateBaseAttributes,
      "The copy does not copy these attributes of the base classes, which are private there without a getter and a "
      "setter: %1. Make them protected, or add their accessors, and add the copy again."},

@@ -300,6 +300,9 @@ public:
         kMembersFoundElsewhere = 52502,
         kMemberFoundElsewhereLine = 52503,
         kLinkFileChosen = 52504,
+        // An id of our own: Change To Custom package on a link whose
+        // library (%1) could not be read.
+        kLinkUnreadStaysLink = 52541,
         // The member grid pages (attributes, operations, parameters) and
         // their generation commands.
         kMemberNameColumn = 51455,
