@@ -218,6 +218,9 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "52503", "%1“%2”：%3（存为 %4）"}, // %1 "%2": %3 (stored as %4)
         {"StringTable", "52504", "链接现在指向“%1”。请保存模型并重新打开，以便从那里读取库。"}, // The link now names "%1"...
         {"StringTable", "52541", "无法读取库“%1”：模型中没有它的任何内容可以保留为自身的包，因此链接保持不变。请在链接的属性表中用“浏览...”指向库文件，保存模型并重新打开，然后再将它转换为包。"}, // The library could not be read: the link stays...
+        {"StringTable", "52542", "以下关系将随之删除：%1"}, // These relations are deleted with it: %1
+        {"StringTable", "52543", "它的图形将从以下图中移除：%1"}, // Its drawings are taken off these diagrams: %1
+        {"StringTable", "52544", "以下对象和状态将失去其分类器：%1"}, // These objects and states lose their classifier: %1
         {"StringTable", "52290", "副本不会复制基类的这些属性：它们在基类中是私有的，且没有 getter 和 setter：%1。请将它们改为 protected，或添加访问器，然后重新添加副本。"}, // The copy does not copy these attributes of the base classes...
         {"StringTable", "52460", "%1（“%3”）：其操作未被生成：%2 代码中这种类别没有操作。模型仍保留它们。"}, // %1 ("%3"): its operations were not written: %2 code gives this kind none. The model keeps them.
         {"StringTable", "52461", "%1（“%3”）：其属性未被生成：%2 代码中这种类别没有属性。模型仍保留它们。"}, // %1 ("%3"): its attributes were not written: %2 code gives this kind none. The model keeps them.

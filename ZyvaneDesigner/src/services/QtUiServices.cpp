@@ -281,9 +281,12 @@ IUiServices::Answer QtUiServices::AskOkCancelWithDetails(int stringId, const QSt
     return AskOk(QMessageBox::Information, text, m_pParent);
 }
 
-IUiServices::Answer QtUiServices::AskIrreversible(int stringId)
+IUiServices::Answer QtUiServices::AskIrreversible(int stringId, const QString& details)
 {
-    return AskOk(QMessageBox::Warning, StringTable::Text(stringId), m_pParent, QMessageBox::Cancel);
+    QString text = StringTable::Text(stringId);
+    if (!details.isEmpty())
+        text += QStringLiteral("\n\n") + details;
+    return AskOk(QMessageBox::Warning, text, m_pParent, QMessageBox::Cancel);
 }
 
 IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId, const QString& caption,
