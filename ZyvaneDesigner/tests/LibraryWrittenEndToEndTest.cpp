@@ -70,6 +70,14 @@ protected:
             ASSERT_TRUE(ClassDiagramWith(library, "Desk view", loan));
             ASSERT_EQ(library.SaveLibraryAs(libraryPath.toStdWString().c_str()), 1);
         }
+        // A library that links lending.zvk as well.
+        shelfPath = QDir(env.Home()).filePath(QStringLiteral("shelf.zvk"));
+        {
+            ZyPackage shelf("shelf", nullptr, nullptr, 1);
+            ZyPackage* link = nullptr;
+            ASSERT_EQ(shelf.UsingLibrary(libraryPath.toStdWString().c_str(), &link, 1), 1);
+            ASSERT_EQ(shelf.SaveLibraryAs(shelfPath.toStdWString().c_str()), 1);
+        }
         {
             ZyvaneModel branch("Branch");
             ZyPackage* link = nullptr;
@@ -98,6 +106,7 @@ protected:
     CMainFrame* frame = nullptr;
     QString libraryPath;
     QString modelPath;
+    QString shelfPath;
 };
 
 } // namespace
@@ -111,6 +120,12 @@ TEST_F(LibraryWrittenEndToEndTest, AModelLinkingASavedLibraryShowsItAsWritten)
     ASSERT_TRUE(front && deskView);
     ASSERT_TRUE(exampletest::OpenFromTree(*frame, front));
     ASSERT_TRUE(exampletest::OpenFromTree(*frame, deskView));
+
+    // Library > Open Library... of shelf.zvk, which links lending.zvk too.
+    env.services.paths = {shelfPath};
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_LIBRARY_OPEN));
+    ZyPackage* shelf = Workspace().SearchLibrary("shelf");
+    ASSERT_TRUE(shelf && shelf->SearchChildPackage(kLending));
 
     // Library > Open Library..., Loan renamed and Fine deleted, saved.
     env.services.paths = {libraryPath};
@@ -155,4 +170,11 @@ TEST_F(LibraryWrittenEndToEndTest, AModelLinkingASavedLibraryShowsItAsWritten)
     EXPECT_EQ(f1->GetClassifier(), nullptr);
     // Nothing of it is written into the model's file.
     EXPECT_FALSE(Branch()->GetModifyFlag());
+    // The library that links it shows it as written as well.
+    ZyPackage* shelfLink = shelf->SearchChildPackage(kLending);
+    ASSERT_TRUE(shelfLink);
+    EXPECT_TRUE(shelfLink->GetIsLibraryLink());
+    EXPECT_TRUE(shelfLink->SearchClass(kRenamed));
+    EXPECT_TRUE(tree->FindElementItem(shelfLink->SearchClass(kRenamed)));
+    EXPECT_FALSE(shelf->GetModifyFlag());
 }
