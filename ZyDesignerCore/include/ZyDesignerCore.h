@@ -55,6 +55,7 @@
 #include "ZyLifelineMark.h"
 #include "ZyLine.h"
 #include "ZyLineFormat.h"
+#include "ZyLinkReread.h"
 #include "ZyLoadReport.h"
 #include "ZyLogFont.h"
 #include "ZyMessage.h"

@@ -7,6 +7,7 @@
 
 #include <xercesc/dom/DOM.hpp>
 
+#include "ZyStoredPath.h"
 #include "ZyXml.h"
 
 class ZyLoadReport;
@@ -64,9 +65,10 @@ public:
     // A link's stored file name as a path to read: a relative name is taken
     // from the folder of the file that holds the link, never from the
     // process's working folder; an absolute name stays as it is. A name
-    // that no longer names a file is looked for where it stood relative to
-    // that file (ZyStoredPath::FindMoved).
-    static std::string ResolveLinkPath(const std::string& stored);
+    // that no longer names a file, or names a file of another copy of the
+    // project, is looked for where it stood relative to that file
+    // (ZyStoredPath::Locate).
+    static ZyStoredPath::Located LocateLink(const std::string& stored);
 
     // Writes `package` as a library file at `path` (UTF-8).
     static int Write(ZyPackage& package, const std::string& path);

@@ -124,5 +124,9 @@ IPropertySheet* CMainFrame::CreatePropertySheet(ZyRoot* object, std::uint32_t va
         document->TakeSelection();
         return done;
     };
+    context.whatDeletingAlsoChanges = [this](ZyObjectRoot* element) {
+        ITreeDocument* document = m_pModelTree ? m_pModelTree->Document() : nullptr;
+        return document ? document->WhatDeletingAlsoChanges(element) : QString();
+    };
     return new CPropertiesSettingPropertySheet(*m_switchboard, std::move(context), object, value, this);
 }

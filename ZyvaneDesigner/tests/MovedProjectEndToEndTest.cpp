@@ -15,9 +15,12 @@
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CMainFrame.h"
 #include "CZyWorkspaceDoc.h"
@@ -53,31 +56,51 @@ protected:
     void WriteProject()
     {
         const QString proj = Home(QStringLiteral("Proj"));
-        ASSERT_TRUE(QDir().mkpath(proj + QStringLiteral("/lib")));
-        ZyPackage parts("Parts 零件", nullptr, nullptr, 1);
-        parts.CreateClass("Wheel");
-        ASSERT_EQ(parts.SaveLibraryAs((proj + QStringLiteral("/lib/Parts.zvk")).toStdWString().c_str()), 1);
-        const auto model = [&](const char* name, unsigned id, const QString& link) {
-            const std::string linkElement =
-                link.isEmpty() ? "" : "<LibraryLink UnicodeFileName=\"" + link.toStdString() + "\"/>";
-            const std::string xml = std::string("<UMLModel Name=\"") + name + "\">" + kHeader + linkElement +
-                                    "<Package Name=\"Default\" HasStereoType=\"false\" Type=\"44\" "
-                                    "UseNamespace=\"false\"><Guid ID1=\"" +
-                                    std::to_string(id) + "\" ID2=\"7\" ID3=\"7\" ID4=\"7\"/></Package></UMLModel>";
-            ASSERT_TRUE(ZyEnCrypt::EncryptMemoryToFile(
-                xml, (proj + u'/' + QString::fromUtf8(name) + QStringLiteral(".zvo")).toStdString(),
-                ZyEnCrypt::kProgramKey));
-        };
-        model("Shop", 9201, proj + QStringLiteral("/lib/Parts.zvk"));
-        model("Yard", 9202, QString());
-        QFile workspace(proj + QStringLiteral("/team.zvx"));
+        WriteLibrary(proj + QStringLiteral("/lib/Parts.zvk"), "Parts 零件", "Wheel");
+        WriteModel(proj + QStringLiteral("/Shop.zvo"), "Shop", 9201, proj + QStringLiteral("/lib/Parts.zvk"));
+        WriteModel(proj + QStringLiteral("/Yard.zvo"), "Yard", 9202, QString());
+        WriteWorkspace(proj + QStringLiteral("/team.zvx"),
+                       {{"Shop", proj + QStringLiteral("/Shop.zvo")}, {"Yard", proj + QStringLiteral("/Yard.zvo")}});
+    }
+    static void WriteLibrary(const QString& path, const char* name, const char* className)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        ZyPackage library(name, nullptr, nullptr, 1);
+        library.CreateClass(className);
+        ASSERT_EQ(library.SaveLibraryAs(path.toStdWString().c_str()), 1);
+    }
+    // A model file as files were written before: its link as it is given.
+    static void WriteModel(const QString& path, const char* name, unsigned id, const QString& link)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        const std::string linkElement =
+            link.isEmpty() ? "" : "<LibraryLink UnicodeFileName=\"" + link.toStdString() + "\"/>";
+        const std::string xml = std::string("<UMLModel Name=\"") + name + "\">" + kHeader + linkElement +
+                                "<Package Name=\"Default\" HasStereoType=\"false\" Type=\"44\" "
+                                "UseNamespace=\"false\"><Guid ID1=\"" +
+                                std::to_string(id) + "\" ID2=\"7\" ID3=\"7\" ID4=\"7\"/></Package></UMLModel>";
+        ASSERT_TRUE(ZyEnCrypt::EncryptMemoryToFile(xml, path.toStdString(), ZyEnCrypt::kProgramKey));
+    }
+    static void WriteWorkspace(const QString& path, const std::vector<std::pair<const char*, QString>>& models)
+    {
+        QString xml = QStringLiteral("<ZyDesignerWorkspace Name=\"Team\">");
+        for (const auto& [name, file] : models)
+            xml += QStringLiteral("<UMLModel Name=\"%1\" UnicodeFileName=\"%2\"/>").arg(QString::fromUtf8(name), file);
+        QFile workspace(path);
         ASSERT_TRUE(workspace.open(QIODevice::WriteOnly));
-        workspace.write(QStringLiteral("<ZyDesignerWorkspace Name=\"Team\">"
-                                       "<UMLModel Name=\"Shop\" UnicodeFileName=\"%1/Shop.zvo\"/>"
-                                       "<UMLModel Name=\"Yard\" UnicodeFileName=\"%1/Yard.zvo\"/>"
-                                       "</ZyDesignerWorkspace>")
-                            .arg(proj)
-                            .toUtf8());
+        workspace.write((xml + QStringLiteral("</ZyDesignerWorkspace>")).toUtf8());
+    }
+    // ~/proj A as files were written before (every path absolute): the
+    // workspace Team.zvx with the models One.zvo beside it and sub/Two.zvo,
+    // which both link lib/Parts.zvk.
+    void WriteSiblingProject(const QString& root)
+    {
+        const QString parts = root + QStringLiteral("/lib/Parts.zvk");
+        WriteLibrary(parts, "Parts", "Wheel");
+        WriteModel(root + QStringLiteral("/One.zvo"), "One", 9211, parts);
+        WriteModel(root + QStringLiteral("/sub/Two.zvo"), "Two", 9212, parts);
+        WriteWorkspace(root + QStringLiteral("/Team.zvx"), {{"One", root + QStringLiteral("/One.zvo")},
+                                                           {"Two", root + QStringLiteral("/sub/Two.zvo")}});
     }
 
     void Start()
@@ -96,13 +119,22 @@ protected:
         ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_OPEN_WORKSPACE));
         QApplication::processEvents();
     }
-    // The members' paths as the workspace file stores them.
+    // The paths a workspace file (its members) or a model file (its links)
+    // stores.
     static QStringList StoredMembers(const QString& path)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QString text = QString::fromUtf8(file.readAll());
+        QString text;
+        if (path.endsWith(QStringLiteral(".zvo"))) {
+            std::string plain;
+            if (!ZyEnCrypt::DecryptFileToMemory(path.toStdString(), ZyEnCrypt::kProgramKey, plain))
+                return {};
+            text = QString::fromStdString(plain);
+        } else {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return {};
+            text = QString::fromUtf8(file.readAll());
+        }
         QStringList paths;
         for (qsizetype at = text.indexOf(QStringLiteral("UnicodeFileName=\"")); at >= 0;
              at = text.indexOf(QStringLiteral("UnicodeFileName=\""), at + 1)) {
@@ -110,6 +142,47 @@ protected:
             paths << text.mid(start, text.indexOf(u'"', start) - start);
         }
         return paths;
+    }
+
+    void ClickItem(QTreeWidgetItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        CZyvaneModelTreeView* tree = frame->ModelTree();
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+    }
+    // The link's sheet, opened with Properties from its item's context menu.
+    QWidget* OpenLinkSheet(ZyPackage* link)
+    {
+        CZyvaneModelTreeView* tree = frame->ModelTree();
+        QTreeWidgetItem* item = tree->FindPackageItem(link);
+        ClickItem(item);
+        if (!item)
+            return nullptr;
+        tree->SetMenuRunner([](QMenu& menu, const QPoint&) -> QAction* {
+            for (QAction* action : menu.actions())
+                if (action->text().startsWith(QStringLiteral("Properties")))
+                    return action;
+            return nullptr;
+        });
+        tree->OnRightClick(tree->visualItemRect(item).center());
+        QApplication::processEvents();
+        if (frame->Switchboard().PropertySheets().size() != 1)
+            return nullptr;
+        return dynamic_cast<QWidget*>(frame->Switchboard().PropertySheets().front());
+    }
+    // Browse... on the link's sheet, `path` chosen.
+    void BrowseLinkTo(ZyPackage* link, const QString& path)
+    {
+        QWidget* sheet = OpenLinkSheet(link);
+        ASSERT_NE(sheet, nullptr);
+        auto* browse = sheet->findChild<QPushButton*>(QStringLiteral("BrowseLinkFile"));
+        ASSERT_NE(browse, nullptr);
+        ASSERT_TRUE(browse->isVisible() && browse->isEnabled());
+        env.services.paths = {path};
+        browse->click();
+        EXPECT_EQ(sheet->findChild<QLineEdit*>(QStringLiteral("FileEdit"))->text(), path);
     }
 
     DesignerTestEnvironment env;
@@ -240,30 +313,8 @@ TEST_F(MovedProjectEndToEndTest, TheLinksSheetPointsALinkWhoseFileMovedAtItsFile
             link = package;
     ASSERT_NE(link, nullptr);
 
-    CZyvaneModelTreeView* tree = frame->ModelTree();
-    QTreeWidgetItem* item = tree->FindPackageItem(link);
-    ASSERT_NE(item, nullptr);
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-    tree->SetMenuRunner([](QMenu& menu, const QPoint&) -> QAction* {
-        for (QAction* action : menu.actions())
-            if (action->text().startsWith(QStringLiteral("Properties")))
-                return action;
-        return nullptr;
-    });
-    tree->OnRightClick(tree->visualItemRect(item).center());
-    QApplication::processEvents();
-    ASSERT_EQ(frame->Switchboard().PropertySheets().size(), 1u);
-    auto* sheet = dynamic_cast<QWidget*>(frame->Switchboard().PropertySheets().front());
-    ASSERT_NE(sheet, nullptr);
-    auto* browse = sheet->findChild<QPushButton*>(QStringLiteral("BrowseLinkFile"));
-    ASSERT_NE(browse, nullptr);
-    ASSERT_TRUE(browse->isVisible() && browse->isEnabled());
-
     env.services.log.clear();
-    env.services.paths = {moved};
-    browse->click();
-    EXPECT_EQ(sheet->findChild<QLineEdit*>(QStringLiteral("FileEdit"))->text(), moved);
+    BrowseLinkTo(link, moved);
     ASSERT_EQ(env.services.log.filter(QStringLiteral("text:")).size(), 1);
     EXPECT_TRUE(env.services.log.filter(QStringLiteral("text:"))[0].contains(moved));
     EXPECT_TRUE(shop->GetModifyFlag());
@@ -367,3 +418,187 @@ INSTANTIATE_TEST_SUITE_P(
                     SavingFoundPlaces{"Exit", false, ID_APP_EXIT, 2, true, true},
                     SavingFoundPlaces{"ModelOpenedAloneSaveAll", true, ID_FILE_SAVE_ALL, 0, false, true}),
     [](const testing::TestParamInfo<SavingFoundPlaces>& info) { return std::string(info.param.name); });
+// Every path one file stores to another, as the commands that write them
+// store it: relative to the storing file's folder within the project
+// ("../lib/Parts.zvk" from a model in a subfolder), absolute to a file that
+// meets it only in the home folder.
+TEST_F(MovedProjectEndToEndTest, APathBetweenFilesOfOneProjectIsStoredFromTheStoringFilesFolder)
+{
+    const QString root = Home(QStringLiteral("proj A"));
+    WriteSiblingProject(root);
+    WriteLibrary(root + QStringLiteral("/lib2/Parts.zvk"), "Parts", "Wheel");
+    for (const char* folder : {"ws", "sub2"})
+        ASSERT_TRUE(QDir().mkpath(root + u'/' + QString::fromUtf8(folder)));
+    ASSERT_TRUE(QDir().mkpath(Home(QStringLiteral("Other"))));
+    Start();
+    OpenWorkspace(root + QStringLiteral("/Team.zvx"));
+    ZyvaneModel* one = Workspace().SearchUMLModel("One");
+    ZyvaneModel* two = Workspace().SearchUMLModel("Two");
+    ASSERT_TRUE(one && two) << env.services.log.join(u'\n').toStdString();
+    EXPECT_TRUE(env.services.log.filter(QStringLiteral("text:")).isEmpty()) << env.services.log.join(u'\n').toStdString();
+
+    const auto saveAll = [&](ZyDoc* document) {
+        document->SetModifyFlag(true);
+        ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_SAVE_ALL));
+    };
+    const auto saveModelAs = [&](ZyvaneModel* model, const QString& path) {
+        ClickItem(frame->ModelTree()->FindModelItem(model));
+        env.services.paths = {path};
+        ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_MODEL_SAVE_AS));
+    };
+    struct Row
+    {
+        const char* what;
+        std::function<void()> act;
+        QString file;
+        QStringList stored;
+    };
+    const QString parts = root + QStringLiteral("/lib/Parts.zvk");
+    const std::vector<Row> rows = {
+        {"a workspace's members beside and below it",
+         [&] {
+             Workspace().SetModifyFlag(true);
+             ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_SAVE_WORKSPACE));
+         },
+         root + QStringLiteral("/Team.zvx"), {QStringLiteral("One.zvo"), QStringLiteral("sub/Two.zvo")}},
+        {"a model's link below its folder", [&] { saveAll(one); }, root + QStringLiteral("/One.zvo"),
+         {QStringLiteral("lib/Parts.zvk")}},
+        {"a link from a subfolder to a sibling folder", [&] { saveAll(two); }, root + QStringLiteral("/sub/Two.zvo"),
+         {QStringLiteral("../lib/Parts.zvk")}},
+        {"a link pointed at its file with Browse...",
+         [&] {
+             BrowseLinkTo(two->SearchPackage("Parts"), root + QStringLiteral("/lib2/Parts.zvk"));
+             EXPECT_TRUE(two->GetModifyFlag());
+             ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_SAVE_ALL));
+         },
+         root + QStringLiteral("/sub/Two.zvo"), {QStringLiteral("../lib2/Parts.zvk")}},
+        {"Save Workspace As into a subfolder",
+         [&] {
+             env.services.paths = {root + QStringLiteral("/ws/Team.zvx")};
+             ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_SAVE_WORKSPACE_AS));
+         },
+         root + QStringLiteral("/ws/Team.zvx"), {QStringLiteral("../One.zvo"), QStringLiteral("../sub/Two.zvo")}},
+        {"Save Model As into a sibling folder", [&] { saveModelAs(one, root + QStringLiteral("/sub2/One.zvo")); },
+         root + QStringLiteral("/sub2/One.zvo"), {QStringLiteral("../lib/Parts.zvk")}},
+        // Meeting the project only in the home folder: no copy of the
+        // project would have the library beside it.
+        {"Save Model As outside the project", [&] { saveModelAs(one, Home(QStringLiteral("Other/One.zvo"))); },
+         Home(QStringLiteral("Other/One.zvo")), {parts}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        env.services.log.clear();
+        row.act();
+        EXPECT_TRUE(env.services.log.filter(QStringLiteral("warning:")).isEmpty())
+            << env.services.log.join(u'\n').toStdString();
+        EXPECT_EQ(StoredMembers(row.file), row.stored);
+        // What it stores names the file meant.
+        if (row.file.endsWith(QStringLiteral(".zvo"))) {
+            std::unique_ptr<ZyvaneModel> reread(ZyvaneModel::ReadModel(row.file.toStdWString()));
+            ASSERT_TRUE(reread);
+            ZyPackage* link = reread->SearchPackage("Parts");
+            ASSERT_NE(link, nullptr);
+            EXPECT_FALSE(link->IsLibraryPlaceholder());
+        }
+    }
+}
+
+// Two clones of a project written before (the model in the subfolder names
+// the library by the first clone's absolute path), side by side on one
+// machine: each reads its own library, the second says where it read it
+// from, and once saved the clones need nothing said.
+TEST_F(MovedProjectEndToEndTest, EachCloneOfAProjectReadsItsOwnLibrary)
+{
+    const QString first = Home(QStringLiteral("proj A"));
+    WriteSiblingProject(first);
+    const QString second = Home(QStringLiteral("clone 克隆/proj A"));
+    for (const char* file : {"Team.zvx", "One.zvo", "sub/Two.zvo", "lib/Parts.zvk"}) {
+        const QString to = second + u'/' + QString::fromUtf8(file);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(to).path()));
+        ASSERT_TRUE(QFile::copy(first + u'/' + QString::fromUtf8(file), to));
+    }
+    // The second clone's library has a class more.
+    WriteLibrary(second + QStringLiteral("/lib/Parts.zvk"), "Parts", "Spoke");
+    Start();
+
+    OpenWorkspace(second + QStringLiteral("/Team.zvx"));
+    const QString ownLibrary = second + QStringLiteral("/lib/Parts.zvk");
+    for (const char* name : {"One", "Two"}) {
+        SCOPED_TRACE(name);
+        ZyvaneModel* model = Workspace().SearchUMLModel(name);
+        ASSERT_NE(model, nullptr) << env.services.log.join(u'\n').toStdString();
+        ZyPackage* link = model->SearchPackage("Parts");
+        ASSERT_NE(link, nullptr);
+        EXPECT_NE(link->SearchClass("Spoke"), nullptr);
+        EXPECT_EQ(QString::fromWCharArray(link->GetUnicodeFileName()), ownLibrary);
+    }
+    // Said for the members, then once for each model's link, naming the
+    // files read.
+    const QStringList texts = env.services.log.filter(QStringLiteral("text:"));
+    ASSERT_EQ(texts.size(), 3) << env.services.log.join(u'\n').toStdString();
+    EXPECT_TRUE(texts[0].contains(second + QStringLiteral("/sub/Two.zvo"))) << texts[0].toStdString();
+    for (const QString& text : texts.mid(1)) {
+        EXPECT_TRUE(text.contains(ownLibrary)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("another copy of this project"))) << text.toStdString();
+    }
+    // The link's sheet names this clone's library.
+    QWidget* sheet = OpenLinkSheet(Workspace().SearchUMLModel("Two")->SearchPackage("Parts"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->findChild<QLineEdit*>(QStringLiteral("FileEdit"))->text(), ownLibrary);
+
+    // Saved, and cloned once more beside both: read without a word.
+    for (const char* name : {"One", "Two"})
+        Workspace().SearchUMLModel(name)->SetModifyFlag(true);
+    Workspace().SetModifyFlag(true);
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_SAVE_WORKSPACE));
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_FILE_SAVE_ALL));
+    EXPECT_EQ(StoredMembers(second + QStringLiteral("/Team.zvx")),
+              (QStringList{QStringLiteral("One.zvo"), QStringLiteral("sub/Two.zvo")}));
+    EXPECT_EQ(StoredMembers(second + QStringLiteral("/sub/Two.zvo")), QStringList{QStringLiteral("../lib/Parts.zvk")});
+    const QString third = Home(QStringLiteral("third/proj A"));
+    for (const char* file : {"Team.zvx", "One.zvo", "sub/Two.zvo", "lib/Parts.zvk"}) {
+        const QString to = third + u'/' + QString::fromUtf8(file);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(to).path()));
+        ASSERT_TRUE(QFile::copy(second + u'/' + QString::fromUtf8(file), to));
+    }
+    WriteLibrary(third + QStringLiteral("/lib/Parts.zvk"), "Parts", "Rim");
+    OpenWorkspace(third + QStringLiteral("/Team.zvx"));
+    EXPECT_TRUE(env.services.log.filter(QStringLiteral("text:")).isEmpty()) << env.services.log.join(u'\n').toStdString();
+    ZyvaneModel* two = Workspace().SearchUMLModel("Two");
+    ASSERT_NE(two, nullptr);
+    EXPECT_NE(two->SearchPackage("Parts")->SearchClass("Rim"), nullptr);
+}
+
+// A link whose library could not be read: Change To Custom package says why
+// it cannot, and the link's sheet shows no identifier made up for the
+// session (the link stores none).
+TEST_F(MovedProjectEndToEndTest, ALinkNotReadSaysWhyItStaysALinkAndShowsNoMadeUpIdentifier)
+{
+    WriteProject();
+    const QString proj = Home(QStringLiteral("Proj"));
+    ASSERT_TRUE(QFile::remove(proj + QStringLiteral("/lib/Parts.zvk")));
+    app = &env.Start({QStringLiteral("--nologo"), proj + QStringLiteral("/Shop.zvo")});
+    frame = app->MainFrame();
+    ZyvaneModel* shop = Workspace().SearchUMLModel("Shop");
+    ASSERT_NE(shop, nullptr);
+    ZyPackage* link = nullptr;
+    for (ZyPackage* package : shop->GetPackageList())
+        if (package->IsLibraryPlaceholder())
+            link = package;
+    ASSERT_NE(link, nullptr);
+
+    ClickItem(frame->ModelTree()->FindPackageItem(link));
+    env.services.log.clear();
+    ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_PACKAGE_CHANGE_TO_CUSTOM));
+    const QStringList warnings = env.services.log.filter(QStringLiteral("warning:"));
+    ASSERT_EQ(warnings.size(), 1) << env.services.log.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings[0].contains(proj + QStringLiteral("/lib/Parts.zvk"))) << warnings[0].toStdString();
+    EXPECT_TRUE(link->GetIsLibraryLink());
+    EXPECT_FALSE(shop->GetModifyFlag());
+
+    QWidget* sheet = OpenLinkSheet(link);
+    ASSERT_NE(sheet, nullptr);
+    auto* guid = sheet->findChild<QLineEdit*>(QStringLiteral("GuidEdit"));
+    ASSERT_NE(guid, nullptr);
+    EXPECT_TRUE(guid->text().isEmpty()) << guid->text().toStdString();
+}

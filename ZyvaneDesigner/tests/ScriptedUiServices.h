@@ -52,9 +52,10 @@ public:
     }
     // Logged as every question is, and noted apart: these have Cancel as
     // their default button.
-    Answer AskIrreversible(int stringId) override
+    Answer AskIrreversible(int stringId, const QString& details = QString()) override
     {
         irreversible.append(stringId);
+        irreversibleDetails.append(details);
         return AskOkCancel(stringId);
     }
     Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) override
@@ -190,6 +191,8 @@ public:
     QStringList questionNames;
     // The string ids of the questions asked with Cancel as the default.
     QList<int> irreversible;
+    // What each of those listed below it (empty: nothing).
+    QStringList irreversibleDetails;
     std::deque<Answer> answers;
     std::deque<ChangedFileAnswer> changedFileAnswers;
     // Keep when none is left.

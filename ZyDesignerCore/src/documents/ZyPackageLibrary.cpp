@@ -392,7 +392,8 @@ ZyPackage* ZyPackageLibrary::ReadLink(const DOMNode* node)
         std::string stored;
         if (!ZyXml::GetAttribute(element, "UnicodeFileName", stored) || stored.empty())
             throw 0;
-        const std::string path = ResolveLinkPath(stored);
+        const ZyStoredPath::Located located = LocateLink(stored);
+        const std::string& path = located.path;
         const bool moved = !ZyStoredPath::SamePath(path, ZyStoredPath::Resolve(stored, HolderPath()));
         const std::vector<std::string>& reading = ReadingPaths();
         if (std::find(reading.begin(), reading.end(), Canonical(path)) != reading.end())
@@ -407,8 +408,13 @@ ZyPackage* ZyPackageLibrary::ReadLink(const DOMNode* node)
         if (!library)
             return MakePlaceholder(stored, path, why);
         library->SetLibraryLink(1);
-        if (moved)
-            // Saved from now on by where it was found.
+        // Saved from now on by where it was found.
+        if (located.otherCopy)
+            ZyLoadReport::Note(ZyLoadReport::Kind::FoundElsewhere,
+                               "the library '" + stored + "' belongs to another copy of this project; the copy '" +
+                                   path + "', which lies beside this file as that one lies beside its copy, was "
+                                   "read instead and is saved by that place.");
+        else if (moved)
             ZyLoadReport::Note(ZyLoadReport::Kind::FoundElsewhere,
                                "the library '" + stored + "' was not found there; it was read from '" + path +
                                    "', where it lies relative to this file, and is saved by that place.");
@@ -496,13 +502,12 @@ ZyPackageLibrary::LinkHolder::~LinkHolder()
     HolderPaths().pop_back();
 }
 
-std::string ZyPackageLibrary::ResolveLinkPath(const std::string& stored)
+ZyStoredPath::Located ZyPackageLibrary::LocateLink(const std::string& stored)
 {
     const std::string holder = HolderPath();
     if (holder.empty())
-        return stored;
-    const ZyStoredPath::Located located = ZyStoredPath::Locate(stored, holder);
-    return located.path;
+        return ZyStoredPath::Located{stored, false, false};
+    return ZyStoredPath::Locate(stored, holder);
 }
 
 ZyPackageLibrary::LinkWriter::LinkWriter(const std::string& path)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ConfigTestSupport.h"
 #include "LibraryTestSupport.h"
 #include "ZyModelFile.h"
 #include "ZyPackageLibrary.h"
@@ -63,6 +64,10 @@ std::vector<std::string> MemberPaths(const std::string& workspacePath)
 class StoredPathTest : public ::testing::Test
 {
 protected:
+    // The folder is the user's home, as a user's projects lie in it: files
+    // that meet only there share no project.
+    StoredPathTest() { m_home.Set("HOME", m_folder.Path()); }
+
     std::string File(const std::string& name) const { return m_folder.File(name); }
 
     // Proj/team.zvx lists Shop.zvo and Yard.zvo beside it and lib/Parts.zvk;
@@ -95,13 +100,16 @@ protected:
     }
 
     TempFolder m_folder;
+    EnvironmentGuard m_home;
     MessageRecorder m_messages;
 };
 
 } // namespace
 
-TEST(StoredPath, IsRelativeBelowTheDocumentsFolderAndReadAgainstIt)
+TEST(StoredPath, IsRelativeWithinOneProjectAndReadAgainstTheDocumentsFolder)
 {
+    EnvironmentGuard environment;
+    environment.Set("HOME", "/h/u/");
     struct Row
     {
         std::string target;
@@ -112,9 +120,17 @@ TEST(StoredPath, IsRelativeBelowTheDocumentsFolderAndReadAgainstIt)
         {"/p/Proj/Shop.zvo", "/p/Proj/team.zvx", "Shop.zvo"},
         {"/p/Proj/lib/Parts.zvk", "/p/Proj/team.zvx", "lib/Parts.zvk"},
         {"/p/Proj/../Proj/x y/Käse 中文.zvo", "/p/Proj/team.zvx", "x y/Käse 中文.zvo"},
-        // Outside the folder: a colleague's copy would not have it there.
-        {"/p/lib/Parts.zvk", "/p/Proj/team.zvx", "/p/lib/Parts.zvk"},
-        {"/p/Projekt/a.zvo", "/p/Proj/team.zvx", "/p/Projekt/a.zvo"},
+        // Beside the document's folder, within one project.
+        {"/p/Proj/lib/Parts.zvk", "/p/Proj/sub/Two.zvo", "../lib/Parts.zvk"},
+        {"/h/u/proj A/lib/Parts.zvk", "/h/u/proj A/sub/deep/Two.zvo", "../../lib/Parts.zvk"},
+        {"/p/Projekt/a.zvo", "/p/Proj/team.zvx", "../Projekt/a.zvo"},
+        // Meeting only at the root, the home folder or above it: no
+        // common project, so no copy elsewhere would have it there.
+        {"/q/lib/Parts.zvk", "/p/Proj/team.zvx", "/q/lib/Parts.zvk"},
+        {"/h/u/lib/Parts.zvk", "/h/u/Proj/team.zvx", "/h/u/lib/Parts.zvk"},
+        {"/h/v/Proj/Parts.zvk", "/h/u/Proj/team.zvx", "/h/v/Proj/Parts.zvk"},
+        // Below the document's folder it is relative even there.
+        {"/h/u/lib/Parts.zvk", "/h/u/team.zvx", "lib/Parts.zvk"},
         {"/p/Proj", "/p/Proj/team.zvx", "/p/Proj"},
         // A document never saved stores the target as it is.
         {"/p/Proj/a.zvo", "", "/p/Proj/a.zvo"},
@@ -134,32 +150,60 @@ TEST(StoredPath, IsRelativeBelowTheDocumentsFolderAndReadAgainstIt)
 
 TEST_F(StoredPathTest, AMissingFileIsLookedForWhereItStoodRelativeToTheDocument)
 {
+    // A project moved here, and a first copy of it elsewhere that still
+    // holds its files.
     const std::string moved = File("Moved Käse 中文");
-    fs::create_directories(moved + "/lib");
-    for (const char* name : {"/team.zvx", "/Shop.zvo", "/lib/Parts.zvk"})
-        ASSERT_TRUE(ZySafeFile::WriteWhole(moved + name, "x"));
-    const std::string document = moved + "/team.zvx";
+    const std::string first = File("First 第一");
+    for (const std::string& copy : {moved, first})
+    {
+        fs::create_directories(copy + "/lib");
+        fs::create_directories(copy + "/sub");
+        for (const char* name : {"/team.zvx", "/Shop.zvo", "/lib/Parts.zvk", "/sub/Two.zvo"})
+            ASSERT_TRUE(ZySafeFile::WriteWhole(copy + name, "x"));
+    }
+    ASSERT_TRUE(ZySafeFile::WriteWhole(first + "/lib/Only.zvk", "x"));
+    const std::string team = moved + "/team.zvx";
+    const std::string two = moved + "/sub/Two.zvo";
     struct Row
     {
         std::string stored;
+        std::string document;
+        bool otherCopy;
         std::string found;
     };
     const std::vector<Row> rows = {
-        {"/old/Proj/Shop.zvo", moved + "/Shop.zvo"},
-        {"/old/Proj/lib/Parts.zvk", moved + "/lib/Parts.zvk"},
-        {"/old/Proj/Gone.zvo", ""},
+        {"/old/Proj/Shop.zvo", team, false, moved + "/Shop.zvo"},
+        {"/old/Proj/lib/Parts.zvk", team, false, moved + "/lib/Parts.zvk"},
+        // From a subfolder, in the sibling folder of the project.
+        {"/old/Proj/lib/Parts.zvk", two, false, moved + "/lib/Parts.zvk"},
+        {"/old/Proj/Gone.zvo", team, false, ""},
         // The document itself is never the member it names.
-        {"/old/Proj/team.zvx", ""},
+        {"/old/Proj/team.zvx", team, false, ""},
         // A relative path names one place only.
-        {"elsewhere/Shop.zvo", ""},
+        {"elsewhere/Shop.zvo", team, false, ""},
+        // Another copy's file, where that copy holds this document too.
+        {first + "/lib/Parts.zvk", two, true, moved + "/lib/Parts.zvk"},
+        {first + "/Shop.zvo", team, true, moved + "/Shop.zvo"},
+        // Nothing of the kind beside this copy: the stored file stays.
+        {first + "/lib/Only.zvk", two, true, ""},
+        // A copy without this document is no copy of its project.
+        {first + "/lib/Parts.zvk", moved + "/sub/Three.zvo", true, ""},
+        // This copy's own file is not another copy's.
+        {moved + "/lib/Parts.zvk", two, true, ""},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(ZyStoredPath::FindMoved(row.stored, document), row.found) << row.stored;
+        EXPECT_EQ(ZyStoredPath::FindMoved(row.stored, row.document, row.otherCopy), row.found)
+            << row.stored << " from " << row.document;
     // A path that names a file is read from there.
-    const ZyStoredPath::Located here = ZyStoredPath::Locate("Shop.zvo", document);
+    const ZyStoredPath::Located here = ZyStoredPath::Locate("Shop.zvo", team);
     EXPECT_EQ(here.path, moved + "/Shop.zvo");
     EXPECT_FALSE(here.moved);
-    EXPECT_TRUE(ZyStoredPath::Locate("/old/Proj/Shop.zvo", document).moved);
+    EXPECT_TRUE(ZyStoredPath::Locate("/old/Proj/Shop.zvo", team).moved);
+    EXPECT_FALSE(ZyStoredPath::Locate("/old/Proj/Shop.zvo", team).otherCopy);
+    const ZyStoredPath::Located clone = ZyStoredPath::Locate(first + "/lib/Parts.zvk", two);
+    EXPECT_EQ(clone.path, moved + "/lib/Parts.zvk");
+    EXPECT_TRUE(clone.moved && clone.otherCopy);
+    EXPECT_EQ(ZyStoredPath::Locate(first + "/lib/Only.zvk", two).path, first + "/lib/Only.zvk");
 }
 
 TEST_F(StoredPathTest, ARenamedProjectFolderOpensWholeAndIsSavedRelative)
@@ -251,6 +295,7 @@ TEST_F(StoredPathTest, SavingIntoAnotherFolderKeepsEachLinkOnItsLibrary)
     // A model and a library whose links are relative ("lib/Parts.zvk" and
     // "Parts.zvk"), one link whose file is gone.
     fs::create_directories(File("A/lib"));
+    fs::create_directories(File("A/sub"));
     fs::create_directories(File("B"));
     auto parts = NewLibrary("Parts");
     parts->CreateClass("Wheel");
@@ -277,6 +322,7 @@ TEST_F(StoredPathTest, SavingIntoAnotherFolderKeepsEachLinkOnItsLibrary)
         {"B/m.zvo", File("A/lib/Parts.zvk"), File("A/lib/Gone.zvk")},
         {"A/copy.zvo", "lib/Parts.zvk", "lib/Gone.zvk"},
         {"A/lib/m.zvo", "Parts.zvk", "Gone.zvk"},
+        {"A/sub/m.zvo", "../lib/Parts.zvk", "../lib/Gone.zvk"},
     };
     for (const Row& row : rows)
     {

@@ -200,6 +200,11 @@ bool CZyWorkspaceDoc::SettleSheetsBeforeDeleting(ZyObjectRoot* object)
     return m_pDeletion->SettleSheetsBeforeDeleting(object);
 }
 
+QString CZyWorkspaceDoc::WhatDeletingAlsoChanges(ZyObjectRoot* object)
+{
+    return ModelDeletion::WhatElseChanges(object);
+}
+
 void CZyWorkspaceDoc::ClearCurrent()
 {
     m_current = Current();

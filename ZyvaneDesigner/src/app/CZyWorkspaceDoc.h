@@ -106,6 +106,7 @@ public:
     int DeleteDiagram(ZyDiagram* diagram, QTreeWidgetItem* item) override;
     int DeleteElement(ZyObjectRoot* element, QTreeWidgetItem* item) override;
     bool SettleSheetsBeforeDeleting(ZyObjectRoot* object) override;
+    QString WhatDeletingAlsoChanges(ZyObjectRoot* object) override;
     // The tree's context menus reach the document's own commands, as the
     // menu bar does.
     bool ExecuteDocumentCommand(int commandId) override { return ExecuteCommand(commandId); }

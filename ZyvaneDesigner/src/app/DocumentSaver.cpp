@@ -9,12 +9,14 @@
 #include "FileKind.h"
 #include "IUiServices.h"
 #include "IWorkspaceHost.h"
+#include "LinkRefresh.h"
 #include "SavableDocument.h"
 #include "SaveTargetGuard.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDocumentFile.h"
 #include "ZyFileStamp.h"
+#include "ZyPackage.h"
 #include "ZyWorkspace.h"
 
 int DocumentSaver::SavingText(FileKind::Kind kind)
@@ -158,6 +160,10 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
         if (path != previous && document.Kind() != FileKind::Kind::Workspace &&
             !workspace.GetDocumentFileName().empty())
             workspace.SetModifyFlag(true);
+        // The models that link the library show it as written, not as it
+        // was read when they were opened.
+        if (document.Kind() == FileKind::Kind::Library)
+            LinkRefresh(m_host, m_document).LibraryWritten(path, dynamic_cast<const ZyPackage*>(document.Document()));
         m_host.DocumentFilesChanged();
         return Outcome::Saved;
     }

@@ -281,6 +281,12 @@ void LibraryCommands::OnChangeToPackage()
     if (!package || !package->GetIsLibraryLink())
         return;
     // A link whose file could not be read has only stand-ins to give.
+    if (package->IsLibraryPlaceholder()) {
+        m_host.Services().ShowWarningText(StringTable::Text(StringTable::kLinkUnreadStaysLink)
+                                              .arg(QString::fromWCharArray(package->GetUnicodeFileName())),
+                                          StringTable::Text(StringTable::kAppTitle));
+        return;
+    }
     if (!package->TransToPackage())
         return;
     // The model now holds the content itself, no longer a link to a file.

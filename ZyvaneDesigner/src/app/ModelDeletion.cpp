@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <list>
+#include <set>
 #include <vector>
 
+#include <QStringList>
 #include <QTreeWidgetItem>
 
 #include "FrameSwitchboard.h"
@@ -16,9 +18,34 @@
 #include "StringTable.h"
 #include "ZyDiagram.h"
 #include "ZyGraphObject.h"
+#include "ZyObject.h"
 #include "ZyPackage.h"
 #include "ZyRelation.h"
 #include "ZyvaneModel.h"
+
+namespace {
+
+// What a package holds: its packages at every depth, their elements and
+// relations.
+std::vector<ZyObjectRoot*> ContentOf(ZyPackage* package)
+{
+    std::vector<ZyPackage*> packages{package};
+    for (std::size_t i = 0; i < packages.size(); ++i)
+        for (ZyPackage* child : packages[i]->GetChildrenPackageList())
+            packages.push_back(child);
+    std::vector<ZyObjectRoot*> content(packages.begin() + 1, packages.end());
+    for (ZyPackage* inner : packages) {
+        inner->TraverseTheObjects(
+            [](ZyObjectRoot* member, void* list) { static_cast<std::vector<ZyObjectRoot*>*>(list)->push_back(member); },
+            &content);
+        inner->TraverseRelation(
+            [](ZyRelation* relation, void* list) { static_cast<std::vector<ZyObjectRoot*>*>(list)->push_back(relation); },
+            &content);
+    }
+    return content;
+}
+
+} // namespace
 
 bool ModelDeletion::RefusedInLinkedLibrary(const ZyObjectRoot* object)
 {
@@ -73,20 +100,7 @@ void ModelDeletion::ForgetAsClassifier(ZyStaticObject* element)
 
 void ModelDeletion::ClearOutsideTracesOf(ZyPackage* package)
 {
-    std::vector<ZyPackage*> packages{package};
-    for (std::size_t i = 0; i < packages.size(); ++i)
-        for (ZyPackage* child : packages[i]->GetChildrenPackageList())
-            packages.push_back(child);
-    std::vector<ZyObjectRoot*> members(packages.begin() + 1, packages.end());
-    const auto collect = [](ZyObjectRoot* member, void* list) {
-        static_cast<std::vector<ZyObjectRoot*>*>(list)->push_back(member);
-    };
-    for (ZyPackage* inner : packages) {
-        inner->TraverseTheObjects(collect, &members);
-        inner->TraverseRelation(
-            [](ZyRelation* relation, void* list) { static_cast<std::vector<ZyObjectRoot*>*>(list)->push_back(relation); },
-            &members);
-    }
+    const std::vector<ZyObjectRoot*> members = ContentOf(package);
     const auto inside = [package](const ZyObjectRoot* object) {
         const ZyPackage* owner = object ? object->GetParentPkg() : nullptr;
         return owner && owner->IsSelfOrAncestor(package);
@@ -138,6 +152,109 @@ bool RelationEndingIn(const ZyRoot* object, const std::function<bool(const ZySta
 }
 
 } // namespace
+
+namespace {
+
+// Each named once, in the order of their names; past the bound only
+// counted, so that the question of a large deletion still fits on the screen.
+class NameList
+{
+public:
+    static constexpr qsizetype kShown = 10;
+
+    void Add(const void* key, const QString& name)
+    {
+        if (m_keys.insert(key).second)
+            m_names << name;
+    }
+    // The line of `textId` with the names, or empty.
+    QString Line(int textId) const
+    {
+        if (m_names.isEmpty())
+            return QString();
+        QStringList names = m_names;
+        names.sort();
+        QString line = names.mid(0, kShown).join(QStringLiteral(", "));
+        if (names.size() > kShown)
+            line += u' ' + StringTable::Text(StringTable::kAndMoreRelations).arg(names.size() - kShown);
+        return StringTable::Text(textId).arg(line);
+    }
+
+private:
+    std::set<const void*> m_keys;
+    QStringList m_names;
+};
+
+QString ElementLabel(const ZyObjectRoot* element)
+{
+    if (const auto* object = dynamic_cast<const ZyObject*>(element)) {
+        std::string full;
+        object->GetFullObjectName(full);
+        return QString::fromStdString(full);
+    }
+    return QString::fromStdString(element->GetName());
+}
+
+QString RelationLabel(const ZyRelation* relation)
+{
+    const QString ends = QStringLiteral("%1 -> %2").arg(
+        relation->GetSource() ? ElementLabel(relation->GetSource()) : QString(),
+        relation->GetDest() ? ElementLabel(relation->GetDest()) : QString());
+    const QString name = QString::fromStdString(relation->GetName());
+    return name.isEmpty() ? ends : QStringLiteral("%1 (%2)").arg(name, ends);
+}
+
+} // namespace
+
+QString ModelDeletion::WhatElseChanges(ZyObjectRoot* object)
+{
+    if (!object || dynamic_cast<ZyDiagram*>(object))
+        return QString();
+    auto* package = dynamic_cast<ZyPackage*>(object);
+    // What goes: the object, and for a package everything it holds.
+    std::vector<ZyObjectRoot*> going{object};
+    if (package) {
+        const std::vector<ZyObjectRoot*> content = ContentOf(package);
+        going.insert(going.end(), content.begin(), content.end());
+    }
+    const auto inside = [object, package](const ZyObjectRoot* other) {
+        if (other == object)
+            return true;
+        const ZyPackage* owner = other ? other->GetParentPkg() : nullptr;
+        return package && owner && owner->IsSelfOrAncestor(package);
+    };
+    NameList relations;
+    NameList diagrams;
+    NameList unclassified;
+    std::vector<ZyObjectRoot*> drawn(going);
+    for (ZyObjectRoot* member : going) {
+        auto* node = dynamic_cast<ZyStaticObject*>(member);
+        if (!node)
+            continue;
+        for (const std::list<ZyRelation*>* list : {&node->GetSourceRelationList(), &node->GetDestRelationList()})
+            for (ZyRelation* relation : *list)
+                if (!inside(relation)) {
+                    relations.Add(relation, RelationLabel(relation));
+                    drawn.push_back(relation);
+                }
+        for (ZyStaticObject* user : node->GetReferObjects())
+            if (!inside(user))
+                unclassified.Add(user, ElementLabel(user));
+    }
+    for (ZyObjectRoot* member : drawn)
+        for (ZyGraphObject* graph : member->GetGraphObjectList()) {
+            ZyDiagram* diagram = graph->GetDiagram();
+            if (diagram && !inside(diagram))
+                diagrams.Add(diagram, QString::fromStdString(diagram->GetName()));
+        }
+    QStringList lines;
+    for (const QString& line : {relations.Line(StringTable::kDeletionTakesRelations),
+                                diagrams.Line(StringTable::kDeletionTakesDrawings),
+                                unclassified.Line(StringTable::kDeletionTakesClassifier)})
+        if (!line.isEmpty())
+            lines << line;
+    return lines.join(u'\n');
+}
 
 bool ModelDeletion::SettleSheetsBeforeDeleting(ZyObjectRoot* object)
 {

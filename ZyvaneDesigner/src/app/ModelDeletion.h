@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class FrameSwitchboard;
 class IWorkspaceHost;
 class QTreeWidgetItem;
@@ -30,6 +32,12 @@ public:
     // refuses what was typed: nothing is to be deleted then. The deletions
     // above do not ask, since a command may have decided before.
     bool SettleSheetsBeforeDeleting(ZyObjectRoot* object);
+    // What deleting the object (a package, a diagram or an element) changes
+    // besides it, for the question asked before: the relations deleted with
+    // it, the diagrams outside it whose drawings go, the objects and states
+    // that lose it as their classifier. A line for each that is not empty,
+    // each naming a bounded number; empty when nothing else changes.
+    static QString WhatElseChanges(ZyObjectRoot* object);
 
     // Takes the object's graphs off every diagram that does not lie in the
     // package's subtree (through the open view when there is one).

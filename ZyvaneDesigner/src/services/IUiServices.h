@@ -37,8 +37,11 @@ public:
     virtual Answer AskOkCancelWithDetails(int stringId, const QString& details) = 0;
     // The same question before a step nothing can undo: Cancel is the
     // default button, so an Enter held down does not confirm one deletion
-    // after another.
-    virtual Answer AskIrreversible(int stringId) { return AskOkCancel(stringId); }
+    // after another. What else the step changes is listed below it.
+    virtual Answer AskIrreversible(int stringId, const QString& details = QString())
+    {
+        return AskOkCancelWithDetails(stringId, details);
+    }
     // The caption tells apart the documents that share one question; the
     // document's name stands in the question's %1.
     virtual Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) = 0;

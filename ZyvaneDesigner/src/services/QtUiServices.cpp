@@ -313,9 +313,12 @@ IUiServices::Answer QtUiServices::AskOkCancelWithDetails(int stringId, const QSt
     return AskOk(QMessageBox::Information, text, Parent());
 }
 
-IUiServices::Answer QtUiServices::AskIrreversible(int stringId)
+IUiServices::Answer QtUiServices::AskIrreversible(int stringId, const QString& details)
 {
-    return AskOk(QMessageBox::Warning, StringTable::Text(stringId), Parent(), QMessageBox::Cancel);
+    QString text = StringTable::Text(stringId);
+    if (!details.isEmpty())
+        text += QStringLiteral("\n\n") + details;
+    return AskOk(QMessageBox::Warning, text, Parent(), QMessageBox::Cancel);
 }
 
 IUiServices::Answer QtUiServices::AskSaveDiscardCancel(int stringId, const QString& caption,

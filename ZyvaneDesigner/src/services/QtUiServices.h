@@ -17,7 +17,7 @@ public:
     void ShowWarningText(const QString& text, const QString& caption) override;
     Answer AskOkCancel(int stringId) override;
     Answer AskOkCancelWithDetails(int stringId, const QString& details) override;
-    Answer AskIrreversible(int stringId) override;
+    Answer AskIrreversible(int stringId, const QString& details = QString()) override;
     Answer AskSaveDiscardCancel(int stringId, const QString& caption, const QString& documentName) override;
     Answer AskApplyDiscardCancel(int stringId, const QString& caption, const QString& name) override;
     ChangedFileAnswer AskOverwriteSaveAsCancel(const QString& text, const QString& caption) override;

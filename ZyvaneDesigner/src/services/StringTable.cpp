@@ -294,6 +294,13 @@ constexpr Entry kEntries[] = {
     {StringTable::kOpenInAnotherCopyLine, "\"%1\" (process %2 on %3)"},
     {StringTable::kLinkFileChosen,
      "The link now names \"%1\". Save the model and open it again to read the library from there."},
+    {StringTable::kLinkUnreadStaysLink,
+     "The library \"%1\" could not be read: the model holds nothing of its contents to keep as a package of its "
+     "own, so the link stays. Point the link at the library's file with Browse... on its sheet, save the model and "
+     "open it again, then change it to a package."},
+    {StringTable::kDeletionTakesRelations, "These relations are deleted with it: %1"},
+    {StringTable::kDeletionTakesDrawings, "Its drawings are taken off these diagrams: %1"},
+    {StringTable::kDeletionTakesClassifier, "These objects and states lose their classifier: %1"},
     {StringTable::kCopyLeavesOutPrivateBaseAttributes,
      "The copy does not copy these attributes of the base classes, which are private there without a getter and a "
      "setter: %1. Make them protected, or add their accessors, and add the copy again."},

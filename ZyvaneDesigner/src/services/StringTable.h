@@ -307,6 +307,13 @@ public:
         kMakeMissingFolder = 52720,
         kOpenInAnotherCopyList = 52721,
         kOpenInAnotherCopyLine = 52722,
+        // Ids of our own: Change To Custom package on a link whose library
+        // (%1) could not be read; the lines of a deletion's question naming
+        // what else it changes (%1 the names).
+        kLinkUnreadStaysLink = 52541,
+        kDeletionTakesRelations = 52542,
+        kDeletionTakesDrawings = 52543,
+        kDeletionTakesClassifier = 52544,
         // The member grid pages (attributes, operations, parameters) and
         // their generation commands.
         kMemberNameColumn = 51455,

@@ -54,6 +54,8 @@ CDocumentGeneralPropertyPage::CDocumentGeneralPropertyPage(ZyRoot& object, ZyDoc
 void CDocumentGeneralPropertyPage::OnInitPage()
 {
     GeneralPageRows::LoadSharedRows(m_object, DocumentName(), m_named.name, m_named.code, m_guid, m_pComment);
+    if (!KnowsIdentifier())
+        m_guid.guid->clear();
     m_named.useNamespace->setChecked(UsesNamespace());
     m_pFile->setText(QString::fromWCharArray(m_document.GetUnicodeFileName()));
     m_pAuthor->setText(QString::fromStdString(m_document.GetAuthor()));

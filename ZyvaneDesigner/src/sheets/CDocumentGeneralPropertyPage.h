@@ -28,6 +28,10 @@ protected:
     // Runs the change-language dialog over the document; true with the
     // chosen language on OK.
     virtual bool ChooseLanguage(QString& language) = 0;
+    // False where the document's identifier is not known (a link whose
+    // library could not be read): the box stays empty rather than show one
+    // made up for this session.
+    virtual bool KnowsIdentifier() const { return true; }
     // The change-language dialog over a model or a library.
     template <typename Document>
     bool RunLanguageDialog(Document* document, QString& language);

@@ -63,6 +63,12 @@ bool CLibraryGeneralPropertyPage::ChooseLanguage(QString& language)
     return RunLanguageDialog(m_pLibrary, language);
 }
 
+bool CLibraryGeneralPropertyPage::KnowsIdentifier() const
+{
+    // A link stores only its file; the library's identifier is in that file.
+    return !m_pLibrary->IsLibraryPlaceholder();
+}
+
 void CLibraryGeneralPropertyPage::OnInitPage()
 {
     CDocumentGeneralPropertyPage::OnInitPage();

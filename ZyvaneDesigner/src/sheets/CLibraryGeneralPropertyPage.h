@@ -24,6 +24,7 @@ protected:
     QString DocumentName() const override;
     bool UsesNamespace() const override;
     bool ChooseLanguage(QString& language) override;
+    bool KnowsIdentifier() const override;
 
 private:
     void OnBrowseLinkFile();

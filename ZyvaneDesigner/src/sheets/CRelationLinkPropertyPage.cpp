@@ -189,7 +189,10 @@ void CRelationLinkPropertyPage::OnRemoveRelation()
     const int row = SelectedRow();
     if (!row || !Context().services)
         return;
-    if (Context().services->AskIrreversible(StringTable::kConfirmDelete) != IUiServices::Answer::Ok)
+    const QString alsoChanged = Context().whatDeletingAlsoChanges && SelectedRelation()
+                                    ? Context().whatDeletingAlsoChanges(SelectedRelation())
+                                    : QString();
+    if (Context().services->AskIrreversible(StringTable::kConfirmDelete, alsoChanged) != IUiServices::Answer::Ok)
         return;
     if (ZyRelation* relation = SelectedRelation()) {
         // A refusal is said, not passed off as a removal.

@@ -40,4 +40,7 @@ struct PropertySheetContext
     // Deletes an element or relation as the workspace document does (its
     // sheet, graphs and tree item go too); 1 done, 0 refused. May be empty.
     std::function<int(ZyObjectRoot*)> deleteElement;
+    // What that deletion changes besides the element, for the question
+    // asked before it. May be empty.
+    std::function<QString(ZyObjectRoot*)> whatDeletingAlsoChanges;
 };

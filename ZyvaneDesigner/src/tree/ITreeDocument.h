@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QTreeWidgetItem;
 class ZyDiagram;
 class ZyObjectRoot;
@@ -32,6 +34,9 @@ public:
     // it takes along settle their changes not applied; false when the user
     // keeps one, and nothing is to go.
     virtual bool SettleSheetsBeforeDeleting(ZyObjectRoot* object) = 0;
+    // What deleting the object changes besides it, for the question asked
+    // before (empty: nothing else).
+    virtual QString WhatDeletingAlsoChanges(ZyObjectRoot* /*object*/) { return QString(); }
     // A context-menu command that the tree does not handle; false when the
     // document does not know it either.
     virtual bool ExecuteDocumentCommand(int commandId) = 0;

@@ -185,7 +185,10 @@ void ModelTreeEditCommands::OnEditDelete()
     QTreeWidgetItem* item = m_tree.SelectedItem();
     if (!item)
         return;
-    if (m_tree.Services().AskIrreversible(kConfirmDelete) != IUiServices::Answer::Ok)
+    // Named before it acts: what the deletion takes besides the selection.
+    const QString alsoChanged = m_tree.Document() ? m_tree.Document()->WhatDeletingAlsoChanges(PlacedObjectOf(item))
+                                                  : QString();
+    if (m_tree.Services().AskIrreversible(kConfirmDelete, alsoChanged) != IUiServices::Answer::Ok)
         return;
     if (!Removable(item, true) || !m_tree.Document()->SettleSheetsBeforeDeleting(PlacedObjectOf(item)))
         return;
