@@ -10,7 +10,7 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasBaseClass = 4,
     FgcCaseClassHasBaseInterface = 5,
     FgcCaseInterfaceHasBase = 6,
-    // 7 to 11, 13, 15 to 22, 30 to 35, 40 and 43 to 45 keep their sense only with EOP 1; any other
+    // 7 to 11, 13, 15 to 22, 30 to 35, 40, 43 to 45 and 49 keep their sense only with EOP 1; any other
     // EOP inverts them.
     FgcCaseMethodFlags = 7,
     FgcCaseAttributeFlags = 8,
@@ -106,6 +106,10 @@ enum FgcCaseParaCode : int
     // before the current class in its namespace (ZyFgcEnumerators): a plain
     // C++ enumeration renames it (?45).
     FgcCaseEnumeratorTakenBefore = 48,
+    // The current attribute's name as an enumerator of the language (?41)
+    // is not its name as it stands (?12): a Ruby constant must begin with a
+    // capital, so "value" is written "Value" and "_x" "C_x".
+    FgcCaseEnumeratorRenamed = 49,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

@@ -48,6 +48,9 @@ public:
 
     // `name` as an identifier at `place`.
     std::string Identifier(std::string_view name, Place place) const;
+    // Where an enumerator's name stands: a Ruby enumerator is a constant,
+    // named as a type is; elsewhere a field.
+    Place EnumeratorPlace() const { return m_language == Language::Ruby ? Place::Type : Place::Field; }
     // A value typed for a parameter's default or an attribute's initial
     // value that is the literal true, false or null of some language
     // ("True", "nullptr", "undef"), as this language writes it; any other

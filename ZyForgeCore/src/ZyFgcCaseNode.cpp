@@ -236,6 +236,15 @@ int ZyFgcCaseNode::GetCaseResult() const
                   : m_pAttribute->GetCodeName();
         return sensed(IsOneOf(name, m_strValue, true));
     }
+    case FgcCaseEnumeratorRenamed:
+    {
+        if (!m_pAttribute)
+            return 0;
+        const ZyFgcIdentifierRules* rules = GetIdentifierRules();
+        const std::string& name = m_pAttribute->GetCodeName();
+        return sensed(rules && rules->Identifier(name, rules->EnumeratorPlace()) !=
+                                   rules->Identifier(name, ZyFgcIdentifierRules::Place::Field));
+    }
     case FgcCaseEnumeratorTakenBefore:
         return m_pAttribute && cls ? sensed(ZyFgcEnumerators::TakenBefore(*cls, *m_pAttribute, GetIdentifierRules()))
                                    : 0;

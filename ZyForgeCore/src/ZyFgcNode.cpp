@@ -734,9 +734,7 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
     case FgcVarEnumeratorName:
         if (attribute)
             AppendName(attribute->GetCodeName(),
-                       m_pIdentifierRules && m_pIdentifierRules->GetLanguage() == ZyFgcIdentifierRules::Language::Ruby
-                           ? ZyFgcIdentifierRules::Place::Type
-                           : ZyFgcIdentifierRules::Place::Field,
+                       m_pIdentifierRules ? m_pIdentifierRules->EnumeratorPlace() : ZyFgcIdentifierRules::Place::Field,
                        out);
         return;
     case FgcVarEnumeratorOwnName:

@@ -296,8 +296,14 @@ std::vector<std::string_view> All()
 std::vector<std::string_view> NeededBy(const ZyClassifier& owner)
 {
     std::vector<std::string_view> headers;
+    // A typedef's body is the type it aliases.
+    const bool aliases = owner.GetStereoType() == "typedef";
     for (const ZyMethod* method : owner.m_vecMethods)
+    {
         AddHeaders(*method, headers);
+        if (aliases)
+            AddHeaders(method->GetContent(), headers);
+    }
     if (const auto* cls = dynamic_cast<const ZyClass*>(&owner))
         for (const ZyAttribute* attribute : cls->m_vecAttributes)
         {

@@ -6,6 +6,11 @@
 // kind does not write (an enumeration's operations, a union's initial
 // values) is noted too. Each language's own tool accepts the files, and in
 // C++ and C# a driver uses what was written.
+//
+// A model made as the C++ class sheet makes it, with a class of every kind
+// it offers, is switched through every language as a user does: each file
+// passes the language's own tool, a driver uses what each kind became, and
+// a kind a language cannot write is left out, with no file, and named.
 #include <fstream>
 #include <map>
 #include <memory>
@@ -119,7 +124,7 @@ const std::vector<KindCase>& KindCases()
          "import sys\nsys.path.insert(0, sys.argv[1])\nfrom Kinds.shapes.Helpers import Helpers\nHelpers().twice(2)\n"
          "from Kinds.shapes.Spare_备用 import Spare_备用\nassert Spare_备用().size == 0\n",
          {{"python3", "{driver}", "{code}"}}},
-        {"Php", "PHP5.fgc", {"function"}, {"Helpers function as class", "Spare 备用 typedef as class"}, "typedef",
+        {"Php", "PHP5.fgc", {"function"}, {"Helpers function as class", "Spare 备用 union as class"}, "union",
          "check.php",
          "<?php\nrequire_once 'Kinds/shapes/Helpers.php';\n(new Kinds_shapes_Helpers())->twice(2);\n",
          {{"php", "-d", "include_path={code}", "{driver}"}}},
@@ -159,17 +164,16 @@ ZyMethod* Operation(int kind, const char* returnType, const char* name, const ch
     return method;
 }
 
-class ShippedClassKinds : public ::testing::TestWithParam<KindCase>
+// A public class of the kind (its stereotype) in the package.
+ZyClass* KindClass(ZyPackage* package, const char* name, const char* kind)
 {
-protected:
-    ShippedClassKinds()
-    {
-        UseUtc();
-    }
+    ZyClass* cls = package->CreateClass(name);
+    cls->SetAttr(VisibilityPublic);
+    cls->SetStereoType(kind);
+    return cls;
+}
 
-    TempDir out;
-    TempDir scratch;
-};
+using ShippedClassKinds = ShippedTemplateTest<KindCase>;
 
 // Model "Kinds", package "shapes" (a namespace), one class of each kind the
 // language offers:
@@ -188,15 +192,8 @@ TEST_P(ShippedClassKinds, EachKindIsWrittenAsItsLanguageWritesItOrNamedInTheResu
 {
     const KindCase& c = GetParam();
     ZyvaneModel model("Kinds");
-    model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
-    ZyPackage* shapes = model.CreatePackage("shapes");
-    shapes->SetUseNamespace(1);
-    const auto make = [&](const char* name, const char* kind) {
-        ZyClass* cls = shapes->CreateClass(name);
-        cls->SetAttr(VisibilityPublic);
-        cls->SetStereoType(kind);
-        return cls;
-    };
+    ZyPackage* shapes = NamespacePackage(model, "shapes");
+    const auto make = [shapes](const char* name, const char* kind) { return KindClass(shapes, name, kind); };
     if (c.kinds.count("struct"))
     {
         ZyClass* point = make("Point 点", "struct");
@@ -267,14 +264,9 @@ TEST_P(ShippedClassKinds, EachKindIsWrittenAsItsLanguageWritesItOrNamedInTheResu
         make("Spare 备用", c.foreign)->AddAttribute(size);
     }
 
-    const std::wstring path = ZyEnCrypt::ToWide(std::string(ZY_FGC_SHIPPED) + "/" + c.file);
-    std::unique_ptr<ZyFgcTree> tree(ZyFgcTree::Read(path.c_str()));
-    ASSERT_TRUE(tree);
     ZyFgcore core;
-    core.SetClock([] { return kFixedTime; });
-    core.SetFgcTree(tree.get());
-    core.SetModel(&model);
-    ASSERT_EQ(core.Run(), 0);
+    const std::unique_ptr<ZyFgcTree> tree = RunShipped(c.file, model, core);
+    ASSERT_TRUE(tree);
 
     std::set<std::string> notes;
     for (const ZyFgcore::KindNote& note : core.GetKindNoteList())
@@ -289,15 +281,268 @@ TEST_P(ShippedClassKinds, EachKindIsWrittenAsItsLanguageWritesItOrNamedInTheResu
     std::ofstream(driver) << c.driver;
     CommandPlaces places{out.Path(), scratch.Path(), driver, {}, {}};
     std::map<std::string, std::string> written;
-    for (const std::string& file : core.GetFileNameList())
-    {
-        places.files.push_back(file);
-        written[file.substr(out.Path().size() + 1)] = ReadText(file);
-    }
+    CollectWritten(core, places, written);
     ASSERT_TRUE(RunCommands(c.commands, places, written));
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, ShippedClassKinds, ::testing::ValuesIn(KindCases()),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return info.param.testName; });
+
+struct EveryKindCase
+{
+    const char* testName;
+    const char* file;
+    // The body of the function template's operation `same(item)`.
+    const char* sameBody;
+    // Class, stereotype and note of each note the run must give.
+    std::set<std::string> notes;
+    // A command run on each generated file alone (the file appended);
+    // empty where the driver's build reads every file.
+    Command eachFile;
+    const char* driverName;
+    const char* driver;
+    // {code}, {scratch}, {driver}, {files} and {cpp} as ToolRunSupport's
+    // CommandPlaces names them.
+    std::vector<Command> commands;
+};
+
+void PrintTo(const EveryKindCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
+const char* const kEveryKindCppDriver = R"(#include "Every/kinds/Point_点.h"
+#include "Every/kinds/Cell.h"
+#include "Every/kinds/Aliases.h"
+#include "Every/kinds/Max_Of.h"
+#include "Every/kinds/Functions.h"
+#include "Every/kinds/Light.h"
+
+int main()
+{
+    using namespace Every_kinds;
+    Point_点 point;
+    point.y = 2.5;
+    Cell cell;
+    cell.number = 7;
+    Meters meters = point.y;
+    Table table;
+    table[1] = "one";
+    Light light = Red;
+    return point.x == 1 && cell.number == 7 && meters == 2.5 && table[1] == "one" && MAX_OF(3, 4) == 4 &&
+                   same(5) == 5 && light == 2 && value == 0
+               ? 0
+               : 1;
+}
+)";
+
+const std::vector<Command> kEveryKindCppCommands = {
+    {"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-I", "{code}", "-o", "{scratch}/driver", "{driver}", "{cpp}"},
+    {"{scratch}/driver"}};
+
+// What every language but C++ makes of the kinds: a typedef and a macro are
+// left out, the rest written as a class.
+std::set<std::string> OtherLanguageNotes(std::initializer_list<std::string> more)
+{
+    std::set<std::string> notes = {"Point 点 struct as class", "Cell union as class",
+                                   "Aliases typedef no type aliases", "Max Of macro no macros",
+                                   "Functions func_template as class"};
+    notes.insert(more);
+    return notes;
+}
+
+const std::vector<EveryKindCase>& EveryKindCases()
+{
+    static const std::vector<EveryKindCase> cases = {
+        {"Cpp", "c++.fgc", "return item;", {}, {}, "driver.cpp", kEveryKindCppDriver, kEveryKindCppCommands},
+        {"StateMachineCpp", "StateMachineForC++.fgc", "return item;", {}, {}, "driver.cpp", kEveryKindCppDriver,
+         kEveryKindCppCommands},
+        {"Java", "java.fgc", "return item;", OtherLanguageNotes({"Light enum renamed value"}), {}, "Driver.java",
+         R"(package Every.kinds;
+
+public class Driver {
+    public static void main(String[] args) {
+        Point_点 point = new Point_点();
+        point.y = 2.5;
+        Cell cell = new Cell();
+        cell.number = 7;
+        Integer same = Functions.<Integer>same(5);
+        System.exit(point.x == 1 && point.y == 2.5 && cell.number == 7 && same == 5 && Light.Red.getValue() == 2
+            ? 0 : 1);
+    }
+}
+)",
+         {{"javac", "-encoding", "UTF-8", "-Xlint:all", "-Werror", "-d", "{scratch}/classes", "{driver}", "{files}"},
+          {"java", "-cp", "{scratch}/classes", "Every.kinds.Driver"}}},
+        {"CSharp", "csharp.fgc", "return item;",
+         {"Point 点 struct initial values", "Cell union as class", "Aliases typedef no type aliases",
+          "Max Of macro no macros", "Functions func_template as class"},
+         {}, "Driver.cs", R"(namespace Every.kinds
+{
+    public static class Driver
+    {
+        public static int Main()
+        {
+            var point = new Point_点();
+            point.y = 2.5;
+            var cell = new Cell();
+            cell.number = 7;
+            return point.y == 2.5 && cell.number == 7 && Functions.same<int>(5) == 5 && (int)Light.Red == 2 ? 0 : 1;
+        }
+    }
+}
+)",
+         {{"mcs", "-warnaserror", "-out:{scratch}/driver.exe", "{driver}", "{files}"}, {"mono", "{scratch}/driver.exe"}}},
+        {"Php", "PHP5.fgc", "return $item;", OtherLanguageNotes({}), {"php", "-l"}, "driver.php", R"(<?php
+require_once 'Every/kinds/Point_点.php';
+require_once 'Every/kinds/Cell.php';
+require_once 'Every/kinds/Functions.php';
+require_once 'Every/kinds/Light.php';
+$point = new Every_kinds_Point_点();
+$point->y = 2.5;
+$cell = new Every_kinds_Cell();
+$cell->number = 7;
+exit($point->x == 1 && $cell->number == 7 && (new Every_kinds_Functions())->same(5) == 5
+    && Every_kinds_Light::Red == 2 ? 0 : 1);
+)",
+         {{"php", "-d", "error_reporting=-1", "-d", "include_path={code}", "{driver}"}}},
+        {"Python", "Python.fgc", "return item", OtherLanguageNotes({}), {"python3", "-m", "py_compile"}, "driver.py",
+         R"(import sys
+sys.path.insert(0, sys.argv[1])
+from Every.kinds.Point_点 import Point_点
+from Every.kinds.Cell import Cell
+from Every.kinds.Functions import Functions
+from Every.kinds.Light import Light
+point = Point_点()
+point.y = 2.5
+cell = Cell()
+cell.number = 7
+sys.exit(0 if point.x == 1 and cell.number == 7 and Functions().same(5) == 5 and Light.Red == 2 else 1)
+)",
+         {{"python3", "-W", "error", "{driver}", "{code}"}}},
+        // Ruby 3.1 finds a file named with other letters than ASCII on a
+        // path given as text of its own encoding, not with "-I".
+        {"Ruby", "Ruby.fgc", "item", OtherLanguageNotes({"Light enum renamed constant"}), {"ruby", "-wc"},
+         "driver.rb", R"($VERBOSE = true
+$LOAD_PATH.unshift(ARGV[0].dup.force_encoding(Encoding::UTF_8))
+require 'Every/kinds/Point_点'
+require 'Every/kinds/Cell'
+require 'Every/kinds/Functions'
+require 'Every/kinds/Light'
+point = Every::Kinds::Point_点.new
+point.y = 2.5
+cell = Every::Kinds::Cell.new
+cell.number = 7
+exit(point.x == 1 && cell.number == 7 && Every::Kinds::Functions.new.same(5) == 5 &&
+     Every::Kinds::Light::Value == 0 && Every::Kinds::Light::Red == 2)
+)",
+         {{"ruby", "-w", "{driver}", "{code}"}}},
+        {"Perl", "Perl.fgc", "my ($self, $item) = @_;\nreturn $item;", OtherLanguageNotes({}),
+         {"perl", "-c", "-I", "{code}"}, "driver.pl", R"(use strict;
+use warnings FATAL => 'all';
+require 'Every/kinds/Point__70b9.pm';
+require 'Every/kinds/Cell.pm';
+require 'Every/kinds/Functions.pm';
+require 'Every/kinds/Light.pm';
+my $point = Every::kinds::Point__70b9->new;
+$point->{y} = 2.5;
+my $cell = Every::kinds::Cell->new;
+$cell->{number} = 7;
+exit(($point->{x} == 1 && $cell->{number} == 7 && Every::kinds::Functions->new->same(5) == 5
+    && Every::kinds::Light::Red() == 2) ? 0 : 1);
+)",
+         {{"perl", "-I", "{code}", "{driver}"}}},
+    };
+    return cases;
+}
+
+// The notes that name a class left out: no file was open for them.
+bool EveryKindLeftOut(const std::string& note)
+{
+    return note == "no type aliases" || note == "no macros";
+}
+
+using ShippedEveryKind = ShippedTemplateTest<EveryKindCase>;
+
+// Model "Every", package "kinds" (a namespace), its members as the class
+// sheet's pages make them (private members, operations without a type where
+// the kind has none):
+//   struct "Point 点": int x = 1, double y
+//   union Cell: int number, float ratio
+//   typedef Aliases: Meters aliases double, Table std::map<int, std::string>
+//     over two lines (the sheet keeps the aliased type as the body)
+//   macro "Max Of": MAX_OF(a, b)
+//   func_template Functions<T>: T same(T item)
+//   enum Light: value, Red = 2
+TEST_P(ShippedEveryKind, EveryKindOfTheClassSheetIsWrittenOrNamedAsLeftOut)
+{
+    const EveryKindCase& c = GetParam();
+    ZyvaneModel model("Every");
+    ZyPackage* kinds = NamespacePackage(model, "kinds");
+    const auto make = [kinds](const char* name, const char* kind) { return KindClass(kinds, name, kind); };
+    ZyClass* point = make("Point 点", "struct");
+    point->AddAttribute(Member(4, "int", "x", "1"));
+    point->AddAttribute(Member(4, "double", "y", ""));
+    ZyClass* cell = make("Cell", "union");
+    cell->AddAttribute(Member(2, "int", "number", ""));
+    cell->AddAttribute(Member(2, "float", "ratio", ""));
+    ZyClass* aliases = make("Aliases", "typedef");
+    aliases->AddMethod(Operation(3, "", "Meters", "double"));
+    aliases->AddMethod(Operation(3, "", "Table", "std::map<int,\r\nstd::string>\r\n"));
+    make("Max Of", "macro")->AddMethod(Operation(2, "", "MAX_OF", "((a) > (b) ? (a) : (b))", {"a", "b"}));
+    ZyClass* functions = make("Functions", "func_template");
+    functions->AddTPara(NewPara("", "T"));
+    functions->AddMethod(Operation(1, "T", "same", c.sameBody, {"item"}, "T"));
+    ZyClass* light = make("Light", "enum");
+    light->AddAttribute(Member(1, "", "value", ""));
+    light->AddAttribute(Member(1, "", "Red", "2"));
+
+    ZyFgcore core;
+    const std::unique_ptr<ZyFgcTree> tree = RunShipped(c.file, model, core);
+    ASSERT_TRUE(tree);
+
+    std::set<std::string> notes;
+    for (const ZyFgcore::KindNote& note : core.GetKindNoteList())
+    {
+        notes.insert(note.m_strClassifier + " " + note.m_strStereoType + " " + note.m_strNote);
+        EXPECT_EQ(note.m_strPath.empty(), EveryKindLeftOut(note.m_strNote))
+            << note.m_strClassifier << " " << note.m_strPath;
+    }
+    EXPECT_EQ(notes, c.notes);
+    EXPECT_EQ(core.GetKindNoteList().size(), c.notes.size());
+
+    const std::string driver = scratch.File(c.driverName);
+    std::ofstream(driver) << c.driver;
+    CommandPlaces places{out.Path(), scratch.Path(), driver, {}, {}};
+    std::map<std::string, std::string> written;
+    CollectWritten(core, places, written);
+    std::vector<Command> commands;
+    for (const std::string& file : places.files)
+    {
+        if (!c.eachFile.empty())
+        {
+            commands.push_back(c.eachFile);
+            commands.back().push_back(file);
+        }
+        // A kind left out has no file.
+        if (!c.notes.empty())
+        {
+            EXPECT_TRUE(file.find("Aliases") == std::string::npos && file.find("Max_Of") == std::string::npos)
+                << file;
+        }
+    }
+    commands.insert(commands.end(), c.commands.begin(), c.commands.end());
+    ASSERT_TRUE(RunCommands(commands, places, written));
+    if (c.notes.empty())
+    {
+        EXPECT_NE(written["Every/kinds/Aliases.h"].find("typedef double Meters;\ntypedef std::map<int, \\\n"
+                                                        "\tstd::string> Table;\n"),
+                  std::string::npos)
+            << written["Every/kinds/Aliases.h"];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedEveryKind, ::testing::ValuesIn(EveryKindCases()),
+                         [](const ::testing::TestParamInfo<EveryKindCase>& info) { return info.param.testName; });
 
 } // namespace

@@ -142,7 +142,8 @@ S = Traffic::Signals::Signal_信号
 puts [S::Red, S::Dark_Green, S::C黄, S::Blue, S::Last, Traffic::Signals::Lamp.new.instance_variable_get(:@state)].join(' ')
 )",
          {{"ruby", "-w", "{driver}", "{code}"}},
-         {"Traffic/signals/Signal_信号.rb", "module Signal_信号\n\tRed = 0\n\tDark_Green = 4\n\tC黄 = 5\n"}},
+         {"Traffic/signals/Signal_信号.rb", "module Signal_信号\n\tRed = 0\n\tDark_Green = 4\n\tC黄 = 5\n"},
+         {"Signal 信号 operations", "Signal 信号 renamed constant"}},
         {"Perl", "Perl.fgc", "Traffic::signals::Signal__4fe1_53f7::Dark_Green()", "driver.pl", R"(use strict;
 use warnings FATAL => 'all';
 require 'Traffic/signals/Lamp.pm';
@@ -157,17 +158,7 @@ print join(' ', (map { $signal->can($_)->() } qw(Red Dark_Green _9ec4 Blue Last)
     return cases;
 }
 
-class ShippedEnumerations : public ::testing::TestWithParam<EnumCase>
-{
-protected:
-    ShippedEnumerations()
-    {
-        UseUtc();
-    }
-
-    TempDir out;
-    TempDir scratch;
-};
+using ShippedEnumerations = ShippedTemplateTest<EnumCase>;
 
 // Model "Traffic", package "signals" (a namespace): the enumeration
 // "Signal 信号" with Red, "Dark Green" = 4, 黄, Blue = 1 << 4, Last and
@@ -180,9 +171,7 @@ TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUses
 {
     const EnumCase& c = GetParam();
     ZyvaneModel model("Traffic");
-    model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
-    ZyPackage* signals = model.CreatePackage("signals");
-    signals->SetUseNamespace(1);
+    ZyPackage* signals = NamespacePackage(model, "signals");
     ZyClass* signal = signals->CreateClass("Signal 信号");
     signal->SetAttr(VisibilityPublic);
     signal->SetStereoType("enum");
@@ -213,14 +202,9 @@ TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUses
     state->SetAttr(VisibilityPublic);
     lamp->AddAttribute(state);
 
-    const std::wstring path = ZyEnCrypt::ToWide(std::string(ZY_FGC_SHIPPED) + "/" + c.file);
-    std::unique_ptr<ZyFgcTree> tree(ZyFgcTree::Read(path.c_str()));
-    ASSERT_TRUE(tree);
     ZyFgcore core;
-    core.SetClock([] { return kFixedTime; });
-    core.SetFgcTree(tree.get());
-    core.SetModel(&model);
-    ASSERT_EQ(core.Run(), 0);
+    const std::unique_ptr<ZyFgcTree> tree = RunShipped(c.file, model, core);
+    ASSERT_TRUE(tree);
     std::set<std::string> notes;
     for (const ZyFgcore::KindNote& note : core.GetKindNoteList())
         notes.insert(note.m_strClassifier + " " + note.m_strNote);
@@ -230,13 +214,7 @@ TEST_P(ShippedEnumerations, AnEnumClassIsTheLanguagesEnumerationAndItsHolderUses
     const std::string driver = scratch.File(c.driverName);
     CommandPlaces places{out.Path(), scratch.Path(), driver, {}, {}};
     std::map<std::string, std::string> written;
-    for (const std::string& file : core.GetFileNameList())
-    {
-        places.files.push_back(file);
-        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".cpp") == 0)
-            places.sources.push_back(file);
-        written[file.substr(out.Path().size() + 1)] = ReadText(file);
-    }
+    CollectWritten(core, places, written);
     const auto found = written.find(c.holds.first);
     ASSERT_NE(found, written.end()) << ::testing::PrintToString(places.files);
     EXPECT_NE(found->second.find(c.holds.second), std::string::npos) << found->second;

@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ForgeModelSupport.h"
+#include "ForgeTestSupport.h"
 
 extern char** environ;
 
@@ -123,6 +125,58 @@ inline ::testing::AssertionResult RunCommands(const std::vector<std::vector<std:
                                                  << run.output << ::testing::PrintToString(written);
     }
     return ::testing::AssertionSuccess();
+}
+
+// A test of a shipped template over a table of cases: a code folder and a
+// scratch folder of its own, and banners in UTC.
+template <class Case>
+class ShippedTemplateTest : public ::testing::TestWithParam<Case>
+{
+protected:
+    ShippedTemplateTest()
+    {
+        UseUtc();
+    }
+
+    // A package of `model` that is a namespace; the model generates into `out`.
+    ZyPackage* NamespacePackage(ZyvaneModel& model, const char* name)
+    {
+        model.SetCodePath(ZyEnCrypt::ToWide(out.Path()).c_str());
+        ZyPackage* package = model.CreatePackage(name);
+        package->SetUseNamespace(1);
+        return package;
+    }
+
+    TempDir out;
+    TempDir scratch;
+};
+
+// Generates `model` with the shipped template `file` through `core`, at the
+// fixed time; the tree the core walks, null when it cannot be read.
+inline std::unique_ptr<ZyFgcTree> RunShipped(const std::string& file, ZyvaneModel& model, ZyFgcore& core)
+{
+    const std::wstring path = ZyEnCrypt::ToWide(std::string(ZY_FGC_SHIPPED) + "/" + file);
+    std::unique_ptr<ZyFgcTree> tree(ZyFgcTree::Read(path.c_str()));
+    if (!tree)
+        return tree;
+    core.SetClock([] { return kFixedTime; });
+    core.SetFgcTree(tree.get());
+    core.SetModel(&model);
+    EXPECT_EQ(core.Run(), 0);
+    return tree;
+}
+
+// The files of the run in `places` (each one, and the C++ sources) and in
+// `written`, their texts by their paths below the code folder.
+inline void CollectWritten(const ZyFgcore& core, CommandPlaces& places, std::map<std::string, std::string>& written)
+{
+    for (const std::string& file : core.GetFileNameList())
+    {
+        places.files.push_back(file);
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".cpp") == 0)
+            places.sources.push_back(file);
+        written[file.substr(places.code.size() + 1)] = ReadText(file);
+    }
 }
 
 } // namespace fgctest

@@ -7,6 +7,7 @@
 
 #include "ForgeModelSupport.h"
 #include "FgcCaseParaCode.h"
+#include "ZyFgcIdentifierRules.h"
 #include "ZyActionOfState.h"
 #include "ZyGeneralizationRelation.h"
 #include "ZyRealizeRelation.h"
@@ -485,6 +486,37 @@ TEST_F(Conditions, AnEnumeratorIsTakenWhereAnEnumerationBeforeItsOwnInItsNamespa
         EXPECT_EQ(Test(48, 0, 0, "", c.cls, nullptr, enumerator, nullptr), 1 - c.expected);
     }
     EXPECT_EQ(Test(48, 1, 0, "", wire, nullptr, nullptr, nullptr), 0);
+}
+
+// An enumerator is renamed where the language names its constants otherwise
+// than its fields: Ruby's begin with a capital, so "value" becomes Value and
+// a name whose first letter has no capital gets "C" in front; the other
+// languages write it as a field, and a node without rules as it stands.
+TEST_F(Conditions, AnEnumeratorIsRenamedWhereTheLanguageCapitalizesItsConstants)
+{
+    const struct
+    {
+        const char* language;
+        const char* name;
+        int expected;
+    } cases[] = {
+        {"Ruby", "value", 1}, {"Ruby", "黄", 1}, {"Ruby", "_x", 1}, {"Ruby", "Red", 0}, {"Ruby", "Dark Green", 0},
+        {"Java", "value", 0}, {"C++", "黄", 0},  {"Python", "_x", 0}, {"", "value", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.language) + " " + c.name);
+        const std::unique_ptr<ZyAttribute> enumerator(NewAttribute("", c.name));
+        for (int op : {1, 0})
+        {
+            ZyFgcCaseNode node;
+            node.SetCase(49, op, 0);
+            node.SetUMLObj(draw.shape);
+            node.SetAttribute(enumerator.get());
+            node.SetIdentifierRules(ZyFgcIdentifierRules::ForLanguage(c.language));
+            EXPECT_EQ(node.GetCaseResult() ? 1 : 0, op == 1 ? c.expected : 1 - c.expected);
+        }
+    }
 }
 
 // A header needs the standard header of each standard type that its

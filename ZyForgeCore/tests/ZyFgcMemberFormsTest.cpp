@@ -35,7 +35,7 @@ enum Form
     FormCount
 };
 
-std::unique_ptr<ZyMethod> Make(Form form)
+std::unique_ptr<ZyMethod> MakeOfForm(Form form)
 {
     const std::string cls = "Book Item";
     switch (form)
@@ -98,7 +98,7 @@ TEST(MemberForms, EachLanguageLeavesOutWhatItCannotHave)
         ASSERT_NE(rules, nullptr) << row.language;
         for (int form = 0; form < FormCount; ++form)
         {
-            const std::unique_ptr<ZyMethod> method = Make(static_cast<Form>(form));
+            const std::unique_ptr<ZyMethod> method = MakeOfForm(static_cast<Form>(form));
             EXPECT_EQ(ZyFgcMemberForms::LeftOut(rules->GetLanguage(), *method, "Book Item"), row.reasons[form])
                 << row.language << " " << method->GetCodeName();
         }

@@ -560,3 +560,63 @@ TEST_F(GenerationResultEndToEndTest, BothCppTemplatesNameTheirLanguageAlike)
             << reasons[QStringLiteral("Wire.h")].join(u'|').toStdString();
     }
 }
+
+// A typedef, a macro and an enumeration as the class sheet stores them (the
+// aliased type as the typedef's body, enumerators without a type), in a
+// model switched from C++ to Ruby and back: Ruby cannot write a typedef or a
+// macro, so the Result List names them as left out, on rows without a file,
+// and says that the enumerator "value" became the constant Value; C++
+// writes the typedef, its header compiles without a warning, and no row
+// says that it lacks a type.
+TEST_F(GenerationResultEndToEndTest, KindsRubyCannotWriteAreNamedAndCppWritesTheTypedef)
+{
+    ZyClass* item = StartLibrarySystem(QStringLiteral("Ruby.fgc"), "Item", "pages");
+    ZyPackage* desk = item->GetParentPkg();
+    const auto make = [desk](const char* name, const char* kind) {
+        ZyClass* cls = desk->CreateClass(name);
+        cls->SetAttr(VisibilityPublic);
+        cls->SetStereoType(kind);
+        return cls;
+    };
+    auto* meters = new ZyMethod(3);
+    meters->SetName("Meters");
+    meters->SetContent("double\r\n");
+    make("Aliases", "typedef")->AddMethod(meters);
+    auto* twice = new ZyMethod(2);
+    twice->SetName("TWICE");
+    twice->SetContent("((a) * 2)");
+    twice->InsertPara(1, new ZyPara("a"));
+    make("Max Of", "macro")->AddMethod(twice);
+    auto* value = new ZyAttribute(1);
+    value->SetName("value");
+    make("Light", "enum")->AddAttribute(value);
+
+    ChangeLanguage(otherKey);
+    std::map<QString, QStringList> reasons = ResultRows();
+    const QString ruby = QStringLiteral("Ruby");
+    QStringList leftOut{StringTable::Text(StringTable::kKindNoteNoTypeAliases).arg("Aliases", ruby, "typedef"),
+                        StringTable::Text(StringTable::kKindNoteNoMacros).arg("Max Of", ruby, "macro")};
+    leftOut.sort();
+    reasons[QString()].sort();
+    EXPECT_EQ(reasons[QString()], leftOut) << reasons[QString()].join(u'|').toStdString();
+    EXPECT_EQ(reasons[QStringLiteral("Light.rb")],
+              QStringList{StringTable::Text(StringTable::kKindNoteRenamedConstant).arg("Light", ruby, "enum")});
+    EXPECT_EQ(reasons.count(QStringLiteral("Aliases.rb")) + reasons.count(QStringLiteral("Max_Of.rb")), 0u);
+
+    ChangeLanguage(cppKey);
+    reasons = ResultRows();
+    EXPECT_EQ(reasons[QStringLiteral("Aliases.h")], QStringList{QString()})
+        << reasons[QStringLiteral("Aliases.h")].join(u'|').toStdString();
+    const QString header = QDir(folder).filePath(QStringLiteral("Library_System/lending_desk/Aliases.h"));
+    QFile file(header);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("\ntypedef double Meters;\n")));
+    QString output;
+    EXPECT_EQ(Run(QStringLiteral("g++"),
+                  {QStringLiteral("-std=c++17"), QStringLiteral("-Wall"), QStringLiteral("-Wextra"),
+                   QStringLiteral("-Werror"), QStringLiteral("-fsyntax-only"), QStringLiteral("-x"),
+                   QStringLiteral("c++"), header},
+                  output),
+              0)
+        << output.toStdString();
+}

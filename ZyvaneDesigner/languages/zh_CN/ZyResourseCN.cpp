@@ -234,6 +234,9 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "52466", "%1（“%3”）：%4"}, // %1 ("%3"): %4
         {"StringTable", "52600", "%1（“%3”）：其枚举值 value 已生成为 value_：%2 代码中该枚举用同名字段保存各个值。"}, // %1 ("%3"): its enumerator value was written value_: in %2 code the enumeration keeps the values in a field of that name.
         {"StringTable", "52601", "%1（“%3”）：有一个枚举值在名称后加了“_”：%2 代码中同一命名空间里在它之前声明的枚举已有同名的枚举值。"}, // %1 ("%3"): an enumerator was written with "_" after its name: in %2 code an enumeration declared before it in the same namespace has an enumerator of that name.
+        {"StringTable", "52602", "%1（“%3”）：未生成：%2 没有类型别名，以其中名称为类型的成员须改用被别名的类型。模型仍保留它。"}, // %1 ("%3"): not written: %2 has no type aliases, so a member typed with one of its names needs the aliased type instead. The model keeps it.
+        {"StringTable", "52603", "%1（“%3”）：未生成：%2 没有预处理宏。模型仍保留它。"}, // %1 ("%3"): not written: %2 has no preprocessor macros. The model keeps it.
+        {"StringTable", "52604", "%1（“%3”）：不以大写字母开头的枚举值已改为以大写字母开头（value 写作 Value），首字母没有大写形式的则在前面加 C：%2 代码中常量须以大写字母开头。"}, // %1 ("%3"): an enumerator not beginning with a capital was written beginning with one (value as Value), or with C in front where its first letter has no capital: in %2 code a constant begins with a capital.
         {"StringTable", "51455", "名称"}, // Name
         {"StringTable", "51456", "类型"}, // Type
         {"StringTable", "51457", "可见性"}, // Visibility

@@ -125,6 +125,9 @@ int KindNoteText(const std::string& note)
         {"no template parameters", StringTable::kKindNoteNoTemplateParameters},
         {"renamed value", StringTable::kKindNoteRenamedValue},
         {"renamed enumerator", StringTable::kKindNoteRenamedEnumerator},
+        {"no type aliases", StringTable::kKindNoteNoTypeAliases},
+        {"no macros", StringTable::kKindNoteNoMacros},
+        {"renamed constant", StringTable::kKindNoteRenamedConstant},
     };
     const auto found = kTexts.find(note);
     return found == kTexts.end() ? StringTable::kKindNoteOther : found->second;

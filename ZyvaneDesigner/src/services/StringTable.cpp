@@ -323,6 +323,13 @@ constexpr Entry kEntries[] = {
     {StringTable::kKindNoteRenamedEnumerator,
      "%1 (\"%3\"): an enumerator was written with \"_\" after its name: in %2 code an enumeration declared "
      "before it in the same namespace has an enumerator of that name."},
+    {StringTable::kKindNoteNoTypeAliases,
+     "%1 (\"%3\"): not written: %2 has no type aliases, so a member typed with one of its names needs the aliased "
+     "type instead. The model keeps it."},
+    {StringTable::kKindNoteNoMacros, "%1 (\"%3\"): not written: %2 has no preprocessor macros. The model keeps it."},
+    {StringTable::kKindNoteRenamedConstant,
+     "%1 (\"%3\"): an enumerator not beginning with a capital was written beginning with one (value as Value), or "
+     "with C in front where its first letter has no capital: in %2 code a constant begins with a capital."},
     {StringTable::kSheetChangesNotApplied,
      "The sheet \"%1\" holds changes that were not applied. Do you want to apply them before it closes?"},
     // The member grid pages (attributes, operations, parameters) and their

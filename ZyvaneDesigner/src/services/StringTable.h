@@ -287,6 +287,12 @@ public:
         // with "_" after its name, as an enumeration before it in the same
         // namespace has one of that name.
         kKindNoteRenamedEnumerator = 52601,
+        // Ids of our own: a typedef or macro class %1 that the language %2
+        // cannot write, left out; enumerators of %1 written with a capital
+        // first letter, as the language's constants begin.
+        kKindNoteNoTypeAliases = 52602,
+        kKindNoteNoMacros = 52603,
+        kKindNoteRenamedConstant = 52604,
         // An id of our own: a sheet (%1, its title) about to close with its
         // document holds changes not applied.
         kSheetChangesNotApplied = 52400,
