@@ -16,7 +16,7 @@
 #include "DrawModeCode.h"
 #include "ElementTypeCode.h"
 #include "GraphTestSupport.h"
-#include "ToolTestSupport.h"
+#include "CreateToolTestSupport.h"
 #include "ZyActivityGraph.h"
 #include "ZyActorGraph.h"
 #include "ZyClassGraph.h"
@@ -53,28 +53,6 @@ const int kConnectorKinds[] = {GraphTypeAggregationRelation, GraphTypeAssociatio
                                GraphTypeRealizeRelation,     GraphTypeDependencyRelation,
                                GraphTypeRelationshipOfNode,  GraphTypeRelationshipOfNoteWithTheObject,
                                GraphTypeRelationshipOfUseCaseWithActor, GraphTypeTransition};
-
-ZyStaticObjectGraph* MakeBox(ToolDiagram& d, int type)
-{
-    switch (type)
-    {
-    case GraphTypeClass: return d.Make<ZyClassGraph>();
-    case GraphTypeInterface: return d.Make<ZyInterfaceGraph>();
-    case GraphTypeNote: return d.Make<ZyNoteGraph>();
-    case GraphTypePackage: return d.Make<ZyPackageGraph>();
-    case GraphTypeUseCase: return d.Make<ZyUseCaseGraph>();
-    case GraphTypeActor: return d.Make<ZyActorGraph>();
-    case GraphTypeComponent: return d.Make<ZyComponentGraph>();
-    case GraphTypeNode: return d.Make<ZyNodeGraph>();
-    case GraphTypeDevice: return d.Make<ZyDeviceGraph>();
-    case GraphTypeActivity: return d.Make<ZyActivityGraph>();
-    case GraphTypeDecision: return d.Make<ZyDecisionGraph>();
-    case GraphTypeState: return d.Make<ZyStateGraph>();
-    case GraphTypeSynchronization: return d.Make<ZySynchronizationGraph>();
-    case GraphTypeObject: return d.Make<ZyObjectGraph>();
-    default: return nullptr;
-    }
-}
 
 // The outline a connector's end stands on: the box, an actor's figure, or the
 // diamond of a decision that a transition joins.
@@ -143,7 +121,7 @@ TEST(ConnectorEndsFollowBox, EveryBoxTakesEveryKindOfEndAlong)
             SCOPED_TRACE("box " + std::to_string(kind) + ", way " + std::to_string(static_cast<int>(way)));
             const bool interactive = kind == GraphTypeActor || kind == GraphTypeObject;
             ToolDiagram diagram(interactive ? CollaboratoryDiagramCode : ClassDiagramCode);
-            ZyStaticObjectGraph* box = MakeBox(diagram, kind);
+            ZyStaticObjectGraph* box = tooltest::MakeNodeKind(diagram, kind);
             ASSERT_NE(box, nullptr);
             box->SetStartPoint(P(400, 300));
             diagram.Register(box);

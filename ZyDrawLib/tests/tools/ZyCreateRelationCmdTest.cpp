@@ -58,31 +58,6 @@ using namespace tooltest;
 
 namespace
 {
-ZyStaticObjectGraph* MakeKind(ToolDiagram& d, int type)
-{
-    switch (type)
-    {
-    case GraphTypePackage: return d.Make<ZyPackageGraph>();
-    case GraphTypeClass: return d.Make<ZyClassGraph>();
-    case GraphTypeInterface: return d.Make<ZyInterfaceGraph>();
-    case GraphTypeUseCase: return d.Make<ZyUseCaseGraph>();
-    case GraphTypeActor: return d.Make<ZyActorGraph>();
-    case GraphTypeNote: return d.Make<ZyNoteGraph>();
-    case GraphTypeActivity: return d.Make<ZyActivityGraph>();
-    case GraphTypeComponent: return d.Make<ZyComponentGraph>();
-    case GraphTypeDecision: return d.Make<ZyDecisionGraph>();
-    case GraphTypeDevice: return d.Make<ZyDeviceGraph>();
-    case GraphTypeNode: return d.Make<ZyNodeGraph>();
-    case GraphTypeObject: return d.Make<ZyObjectGraph>();
-    case GraphTypeState: return d.Make<ZyStateGraph>();
-    case GraphTypeSwimlane: return d.Make<ZySwimlaneGraph>();
-    case GraphTypeStart: return d.Make<ZyStartGraph>();
-    case GraphTypeEnd: return d.Make<ZyEndGraph>();
-    case GraphTypeSynchronization: return d.Make<ZySynchronizationGraph>();
-    default: return nullptr;
-    }
-}
-
 ZyStaticObject* ElementOf(ZyDrawRoot* graph)
 {
     return dynamic_cast<ZyStaticObject*>(graph->GetUMLGraphObj()->GetObject());
@@ -95,7 +70,7 @@ struct Bench
 
     ZyStaticObjectGraph* Node(int type, const P& at)
     {
-        ZyStaticObjectGraph* node = MakeKind(diagram, type);
+        ZyStaticObjectGraph* node = MakeNodeKind(diagram, type);
         node->SetStartPoint(at);
         if (type == GraphTypeSwimlane)
             node->SetLayer(50);
