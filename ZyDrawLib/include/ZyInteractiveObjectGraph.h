@@ -102,9 +102,12 @@ protected:
     // Moves the first point of every listed link whose first object is this
     // node and the last point of every one whose second object it is.
     void MoveObjectLinkEnds(const ZyDrawPoint& from, const ZyDrawPoint& to);
-    // After a resize: adds shift to the same link ends and clips each back
-    // onto the node's outline.
-    void ShiftObjectLinkEnds(const ZyDrawPoint& shift);
+    // After the box changed size from `before`: the same link ends carried
+    // with the box (CarryPoint) and clipped back onto the node's outline.
+    void CarryObjectLinkEnds(const ZyDrawRect& before);
+    // A handle drag of an object or actor box: carries the connector and link
+    // ends with the box. False, nothing changed, when refused.
+    bool ResizeCarryingEnds(int index, const ZyDrawPoint& point);
 
     std::vector<ZyMessageGraph*> m_listMessage;
     std::vector<ZyObjectLinkGraph*> m_listObjectLink;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "ZyDrawRect.h"
 #include "ZyGraphRoot.h"
 
 class ZyRelationGraph;
@@ -81,15 +82,23 @@ protected:
     // drag by (0, 0) or an index outside the list. shift, when given, gets
     // the drag with the part a middle handle does not carry set to 0.
     bool ResizeBox(int index, const ZyDrawPoint& point, ZyDrawPoint* shift);
-    // The handle drag of the kinds whose connector ends follow the handle
+    // The handle drag of the kinds whose connector ends follow the box
     // rather than the old handle positions: the box part, auto-adjust off,
-    // new handles, then for a box handle every end on this node shifted by
-    // the handle's move and clipped back onto the outline. False when refused.
+    // new handles, then for a box handle every end on this node carried
+    // with the box (CarryRelationEnds). False when refused.
     bool ChangeSizeFollowingConnectors(int index, const ZyDrawPoint& point);
-    // Adds shift to the first point of every listed connector whose source is
-    // this node and the last point of every one whose destination it is,
-    // clipping each end back onto the node.
-    void ShiftRelationEnds(const ZyDrawPoint& shift);
+    // The box as it stands: from the start point over the size.
+    ZyDrawRect BoxRect() const;
+    // Where p lands when the box `before` becomes `after`: it keeps its place
+    // relative to the box, so a point on an edge stays on that edge at the
+    // same share of its length.
+    static ZyDrawPoint CarryPoint(const ZyDrawPoint& p, const ZyDrawRect& before, const ZyDrawRect& after);
+    // After the box changed size from `before`, whatever changed it (a
+    // handle, a rename, Adjust to Text, the Size page): the first point of
+    // every listed connector whose source is this node and the last point of
+    // every one whose destination it is are carried with the box and put
+    // back onto the node's outline.
+    void CarryRelationEnds(const ZyDrawRect& before);
 
     ZyDrawPoint m_ptStart;
     std::int32_t m_iWidth = 0;

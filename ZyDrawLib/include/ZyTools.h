@@ -128,6 +128,29 @@ ZyLabelPlacement GetRelationLabelPlacement(const ZyDrawPoint& p1, const ZyDrawPo
 void DrawRelationLabel(ZyDrawContext* dc, const std::string& text, const ZyDrawPoint& p1, const ZyDrawPoint& p2,
                        int along, int side, int gap, int headSize = 0);
 
+// The four corners of a label of that width and line height placed at
+// `placement`: its origin, then round the text in the text's own direction.
+std::array<ZyDrawPoint, 4> GetLabelCorners(const ZyLabelPlacement& placement, int textWidth, int lineHeight);
+// Whether a placed label of that width and line height overlaps one of the
+// boxes (grown by `margin`) or a segment of one of the lines.
+bool LabelMeetsBoxesOrLines(const ZyLabelPlacement& placement, int textWidth, int lineHeight,
+                            const std::vector<ZyDrawRect>& boxes, const std::vector<std::vector<ZyDrawPoint>>& lines,
+                            int margin);
+// GetRelationLabelPlacement's place when the label stands there clear of the
+// boxes and of the lines; else the first clear one of: along the segment on
+// its other side, a few unturned places beside the middle of p1-p2; else the
+// one that meets the fewest. textWidth places the label along its segment as
+// GetRelationLabelPlacement does; shownWidth is how far the text really runs.
+ZyLabelPlacement GetClearLabelPlacement(const ZyDrawPoint& p1, const ZyDrawPoint& p2, int along, int side, int gap,
+                                        int lineHeight, int textWidth, int shownWidth, int headSize,
+                                        const std::vector<ZyDrawRect>& boxes,
+                                        const std::vector<std::vector<ZyDrawPoint>>& lines);
+// DrawRelationLabel kept clear of the boxes a connector joins and of the lines
+// drawn with it.
+void DrawClearRelationLabel(ZyDrawContext* dc, const std::string& text, const ZyDrawPoint& p1, const ZyDrawPoint& p2,
+                            int along, int side, int gap, int headSize, const std::vector<ZyDrawRect>& boxes,
+                            const std::vector<std::vector<ZyDrawPoint>>& lines);
+
 // Top-left corner of an unrotated label over a horizontal message line.
 ZyDrawPoint GetMessageLabelOrigin(const ZyDrawPoint& p1, const ZyDrawPoint& p2, int along, int side,
                                   int lineHeight, int textWidth);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ZyDrawRect.h"
 #include "ZyRelationGraphKind.h"
 
 class ZyTransition;
@@ -62,7 +63,8 @@ private:
     // Puts the end at index on the destination end node's circle toward the
     // neighbouring point, when the destination is an end node.
     void KeepOnEndNode(std::size_t index, std::size_t neighbour);
-    void DrawLabels(ZyDrawContext* dc, const std::vector<ZyDrawPoint>& path);
+    // boxes: the boxes of the two states, which the guard keeps clear of.
+    void DrawLabels(ZyDrawContext* dc, const std::vector<ZyDrawPoint>& path, const std::vector<ZyDrawRect>& boxes);
 };
 
 extern template class ZyRelationGraphKind<ZyTransitionGraph>;

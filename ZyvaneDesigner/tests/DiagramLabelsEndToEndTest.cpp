@@ -40,20 +40,24 @@
 #include "ZyAttribute.h"
 #include "ZyClass.h"
 #include "ZyClassGraph.h"
+#include "ZyCondition.h"
 #include "ZyDiagram.h"
 #include "ZyDrawRect.h"
 #include "ZyDrawRoot.h"
 #include "ZyFigure.h"
 #include "ZyFontFormat.h"
 #include "ZyGraphObject.h"
+#include "ZyMessage.h"
 #include "ZyMessageGraph.h"
 #include "ZyMethod.h"
+#include "ZyObjectLinkGraph.h"
 #include "ZyObjectRoot.h"
 #include "ZyPackage.h"
 #include "ZyPainterDrawContext.h"
 #include "ZyPara.h"
 #include "ZyState.h"
 #include "ZyStateGraph.h"
+#include "ZyTransition.h"
 #include "ZyTransitionGraph.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
@@ -183,6 +187,57 @@ protected:
             for (int x = 0; x < page.width(); ++x)
                 found += Reddish(page.pixelColor(x, y)) ? 1 : 0;
         return found;
+    }
+
+    // The label pixels inside a box of the diagram.
+    static int LabelPixelsIn(const CZyDiagramView& view, const ZyDrawRect& box)
+    {
+        const QImage& page = view.PageImage().Image();
+        const QPoint origin = view.PageImage().Origin();
+        int found = 0;
+        for (int y = std::max(0, box.top - origin.y()); y <= std::min(page.height() - 1, box.bottom - origin.y()); ++y)
+            for (int x = std::max(0, box.left - origin.x()); x <= std::min(page.width() - 1, box.right - origin.x());
+                 ++x)
+                found += Reddish(page.pixelColor(x, y)) ? 1 : 0;
+        return found;
+    }
+
+    // The label pixels within a pixel and a half of a line through the points.
+    static int LabelPixelsOnTheLine(const CZyDiagramView& view, const std::vector<ZyDrawPoint>& line)
+    {
+        const QImage& page = view.PageImage().Image();
+        const QPoint origin = view.PageImage().Origin();
+        int found = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                if (!Reddish(page.pixelColor(x, y)))
+                    continue;
+                const double px = x + origin.x() + 0.5, py = y + origin.y() + 0.5;
+                for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                    const double ax = line[i].x, ay = line[i].y;
+                    const double dx = line[i + 1].x - ax, dy = line[i + 1].y - ay;
+                    const double length2 = dx * dx + dy * dy;
+                    const double t =
+                        length2 == 0 ? 0 : std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0, 1.0);
+                    if (std::hypot(ax + t * dx - px, ay + t * dy - py) < 1.5) {
+                        ++found;
+                        break;
+                    }
+                }
+            }
+        return found;
+    }
+
+    // Drags a graph's middle by `by` with the select tool.
+    static void DragBy(CZyDiagramView& view, ZyDrawRoot& graph, QPoint by)
+    {
+        ZyDrawRect box;
+        graph.GetBox(&box);
+        const QPoint centre =
+            view.Mapping().LogicalToDevice(QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2)) -
+            view.ScrollPosition();
+        viewtest::Drag(view, centre, centre + by);
+        QApplication::processEvents();
     }
 
     // The graph's texts in DejaVu Sans, 13 pixels, black, shown in the view.
@@ -333,6 +388,87 @@ TEST_F(DiagramLabelsEndToEndTest, CollaborationMessageLabelStandsClearOfItsArrow
     const std::vector<ZyDrawPoint> ends = message->GetCtrlPoints();
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_EQ(LabelPixelsOnTheHead(*view, ends[1], ends[0], 15.0, 7.5), 0);
+}
+
+// The transition "pay" guarded "spinUp()[sensorsReady]" between the states
+// "Open" (given an action) and "Paid": the guard is longer than the line and
+// used to run over "Paid" and its action lines, with "Paid" beside "Open" as
+// the example has it or dragged under it.
+TEST_F(DiagramLabelsEndToEndTest, TransitionGuardStandsClearOfTheStatesAndItsLine)
+{
+    CZyDiagramView* view = OpenExample("Order states", StatechartDiagramCode);
+    ASSERT_TRUE(view);
+    ZyTransitionGraph* pay = GraphOf<ZyTransitionGraph>(*view, "pay");
+    ZyStateGraph* open = OpenWithAction(*view, TriggerEntry, "reserveStock");
+    ZyStateGraph* paid = GraphOf<ZyStateGraph>(*view, "Paid");
+    ASSERT_TRUE(pay && open && paid);
+    auto* transition = dynamic_cast<ZyTransition*>(pay->GetUMLGraphObj()->GetObject());
+    ASSERT_TRUE(transition);
+    transition->SetDesc("spinUp()");
+    ZyCondition guard;
+    guard.m_strCondition = "sensorsReady";
+    transition->SetCondition(guard);
+    const struct
+    {
+        const char* name;
+        QPoint by;
+    } layouts[] = {{"side by side", QPoint(0, 0)}, {"one under the other", QPoint(-160, 110)}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        if (!layout.by.isNull())
+            DragBy(*view, *paid, layout.by);
+        RedLabels(*view, *pay);
+        ASSERT_GT(LabelPixels(*view), 50);
+        for (ZyStateGraph* state : {open, paid}) {
+            ZyDrawRect box;
+            state->GetBox(&box);
+            EXPECT_EQ(LabelPixelsIn(*view, box), 0);
+        }
+        EXPECT_EQ(LabelPixelsOnTheLine(*view, pay->GetCtrlPoints()), 0);
+    }
+}
+
+// The collaboration's message, named "issueInvoice" and numbered 2, along a
+// link slanted by dragging the buyer down (and past the order): its label used
+// to lie across the link beside its arrow.
+TEST_F(DiagramLabelsEndToEndTest, CollaborationMessageLabelStandsClearOfItsLines)
+{
+    CZyDiagramView* view = OpenExample("Collaboration", CollaboratoryDiagramCode);
+    ASSERT_TRUE(view);
+    ZyMessageGraph* message = GraphOf<ZyMessageGraph>(*view, "request");
+    ZyDrawRoot* buyer = GraphOf<ZyDrawRoot>(*view, "Buyer");
+    ASSERT_TRUE(message && buyer);
+    auto* said = dynamic_cast<ZyMessage*>(message->GetUMLGraphObj()->GetObject());
+    ASSERT_TRUE(said);
+    said->SetName("issueInvoice");
+    said->SetSequenceNumber(2);
+    const ZyObjectLinkGraph* link = nullptr;
+    for (const auto& pair : view->Graphs())
+        if (auto* found = dynamic_cast<ZyObjectLinkGraph*>(pair.graph))
+            link = found;
+    ASSERT_TRUE(link);
+    const struct
+    {
+        const char* name;
+        QPoint by;
+    } drags[] = {{"down", QPoint(0, 160)}, {"down and past the order", QPoint(560, 40)}, {"up again", QPoint(0, -230)}};
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.name);
+        DragBy(*view, *buyer, drag.by);
+        RedLabels(*view, *message);
+        ASSERT_GT(LabelPixels(*view), 30);
+        const ZyDrawPoint start = message->GetStartPoint();
+        const ZyDrawPoint end = start + ZyDrawPoint(message->GetWidth(), message->GetHeight());
+        ASSERT_NE(start.y, end.y) << "the arrow runs slanted";
+        EXPECT_EQ(LabelPixelsOnTheLine(*view, {start, end}), 0);
+        EXPECT_EQ(LabelPixelsOnTheLine(*view, link->GetCtrlPoints()), 0);
+        for (ZyDrawRoot* object : {message->GetSource(), message->GetDest()}) {
+            ASSERT_TRUE(object);
+            ZyDrawRect box;
+            object->GetBox(&box);
+            EXPECT_EQ(LabelPixelsIn(*view, box), 0);
+        }
+    }
 }
 
 // An object's box drawn with a two-pixel line: the line under its name ends

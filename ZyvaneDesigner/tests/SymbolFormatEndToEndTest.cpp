@@ -5,7 +5,10 @@
 // or renamed past it in a maximized window can still be scrolled to. Boxes
 // show the whole names they fit, and a free shape's Size page its real size.
 // Adjust to Text fits a renamed use case; its Size page sets a typed width.
+// A box resized any of these ways takes its connectors' ends along.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -58,13 +61,17 @@
 #include "ZyGraphObjectRoot.h"
 #include "ZyClassGraph.h"
 #include "ZyLoadReport.h"
+#include "ZyMessageGraph.h"
 #include "ZyModifyCmd.h"
 #include "ZyObjectGraph.h"
+#include "ZyObjectLinkGraph.h"
 #include "ZyObjectRoot.h"
 #include "ZyPackage.h"
+#include "ZyRelationGraph.h"
 #include "ZyRectangleGraph.h"
 #include "ZyRoundedRectangle.h"
 #include "ZyRoundedRectangleGraph.h"
+#include "ZyStaticObjectGraph.h"
 #include "ZyUseCaseGraph.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
@@ -821,4 +828,161 @@ TEST_F(SymbolFormatEndToEndTest, AdjustToTextAndATypedWidthResizeAnObjectOfASequ
     EXPECT_EQ(graph->GetTopOfLifeLine(), lifelineTop);
     graph->GetBox(&box);
     EXPECT_EQ(graph->GetAxisOfXOfLifeLine(), (box.left + box.right) / 2);
+}
+
+namespace {
+
+// Where a connector's or object link's end sits on a box, as shares of the
+// box's width and height.
+struct EndOnBox
+{
+    ZyDrawRoot* connector;
+    bool first;
+    double x;
+    double y;
+};
+
+QPointF ShareOf(const ZyDrawPoint& p, ZyStaticObjectGraph& box)
+{
+    const ZyDrawPoint start = box.GetStartPoint();
+    const ZyDrawSize size = box.GetSize();
+    return QPointF(double(p.x - start.x) / std::max(1, size.cx), double(p.y - start.y) / std::max(1, size.cy));
+}
+
+std::vector<EndOnBox> EndsOn(CZyDiagramView& view, ZyStaticObjectGraph& box)
+{
+    std::vector<EndOnBox> ends;
+    for (const auto& pair : view.Graphs()) {
+        const std::vector<ZyDrawPoint>& points = pair.graph->GetCtrlPoints();
+        ZyDrawRoot* base = nullptr;
+        ZyDrawRoot* dest = nullptr;
+        if (auto* link = dynamic_cast<ZyObjectLinkGraph*>(pair.graph)) {
+            base = link->GetBaseObj();
+            dest = link->GetDesObj();
+        } else if (auto* connector = dynamic_cast<ZyRelationGraph*>(pair.graph);
+                   connector && !dynamic_cast<ZyMessageGraph*>(connector)) {
+            base = connector->GetBaseObj();
+            dest = connector->GetDesObj();
+        }
+        if (points.size() < 2)
+            continue;
+        if (base == &box) {
+            const QPointF share = ShareOf(points.front(), box);
+            ends.push_back({pair.graph, true, share.x(), share.y()});
+        }
+        if (dest == &box) {
+            const QPointF share = ShareOf(points.back(), box);
+            ends.push_back({pair.graph, false, share.x(), share.y()});
+        }
+    }
+    return ends;
+}
+
+// How far p lies from the sides of the box.
+double OffTheBox(const ZyDrawPoint& p, ZyStaticObjectGraph& box)
+{
+    const ZyDrawPoint s = box.GetStartPoint();
+    const ZyDrawSize size = box.GetSize();
+    const double left = s.x, top = s.y, right = s.x + size.cx, bottom = s.y + size.cy;
+    const double dx = std::max({left - p.x, 0.0, p.x - right});
+    const double dy = std::max({top - p.y, 0.0, p.y - bottom});
+    if (dx > 0 || dy > 0)
+        return std::hypot(dx, dy);
+    return std::min({p.x - left, right - p.x, p.y - top, bottom - p.y});
+}
+
+} // namespace
+
+// A box that changes size takes the ends of its connectors and object links
+// along, whatever changes it: a rename in the tree, Adjust to Text from its
+// menu, a width typed on Format > Size. Each end stays on the box's outline
+// at the same share of its side (a few pixels for the clipping of a slanted
+// line); the flows of a renamed activity used to end where the old edges
+// were, beside the narrower box's corners.
+TEST_F(SymbolFormatEndToEndTest, ConnectorEndsFollowTheirBoxWhenItChangesSize)
+{
+    enum class Way { Rename, SizePageThenAdjustToText };
+    const struct
+    {
+        const char* diagram;
+        int type;
+        const char* box;
+        Way way;
+        const char* name;
+        int width;
+    } cases[] = {
+        {"Handling an order", ActivityDiagramCode, "Choose products", Way::Rename, "Go", 0},
+        {"Order states", StatechartDiagramCode, "Paid", Way::Rename, "Paid in full by card", 0},
+        {"Classes", ClassDiagramCode, "Order", Way::Rename, "Order placed by a customer of the shop", 0},
+        {"Use cases", UseCaseDiagramCode, "Place an order", Way::SizePageThenAdjustToText, nullptr, 300},
+        {"Components", ComponentDiagramCode, "ShopServer", Way::SizePageThenAdjustToText, nullptr, 90},
+        {"Deployment", DeploymentDiagramCode, "WebHost", Way::SizePageThenAdjustToText, nullptr, 260},
+        {"Collaboration", CollaboratoryDiagramCode, "order42", Way::SizePageThenAdjustToText, nullptr, 60},
+    };
+    ZyDiagram* first = exampletest::StartWithTheExample(env, QSize(1000, 700), cases[0].diagram, cases[0].type, app);
+    ASSERT_TRUE(first);
+    frame = app->MainFrame();
+    frame->resize(1280, 860);
+    ZyvaneModel* example = app->m_pWorkspaceDoc->m_pWorkspace->SearchUMLModel("Zyvane Example1");
+    ASSERT_TRUE(example);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.diagram) + " / " + c.box);
+        ZyDiagram* diagram = example->GetDefaultPkg()->SearchDiagram(c.diagram, c.type);
+        CZyDiagramWnd* window = diagram ? OpenFromTree(diagram) : nullptr;
+        ASSERT_TRUE(window);
+        window->showMaximized();
+        QApplication::processEvents();
+        CZyDiagramView* view = window->DiagramView();
+        auto* box = GraphNamed<ZyStaticObjectGraph>(*view, c.box);
+        ASSERT_TRUE(box);
+        const std::vector<EndOnBox> before = EndsOn(*view, *box);
+        ASSERT_FALSE(before.empty());
+        const ZyDrawSize sizeBefore = box->GetSize();
+
+        std::vector<std::vector<EndOnBox>> steps;
+        if (c.way == Way::Rename) {
+            const QString name = QString::fromUtf8(c.name);
+            frame->ModelTree()->OnEndLabelEdit(frame->ModelTree()->FindElementItem(box->GetUMLGraphObj()->GetObject()),
+                                               &name);
+            QApplication::processEvents();
+            steps.push_back(EndsOn(*view, *box));
+        } else {
+            frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+            const ZyDrawPoint start = box->GetStartPoint();
+            const QPoint inside = Device(*view, start.x + sizeBefore.cx / 2, start.y + sizeBefore.cy / 2);
+            viewtest::Click(*view, inside);
+            env.services.onDialog = [&](QDialog& dialog) {
+                auto* sheet = dynamic_cast<CFormatSettingPropertySheet*>(&dialog);
+                if (!sheet)
+                    return int(QDialog::Rejected);
+                auto* fits = sheet->findChild<QCheckBox*>(QStringLiteral("AdjustToText"));
+                if (fits->isChecked())
+                    QTest::mouseClick(fits, Qt::LeftButton);
+                auto* width = sheet->findChild<QLineEdit*>(QStringLiteral("WidthEdit"));
+                width->selectAll();
+                QTest::keyClicks(width, QString::number(c.width));
+                sheet->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+                return sheet->result();
+            };
+            ASSERT_TRUE(RunFromContextMenu(*view, inside, kFormatCommand));
+            ASSERT_EQ(box->GetSize().cx, c.width);
+            steps.push_back(EndsOn(*view, *box));
+            const QPoint stillInside = Device(*view, start.x + c.width / 2, start.y + sizeBefore.cy / 2);
+            ASSERT_TRUE(RunFromContextMenu(*view, stillInside, kAdjustToTextCommand));
+            steps.push_back(EndsOn(*view, *box));
+        }
+        ASSERT_NE(box->GetSize(), sizeBefore) << "the box changed size";
+        for (const std::vector<EndOnBox>& after : steps) {
+            ASSERT_EQ(after.size(), before.size());
+            for (std::size_t i = 0; i < after.size(); ++i) {
+                const std::vector<ZyDrawPoint>& points = after[i].connector->GetCtrlPoints();
+                const ZyDrawPoint end = after[i].first ? points.front() : points.back();
+                SCOPED_TRACE(std::to_string(i) + ": " + std::to_string(end.x) + "," + std::to_string(end.y));
+                EXPECT_LE(OffTheBox(end, *box), 1.5) << "on the box's outline";
+                const ZyDrawSize size = box->GetSize();
+                EXPECT_NEAR(after[i].x, before[i].x, 4.0 / std::max(1, size.cx)) << "at the same share across";
+                EXPECT_NEAR(after[i].y, before[i].y, 4.0 / std::max(1, size.cy)) << "at the same share down";
+            }
+        }
+    }
 }

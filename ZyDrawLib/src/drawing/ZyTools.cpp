@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "ZyAttribute.h"
 #include "ZyBrush.h"
@@ -541,6 +542,17 @@ LabelMeasure MeasureLabel(ZyDrawContext* dc, const std::string& text)
                        metrics.tmAveCharWidth);
     return m;
 }
+void DrawPlacedLabel(ZyDrawContext* dc, const std::string& text, const ZyLabelPlacement& placement, bool opaque)
+{
+    // Composed with the caller's transform, so zoom, printing and export keep the label in place.
+    dc->PushTransform();
+    dc->Translate(placement.origin.x, placement.origin.y);
+    dc->Rotate(placement.angle);
+    const int previousMode = dc->SetBkMode(opaque ? ZyDrawContext::Opaque : ZyDrawContext::Transparent);
+    dc->TextOut(0, 0, text);
+    dc->SetBkMode(previousMode);
+    dc->PopTransform();
+}
 } // namespace
 
 ZyLabelPlacement GetRelationLabelPlacement(const ZyDrawPoint& p1, const ZyDrawPoint& p2, int along, int side,
@@ -618,14 +630,166 @@ void DrawRelationLabel(ZyDrawContext* dc, const std::string& text, const ZyDrawP
     const LabelMeasure m = MeasureLabel(dc, text);
     const ZyLabelPlacement placement =
         GetRelationLabelPlacement(p1, p2, along, side, gap, m.lineHeight, m.width, headSize);
-    // Composed with the caller's transform, so zoom, printing and export keep the label in place.
-    dc->PushTransform();
-    dc->Translate(placement.origin.x, placement.origin.y);
-    dc->Rotate(placement.angle);
-    const int previousMode = dc->SetBkMode(side == 0 ? ZyDrawContext::Opaque : ZyDrawContext::Transparent);
-    dc->TextOut(0, 0, text);
-    dc->SetBkMode(previousMode);
-    dc->PopTransform();
+    DrawPlacedLabel(dc, text, placement, side == 0);
+}
+
+namespace
+{
+struct Vec
+{
+    double x;
+    double y;
+};
+
+// Separating-axis test of two convex outlines (a segment is an outline of two
+// points): they overlap unless an edge normal of either parts them.
+bool ConvexOverlap(const std::vector<Vec>& a, const std::vector<Vec>& b)
+{
+    const auto parted = [&](const std::vector<Vec>& outline) {
+        for (std::size_t i = 0; i < outline.size(); ++i)
+        {
+            const Vec& p = outline[i];
+            const Vec& q = outline[(i + 1) % outline.size()];
+            const Vec axis{p.y - q.y, q.x - p.x};
+            if (axis.x == 0.0 && axis.y == 0.0)
+                continue;
+            const auto span = [&](const std::vector<Vec>& shape) {
+                double low = axis.x * shape[0].x + axis.y * shape[0].y;
+                double high = low;
+                for (const Vec& v : shape)
+                {
+                    const double d = axis.x * v.x + axis.y * v.y;
+                    low = std::min(low, d);
+                    high = std::max(high, d);
+                }
+                return std::pair(low, high);
+            };
+            const auto [lowA, highA] = span(a);
+            const auto [lowB, highB] = span(b);
+            if (highA < lowB || highB < lowA)
+                return true;
+        }
+        return false;
+    };
+    return !a.empty() && !b.empty() && !parted(a) && !parted(b);
+}
+
+std::vector<Vec> LabelOutline(const ZyLabelPlacement& placement, int textWidth, int lineHeight)
+{
+    const double ux = std::cos(placement.angle);
+    const double uy = -std::sin(placement.angle);
+    const double nx = std::sin(placement.angle);
+    const double ny = std::cos(placement.angle);
+    const Vec o{static_cast<double>(placement.origin.x), static_cast<double>(placement.origin.y)};
+    const double w = textWidth;
+    const double h = lineHeight;
+    return {o, {o.x + w * ux, o.y + w * uy}, {o.x + w * ux + h * nx, o.y + w * uy + h * ny}, {o.x + h * nx, o.y + h * ny}};
+}
+
+// How many boxes and segments a placed label meets.
+int LabelHits(const ZyLabelPlacement& placement, int textWidth, int lineHeight, const std::vector<ZyDrawRect>& boxes,
+              const std::vector<std::vector<ZyDrawPoint>>& lines, int margin)
+{
+    const std::vector<Vec> label = LabelOutline(placement, textWidth, lineHeight);
+    int hits = 0;
+    for (const ZyDrawRect& box : boxes)
+    {
+        const double l = static_cast<double>(std::min(box.left, box.right)) - margin;
+        const double r = static_cast<double>(std::max(box.left, box.right)) + margin;
+        const double t = static_cast<double>(std::min(box.top, box.bottom)) - margin;
+        const double b = static_cast<double>(std::max(box.top, box.bottom)) + margin;
+        hits += ConvexOverlap(label, {{l, t}, {r, t}, {r, b}, {l, b}}) ? 1 : 0;
+    }
+    for (const std::vector<ZyDrawPoint>& line : lines)
+        for (std::size_t i = 0; i + 1 < line.size(); ++i)
+            hits += ConvexOverlap(label, {{static_cast<double>(line[i].x), static_cast<double>(line[i].y)},
+                                          {static_cast<double>(line[i + 1].x), static_cast<double>(line[i + 1].y)}})
+                        ? 1
+                        : 0;
+    return hits;
+}
+
+// Labels stand this far from the boxes they are kept clear of.
+constexpr int kLabelBoxMargin = 2;
+} // namespace
+
+std::array<ZyDrawPoint, 4> GetLabelCorners(const ZyLabelPlacement& placement, int textWidth, int lineHeight)
+{
+    const std::vector<Vec> outline = LabelOutline(placement, textWidth, lineHeight);
+    std::array<ZyDrawPoint, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = {TruncToInt(outline[i].x), TruncToInt(outline[i].y)};
+    return corners;
+}
+
+bool LabelMeetsBoxesOrLines(const ZyLabelPlacement& placement, int textWidth, int lineHeight,
+                            const std::vector<ZyDrawRect>& boxes, const std::vector<std::vector<ZyDrawPoint>>& lines,
+                            int margin)
+{
+    return LabelHits(placement, textWidth, lineHeight, boxes, lines, margin) > 0;
+}
+
+ZyLabelPlacement GetClearLabelPlacement(const ZyDrawPoint& p1, const ZyDrawPoint& p2, int along, int side, int gap,
+                                        int lineHeight, int textWidth, int shownWidth, int headSize,
+                                        const std::vector<ZyDrawRect>& boxes,
+                                        const std::vector<std::vector<ZyDrawPoint>>& lines)
+{
+    const int w = std::max(textWidth, shownWidth);
+    const int h = lineHeight;
+    const ZyLabelPlacement asked = GetRelationLabelPlacement(p1, p2, along, side, gap, h, textWidth, headSize);
+    int fewest = LabelHits(asked, w, h, boxes, lines, kLabelBoxMargin);
+    if (fewest == 0)
+        return asked;
+    std::vector<ZyLabelPlacement> candidates;
+    // Along the segment on its other side.
+    if (side != 0)
+        candidates.push_back(GetRelationLabelPlacement(p1, p2, along, -side, gap, h, textWidth, headSize));
+    // Unturned beside the middle of the segment: right, left, above, below,
+    // then the four corners round it.
+    const ZyDrawPoint m = GetMidPoint(p1, p2);
+    for (const ZyDrawPoint& spot : {ZyDrawPoint(m.x + gap, m.y - h / 2), ZyDrawPoint(m.x - gap - w, m.y - h / 2),
+                                    ZyDrawPoint(m.x - w / 2, m.y - gap - h), ZyDrawPoint(m.x - w / 2, m.y + gap),
+                                    ZyDrawPoint(m.x + gap, m.y - gap - h), ZyDrawPoint(m.x - gap - w, m.y - gap - h),
+                                    ZyDrawPoint(m.x + gap, m.y + gap), ZyDrawPoint(m.x - gap - w, m.y + gap)})
+        candidates.push_back({spot, 0.0});
+    // Past the boxes, when they stand too close for the text between them.
+    if (!boxes.empty())
+    {
+        ZyDrawRect all = boxes.front();
+        for (const ZyDrawRect& box : boxes)
+            all = ZyDrawRect(std::min({all.left, box.left, box.right}), std::min({all.top, box.top, box.bottom}),
+                             std::max({all.right, box.left, box.right}), std::max({all.bottom, box.top, box.bottom}));
+        const int clear = kLabelBoxMargin + 1;
+        for (const ZyDrawPoint& spot :
+             {ZyDrawPoint(m.x - w / 2, all.top - clear - h), ZyDrawPoint(m.x - w / 2, all.bottom + clear),
+              ZyDrawPoint(all.right + clear, m.y - h / 2), ZyDrawPoint(all.left - clear - w, m.y - h / 2)})
+            candidates.push_back({spot, 0.0});
+    }
+    ZyLabelPlacement best = asked;
+    for (const ZyLabelPlacement& candidate : candidates)
+    {
+        const int hits = LabelHits(candidate, w, h, boxes, lines, kLabelBoxMargin);
+        if (hits < fewest)
+        {
+            fewest = hits;
+            best = candidate;
+            if (hits == 0)
+                break;
+        }
+    }
+    return best;
+}
+
+void DrawClearRelationLabel(ZyDrawContext* dc, const std::string& text, const ZyDrawPoint& p1, const ZyDrawPoint& p2,
+                            int along, int side, int gap, int headSize, const std::vector<ZyDrawRect>& boxes,
+                            const std::vector<std::vector<ZyDrawPoint>>& lines)
+{
+    if (dc == nullptr)
+        return;
+    const LabelMeasure m = MeasureLabel(dc, text);
+    const ZyLabelPlacement placement = GetClearLabelPlacement(p1, p2, along, side, gap, m.lineHeight, m.width,
+                                                              dc->GetTextWidth(text), headSize, boxes, lines);
+    DrawPlacedLabel(dc, text, placement, side == 0);
 }
 
 ZyDrawPoint GetMessageLabelOrigin(const ZyDrawPoint& p1, const ZyDrawPoint& p2, int along, int side,

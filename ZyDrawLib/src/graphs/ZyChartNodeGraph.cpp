@@ -66,9 +66,9 @@ void ZyChartNodeGraph::ChangeSize(int index, const ZyDrawPoint& point)
 {
     if (index < 0 || index >= 8 || static_cast<std::size_t>(index) >= m_vecCtrlPoint.size())
         return;
-    const ZyDrawPoint handle = m_vecCtrlPoint[static_cast<std::size_t>(index)];
     const auto box = [this] { return std::tuple(m_ptStart, m_iWidth, m_iHeight); };
     const auto before = box();
+    const ZyDrawRect beforeRect = BoxRect();
 
     // The node base applies the handle table; its own way of re-anchoring
     // connectors (by the handle an end sat on) is not this family's, so the
@@ -82,28 +82,7 @@ void ZyChartNodeGraph::ChangeSize(int index, const ZyDrawPoint& point)
 
     NormaliseBox();
     GenerateCtrlPoint();
-
-    // Middle handles move one edge only, so the ends move along one axis.
-    const int dx = index == 1 || index == 5 ? 0 : point.x - handle.x;
-    const int dy = index == 3 || index == 7 ? 0 : point.y - handle.y;
-    const ZyDrawPoint offset(dx, dy);
-    for (ZyRelationGraph* relation : m_listRelation)
-    {
-        const std::vector<ZyDrawPoint>& points = relation->GetCtrlPoints();
-        if (points.empty())
-            continue;
-        if (relation->GetBaseObj() == this)
-        {
-            relation->SetCtrlPointAt(0, relation->GetCtrlPoints().front() + offset);
-            relation->AdjustFirstOrLastPos(1);
-        }
-        if (relation->GetDesObj() == this)
-        {
-            const int last = static_cast<int>(relation->GetCtrlPoints().size()) - 1;
-            relation->SetCtrlPointAt(last, relation->GetCtrlPoints().back() + offset);
-            relation->AdjustFirstOrLastPos(0);
-        }
-    }
+    CarryRelationEnds(beforeRect);
 }
 
 int ZyChartNodeGraph::GetSnapPos(ZyDrawPoint&)

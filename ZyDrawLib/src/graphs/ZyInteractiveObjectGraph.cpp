@@ -212,28 +212,35 @@ void ZyInteractiveObjectGraph::MoveObjectLinkEnds(const ZyDrawPoint& from, const
     }
 }
 
-void ZyInteractiveObjectGraph::ShiftObjectLinkEnds(const ZyDrawPoint& shift)
+void ZyInteractiveObjectGraph::CarryObjectLinkEnds(const ZyDrawRect& before)
 {
-    const ZyDrawPoint origin(0, 0);
+    const ZyDrawRect after = BoxRect();
     for (ZyObjectLinkGraph* link : m_listObjectLink)
     {
         if (link->GetCtrlPoints().empty())
             continue;
         if (link->GetBaseObj() == this)
         {
-            ZyDrawPoint first = link->GetCtrlPoints().front();
-            MovePoint(first, origin, shift);
-            link->SetCtrlPointAt(0, first);
+            link->SetCtrlPointAt(0, CarryPoint(link->GetCtrlPoints().front(), before, after));
             link->AdjustFirstOrLastPos(1);
         }
         if (link->GetDesObj() == this)
         {
-            ZyDrawPoint last = link->GetCtrlPoints().back();
-            MovePoint(last, origin, shift);
-            link->SetCtrlPointAt(static_cast<int>(link->GetCtrlPoints().size()) - 1, last);
+            const int last = static_cast<int>(link->GetCtrlPoints().size()) - 1;
+            link->SetCtrlPointAt(last, CarryPoint(link->GetCtrlPoints().back(), before, after));
             link->AdjustFirstOrLastPos(0);
         }
     }
+}
+
+bool ZyInteractiveObjectGraph::ResizeCarryingEnds(int index, const ZyDrawPoint& point)
+{
+    const ZyDrawRect before = BoxRect();
+    if (!ChangeSizeFollowingConnectors(index, point))
+        return false;
+    if (index < 8)
+        CarryObjectLinkEnds(before);
+    return true;
 }
 
 int ZyInteractiveObjectGraph::GetPossibleBottom(ZyMessageGraph*)

@@ -1,6 +1,7 @@
 #include "ZyStaticObjectGraph.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "ZyBoxHandles.h"
@@ -219,19 +220,40 @@ void ZyStaticObjectGraph::ChangeSize(int index, const ZyDrawPoint& point)
 
 bool ZyStaticObjectGraph::ChangeSizeFollowingConnectors(int index, const ZyDrawPoint& point)
 {
-    ZyDrawPoint shift;
-    if (!ResizeBox(index, point, &shift))
+    const ZyDrawRect before = BoxRect();
+    if (!ResizeBox(index, point, nullptr))
         return false;
     SetAutoAdjust(0);
     GenerateCtrlPoint();
     if (index < 8)
-        ShiftRelationEnds(shift);
+        CarryRelationEnds(before);
     return true;
 }
 
-void ZyStaticObjectGraph::ShiftRelationEnds(const ZyDrawPoint& shift)
+ZyDrawRect ZyStaticObjectGraph::BoxRect() const
 {
-    const ZyDrawPoint origin(0, 0);
+    return ZyDrawRect(m_ptStart.x, m_ptStart.y, TruncToInt(static_cast<double>(m_ptStart.x) + m_iWidth),
+                      TruncToInt(static_cast<double>(m_ptStart.y) + m_iHeight));
+}
+
+ZyDrawPoint ZyStaticObjectGraph::CarryPoint(const ZyDrawPoint& p, const ZyDrawRect& before, const ZyDrawRect& after)
+{
+    const auto carry = [](int v, int from0, int from1, int to0, int to1) {
+        const double span = static_cast<double>(from1) - from0;
+        // A box without extent along an axis gives no share: the point moves
+        // with the box's near side.
+        if (span == 0.0)
+            return TruncToInt(static_cast<double>(v) + (static_cast<double>(to0) - from0));
+        const double share = (static_cast<double>(v) - from0) / span;
+        return TruncToInt(std::round(to0 + share * (static_cast<double>(to1) - to0)));
+    };
+    return ZyDrawPoint(carry(p.x, before.left, before.right, after.left, after.right),
+                       carry(p.y, before.top, before.bottom, after.top, after.bottom));
+}
+
+void ZyStaticObjectGraph::CarryRelationEnds(const ZyDrawRect& before)
+{
+    const ZyDrawRect after = BoxRect();
     for (ZyRelationGraph* relation : m_listRelation)
     {
         // A stored connector without points has no end to carry.
@@ -239,16 +261,13 @@ void ZyStaticObjectGraph::ShiftRelationEnds(const ZyDrawPoint& shift)
             continue;
         if (relation->GetBaseObj() == this)
         {
-            ZyDrawPoint first = relation->GetCtrlPoints().front();
-            MovePoint(first, origin, shift);
-            relation->SetCtrlPointAt(0, first);
+            relation->SetCtrlPointAt(0, CarryPoint(relation->GetCtrlPoints().front(), before, after));
             relation->AdjustFirstOrLastPos(1);
         }
         if (relation->GetDesObj() == this && !relation->GetCtrlPoints().empty())
         {
-            ZyDrawPoint last = relation->GetCtrlPoints().back();
-            MovePoint(last, origin, shift);
-            relation->SetCtrlPointAt(static_cast<int>(relation->GetCtrlPoints().size()) - 1, last);
+            const int last = static_cast<int>(relation->GetCtrlPoints().size()) - 1;
+            relation->SetCtrlPointAt(last, CarryPoint(relation->GetCtrlPoints().back(), before, after));
             relation->AdjustFirstOrLastPos(0);
         }
     }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "ElementTypeCode.h"
 #include "ZyActivationGraph.h"
 #include "ZyDrawContext.h"
 #include "ZyFactory.h"
 #include "ZyGraphObject.h"
+#include "ZyNodeBoxes.h"
 #include "ZyInteractiveObjectGraph.h"
 #include "ZyMessage.h"
 #include "ZyObjectGraph.h"
@@ -356,7 +359,19 @@ void ZyMessageGraph::DrawCollaboration(ZyDrawContext* dc, int useOffset)
     dc->SetTextColor(m_fmtFont.m_ulColor);
     const bool senderLeft =
         m_pSource == nullptr || m_pDest == nullptr || m_pSource->GetStartPoint().x <= m_pDest->GetStartPoint().x;
-    DrawRelationLabel(dc, GetLabel(), start, end, 0, senderLeft ? 1 : -1, kLabelGap, kHeadSize);
+    // The label is read clear of its own arrow, of the link the arrow runs
+    // beside and of the two objects: on a slanted link the side the senders'
+    // places choose can be the link's side.
+    const std::vector<ZyDrawRect> boxes = ZyNodeBoxes::AsDrawnBy(*this, {m_pSource, m_pDest}, useOffset);
+    std::vector<std::vector<ZyDrawPoint>> lines = {{start, end}};
+    if (const ZyObjectLinkGraph* link = GetObjectLinkGraph(); link != nullptr)
+    {
+        std::vector<ZyDrawPoint> linkPath;
+        for (const ZyDrawPoint& p : link->GetCtrlPoints())
+            linkPath.push_back(ApplyOffset(p, useOffset));
+        lines.push_back(std::move(linkPath));
+    }
+    DrawClearRelationLabel(dc, GetLabel(), start, end, 0, senderLeft ? 1 : -1, kLabelGap, kHeadSize, boxes, lines);
     dc->RestoreState();
 }
 

@@ -418,8 +418,7 @@ void ZyObjectGraph::ChangeSize(int index, const ZyDrawPoint& point)
     if (index < 0 || static_cast<std::size_t>(index) >= m_vecCtrlPoint.size())
         return;
     const ZyDrawPoint handle = m_vecCtrlPoint[static_cast<std::size_t>(index)];
-    int dx = point.x - handle.x;
-    int dy = point.y - handle.y;
+    const int dy = point.y - handle.y;
 
     if (m_iDiagramType == SequenceDiagramCode)
     {
@@ -441,19 +440,7 @@ void ZyObjectGraph::ChangeSize(int index, const ZyDrawPoint& point)
         m_iNameHeight += dy;
         return;
     }
-    if (!ZyBoxHandles::Drag(index, dx, dy, m_ptStart, m_iWidth, m_iHeight))
-        return;
-
-    SetAutoAdjust(0);
-    GenerateCtrlPoint();
-    if (index == 1 || index == 5)
-        dx = 0;
-    if (index == 3 || index == 7)
-        dy = 0;
-    if (index > 7)
-        return;
-    ShiftRelationEnds(ZyDrawPoint(dx, dy));
-    ShiftObjectLinkEnds(ZyDrawPoint(dx, dy));
+    ResizeCarryingEnds(index, point);
 }
 
 int ZyObjectGraph::GetSnapPos(ZyDrawPoint&)

@@ -7,6 +7,7 @@
 #include "ZyDrawContext.h"
 #include "ZyFactory.h"
 #include "ZyGraphObject.h"
+#include "ZyNodeBoxes.h"
 #include "ZyNodeKinds.h"
 #include "ZyStaticObjectGraph.h"
 #include "ZyTools.h"
@@ -45,7 +46,8 @@ void ZyTransitionGraph::Draw(ZyDrawContext* dc, int, int useOffset)
         return;
     DrawConnector(dc, useOffset, Head::OpenArrow, Labels::None);
     dc->SaveState();
-    DrawLabels(dc, GetActualCtrlPoint(m_iCtrlPointCount, useOffset));
+    DrawLabels(dc, GetActualCtrlPoint(m_iCtrlPointCount, useOffset),
+               ZyNodeBoxes::AsDrawnBy(*this, {m_pBaseObj, m_pDesObj}, useOffset));
     dc->RestoreState();
 }
 
@@ -57,7 +59,8 @@ std::string ZyTransitionGraph::GetGuardLabel(const ZyTransition& transition)
     return transition.GetDesc() + "[" + condition + "]";
 }
 
-void ZyTransitionGraph::DrawLabels(ZyDrawContext* dc, const std::vector<ZyDrawPoint>& path)
+void ZyTransitionGraph::DrawLabels(ZyDrawContext* dc, const std::vector<ZyDrawPoint>& path,
+                                   const std::vector<ZyDrawRect>& boxes)
 {
     const auto* transition =
         m_pGraphObj != nullptr ? dynamic_cast<const ZyTransition*>(m_pGraphObj->GetObject()) : nullptr;
@@ -72,7 +75,10 @@ void ZyTransitionGraph::DrawLabels(ZyDrawContext* dc, const std::vector<ZyDrawPo
                           kStereotypeGap);
     const std::string guard = GetGuardLabel(*transition);
     if (!guard.empty())
-        DrawRelationLabel(dc, guard, path[0], path[1], -1, 1, kGuardGap, n == 2 ? kOpenHeadSize * std::max(1, GetLineWidth()) : 0);
+        // The guard is read beside its line, never over the states it joins
+        // (their action lines) nor across the line itself.
+        DrawClearRelationLabel(dc, guard, path[0], path[1], -1, 1, kGuardGap,
+                               n == 2 ? kOpenHeadSize * std::max(1, GetLineWidth()) : 0, boxes, {path});
 }
 
 void ZyTransitionGraph::Move(const ZyDrawPoint&, const ZyDrawPoint&) {}

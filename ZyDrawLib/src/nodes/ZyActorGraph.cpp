@@ -206,15 +206,7 @@ void ZyActorGraph::ChangeSize(int index, const ZyDrawPoint& point)
             return;
         }
     }
-    ZyDrawPoint shift;
-    if (!ResizeBox(index, point, &shift))
-        return;
-    SetAutoAdjust(0);
-    GenerateCtrlPoint();
-    if (index >= 8)
-        return;
-    ShiftRelationEnds(shift);
-    ShiftObjectLinkEnds(shift);
+    ResizeCarryingEnds(index, point);
 }
 
 void ZyActorGraph::AutoAdjust()

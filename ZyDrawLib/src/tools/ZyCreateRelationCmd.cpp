@@ -47,24 +47,52 @@ ZyDrawPoint CentreOf(ZyStaticObjectGraph* node)
 }
 
 // The crossing of (end, neighbour) with the outline; the function's partial
-// result is kept when no edge is crossed.
-void ClipToOutline(ZyDrawPoint& end, const ZyDrawPoint& neighbour, const std::vector<ZyDrawPoint>& outline)
+// result is kept when no edge is crossed. True when one was.
+bool ClipToOutline(ZyDrawPoint& end, const ZyDrawPoint& neighbour, const std::vector<ZyDrawPoint>& outline)
 {
     ZyDrawPoint result = end;
-    if (outline.size() == 4)
-        GetRectIntersectPoint(result, end, neighbour, outline[0], outline[1], outline[2], outline[3]);
-    else
-        GetPolygonIntersectPoint(result, end, neighbour, outline, static_cast<int>(outline.size()));
+    const bool found =
+        outline.size() == 4
+            ? GetRectIntersectPoint(result, end, neighbour, outline[0], outline[1], outline[2], outline[3])
+            : GetPolygonIntersectPoint(result, end, neighbour, outline, static_cast<int>(outline.size()));
     end = result;
+    return found;
+}
+
+// Where the line from `inside` toward `outside` leaves the outline, found by
+// halving. The edge test misses a line that passes exactly through a corner
+// of the outline (a level line through a diamond's side corner, an upright
+// one through its top): the two edges meet it only at their ends. Without
+// this the end would stay where the mouse was let go, inside the node.
+bool LeaveOutline(ZyDrawPoint& end, const ZyDrawPoint& inside, const ZyDrawPoint& outside,
+                  const std::vector<ZyDrawPoint>& outline)
+{
+    const int n = static_cast<int>(outline.size());
+    if (!IsPointInPolygon(inside.x, inside.y, outline, n) || IsPointInPolygon(outside.x, outside.y, outline, n))
+        return false;
+    double inX = inside.x, inY = inside.y, outX = outside.x, outY = outside.y;
+    for (int step = 0; step < 40; ++step)
+    {
+        const double midX = (inX + outX) / 2.0;
+        const double midY = (inY + outY) / 2.0;
+        if (IsPointInPolygon(TruncToInt(std::round(midX)), TruncToInt(std::round(midY)), outline, n))
+            inX = midX, inY = midY;
+        else
+            outX = midX, outY = midY;
+    }
+    end = ZyDrawPoint(TruncToInt(std::round(inX)), TruncToInt(std::round(inY)));
+    return true;
 }
 
 void StandardAnchor(ZyStaticObjectGraph* node, ZyDrawPoint& end, const ZyDrawPoint& neighbour)
 {
     const std::vector<ZyDrawPoint>& h = node->GetCtrlPoints();
-    if (node->GetType() == GraphTypeActor && h.size() >= 8)
-        ClipToOutline(end, neighbour, {h[0], h[2], h[4], h[5], h[6]});
-    else
-        ClipToOutline(end, neighbour, BoxOutline(node));
+    const std::vector<ZyDrawPoint> outline = node->GetType() == GraphTypeActor && h.size() >= 8
+                                                 ? std::vector<ZyDrawPoint>{h[0], h[2], h[4], h[5], h[6]}
+                                                 : BoxOutline(node);
+    const ZyDrawPoint pressed = end;
+    if (!ClipToOutline(end, neighbour, outline))
+        LeaveOutline(end, pressed, neighbour, outline);
 }
 
 void DecisionAnchor(ZyStaticObjectGraph* node, ZyDrawPoint& end, const ZyDrawPoint& neighbour)
@@ -82,7 +110,8 @@ void DecisionAnchor(ZyStaticObjectGraph* node, ZyDrawPoint& end, const ZyDrawPoi
         // An end outside the diamond but inside its box finds no crossing;
         // from the centre it does. The first attempt's result is not reset.
         const ZyDrawPoint centre = GetMidPoint(h[0], h[4]);
-        GetPolygonIntersectPoint(result, centre, neighbour, diamond, 4);
+        if (!GetPolygonIntersectPoint(result, centre, neighbour, diamond, 4))
+            LeaveOutline(result, centre, neighbour, diamond);
     }
     end = result;
 }

@@ -360,3 +360,54 @@ TEST(ZyToolsText, ShortcutMarkerBitmap)
     EXPECT_EQ(DrawBitmap(&dc, 123, {0, 0, 11, 11}), 0);                  // unknown: nothing drawn
     EXPECT_EQ(dc.Calls(), Calls({"DrawPixels(10,39,11,11)", "DrawPixels(0,0,5,11)"}));
 }
+
+// A label that the boxes a connector joins or the lines drawn with it would
+// cross is moved where it meets none of them; one already clear stays where
+// GetRelationLabelPlacement puts it.
+TEST(ZyToolsText, ClearLabelStandsOffBoxesAndLines)
+{
+    using Lines = std::vector<std::vector<ZyDrawPoint>>;
+    struct Case
+    {
+        const char* name;
+        ZyDrawPoint p1;
+        ZyDrawPoint p2;
+        int along;
+        int side;
+        std::vector<ZyDrawRect> boxes;
+        Lines lines;
+        bool moved;
+    };
+    // Line height 16, text 150 wide (a guard as long as "spinUp()[sensorsReady]").
+    const Case cases[] = {
+        {"a long line, clear as it is", {0, 100}, {400, 100}, -1, 1, {{-100, 70, 0, 130}, {400, 70, 500, 130}},
+         {{{0, 100}, {400, 100}}}, false},
+        {"a short line between two boxes side by side", {220, 90}, {280, 90}, -1, 1,
+         {{120, 60, 220, 120}, {280, 60, 380, 120}}, {{{220, 90}, {280, 90}}}, true},
+        {"a short line between two boxes one above the other", {100, 120}, {100, 170}, -1, 1,
+         {{50, 60, 150, 120}, {50, 170, 150, 230}}, {{{100, 120}, {100, 170}}}, true},
+        {"a slanted arrow beside the line it runs along", {100, 100}, {180, 160}, 0, 1, {},
+         {{{100, 100}, {180, 160}}, {{110, 86}, {190, 146}}}, true},
+        {"a slanted arrow, the line on the other side", {100, 100}, {180, 160}, 0, 1, {},
+         {{{100, 100}, {180, 160}}, {{90, 114}, {170, 174}}}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ZyLabelPlacement asked = GetRelationLabelPlacement(c.p1, c.p2, c.along, c.side, 8, 16, 150);
+        const ZyLabelPlacement placed =
+            GetClearLabelPlacement(c.p1, c.p2, c.along, c.side, 8, 16, 150, 150, 0, c.boxes, c.lines);
+        EXPECT_EQ(LabelMeetsBoxesOrLines(asked, 150, 16, c.boxes, c.lines, 2), c.moved);
+        EXPECT_FALSE(LabelMeetsBoxesOrLines(placed, 150, 16, c.boxes, c.lines, 2));
+        if (!c.moved)
+        {
+            EXPECT_EQ(placed.origin, asked.origin);
+            EXPECT_EQ(placed.angle, asked.angle);
+        }
+    }
+    // A line inside a box: nothing beside the line is clear, past the box is.
+    const std::vector<ZyDrawRect> around = {{-100, -100, 100, 100}};
+    const ZyLabelPlacement outside = GetClearLabelPlacement({0, 0}, {50, 0}, -1, 1, 8, 16, 150, 150, 0, around, {});
+    EXPECT_FALSE(LabelMeetsBoxesOrLines(outside, 150, 16, around, {}, 2));
+    EXPECT_EQ(outside.origin, ZyDrawPoint(-50, -119));
+}

@@ -245,11 +245,11 @@ TEST(ZyObjectGraph, ResizeClipsConnectorAndLinkEnds)
     connector.SetBaseObj(&object);
 
     // The right edge 20 px out: the link's end follows and stays on it; the
-    // connector's end moves by the horizontal part only and is clipped.
+    // connector's end keeps its place halfway along the bottom and is clipped.
     object.ChangeSize(3, P(100, 40));
     EXPECT_EQ(object.GetSize(), ZyDrawSize(100, 60));
     EXPECT_EQ(link.GetCtrlPoints().front(), P(100, 30));
-    EXPECT_EQ(connector.GetCtrlPoints().front(), P(60, 60));
+    EXPECT_EQ(connector.GetCtrlPoints().front(), P(50, 60));
     EXPECT_EQ(connector.calls, std::vector<std::string>{"Adjust(1)"});
     EXPECT_EQ(object.GetAutoAdjust(), 0);
     connector.SetBaseObj(nullptr);

@@ -334,12 +334,11 @@ TEST(ZyNodeKinds, ConnectorEndsFollowTheDraggedHandle)
     {
         int handle;
         P by;
-        P shift;
     } drags[] = {
-        {4, P(10, 20), P(10, 20)},
-        {5, P(7, 20), P(0, 20)},
-        {3, P(9, 5), P(9, 0)},
-        {0, P(-6, -8), P(-6, -8)},
+        {4, P(10, 20)},
+        {5, P(7, 20)},
+        {3, P(9, 5)},
+        {0, P(-6, -8)},
     };
     for (const Kind& k : Kinds())
     {
@@ -358,11 +357,20 @@ TEST(ZyNodeKinds, ConnectorEndsFollowTheDraggedHandle)
             out.SetBaseObj(graph.get());
             in.SetDesObj(graph.get());
             const P handle = graph->GetCtrlPoints()[static_cast<std::size_t>(d.handle)];
+            const P start = graph->GetStartPoint();
+            const ZyDrawSize size = graph->GetSize();
             graph->ChangeSize(d.handle, handle + d.by);
+            // Each end keeps its share of the box's width and height.
+            const P newStart = graph->GetStartPoint();
+            const ZyDrawSize newSize = graph->GetSize();
+            const auto carried = [&](const P& p) {
+                return P(static_cast<int>(std::lround(newStart.x + double(p.x - start.x) * newSize.cx / size.cx)),
+                         static_cast<int>(std::lround(newStart.y + double(p.y - start.y) * newSize.cy / size.cy)));
+            };
             EXPECT_EQ(graph->GetAutoAdjust(), 0);
-            EXPECT_EQ(out.GetCtrlPoints(), std::vector<P>({P(110, 110) + d.shift, P(400, 400)}));
+            EXPECT_EQ(out.GetCtrlPoints(), std::vector<P>({carried(P(110, 110)), P(400, 400)}));
             EXPECT_EQ(out.calls, std::vector<std::string>({"Adjust(1)"}));
-            EXPECT_EQ(in.GetCtrlPoints().back(), P(120, 105) + d.shift);
+            EXPECT_EQ(in.GetCtrlPoints().back(), carried(P(120, 105)));
             EXPECT_EQ(in.calls, std::vector<std::string>({"Adjust(0)"}));
             out.SetBaseObj(nullptr);
             in.SetDesObj(nullptr);

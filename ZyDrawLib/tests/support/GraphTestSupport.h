@@ -2,6 +2,8 @@
 
 // Small graphs and helpers the graph-base tests share.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +93,22 @@ inline QImage NoisyImage(int width = 160, int height = 120)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb((x * 37 + y * 11) & 0xFF, (x * 5 + y * 53) & 0xFF, (x * y + 91) & 0xFF));
     return image;
+}
+
+// How far p lies from a closed outline: the nearest of its sides.
+inline double DistanceToOutline(const P& p, const std::vector<P>& outline)
+{
+    double nearest = 1e9;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+    {
+        const P& a = outline[i];
+        const P& b = outline[(i + 1) % outline.size()];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double length2 = dx * dx + dy * dy;
+        const double t = length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+        nearest = std::min(nearest, std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y));
+    }
+    return nearest;
 }
 
 } // namespace graphtest

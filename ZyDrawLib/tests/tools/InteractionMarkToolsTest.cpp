@@ -60,6 +60,56 @@ TEST(InteractionMarkTools, ActivationTakesTheLifelineAndSixtyPixels)
     EXPECT_EQ(tool.GetMsg(), ZyToolStrings::Load(ZyToolStrings::NewPositionOfClass));
 }
 
+// A bar clicked near the end of a lifeline does not hang below it: the
+// lifeline grows to take it, or, ended by a destruction marker, keeps its end
+// and the bar stops at the marker.
+TEST(InteractionMarkTools, ActivationNearTheLifelinesEndStaysOnTheLifeline)
+{
+    struct Case
+    {
+        const char* name;
+        int fromEnd;  // the click's height above the lifeline's end
+        bool marker;
+        int barHeight;
+        int growth;
+    };
+    const Case cases[] = {
+        {"well above the end", 100, false, 60, 0},
+        {"just fits", 60, false, 60, 0},
+        {"near the end", 20, false, 60, 40},
+        {"on the end", 0, false, 60, 60},
+        {"near a destruction marker", 20, true, 20, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MarkBench bench(SequenceDiagramCode);
+        ZyObjectGraph* object = bench.Add<ZyObjectGraph>(P(100, 20));
+        const int axis = object->GetAxisOfXOfLifeLine();
+        const int end = object->GetBottomOfLifeLine();
+        ZyDestructionMarkerGraph marker(0);
+        marker.SetAxisOfY(end);
+        if (c.marker)
+        {
+            ASSERT_EQ(object->AddDestructionMarker(&marker), 1);
+        }
+        ZyCreateActivationGraph tool;
+        tool.SetModifyCmd(&bench.finder);
+        const P click(axis, end - c.fromEnd);
+        std::vector<std::string> failures;
+        bench.Run(tool, {{Ev::Down, click, 0, 0}, {Ev::Up, click, 0, ToolResultShapeCreated}}, &failures);
+        EXPECT_TRUE(failures.empty()) << Failed(failures);
+        ASSERT_EQ(bench.made.size(), 1u);
+        auto* bar = static_cast<ZyActivationGraph*>(bench.made[0]);
+        EXPECT_EQ(bar->GetTopOfY(), click.y);
+        EXPECT_EQ(bar->GetBottomOfY() - bar->GetTopOfY(), c.barHeight);
+        EXPECT_EQ(object->GetBottomOfLifeLine(), end + c.growth);
+        EXPECT_LE(bar->GetBottomOfY(), object->GetBottomOfLifeLine());
+        if (c.marker)
+            object->RemoveDestructionMarker();
+    }
+}
+
 TEST(InteractionMarkTools, DestructionMarkerGoesBelowEverythingOnce)
 {
     MarkBench bench(SequenceDiagramCode);

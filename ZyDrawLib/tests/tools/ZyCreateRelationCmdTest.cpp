@@ -3,6 +3,8 @@
 // protocol with bend points, binding an existing relation, the model's
 // refusals (which leave the model unchanged), anchoring and the echoes.
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "CreateToolTestSupport.h"
+#include "GraphTestSupport.h"
 #include "ElementTypeCode.h"
 #include "ZyActivityGraph.h"
 #include "ZyActorGraph.h"
@@ -55,31 +58,6 @@ using namespace tooltest;
 
 namespace
 {
-ZyStaticObjectGraph* MakeKind(ToolDiagram& d, int type)
-{
-    switch (type)
-    {
-    case GraphTypePackage: return d.Make<ZyPackageGraph>();
-    case GraphTypeClass: return d.Make<ZyClassGraph>();
-    case GraphTypeInterface: return d.Make<ZyInterfaceGraph>();
-    case GraphTypeUseCase: return d.Make<ZyUseCaseGraph>();
-    case GraphTypeActor: return d.Make<ZyActorGraph>();
-    case GraphTypeNote: return d.Make<ZyNoteGraph>();
-    case GraphTypeActivity: return d.Make<ZyActivityGraph>();
-    case GraphTypeComponent: return d.Make<ZyComponentGraph>();
-    case GraphTypeDecision: return d.Make<ZyDecisionGraph>();
-    case GraphTypeDevice: return d.Make<ZyDeviceGraph>();
-    case GraphTypeNode: return d.Make<ZyNodeGraph>();
-    case GraphTypeObject: return d.Make<ZyObjectGraph>();
-    case GraphTypeState: return d.Make<ZyStateGraph>();
-    case GraphTypeSwimlane: return d.Make<ZySwimlaneGraph>();
-    case GraphTypeStart: return d.Make<ZyStartGraph>();
-    case GraphTypeEnd: return d.Make<ZyEndGraph>();
-    case GraphTypeSynchronization: return d.Make<ZySynchronizationGraph>();
-    default: return nullptr;
-    }
-}
-
 ZyStaticObject* ElementOf(ZyDrawRoot* graph)
 {
     return dynamic_cast<ZyStaticObject*>(graph->GetUMLGraphObj()->GetObject());
@@ -92,7 +70,7 @@ struct Bench
 
     ZyStaticObjectGraph* Node(int type, const P& at)
     {
-        ZyStaticObjectGraph* node = MakeKind(diagram, type);
+        ZyStaticObjectGraph* node = MakeNodeKind(diagram, type);
         node->SetStartPoint(at);
         if (type == GraphTypeSwimlane)
             node->SetLayer(50);
@@ -254,6 +232,82 @@ TEST(ZyCreateRelationCmd, EveryToolAcceptsExactlyItsPairs)
                 EXPECT_NE(source->SearchRelation(connector), nullptr);
                 EXPECT_NE(target->SearchRelation(connector), nullptr);
                 EXPECT_EQ(connector->GetUMLGraphObj()->GetObject()->GetParentPkg(), b.diagram.package);
+            }
+    }
+}
+
+namespace
+{
+// How far p lies from the outline that a connector's end sits on at `node`:
+// the box, an actor's figure, and for the tools that know them (`special`)
+// a start node's centre, an end node's circle and a decision's diamond.
+double OffTheOutline(ZyStaticObjectGraph* node, const P& p, bool special)
+{
+    node->GenerateCtrlPoint();
+    const std::vector<P>& h = node->GetCtrlPoints();
+    const int type = node->GetType();
+    if (special && type == GraphTypeStart)
+        return GetDistance(p, CentreOf(node));
+    if (special && type == GraphTypeEnd)
+        return std::abs(GetDistance(p, CentreOf(node)) - static_cast<ZyEndGraph*>(node)->GetRadius());
+    std::vector<P> outline;
+    if (special && type == GraphTypeDecision)
+        outline = {h[1], h[3], h[5], h[7]};
+    else if (type == GraphTypeActor)
+        outline = {h[0], h[2], h[4], h[5], h[6]};
+    else
+    {
+        ZyDrawRect box;
+        node->GetBox(&box);
+        outline = {P(box.left, box.top), P(box.right, box.top), P(box.right, box.bottom), P(box.left, box.bottom)};
+    }
+    return graphtest::DistanceToOutline(p, outline);
+}
+} // namespace
+
+// Whichever tool draws it and wherever the target lies, a new connector's
+// ends stand on the outlines of its two nodes, not where the mouse was
+// pressed and let go inside them.
+TEST(ZyCreateRelationCmd, EveryToolEndsItsConnectorOnBothOutlines)
+{
+    const struct
+    {
+        const char* name;
+        P source;
+        P target;
+    } layouts[] = {
+        {"beside", P(20, 40), P(420, 40)},
+        {"below", P(20, 40), P(60, 300)},
+        {"above", P(60, 300), P(20, 40)},
+        {"up and left", P(420, 300), P(20, 40)},
+    };
+    for (const ToolCase& c : ToolCases())
+    {
+        SCOPED_TRACE(c.name);
+        const bool special = c.toolType == 118 || c.toolType == 128;
+        for (const auto& [s, t] : c.allowed)
+            for (const auto& layout : layouts)
+            {
+                SCOPED_TRACE(std::to_string(s) + " -> " + std::to_string(t) + ", " + layout.name);
+                Bench b;
+                ZyStaticObjectGraph* source = b.Node(s, layout.source);
+                ZyStaticObjectGraph* target = b.Node(t, layout.target);
+                // A swimlane is tall: the other node can stand on it.
+                ZyDrawRect sourceBox;
+                ZyDrawRect targetBox;
+                source->GetBox(&sourceBox);
+                target->GetBox(&targetBox);
+                if (IsRectOverlap(sourceBox, targetBox))
+                    continue;
+                std::unique_ptr<ZyCreateRelationCmd> tool(c.make());
+                tool->SetModifyCmd(&b.graphs);
+                ASSERT_EQ(b.Path(*tool, CentreOf(source), {}, CentreOf(target)), ToolResultRelationCreated);
+                auto* connector = static_cast<ZyRelationGraph*>(tool->GetEntity());
+                b.Accept(*tool, ToolResultRelationCreated);
+                const P first = connector->GetCtrlPoints().front();
+                const P last = connector->GetCtrlPoints().back();
+                EXPECT_LE(OffTheOutline(source, first, special), 1.5) << first.x << "," << first.y;
+                EXPECT_LE(OffTheOutline(target, last, special), 1.5) << last.x << "," << last.y;
             }
     }
 }
