@@ -185,8 +185,8 @@ public:
 
     // Status panes 0 (prompt) and 3 (zoom).
     void SetStatusText(const QString& text);
-    // The prompt of the pending create tool, else of the select tool, else
-    // the idle text.
+    // The prompt of the pending create tool, else of the select tool in
+    // Select mode, else of the mode's palette button (Zoom In, Properties).
     void ShowToolPrompt();
     void ShowZoomInStatus();
 

@@ -109,7 +109,7 @@ int CZyDiagramView::RunTool(ZyCommand& tool, const ToolEvent& event, const std::
         m_bOverlayDirty = true;
         viewport()->update(m_lastDamage);
     }
-    SetStatusText(QString::fromStdString(tool.GetMsg()));
+    ShowToolPrompt();
     return result;
 }
 
