@@ -40,6 +40,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QTreeWidgetItemIterator>
@@ -2115,6 +2117,83 @@ TEST_F(MainWindowEndToEndTest, WithNoDiagramLeftThePromptPaneShowsTheIdleText)
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(area->subWindowList().isEmpty());
         EXPECT_EQ(pane->text(), QStringLiteral("Ready"));
+    }
+}
+
+// With a zoom or the Properties tool armed, the status bar names that tool
+// after a click in the diagram and while the mouse moves on, in English and
+// in Chinese; back on the Selection Tool it names the select tool again.
+TEST_F(MainWindowEndToEndTest, ThePromptNamesThePaletteToolThatIsArmed)
+{
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    StartWithClassDiagram();
+    CZyDiagramView* view = OpenFromTree(Classes());
+    ASSERT_TRUE(view);
+    const QPoint empty(view->viewport()->width() - 10, view->viewport()->height() - 10);
+    auto* pane = frame->findChild<QLabel*>(QStringLiteral("StatusPane0"));
+    ASSERT_TRUE(pane);
+    for (const int language : {int(ID_LANGUAGE_ORIGINAL), int(ID_LANGUAGE_FIRST)}) {
+        SCOPED_TRACE(language);
+        frame->Registry().FindAction(language)->trigger();
+        QApplication::processEvents();
+        for (const int command : {int(ID_PALETTE_ZOOM_IN), int(ID_PALETTE_ZOOM_OUT), int(ID_PALETTE_ZOOM_RESET),
+                                  int(ID_PALETTE_PROPERTIES)}) {
+            QAction* button = frame->Registry().Action(command);
+            SCOPED_TRACE(button->statusTip().toStdString());
+            button->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(pane->text(), button->statusTip());
+            viewtest::Click(*view, empty);
+            viewtest::Send(*view, QEvent::MouseMove, empty - QPoint(5, 5));
+            EXPECT_EQ(pane->text(), button->statusTip());
+        }
+        frame->Registry().Action(ID_PALETTE_SELECT)->trigger();
+        viewtest::Send(*view, QEvent::MouseMove, empty);
+        EXPECT_EQ(pane->text().toStdString(), view->ModifyCmd().GetMsg());
+    }
+}
+
+// A button's tip that comes while the status bar is out of sight (View >
+// Status Bar off, or the window hidden) is the one text the bar shows once
+// it is back, not drawn over the prompt; when the pointer leaves the button
+// the prompt is shown again.
+TEST_F(MainWindowEndToEndTest, ATipThatCameWhileTheStatusBarWasOutOfSightIsItsOnlyText)
+{
+    StartWithClassDiagram();
+    frame->show();
+    QApplication::processEvents();
+    auto* pane = frame->findChild<QLabel*>(QStringLiteral("StatusPane0"));
+    ASSERT_TRUE(pane && pane->isVisible());
+    QWidget* button = frame->findChild<QToolBar*>(QStringLiteral("ToolBar128"))
+                          ->widgetForAction(frame->Registry().Action(ID_MODEL_NEW));
+    ASSERT_TRUE(button && !button->statusTip().isEmpty());
+    const struct
+    {
+        const char* what;
+        std::function<void()> away;
+        std::function<void()> back;
+    } ways[] = {
+        {"View > Status Bar", [&] { ASSERT_TRUE(RunMenuItem(ID_VIEW_STATUS_BAR)); },
+         [&] { ASSERT_TRUE(RunMenuItem(ID_VIEW_STATUS_BAR)); }},
+        {"the window hidden", [&] { frame->hide(); }, [&] { frame->show(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.away();
+        QApplication::processEvents();
+        ASSERT_FALSE(pane->isVisible());
+        // The pointer comes over the button, as a hover sends its tip.
+        QStatusTipEvent tip(button->statusTip());
+        QApplication::sendEvent(button, &tip);
+        way.back();
+        QApplication::processEvents();
+        ASSERT_TRUE(frame->statusBar()->isVisible());
+        EXPECT_EQ(frame->statusBar()->currentMessage(), button->statusTip());
+        EXPECT_FALSE(pane->isVisible()) << "the prompt is drawn under the tip";
+        QStatusTipEvent leave{QString()};
+        QApplication::sendEvent(button, &leave);
+        QApplication::processEvents();
+        EXPECT_TRUE(pane->isVisible());
     }
 }
 

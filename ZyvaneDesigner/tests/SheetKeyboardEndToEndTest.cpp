@@ -2,25 +2,33 @@
 // window: a sheet opens in its first field; Tab leaves every box, the
 // comment box too, and goes on from the last field to the buttons and back
 // round through the tab strip, never stuck in a grid; Ctrl+Tab and
-// Ctrl+Shift+Tab turn the pages from any field, a grid's too. Nothing the
-// keys do changes the object: Apply stays disabled.
+// Ctrl+Shift+Tab turn the pages from any field, a grid's too, in every sheet
+// of pages. Nothing the keys do changes the object: Apply stays disabled.
 
 #include <algorithm>
 #include <set>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "CComboGridCtrl.h"
+#include "CFormatSettingPropertySheet.h"
 #include "CMainFrame.h"
+#include "CNewModelPropertySheet.h"
+#include "COptionsFormatPropertyPage.h"
+#include "COptionsPropertySheet.h"
 #include "CPropertiesSettingPropertySheet.h"
 #include "CZyWorkspaceDoc.h"
 #include "CZyvaneDesignerApp.h"
+#include "CommandIds.h"
+#include "CommandRegistry.h"
 #include "DesignerTestEnvironment.h"
 #include "ElementTypeCode.h"
 #include "FrameSwitchboard.h"
@@ -277,4 +285,94 @@ TEST_F(SheetKeyboardEndToEndTest, TabGoesThroughTheDataCellsOfAGridAndNeverStops
         EXPECT_FALSE(sheet->findChild<QPushButton*>(QStringLiteral("Apply"))->isEnabled());
     }
     EXPECT_EQ(grids, 3);
+}
+
+namespace {
+
+// Ctrl+Tab and Ctrl+Shift+Tab from every field of every page of the sheet;
+// each field that does not turn the page is named in the result.
+QStringList PagesNotTurnedFrom(QWidget& sheet, QTabWidget& tabs, int& fieldsTried)
+{
+    QStringList stuck;
+    const int count = tabs.count();
+    for (int page = 0; page < count; ++page) {
+        tabs.setCurrentIndex(page);
+        QApplication::processEvents();
+        for (QWidget* field : Reachable(tabs.currentWidget())) {
+            for (const bool forward : {true, false}) {
+                tabs.setCurrentIndex(page);
+                field->setFocus();
+                if (QApplication::focusWidget() != field)
+                    continue;
+                ++fieldsTried;
+                if (forward)
+                    QTest::keyClick(field, Qt::Key_Tab, Qt::ControlModifier);
+                else
+                    QTest::keyClick(field, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+                const int expected = (page + (forward ? 1 : count - 1)) % count;
+                if (tabs.currentIndex() != expected)
+                    stuck << QStringLiteral("%1 page %2, %3: %4")
+                                 .arg(QString::fromLatin1(sheet.metaObject()->className()))
+                                 .arg(page)
+                                 .arg(ShownName(field),
+                                      forward ? QStringLiteral("Ctrl+Tab") : QStringLiteral("Ctrl+Shift+Tab"));
+            }
+        }
+    }
+    return stuck;
+}
+
+} // namespace
+
+// Every sheet of pages turns its pages with Ctrl+Tab and Ctrl+Shift+Tab
+// whatever field has the focus: a list box, a colour or line chooser, a
+// grid, an edit box, a check box or a button. The start sheet of New Model,
+// Options, the Symbol Format sheet opened from it and a class's sheet.
+TEST_F(SheetKeyboardEndToEndTest, CtrlTabTurnsThePagesOfEverySheetFromEveryField)
+{
+    QStringList stuck;
+    QStringList seen;
+    int fieldsTried = 0;
+    const auto walk = [&](QWidget& sheet, QTabWidget& tabs) {
+        seen << QString::fromLatin1(sheet.metaObject()->className());
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        if (!QTest::qWaitForWindowActive(&sheet)) {
+            stuck << seen.back() + QStringLiteral(" never came to the front");
+            return;
+        }
+        stuck << PagesNotTurnedFrom(sheet, tabs, fieldsTried);
+    };
+    env.services.onDialog = [&](QDialog& dialog) {
+        if (dynamic_cast<CNewModelPropertySheet*>(&dialog))
+            walk(dialog, *dialog.findChild<QTabWidget*>());
+        else if (auto* format = dynamic_cast<CFormatSettingPropertySheet*>(&dialog))
+            walk(dialog, *format->Tabs());
+        else if (auto* options = dynamic_cast<COptionsPropertySheet*>(&dialog)) {
+            walk(dialog, *options->Tabs());
+            // A default's Symbol Format sheet, from the Format page.
+            options->Tabs()->setCurrentIndex(1);
+            QTreeWidget* list = options->FormatPage()->ElementList();
+            QTreeWidgetItem* row = list->topLevelItem(1);
+            list->scrollToItem(row);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(row).center());
+            options->findChild<QPushButton*>(QStringLiteral("EditFormat"))->click();
+        }
+        return int(QDialog::Rejected);
+    };
+    frame->Registry().Action(ID_MODEL_NEW)->trigger();
+    QApplication::processEvents();
+    frame->Registry().Action(ID_TOOLS_OPTIONS)->trigger();
+    QApplication::processEvents();
+
+    CPropertiesSettingPropertySheet* sheet = Open(kSheetKinds[0]);
+    ASSERT_TRUE(sheet);
+    walk(*sheet, *sheet->Tabs());
+    sheet->OnCancel();
+    QApplication::processEvents();
+
+    EXPECT_EQ(seen.join(u' ').toStdString(),
+              "CNewModelPropertySheet COptionsPropertySheet CFormatSettingPropertySheet CPropertiesSettingPropertySheet");
+    EXPECT_GT(fieldsTried, 40);
+    EXPECT_TRUE(stuck.isEmpty()) << stuck.join(u'\n').toStdString();
 }

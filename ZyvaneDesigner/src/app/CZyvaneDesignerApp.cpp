@@ -39,6 +39,7 @@
 #include "IModelTree.h"
 #include "IUiServices.h"
 #include "InterfaceLanguages.h"
+#include "KeyboardContextMenu.h"
 #include "LoadReportText.h"
 #include "StringTable.h"
 #include "TemplateList.h"
@@ -118,6 +119,8 @@ bool CZyvaneDesignerApp::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress)
         m_nLastKeyDown = static_cast<QKeyEvent*>(event)->key();
     if (CSplashWnd::FilterAppMessage(event))
+        return true;
+    if (KeyboardContextMenu::FilterAppMessage(watched, event))
         return true;
     return QObject::eventFilter(watched, event);
 }

@@ -18,6 +18,7 @@
 #include "IStartSheetActions.h"
 #include "IUiServices.h"
 #include "RecentFileGone.h"
+#include "SheetKeyboard.h"
 #include "StringTable.h"
 #include "ZyApplicationConfig.h"
 #include "ZyDiagram.h"
@@ -54,6 +55,7 @@ CNewModelPropertySheet::CNewModelPropertySheet(IStartSheetActions& actions, cons
         m_pTabs->addTab(page, page->windowTitle());
     if (firstPage >= 0 && firstPage < m_pTabs->count())
         m_pTabs->setCurrentIndex(firstPage);
+    SheetKeyboard::InstallPageKeys(*this, *m_pTabs);
 
     m_btnDontShowAgain->setObjectName(QStringLiteral("dontShowAgain"));
     m_btnDontShowAgain->setChecked(!m_bShowStartDialog);

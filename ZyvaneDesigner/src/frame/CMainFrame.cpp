@@ -163,6 +163,7 @@ bool CMainFrame::Create()
     FillBar(m_wndToolBar, CommandTable::Toolbar(TOOLBAR_STANDARD));
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->installEventFilter(this);
     for (int pane = 0; pane < kStatusPaneCount; ++pane) {
         auto* label = pane == 0 ? new StatusPromptPane(this) : new QLabel(this);
         label->setObjectName(QStringLiteral("StatusPane%1").arg(pane));
@@ -289,6 +290,16 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     // would read as the separator's own.
     if (event->type() == QEvent::Enter && watched->objectName() == QLatin1String(kBarSeparatorName))
         SetPaneText(0, QString());
+    // A tip that came while the status bar was out of sight (turned off, or
+    // the window hidden) left the message pane shown under it: Qt hides the
+    // pane for a tip only while it is seen, and both texts were drawn over
+    // each other once the bar came back. The tip is put up again (the bar
+    // passes over the same text), which hides the pane now that it is seen.
+    if (watched == statusBar() && event->type() == QEvent::Show && !statusBar()->currentMessage().isEmpty()) {
+        const QString tip = statusBar()->currentMessage();
+        statusBar()->clearMessage();
+        statusBar()->showMessage(tip);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 
 #include "CGeneralCurrentLanguagePropertyPage.h"
 #include "FirstFieldFocus.h"
+#include "SheetKeyboard.h"
 #include "StringTable.h"
 
 CEditLanguagePropertySheet::CEditLanguagePropertySheet(const QString& caption, QWidget* parent, int selectPage)
@@ -18,6 +19,7 @@ CEditLanguagePropertySheet::CEditLanguagePropertySheet(const QString& caption, Q
     m_pageGeneral = new CGeneralCurrentLanguagePropertyPage(m_pTabs);
     m_pTabs->addTab(m_pageGeneral, tr("General"));
     m_pTabs->setCurrentIndex(selectPage);
+    SheetKeyboard::InstallPageKeys(*this, *m_pTabs);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkButton"));

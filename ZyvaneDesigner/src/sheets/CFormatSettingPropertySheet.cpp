@@ -11,6 +11,7 @@
 #include "CZySizePropertyPage.h"
 #include "CZyTextPropertyPage.h"
 #include "FirstFieldFocus.h"
+#include "SheetKeyboard.h"
 #include "StringTable.h"
 #include "ZyBoxGraph.h"
 #include "ZyDiagram.h"
@@ -80,6 +81,7 @@ CFormatSettingPropertySheet::CFormatSettingPropertySheet(const QString& caption,
         InitPage(m_pCurrentPage);
     }
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CFormatSettingPropertySheet::OnTabChanged);
+    SheetKeyboard::InstallPageKeys(*this, *m_pTabs);
 
     // The pages enable Apply when the user changes something; the title is
     // the same whoever opened the sheet.

@@ -7,6 +7,7 @@
 
 #include "CGeneralGenerateCodePropertyPage.h"
 #include "FirstFieldFocus.h"
+#include "SheetKeyboard.h"
 #include "StringTable.h"
 #include "ZyPackage.h"
 #include "ZyvaneModel.h"
@@ -36,6 +37,7 @@ void CGenerateCodeSettingsPropertySheet::Build(const QString& caption, int selec
     auto* tabs = new QTabWidget(this);
     tabs->addTab(m_pageGeneral, tr("General"));
     tabs->setCurrentIndex(selectPage);
+    SheetKeyboard::InstallPageKeys(*this, *tabs);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkButton"));

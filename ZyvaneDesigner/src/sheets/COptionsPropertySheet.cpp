@@ -8,6 +8,7 @@
 #include "COptionsFormatPropertyPage.h"
 #include "COptionsGeneralPropertyPage.h"
 #include "FirstFieldFocus.h"
+#include "SheetKeyboard.h"
 #include "StringTable.h"
 
 COptionsPropertySheet::COptionsPropertySheet(const QString& caption, PropertySheetContext context, QWidget* parent,
@@ -31,6 +32,7 @@ COptionsPropertySheet::COptionsPropertySheet(const QString& caption, PropertyShe
         m_pTabs->addTab(page, page->Caption());
     }
     m_pTabs->setCurrentIndex(startPage >= 0 && startPage < m_pTabs->count() ? startPage : 0);
+    SheetKeyboard::InstallPageKeys(*this, *m_pTabs);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1152,6 +1152,14 @@ void CZyvaneModelTreeView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Enter opens the item as a double click does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        state() != QAbstractItemView::EditingState) {
+        OpenSelectedItem();
+        event->accept();
+        return;
+    }
     QTreeWidget::keyPressEvent(event);
 }
 
@@ -1185,9 +1193,7 @@ void CZyvaneModelTreeView::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     m_lastDoubleClickTime = event->timestamp();
-    QTreeWidgetItem* item = SelectedItem();
-    if (OnDoubleClick() == 0 && item && item->treeWidget() == this && item->childCount() > 0)
-        item->setExpanded(!item->isExpanded());
+    OpenSelectedItem();
     // The control's own handling ends a pending label edit and never opens
     // or closes the item itself (see setExpandsOnDoubleClick).
     QTreeWidget::mouseDoubleClickEvent(event);
@@ -1203,8 +1209,25 @@ bool CZyvaneModelTreeView::edit(const QModelIndex& index, EditTrigger trigger, Q
     return QTreeWidget::edit(index, trigger, event);
 }
 
+void CZyvaneModelTreeView::OpenSelectedItem()
+{
+    QTreeWidgetItem* item = SelectedItem();
+    if (OnDoubleClick() == 0 && item && item->treeWidget() == this && item->childCount() > 0)
+        item->setExpanded(!item->isExpanded());
+}
+
 void CZyvaneModelTreeView::contextMenuEvent(QContextMenuEvent* event)
 {
-    OnRightClick(event->pos());
     event->accept();
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        OnRightClick(event->pos());
+        return;
+    }
+    // From the keys (Shift+F10, the Menu key): the current item's menu,
+    // beside the item, wherever the mouse is.
+    QTreeWidgetItem* item = currentItem();
+    if (!item)
+        return;
+    scrollToItem(item);
+    OnRightClick(visualItemRect(item).center());
 }

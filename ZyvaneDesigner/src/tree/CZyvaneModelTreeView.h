@@ -121,6 +121,9 @@ public:
     // A double click on the selected item. 1 keeps the item as it is, 0 lets
     // it open or close.
     int OnDoubleClick();
+    // A double click or Enter on the selected item: OnDoubleClick, and an
+    // item it leaves to the control (a folder) opens or closes.
+    void OpenSelectedItem();
     // A right click at a point of the viewport: selects the item there and
     // shows its menu.
     void OnRightClick(const QPoint& viewportPoint);

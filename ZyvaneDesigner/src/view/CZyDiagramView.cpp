@@ -561,12 +561,15 @@ void CZyDiagramView::SetStatusText(const QString& text)
 
 void CZyDiagramView::ShowToolPrompt()
 {
-    // A cancelled create tool leaves its own prompt behind; the status bar
-    // names the tool that takes the next press.
+    // A cancelled create tool leaves its own prompt behind, and the select
+    // tool, which follows the mouse in the zoom and Properties modes too,
+    // its own: the status bar names the tool that takes the next press.
     if (m_pCreateCmd)
         SetStatusText(QString::fromStdString(m_pCreateCmd->GetMsg()));
     else if (m_iToolMode == ToolModeSelect)
         SetStatusText(QString::fromStdString(m_pModifyCmd->GetMsg()));
+    else if (const PaletteModeTable::Row* row = PaletteModeTable::ByMode(m_iToolMode))
+        SetStatusText(CommandTable::InterfaceText(row->prompt));
     else
         SetStatusText(StringTable::Text(StringTable::kIdleMessage));
 }

@@ -185,8 +185,8 @@ public:
 
     // Status panes 0 (prompt) and 3 (zoom).
     void SetStatusText(const QString& text);
-    // The prompt of the pending create tool, else of the select tool, else
-    // the idle text.
+    // The prompt of the pending create tool, else of the select tool in
+    // Select mode, else of the mode's palette button (Zoom In, Properties).
     void ShowToolPrompt();
     void ShowZoomInStatus();
 
@@ -207,6 +207,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The keys' menu (Shift+F10, the Menu key); a right click opens its
+    // menu on the press.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // A tool event's device context and points, as the tools want them.
@@ -233,6 +236,9 @@ private:
     void PropertiesClick(const ToolEvent& event);
     void OpenGraph(ZyDrawRoot* graph, PropertySheetKind sheetKind, bool readOnly);
     void ShowContextMenu(int result, const QPoint& logical, const QPoint& globalPosition);
+    // The menu of the selection as it stands, shown on the selection (the
+    // page's menu in the middle of the window when nothing is selected).
+    void ShowSelectionMenu();
     // What the view does with a create tool's result.
     void ActOnResult(int result, bool afterButtonUp);
     // Adds a new graph, draws it into the page and repaints.

@@ -1,8 +1,11 @@
 // The diagram view's mouse dispatch: every event goes to the current tool in
 // logical units, and the view acts on what the tool reports.
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -19,6 +22,7 @@
 #include "MenuIds.h"
 #include "ZyCreateCmd.h"
 #include "ZyDiagram.h"
+#include "ZyDrawRect.h"
 #include "ZyGraphObject.h"
 #include "ZyGraphRoot.h"
 #include "ZyMessageGraph.h"
@@ -50,6 +54,27 @@ ZyObjectRoot* ElementOf(ZyDrawRoot* graph)
 ZyStaticObject* StaticElementOf(ZyDrawRoot* graph)
 {
     return dynamic_cast<ZyStaticObject*>(ElementOf(graph));
+}
+
+// Where the keys open a graph's menu: the middle of its box; on a line (no
+// box of its own) its first bend, where Remove anchor point applies, else
+// the middle of its first stretch, where Insert anchor point does.
+std::optional<ZyDrawPoint> MenuPointOf(ZyDrawRoot& graph)
+{
+    constexpr ZyDrawRect kUnfilled(1, 1, 0, 0);
+    ZyDrawRect box = kUnfilled;
+    graph.GetBox(&box);
+    if (!(box == kUnfilled))
+        return ZyDrawPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    graph.GenerateCtrlPoint();
+    const std::vector<ZyDrawPoint>& points = graph.GetCtrlPoints();
+    if (points.size() > 2)
+        return points[1];
+    if (points.size() == 2)
+        return ZyDrawPoint((points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2);
+    if (points.size() == 1)
+        return points[0];
+    return std::nullopt;
 }
 
 } // namespace
@@ -84,7 +109,7 @@ int CZyDiagramView::RunTool(ZyCommand& tool, const ToolEvent& event, const std::
         m_bOverlayDirty = true;
         viewport()->update(m_lastDamage);
     }
-    SetStatusText(QString::fromStdString(tool.GetMsg()));
+    ShowToolPrompt();
     return result;
 }
 
@@ -323,6 +348,45 @@ void CZyDiagramView::OpenGraph(ZyDrawRoot* graph, PropertySheetKind sheetKind, b
     if (!element)
         return;
     m_switchboard.ShowProperties(element, PropertiesRequest(sheetKind, readOnly));
+}
+
+void CZyDiagramView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        QAbstractScrollArea::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    ShowSelectionMenu();
+}
+
+void CZyDiagramView::ShowSelectionMenu()
+{
+    // A library's diagram offers no menu to the mouse either.
+    if (IsRefused())
+        return;
+    const ZyCommand& tool = m_pCreateCmd ? static_cast<ZyCommand&>(*m_pCreateCmd) : *m_pModifyCmd;
+    if (tool.IsGestureUnderway())
+        return;
+    // The keys leave the selection as it is: the menu's commands act on all
+    // of it, as the toolbar's do.
+    const std::deque<ZyDrawRoot*> selected = m_pModifyCmd->GetAllHotObjs();
+    const QPoint scroll = ScrollPosition();
+    const QRect visible(scroll, viewport()->size());
+    std::optional<ZyDrawPoint> at;
+    if (!selected.empty())
+        at = MenuPointOf(*selected.front());
+    QPoint logical = at ? QPoint(at->x, at->y) : m_mapping.DeviceToLogical(visible.center());
+    const QPoint device = m_mapping.LogicalToDevice(logical);
+    // A selection scrolled out of sight has its menu at the window's edge.
+    const QPoint shown(std::clamp(device.x(), visible.left(), visible.right()),
+                       std::clamp(device.y(), visible.top(), visible.bottom()));
+    if (shown != device)
+        logical = m_mapping.DeviceToLogical(shown);
+    if (m_pCommands)
+        m_pCommands->SetContextMenuPoint(ZyDrawPoint(logical.x(), logical.y()));
+    ShowContextMenu(selected.empty() ? ToolResultNone : ToolResultObjectMenu, logical,
+                    viewport()->mapToGlobal(shown - scroll));
 }
 
 void CZyDiagramView::ShowContextMenu(int result, const QPoint& logical, const QPoint& globalPosition)

@@ -15,4 +15,7 @@ public:
     // `buttons`: what follows the page's fields, in Tab order (OK, Cancel,
     // Apply and the like); null entries are passed over.
     static void Install(QWidget& sheet, QTabWidget& tabs, std::initializer_list<QWidget*> buttons);
+    // Ctrl+Tab and Ctrl+Shift+Tab alone, for a sheet whose focus chain is
+    // already in order.
+    static void InstallPageKeys(QWidget& sheet, QTabWidget& tabs);
 };
