@@ -87,6 +87,10 @@ public:
     ZyPoint m_CenterPoint;
     // As recorded by the drawing layer; never derived from m_vecCtrlPoint.
     std::int32_t m_iCtrlPointCount = 0;
+    // Where the shape stands in the diagram's drawing order among the shapes
+    // of its layer, for a drawing whose order the layers and the file's
+    // lists alone do not give; -1 when they do (and in files written before).
+    std::int32_t m_iDrawOrder = -1;
 
 protected:
     int CreateGraphObjectRoot(ZyDiagram* diagram);

@@ -69,6 +69,10 @@ public:
     ZyDrawRoot* SearchObj(ZyDrawRoot* graph) const;
     // Every graph in drawing order.
     std::vector<ZyDrawRoot*> GetAllObjs() const;
+    // Puts the held graphs of `order` back in that order: on each layer they
+    // are drawn in the order given, after the graphs of the layer not given.
+    // Nothing else about them changes (selection, lanes).
+    void PutInDrawingOrder(const std::vector<ZyDrawRoot*>& order);
 
     // Selection, in the order the graphs were selected. Each change is also
     // noted for DrawChangeCtrlPoint until the next press.

@@ -200,6 +200,8 @@ DOMElement* ZyGraphObject::SaveShowing(DOMDocument* doc, const ZyGuid& shown)
         ZyXml::SetBoolAttribute(element, u"AutoAdjust", m_bAutoAdjust != 0);
         ZyXml::SetBoolAttribute(element, u"Hollow", m_FillFormat.m_iHollow != 0);
         ZyXml::SetBoolAttribute(element, u"Shortcut", m_bShortcut != 0);
+        if (m_iDrawOrder >= 0)
+            ZyXml::SetIntAttribute(element, u"DrawOrder", m_iDrawOrder);
 
         ZyValueIO::AppendIfAny(element, m_TextMetric.Save(doc));
         // The font goes out twice; readers take it from "ColorFont" and the
@@ -302,6 +304,9 @@ ZyGraphObject* ZyGraphObject::Read(const DOMNode* node)
         graph->m_bAutoAdjust = ZyXml::GetAttribute(element, u"AutoAdjust", autoAdjust) && autoAdjust == "false" ? 0 : 1;
         graph->m_FillFormat.m_iHollow = ZyValueIO::IsTrue(element, u"Hollow") ? 1 : 0;
         graph->SetShortcut(ZyValueIO::IsTrue(element, u"Shortcut") ? 1 : 0);
+        ZyValueIO::ReadInt(element, u"DrawOrder", graph->m_iDrawOrder);
+        if (graph->m_iDrawOrder < 0)
+            graph->m_iDrawOrder = -1;
 
         ZyGuid objectGuid;
         graph->ReadChildren(element, objectGuid);

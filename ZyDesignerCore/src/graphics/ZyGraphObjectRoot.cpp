@@ -31,6 +31,7 @@ ZyGraphObjectRoot& ZyGraphObjectRoot::operator=(const ZyGraphObjectRoot& other)
     m_CenterPoint = other.m_CenterPoint;
     m_iCtrlPointCount = other.m_iCtrlPointCount;
     m_vecCtrlPoint = other.m_vecCtrlPoint;
+    m_iDrawOrder = other.m_iDrawOrder;
     return *this;
 }
 
@@ -52,6 +53,7 @@ int ZyGraphObjectRoot::CreateGraphObjectRoot(ZyDiagram* diagram)
     m_vecCtrlPoint.clear();
     m_CenterPoint = ZyPoint();
     m_iCtrlPointCount = 0;
+    m_iDrawOrder = -1;
     return 1;
 }
 
@@ -98,6 +100,10 @@ void ZyGraphObjectRoot::Save(DOMElement* element)
     ZyXml::SetIntAttribute(element, u"LineWidth", m_LineFormat.m_iWidth);
     ZyXml::SetIntAttribute(element, u"CtrlPointCount", m_iCtrlPointCount);
     ZyXml::SetBoolAttribute(element, u"Hollow", m_FillFormat.m_iHollow != 0);
+    // Only where it is needed, so that a drawing whose order needs none is
+    // written as before.
+    if (m_iDrawOrder >= 0)
+        ZyXml::SetIntAttribute(element, u"DrawOrder", m_iDrawOrder);
 
     ZyValueIO::AppendWrapped(element, "CenterPoint", m_CenterPoint);
     // Written also without points, so a reader always finds the list.
@@ -119,6 +125,10 @@ void ZyGraphObjectRoot::Read(ZyGraphObjectRoot* shape, const DOMElement* element
     ZyValueIO::ReadInt(element, u"CtrlPointCount", shape->m_iCtrlPointCount);
     // Missing counts as "false" here, whatever the shape held before.
     shape->m_FillFormat.m_iHollow = ZyValueIO::IsTrue(element, u"Hollow") ? 1 : 0;
+    shape->m_iDrawOrder = -1;
+    ZyValueIO::ReadInt(element, u"DrawOrder", shape->m_iDrawOrder);
+    if (shape->m_iDrawOrder < 0)
+        shape->m_iDrawOrder = -1;
 
     shape->m_vecCtrlPoint.clear();
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())

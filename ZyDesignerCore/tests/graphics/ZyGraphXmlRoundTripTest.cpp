@@ -188,3 +188,30 @@ TEST_F(ZyGraphXmlRoundTrip, EveryKindWritesReadsAndWritesTheSame)
         EXPECT_EQ(zytest::ToXml(again), zytest::ToXml(saved));
     }
 }
+
+// A shape's place in its diagram's drawing order is written only where it
+// has one, read back, and a forged negative place reads as none.
+TEST_F(ZyGraphXmlRoundTrip, APlaceInTheDrawingOrderIsWrittenOnlyWhereItIsSet)
+{
+    for (const RoundTripCase& c : Cases())
+    {
+        SCOPED_TRACE(c.element);
+        auto doc = zytest::NewDoc();
+        std::unique_ptr<ZyGraphObjectRoot> original(c.make());
+        original->m_iDrawOrder = 3;
+        DOMElement* saved = original->Save(doc.get());
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(zytest::AttributeNames(saved), zytest::SortedNames(c.attributes + " DrawOrder"));
+        std::unique_ptr<ZyGraphObjectRoot> back(c.read(saved));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->m_iDrawOrder, 3);
+
+        ZyXml::SetIntAttribute(saved, u"DrawOrder", -4);
+        std::unique_ptr<ZyGraphObjectRoot> forged(c.read(saved));
+        ASSERT_NE(forged, nullptr);
+        EXPECT_EQ(forged->m_iDrawOrder, -1);
+        DOMElement* again = forged->Save(doc.get());
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(zytest::AttributeNames(again), zytest::SortedNames(c.attributes));
+    }
+}

@@ -138,6 +138,16 @@ ZyDrawRoot* ZyModifyCmd::SearchObj(ZyDrawRoot* graph) const
     return Find(graph) == m_mapGraph.end() ? nullptr : graph;
 }
 
+void ZyModifyCmd::PutInDrawingOrder(const std::vector<ZyDrawRoot*>& order)
+{
+    std::vector<ZyDrawRoot*> taken;
+    for (ZyDrawRoot* graph : order)
+        if (TakeOut(graph))
+            taken.push_back(graph);
+    for (ZyDrawRoot* graph : taken)
+        PutIn(graph);
+}
+
 std::vector<ZyDrawRoot*> ZyModifyCmd::GetAllObjs() const
 {
     std::vector<ZyDrawRoot*> graphs;

@@ -287,3 +287,24 @@ TEST(ZyModifyCmdContainer, DrawsInLayerOrderWithTheScrollOffset)
     EXPECT_EQ(scrolled.pixel(20 - 10, 20 - 10), plain.pixel(20, 20));
     EXPECT_EQ(a->GetOffsetPoint(), P(10, 10));
 }
+
+// The drawing order a diagram's file kept, put back after a build: on each
+// layer the graphs given follow in the order given, after those not given;
+// layers and the selection stay.
+TEST(ZyModifyCmdContainer, GraphsPutInADrawingOrderFollowItOnTheirLayers)
+{
+    SelectView s;
+    auto* a = s.AddNode<ZyClassGraph>(20, 20, 100, 60);
+    auto* b = s.AddNode<ZyClassGraph>(40, 40, 100, 60);
+    auto* c = s.AddNode<ZyClassGraph>(60, 60, 100, 60);
+    auto* d = s.AddNode<ZyClassGraph>(80, 80, 100, 60);
+    d->SetLayer(99);
+    ASSERT_EQ(s.Unhold(d), 1);
+    s.Hold(d);
+    s.cmd.AddHotObj(b);
+
+    s.cmd.PutInDrawingOrder({c, d, a});
+    EXPECT_EQ(s.cmd.GetAllObjs(), (std::vector<ZyDrawRoot*>{d, b, c, a}));
+    EXPECT_EQ(d->GetLayer(), 99);
+    EXPECT_EQ(s.cmd.GetAllHotObjs(), (std::deque<ZyDrawRoot*>{b}));
+}

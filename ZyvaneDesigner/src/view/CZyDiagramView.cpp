@@ -14,6 +14,7 @@
 #include "DiagramBmpExporter.h"
 #include "DiagramClipCopier.h"
 #include "DiagramDrawingExtent.h"
+#include "DiagramDrawingOrder.h"
 #include "DiagramDropHandler.h"
 #include "DiagramEditContext.h"
 #include "DiagramGraphBuilder.h"
@@ -388,6 +389,8 @@ void CZyDiagramView::SaveGraphsToModel()
 {
     for (const GraphPair& pair : m_listGraph)
         pair.graph->SaveToUMLGraphObj();
+    if (m_pDiagram)
+        DiagramDrawingOrder::Record(*m_pDiagram, *m_pModifyCmd, m_listGraph);
 }
 
 void CZyDiagramView::CenterInRect(const QRect& client)

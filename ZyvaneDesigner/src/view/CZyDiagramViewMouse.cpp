@@ -77,6 +77,26 @@ std::optional<ZyDrawPoint> MenuPointOf(ZyDrawRoot& graph)
     return std::nullopt;
 }
 
+// The results with which a tool reports a graph made, moved or reshaped:
+// what the next save writes differs from the file.
+bool ChangesDiagram(int result)
+{
+    switch (result) {
+    case ToolResultNodeCreated:
+    case ToolResultShapeCreated:
+    case ToolResultMoved:
+    case ToolResultReshaped:
+    case ToolResultRelationCreated:
+    case ToolResultPackageCreated:
+    case ToolResultMessageCreated:
+    case ToolResultMessageAndLinkCreated:
+    case ToolResultRelationBound:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 CZyDiagramView::ToolEvent CZyDiagramView::PrepareEvent(const QMouseEvent& event) const
@@ -110,6 +130,11 @@ int CZyDiagramView::RunTool(ZyCommand& tool, const ToolEvent& event, const std::
         viewport()->update(m_lastDamage);
     }
     ShowToolPrompt();
+    // Every tool's edit ends here, whatever kind of graph it made or changed
+    // (free shapes and marks register no element that would mark the model
+    // on their way): the diagram's document is marked at this one place.
+    if (ChangesDiagram(result) && m_pDiagram)
+        m_pDiagram->SetModifyFlag(true);
     return result;
 }
 
@@ -253,8 +278,6 @@ void CZyDiagramView::OnLButtonUp(const ToolEvent& event)
     const int result =
         CallTool(*m_pModifyCmd, event, &ZyCommand::OnLButtonUp);
     if (result == ToolResultMoved || result == ToolResultReshaped) {
-        if (m_pDiagram)
-            m_pDiagram->SetModifyFlag(true);
         RedrawDiagram();
         Invalidate();
     } else if (m_bOverlayDirty) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <unordered_map>
 
+#include "DiagramDrawingOrder.h"
 #include "ElementTypeCode.h"
 #include "GraphTypeCode.h"
 #include "ZyActivationGraph.h"
@@ -417,7 +418,14 @@ DiagramBuildResult DiagramGraphBuilder::BuildGraphs(ZyDiagram& diagram, int diag
     build.AddElementsAndConnectors(diagram);
     build.AddMarksAndLinks();
     build.AddMessages();
-    return build.Take();
+    DiagramBuildResult result = build.Take();
+    DiagramGraphList built;
+    for (const auto& [record, graph] : result.graphs)
+        built.push_back({record, graph});
+    for (const auto& [record, graph] : result.otherGraphs)
+        built.push_back({record, graph});
+    DiagramDrawingOrder::Restore(container, built);
+    return result;
 }
 
 int DiagramGraphBuilder::GraphTypeOfElement(int elementType)
