@@ -311,7 +311,8 @@ void ZyDiagram::Read(ZyDiagram* diagram, const DOMElement* element)
     const DOMElement* ownGuid = ZyXml::FirstChildElement(element, u"Guid");
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
-        if (child == ownGuid)
+        // A comment is no part of a newer version, and a save drops it anyway.
+        if (child == ownGuid || child->getNodeType() != DOMNode::ELEMENT_NODE)
             continue;
         switch (GetNodeNameIndex(child->getNodeName()))
         {

@@ -231,6 +231,9 @@ void ZyGraphObject::ReadChildren(const DOMElement* element, ZyGuid& objectGuid)
 {
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
+        // A comment is no part of a newer version, and a save drops it anyway.
+        if (child->getNodeType() != DOMNode::ELEMENT_NODE)
+            continue;
         switch (GetNodeNameIndex(child->getNodeName()))
         {
         case TextMetricChild:
@@ -253,7 +256,7 @@ void ZyGraphObject::ReadChildren(const DOMElement* element, ZyGuid& objectGuid)
             {
                 if (ZyXml::NameIs(point, u"Point"))
                     m_vecCtrlPoint.push_back(ZyPoint::Read(point));
-                else
+                else if (point->getNodeType() == DOMNode::ELEMENT_NODE)
                     SetZyLastError(ZyErrorUnknownChild);
             }
             break;
