@@ -52,6 +52,7 @@
 #include "ZyGraphObjectRoot.h"
 #include "ZyGuid.h"
 #include "ZyInterface.h"
+#include "ZyKeptElements.h"
 #include "ZyLifelineMark.h"
 #include "ZyLine.h"
 #include "ZyLineFormat.h"

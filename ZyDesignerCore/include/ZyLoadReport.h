@@ -21,6 +21,7 @@ public:
         UnreadableLibrary,   // a library link whose file could not be read (kept as a placeholder)
         KeptReference,       // references into such a library, kept so that a save does not lose them
         FoundElsewhere,      // a linked file not found where it was stored, read from where it lies relative to the file
+        KeptElement,         // an element of a kind this reader does not know, kept and written back as it was read
     };
 
     struct Entry
@@ -32,6 +33,8 @@ public:
     bool IsEmpty() const { return m_vecEntries.empty(); }
     const std::vector<Entry>& GetEntries() const { return m_vecEntries; }
     std::size_t Count(Kind kind) const;
+    // The texts of the entries of that kind from entry `first` on.
+    std::vector<std::string> TextsOf(Kind kind, std::size_t first = 0) const;
     void Add(Kind kind, const std::string& text);
     void Clear() { m_vecEntries.clear(); }
 
@@ -45,6 +48,10 @@ public:
     static void Record(Kind kind, const std::string& text, int errorCode);
     // Adds an entry to the active report (if any), recording no error code.
     static void Note(Kind kind, const std::string& text);
+    // A child element `tag` of a kind this version does not know, skipped
+    // inside `owner` ("the class 'A'"): recorded, and told unless it lies in
+    // a linked library, which is told when it is opened itself.
+    static void SkipUnknownChild(const std::string& tag, const std::string& owner);
 
     // Where the readers are: the package path that generic entries name.
     class Place

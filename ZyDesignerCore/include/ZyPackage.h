@@ -9,6 +9,7 @@
 #include "RelationObjectIDPair.h"
 #include "ZyDoc.h"
 #include "ZyGuid.h"
+#include "ZyKeptElements.h"
 #include "ZyRegisterIndex.h"
 #include "ZySavable.h"
 #include "ZyStaticObject.h"
@@ -186,6 +187,10 @@ public:
     // writes it back, so that saving the library does not lose it.
     void KeepUnresolvedRelation(ZyRelation* relation);
     const std::list<ZyRelation*>& GetKeptRelationList() const { return m_listKeptRelation; }
+    // Child elements of the package's element (or library file) that this
+    // version does not know, written back where they stood. A copy of the
+    // package does not take them: they may name what only the original holds.
+    ZyKeptElements& KeptElements() { return m_keptElements; }
     // Writes this package as a model file at `path`: the model takes the
     // package's name and properties, the package's own contents become its
     // "Default" package and the child packages its top-level packages.
@@ -468,6 +473,7 @@ private:
     std::wstring m_wstrStoredLinkName;
     std::wstring m_wstrResolvedLinkName;
     std::list<ZyRelation*> m_listKeptRelation;
+    ZyKeptElements m_keptElements;
 };
 
 extern template class ZyTempNamed<ZyPackage>;

@@ -87,6 +87,8 @@ public:
     // The link or placeholder for a "LibraryLink" element; null only for an
     // element that names no file.
     static ZyPackage* ReadLink(const xercesc::DOMNode* node);
+    // True while the file of a link is being read.
+    static bool InLinkRead();
 
     // Before the references of an outermost read are resolved: binds every
     // reference that names nothing of the read to a stand-in element inside

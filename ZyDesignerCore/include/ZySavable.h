@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // A document the user saves to a file of its own: a model, a package library
 // or the workspace. The file commands name, save and list all three through
@@ -21,10 +23,19 @@ public:
     // failure the old file and the modify flag stay as they were.
     virtual int SaveDocument() = 0;
 
+    // What the read of the file skipped and a save cannot write back (parts
+    // of a kind this version does not know, deep inside an element): the
+    // save names them before it writes over the file that still holds them.
+    const std::vector<std::string>& GetDroppedAtRead() const { return m_vecDroppedAtRead; }
+    void SetDroppedAtRead(std::vector<std::string> dropped) { m_vecDroppedAtRead = std::move(dropped); }
+
 protected:
     ZySavable() = default;
     ZySavable(const ZySavable&) = default;
     ZySavable& operator=(const ZySavable&) = default;
     // Not owned through this interface.
     ~ZySavable() = default;
+
+private:
+    std::vector<std::string> m_vecDroppedAtRead;
 };

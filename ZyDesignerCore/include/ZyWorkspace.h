@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ZyKeptElements.h"
+#include "ZyLoadReport.h"
 #include "ZySavable.h"
 #include "ZyTempNamed.h"
 
@@ -141,6 +143,10 @@ public:
     bool ForgetUnreadMember(bool library, const std::wstring& fileName);
     // The members the read found elsewhere than their stored path said.
     const std::vector<MovedMember>& GetMovedMembers() const { return m_vecMoved; }
+    // Elements of the file that this version does not know: kept and written
+    // back where they stood; the read's report names them.
+    const ZyKeptElements& GetKeptElements() const { return m_keptElements; }
+    const ZyLoadReport& GetReadReport() const { return m_readReport; }
 
     // Member paths are stored relative to the workspace's folder where the
     // member lies in it or below it, else absolute (ZyStoredPath).
@@ -173,6 +179,8 @@ private:
     bool m_bModified = true;
     std::vector<UnreadMember> m_vecUnread;
     std::vector<MovedMember> m_vecMoved;
+    ZyKeptElements m_keptElements;
+    ZyLoadReport m_readReport;
 };
 
 extern template class ZyTempNamed<ZyWorkspace>;

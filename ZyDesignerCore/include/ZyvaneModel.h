@@ -8,6 +8,7 @@
 
 #include "ElementTypeCode.h"
 #include "ZyDoc.h"
+#include "ZyKeptElements.h"
 #include "ZyRoot.h"
 #include "ZySavable.h"
 #include "ZyTempNamed.h"
@@ -132,6 +133,10 @@ public:
     // diagram of a linked library, whose file the model never writes.
     static void AdjustRelation(bool keepUnresolvedRelations = false);
 
+    // Top-level elements of the file that this version does not know,
+    // written back where they stood.
+    ZyKeptElements& KeptElements() { return m_keptElements; }
+
 private:
     int CreateModel(const std::string& name, const std::string& fileName);
     // Whether the package belongs to another owner that lists it.
@@ -141,6 +146,7 @@ private:
     ZyPackage* m_pDefaultPkg = nullptr;
     std::string m_strFileName;
     bool m_bDestroying = false;
+    ZyKeptElements m_keptElements;
 };
 
 extern template class ZyTempNamed<ZyvaneModel>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZyErrorState.h"
+#include "ZyPackageLibrary.h"
 
 ZyLoadReport* ZyLoadReport::s_pActive = nullptr;
 bool ZyLoadReport::s_bRecording = false;
@@ -12,6 +13,15 @@ std::size_t ZyLoadReport::Count(Kind kind) const
 {
     return static_cast<std::size_t>(
         std::count_if(m_vecEntries.begin(), m_vecEntries.end(), [kind](const Entry& entry) { return entry.kind == kind; }));
+}
+
+std::vector<std::string> ZyLoadReport::TextsOf(Kind kind, std::size_t first) const
+{
+    std::vector<std::string> texts;
+    for (std::size_t i = first; i < m_vecEntries.size(); ++i)
+        if (m_vecEntries[i].kind == kind)
+            texts.push_back(m_vecEntries[i].text);
+    return texts;
 }
 
 void ZyLoadReport::Add(Kind kind, const std::string& text)
@@ -45,6 +55,19 @@ void ZyLoadReport::Note(Kind kind, const std::string& text)
         s_pActive->Add(kind, PlacePrefix() + text);
 }
 
+void ZyLoadReport::SkipUnknownChild(const std::string& tag, const std::string& owner)
+{
+    if (!ZyPackageLibrary::InLinkRead())
+    {
+        Record(Kind::SkippedElement, "a \"" + tag + "\" element inside " + owner + " was skipped: it has no place there in this version.",
+               ZyErrorUnknownChild);
+        return;
+    }
+    s_bRecording = true;
+    SetZyLastError(ZyErrorUnknownChild);
+    s_bRecording = false;
+}
+
 void ZyLoadReport::OnErrorRecorded(int code)
 {
     if (!s_pActive || s_bRecording)
@@ -55,6 +78,10 @@ void ZyLoadReport::OnErrorRecorded(int code)
         s_pActive->Add(Kind::RefusedChild, PlacePrefix() + "a part of an element was refused by its owner and left out.");
         break;
     case ZyErrorUnknownChild:
+        // A linked library is never written by the file that links it: what
+        // it skips is told when the library itself is opened.
+        if (ZyPackageLibrary::InLinkRead())
+            break;
         s_pActive->Add(Kind::SkippedElement, PlacePrefix() + "a part of an element of an unknown kind was skipped.");
         break;
     case ZyErrorNullElementId:

@@ -12,6 +12,7 @@
 #include "ZyElementIO.h"
 #include "ZyEnCrypt.h"
 #include "ZyErrorState.h"
+#include "ZyKeptElements.h"
 #include "ZyLoadReport.h"
 #include "ZyPackage.h"
 #include "ZyPackageLibrary.h"
@@ -86,12 +87,6 @@ void AddTopPackage(ZyvaneModel& model, ZyPackage* package, const std::string& ta
                          ZyErrorChildRefused);
 }
 
-// The header block's elements, and the identifier that packages carry.
-bool IsHeaderTag(const std::string& tag)
-{
-    return tag == "GenerateBy" || tag == "Warning" || tag == "VersionInfo" || tag == "Guid";
-}
-
 } // namespace
 
 ZyXml::DocumentPtr ZyModelFile::BuildDocument(ZyvaneModel& model)
@@ -120,6 +115,7 @@ ZyXml::DocumentPtr ZyModelFile::BuildDocument(ZyvaneModel& model)
         if (defaultPackage)
             if (DOMElement* element = ZyPackageXml::Save(*defaultPackage, doc.get()))
                 root->appendChild(element);
+        model.KeptElements().PutBack(root);
         return doc;
     }
     catch (...)
@@ -186,11 +182,10 @@ ZyvaneModel* ZyModelFile::ReadDocument(const DOMElement* root)
                 AddTopPackage(*model, ZyPackageXml::ReadPackageLibrary(child), tag);
             else if (tag == ZyPackageLibrary::kLibraryLinkName)
                 AddTopPackage(*model, ZyPackageLibrary::ReadLink(child), tag);
-            else if (!IsHeaderTag(tag))
+            else if (!ZyKeptElements::IsHeaderTag(tag))
                 // A newer program may write what this one does not know:
-                // the next save would drop it without a word.
-                ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
-                                   "a \"" + tag + "\" element of an unknown kind beside the packages was skipped.");
+                // it goes back into the file at the next save.
+                model->KeptElements().Keep(static_cast<const DOMElement*>(child), ZyLoadReport::Active());
         }
         // Raised even when the header turns out wrong: the counters only grow.
         ZyvaneModel::ReadAppInfo(root);
@@ -223,7 +218,9 @@ ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report, co
             name && !name->empty() && !acceptName(*name))
             return nullptr;
     ZyLoadReport local;
-    ZyReadSession session(report ? report : &local);
+    ZyLoadReport& told = report ? *report : local;
+    const std::size_t firstEntry = told.GetEntries().size();
+    ZyReadSession session(&told);
     if (!session.IsActive() || !ZyDocumentFile::StartXml())
         return nullptr;
     std::string why;
@@ -249,5 +246,6 @@ ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report, co
     ZyvaneModel::AdjustRelation();
     model->SetModifyFlag(false);
     model->SetFileNameUtf8(path);
+    model->SetDroppedAtRead(told.TextsOf(ZyLoadReport::Kind::SkippedElement, firstEntry));
     return model.release();
 }

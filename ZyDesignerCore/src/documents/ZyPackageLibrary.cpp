@@ -74,6 +74,21 @@ std::vector<std::string>& WritingPaths()
     return paths;
 }
 
+// How many link files are being read, one inside the other.
+int& LinkReadDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+struct LinkRead
+{
+    LinkRead() { ++LinkReadDepth(); }
+    ~LinkRead() { --LinkReadDepth(); }
+    LinkRead(const LinkRead&) = delete;
+    LinkRead& operator=(const LinkRead&) = delete;
+};
+
 // The file whose links are being read, innermost; empty outside a read.
 std::string HolderPath()
 {
@@ -177,6 +192,7 @@ ZyXml::DocumentPtr BuildDocument(ZyPackage& package, const RootText& text, const
             codeNames.insert(codeName);
         }
         ZyPackageXml::SaveLibraryMembers(package, doc.get(), root);
+        package.KeptElements().PutBack(root);
         return doc;
     }
     catch (...)
@@ -357,7 +373,9 @@ ZyPackage* ZyPackageLibrary::Read(const std::string& path, bool nested, ZyLoadRe
         return library;
     }
     ZyLoadReport local;
-    ZyReadSession session(report ? report : &local);
+    ZyLoadReport& told = report ? *report : local;
+    const std::size_t firstEntry = told.GetEntries().size();
+    ZyReadSession session(&told);
     if (!session.IsActive())
         return nullptr;
     std::unique_ptr<ZyPackage> library(ReadPlain(plain, path, why));
@@ -371,6 +389,7 @@ ZyPackage* ZyPackageLibrary::Read(const std::string& path, bool nested, ZyLoadRe
     // from: relations into that model are kept for the next save.
     ZyvaneModel::AdjustRelation(true);
     library->SetModifyFlag(false);
+    library->SetDroppedAtRead(told.TextsOf(ZyLoadReport::Kind::SkippedElement, firstEntry));
     return library.release();
 }
 
@@ -403,7 +422,11 @@ ZyPackage* ZyPackageLibrary::ReadLink(const DOMNode* node)
         std::string why;
         if (!ZyDocumentFile::ReadBytes(path, Key(), plain, kMaxFileSize, &why))
             return MakePlaceholder(stored, path, why);
-        ZyPackage* library = ReadPlain(plain, path, why);
+        ZyPackage* library = nullptr;
+        {
+            const LinkRead inLink;
+            library = ReadPlain(plain, path, why);
+        }
         if (!library)
             return MakePlaceholder(stored, path, why);
         library->SetLibraryLink(1);
@@ -518,6 +541,11 @@ ZyPackageLibrary::LinkWriter::~LinkWriter()
 std::string ZyPackageLibrary::WritingPath()
 {
     return WritingPaths().empty() ? std::string() : WritingPaths().back();
+}
+
+bool ZyPackageLibrary::InLinkRead()
+{
+    return LinkReadDepth() > 0;
 }
 
 void ZyPackageLibrary::ForgetReadState()

@@ -349,6 +349,8 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
     ZyDocumentFile::RememberOpened(path);
     std::vector<UnreadMember> missing;
     std::vector<MovedMember> moved;
+    ZyKeptElements kept;
+    ZyLoadReport keptReport;
     std::unique_ptr<ZyWorkspace> workspace;
     try
     {
@@ -378,9 +380,25 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
             const bool isModel = ZyXml::NameIs(child, kModelElement);
             const bool isLibrary = wide && ZyXml::NameIs(child, kLibraryElement);
             if (!isModel && !isLibrary)
+            {
+                // Written by a newer version: it goes back into the file.
+                const std::string tag = ZyXml::NodeName(child);
+                if (!ZyKeptElements::IsHeaderTag(tag) && tag != kLibraryElement)
+                    kept.Keep(static_cast<const DOMElement*>(child), &keptReport);
                 continue;
+            }
 
             const auto* element = static_cast<const DOMElement*>(child);
+            // A member's element holds nothing this version writes back.
+            for (const DOMNode* inner = element->getFirstChild(); inner; inner = inner->getNextSibling())
+                if (inner->getNodeType() == DOMNode::ELEMENT_NODE)
+                {
+                    std::string memberName;
+                    ZyXml::GetAttribute(element, "Name", memberName);
+                    keptReport.Add(ZyLoadReport::Kind::SkippedElement,
+                                   "a \"" + ZyXml::NodeName(inner) + "\" element of an unknown kind inside the member '" +
+                                       memberName + "' was skipped.");
+                }
             UnreadMember member;
             member.library = isLibrary;
             ZyXml::GetAttribute(element, "Name", member.name);
@@ -448,6 +466,9 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
     workspace->m_bModified = false;
     workspace->m_vecUnread = missing;
     workspace->m_vecMoved = std::move(moved);
+    workspace->m_keptElements = std::move(kept);
+    workspace->SetDroppedAtRead(keptReport.TextsOf(ZyLoadReport::Kind::SkippedElement));
+    workspace->m_readReport = std::move(keptReport);
     if (unread)
         *unread = std::move(missing);
     return workspace.release();
@@ -499,6 +520,7 @@ int ZyWorkspace::SaveWorkspace()
         for (const UnreadMember& member : m_vecUnread)
             if (member.library)
                 AppendMember(root, kLibraryElement, member.name, member.fileName, path);
+        m_keptElements.PutBack(root);
         if (!ZyXml::Serialize(doc.get(), text))
             text.clear();
     }

@@ -4,6 +4,7 @@
 
 #include "ZyAttribute.h"
 #include "ZyErrorState.h"
+#include "ZyLoadReport.h"
 #include "ZyMethod.h"
 #include "ZyPara.h"
 #include "ZyRelation.h"
@@ -271,5 +272,8 @@ void ZyClass::Read(ZyObjectRoot* object, const DOMElement* element)
                 SetZyLastError(ZyErrorChildRefused);
             }
         }
+        else if (!ZyXml::NameIs(child, u"Guid"))
+            // Written by a newer version; the class has no place to keep it.
+            ZyLoadReport::SkipUnknownChild(ZyXml::NodeName(child), "the class '" + cls->GetName() + "'");
     }
 }

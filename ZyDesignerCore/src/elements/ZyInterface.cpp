@@ -2,6 +2,7 @@
 
 #include "ZyAttribute.h"
 #include "ZyErrorState.h"
+#include "ZyLoadReport.h"
 #include "ZyMethod.h"
 #include "ZyXml.h"
 
@@ -84,8 +85,14 @@ void ZyInterface::Read(ZyObjectRoot* object, const DOMElement* element)
         face->SetStereoType("");
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
-        if (child->getNodeType() != DOMNode::ELEMENT_NODE || !ZyXml::NameIs(child, u"Method"))
+        if (child->getNodeType() != DOMNode::ELEMENT_NODE || ZyXml::NameIs(child, u"Guid"))
             continue;
+        if (!ZyXml::NameIs(child, u"Method"))
+        {
+            // Written by a newer version; the interface has no place to keep it.
+            ZyLoadReport::SkipUnknownChild(ZyXml::NodeName(child), "the interface '" + face->GetName() + "'");
+            continue;
+        }
         if (ZyMethod* method = ZyMethod::Read(child); method && !face->AddMethod(method))
         {
             delete method;

@@ -229,6 +229,10 @@ void ZyGraphObject::ReadChildren(const DOMElement* element, ZyGuid& objectGuid)
 {
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
+        // A comment is no part of a newer version: a file with notes in it
+        // must not hold up every save with a question.
+        if (child->getNodeType() == DOMNode::COMMENT_NODE)
+            continue;
         switch (GetNodeNameIndex(child->getNodeName()))
         {
         case TextMetricChild:
@@ -251,7 +255,7 @@ void ZyGraphObject::ReadChildren(const DOMElement* element, ZyGuid& objectGuid)
             {
                 if (ZyXml::NameIs(point, u"Point"))
                     m_vecCtrlPoint.push_back(ZyPoint::Read(point));
-                else
+                else if (point->getNodeType() != DOMNode::COMMENT_NODE)
                     SetZyLastError(ZyErrorUnknownChild);
             }
             break;

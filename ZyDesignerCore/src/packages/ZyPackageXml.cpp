@@ -385,6 +385,7 @@ DOMElement* ZyPackageXml::Save(ZyPackage& package, DOMDocument* doc)
         for (const Row& row : kRegisters)
             row.save(package, doc, element);
         SaveKeptRelations(package, doc, element);
+        package.KeptElements().PutBack(element);
         return element;
     }
     catch (...)
@@ -414,6 +415,7 @@ DOMElement* ZyPackageXml::SavePackageLibrary(ZyPackage& package, DOMDocument* do
         ZyXml::SetAttribute(element, u"PackageLibrary", "true");
         SaveLibraryChildren(package, doc, element);
         SaveLibraryMembers(package, doc, element);
+        package.KeptElements().PutBack(element);
         return element;
     }
     catch (...)
@@ -496,7 +498,7 @@ ZyPackage* ReadPackageElement(const DOMNode* node, const char* tag, ReadRest rea
 }
 
 // Hands each child element to the reader its tag has in `dispatch`; the
-// others go to `skipped` with their tag and table index (-1: unknown tag).
+// others go to `skipped` with their table index (-1: unknown tag).
 template <class Skipped>
 void ReadChildElements(ZyPackage& package, const DOMElement* element,
                        const std::array<ReadChild, kTableSize>& dispatch, Skipped skipped)
@@ -510,7 +512,7 @@ void ReadChildElements(ZyPackage& package, const DOMElement* element,
         if (index >= 0 && index < kTableSize && dispatch[static_cast<std::size_t>(index)])
             dispatch[static_cast<std::size_t>(index)](package, child);
         else
-            skipped(ZyXml::NodeName(child), index);
+            skipped(static_cast<const DOMElement*>(child), index);
     }
 }
 
@@ -527,9 +529,16 @@ ZyPackage* ZyPackageXml::ReadPackageLibrary(const DOMNode* node)
 
 void ZyPackageXml::ReadLibraryChildren(ZyPackage& package, const DOMElement* element)
 {
-    ReadChildElements(package, element, LibraryDispatch(), [](const std::string& tag, int) {
+    ReadChildElements(package, element, LibraryDispatch(), [&package](const DOMElement* child, int index) {
+        const std::string tag = ZyXml::NodeName(child);
         // A library file's root carries the header block besides its members.
-        if (tag != "Guid" && tag != "GenerateBy" && tag != "Warning" && tag != "VersionInfo")
+        if (ZyKeptElements::IsHeaderTag(tag))
+            return;
+        if (index < 0)
+            // A library read through a link is never written by its reader:
+            // what it keeps is told when the library itself is opened.
+            package.KeptElements().Keep(child, ZyPackageLibrary::InLinkRead() ? nullptr : ZyLoadReport::Active());
+        else
             ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
                                "a \"" + tag + "\" element was skipped: a package library does not hold it.");
     });
@@ -546,10 +555,9 @@ ZyPackage* ZyPackageXml::Read(const DOMNode* node)
 
 void ZyPackageXml::ReadChildren(ZyPackage& package, const DOMElement* element)
 {
-    ReadChildElements(package, element, Dispatch(), [](const std::string& tag, int index) {
-        if (index < 0 && tag != "Guid")
-            ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
-                               "a \"" + tag + "\" element of an unknown kind was skipped.");
+    ReadChildElements(package, element, Dispatch(), [&package](const DOMElement* child, int index) {
+        if (index < 0 && ZyXml::NodeName(child) != "Guid")
+            package.KeptElements().Keep(child, ZyPackageLibrary::InLinkRead() ? nullptr : ZyLoadReport::Active());
     });
 }
 

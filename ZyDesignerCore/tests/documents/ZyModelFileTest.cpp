@@ -401,7 +401,7 @@ TEST_F(ModelFileTest, DuplicateTopLevelPackagesKeepTheFirstAndAreReported)
     EXPECT_NE(report.GetEntries().front().text.find("'P'"), std::string::npos);
 }
 
-TEST_F(ModelFileTest, AnElementOfAnUnknownKindBesideThePackagesIsReported)
+TEST_F(ModelFileTest, AnElementOfAnUnknownKindBesideThePackagesIsReportedAsKept)
 {
     const std::string path = WriteScrambled("newer.zvo", std::string("<UMLModel Name=\"M\">") + kHeader +
                                                              "<Mystery Name=\"Käse 中文\"/>" + PackageXml("Default", 13) +
@@ -409,9 +409,10 @@ TEST_F(ModelFileTest, AnElementOfAnUnknownKindBesideThePackagesIsReported)
     ZyLoadReport report;
     auto loaded = Read(path, &report);
     ASSERT_TRUE(loaded);
-    // The header block is no loss; the unknown element is.
+    // The header block is no news; the unknown element is kept for the next save.
     ASSERT_EQ(report.GetEntries().size(), 1u);
-    EXPECT_EQ(report.GetEntries()[0].kind, ZyLoadReport::Kind::SkippedElement);
+    EXPECT_EQ(report.GetEntries()[0].kind, ZyLoadReport::Kind::KeptElement);
+    EXPECT_TRUE(loaded->GetDroppedAtRead().empty());
     EXPECT_NE(report.GetEntries()[0].text.find("\"Mystery\""), std::string::npos);
 }
 

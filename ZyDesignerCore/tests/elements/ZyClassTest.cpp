@@ -321,15 +321,17 @@ TEST(ZyClass, ReaderDropsRepeatedMembersAndRecordsIt)
     EXPECT_EQ(cls->m_vecMethods[1]->m_vecParas[0]->GetType(), "char");
     ASSERT_EQ(cls->m_vecTParas.size(), 1u);
     EXPECT_EQ(cls->m_vecTParas[0]->GetType(), "");
-    EXPECT_EQ(GetZyErrorCount(), 3);
-    EXPECT_EQ(GetZyLastError(), ZyErrorChildRefused);
+    // The element of an unknown kind is recorded too: a save would lose it.
+    EXPECT_EQ(GetZyErrorCount(), 4);
+    EXPECT_EQ(GetZyLastError(), ZyErrorUnknownChild);
 
     auto faceDoc = zytest::Parse("<Interface Name=\"I\"><Guid ID1=\"5\"/><Method Name=\"f\"/><Method Name=\"f\"/>"
                                  "<Attribute Name=\"a\"/></Interface>");
     std::unique_ptr<ZyInterface> face(ZyInterface::Read(zytest::Root(faceDoc)));
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->GetMethodCount(), 1);
-    EXPECT_EQ(GetZyErrorCount(), 4);
+    // The repeated method, and the attribute an interface has no place for.
+    EXPECT_EQ(GetZyErrorCount(), 6);
 }
 
 TEST(ZyClass, ReaderRefusesWrongElementsAndMissingNames)

@@ -163,9 +163,11 @@ TEST_F(PackageXmlTest, OtherNodesAreSkipped)
     ASSERT_TRUE(package);
     EXPECT_EQ(package->m_listActor.size(), 1u);
     EXPECT_EQ(GetZyErrorCount(), 0);
-    // The element of an unknown kind is content the next save would lose.
+    // The element of an unknown kind is kept for the next save, and said so.
     ASSERT_EQ(m_report.GetEntries().size(), 1u);
-    EXPECT_EQ(m_report.GetEntries()[0].kind, ZyLoadReport::Kind::SkippedElement);
+    EXPECT_EQ(m_report.GetEntries()[0].kind, ZyLoadReport::Kind::KeptElement);
+    ASSERT_EQ(package->KeptElements().GetKept().size(), 1u);
+    EXPECT_EQ(package->KeptElements().GetKept()[0].tag, "Mystery");
 }
 
 TEST_F(PackageXmlTest, ChildPackageKeepsItsOwnNamespaceSetting)

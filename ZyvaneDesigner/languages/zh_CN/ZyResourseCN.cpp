@@ -177,6 +177,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "52520", "此图的部分图形位于页面之外，不会被打印。\n要按原样打印该页面吗？"}, // Some graphs of this diagram lie outside its page and will not be printed.\nPrint the page as it is?
         {"StringTable", "52521", "此图的部分图形位于页面之外，不会被打印。\n要按原样显示该页面的打印预览吗？"}, // Some graphs of this diagram lie outside its page and will not be printed.\nShow the preview of the page as it is?
         {"StringTable", "52522", "此图的部分图形位于页面之外。位图会包含它们，因此比页面大。\n要保存吗？"}, // Some graphs of this diagram lie outside its page. The bitmap takes them in and is larger than the page.\nSave it?
+        {"StringTable", "52760", "此文件包含本版本 Zyvane 打开时无法读取的部分（由较新版本写入）。保存后文件将不再包含它们。仍要保存吗？"}, // This file holds parts that this version of Zyvane could not read when it was opened (written by a newer version). Saving writes the file without them. Save anyway?
         {"StringTable", "52640", "纸张就是图的页面，%1 × %2 毫米，方向由其大小决定。请在图的“常规”页上（%3）设置页面大小。"}, // The paper is the diagram's page, %1 × %2 mm, in the orientation its size gives. Set the page size on the diagram's General page (%3).
         {"StringTable", "52523", "页面为 %1 × %2 毫米；图形延伸到 %3 × %4 毫米。要让所有图形都在页面内，请在图的“常规”页上（%5）把页面大小至少设为这么大。"}, // The page is %1 × %2 mm; the drawing reaches %3 × %4 mm. To make every graph part of the page, set at least that page size on the diagram's General page (%5).
         {"StringTable", "52524", "位于页面上方或左侧的图形不在任何页面大小之内：请把它们移到页面上。"}, // Graphs above or left of the page lie outside any page size: move them onto the page.

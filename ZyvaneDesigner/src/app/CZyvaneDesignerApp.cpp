@@ -516,6 +516,7 @@ int CZyvaneDesignerApp::OpenWorkspaceFile(std::string path)
                             StringTable::Text(StringTable::kAppTitle));
     if (!unread.empty())
         m_services.ShowText(LoadReportText::OfUnreadMembers(unread, path), StringTable::Text(StringTable::kAppTitle));
+    ShowLoadReport(workspace->GetReadReport(), path);
     for (const auto& [file, report] : reports) {
         // A member that was read but not kept is listed above already.
         const bool kept = std::none_of(unread.begin(), unread.end(), [&file](const ZyWorkspace::UnreadMember& member) {

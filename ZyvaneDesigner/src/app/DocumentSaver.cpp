@@ -137,6 +137,8 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
             return Outcome::Cancelled;
         }
     }
+    if (!AgreesToDropUnreadParts(document, path))
+        return Outcome::Cancelled;
     if (path != previous)
         document.SetFileName(path);
     int result = 0;
@@ -149,6 +151,8 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
         // not lead to a file that does not hold the work.
         // A file saved in place keeps its place in the recent list, under the
         // name it now holds.
+        // The file written holds no more than this version read.
+        document.ForgetDroppedAtRead();
         document.RenameRecentEntries(*m_host.Config());
         if (addRecent)
             document.AddRecentEntry(*m_host.Config());
@@ -167,6 +171,20 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
         document.SetFileName(previous);
     ReportWriteFailure(m_host.Services(), result, QString::fromStdString(path));
     return Outcome::Failed;
+}
+
+bool DocumentSaver::AgreesToDropUnreadParts(const SavableDocument& document, const std::string& path)
+{
+    const std::vector<std::string>& dropped = document.DroppedAtRead();
+    if (dropped.empty())
+        return true;
+    QString details = QString::fromStdString(path);
+    for (std::size_t i = 0; i < dropped.size() && i < kListedParts; ++i)
+        details += QStringLiteral("\n- ") + QString::fromStdString(dropped[i]);
+    if (dropped.size() > kListedParts)
+        details += u'\n' + StringTable::Text(StringTable::kAndMoreRelations).arg(dropped.size() - kListedParts);
+    return m_host.Services().AskOkCancelWithDetails(StringTable::kSaveDropsUnreadParts, details) ==
+           IUiServices::Answer::Ok;
 }
 
 void DocumentSaver::ReportWriteFailure(IUiServices& services, int result, const QString& path)

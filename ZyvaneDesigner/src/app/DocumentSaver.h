@@ -71,6 +71,10 @@ private:
     // names the old one.
     Outcome Write(const SavableDocument& document, const std::string& path, bool addRecent, bool closing,
                   const SaveTargetGuard::ReplaceQuestion& askReplace);
+    // True when the file the document was read from held nothing its read
+    // skipped, or the user agrees to a save without those parts.
+    bool AgreesToDropUnreadParts(const SavableDocument& document, const std::string& path);
+    static constexpr std::size_t kListedParts = 20;
 
     IWorkspaceHost& m_host;
     CZyWorkspaceDoc& m_document;

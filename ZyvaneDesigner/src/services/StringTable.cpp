@@ -223,6 +223,9 @@ constexpr Entry kEntries[] = {
     {StringTable::kBitmapTakesInGraphs,
      "Some graphs of this diagram lie outside its page. The bitmap takes them in and is larger than the page.\n"
      "Save it?"},
+    {StringTable::kSaveDropsUnreadParts,
+     "This file holds parts that this version of Zyvane could not read when it was opened (written by a newer "
+     "version). Saving writes the file without them. Save anyway?"},
     {StringTable::kPaperIsTheDiagramsPage,
      "The paper is the diagram's page, %1 × %2 mm, in the orientation its size gives. Set the page size on the "
      "diagram's General page (%3)."},

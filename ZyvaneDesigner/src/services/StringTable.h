@@ -128,6 +128,9 @@ public:
         // Id of our own: the print preview's paper controls are fixed, the
         // paper being the diagram's page (%1 by %2 mm), set with the command %3.
         kPaperIsTheDiagramsPage = 52640,
+        // Id of our own: before a save writes over a file that holds parts
+        // this version skipped when it read the file (listed below the text).
+        kSaveDropsUnreadParts = 52760,
         kEnumKind = 109,
         kFunctionsKind = 113,
         kMacroKind = 114,
