@@ -37,16 +37,18 @@ class ModelTreeViewTest : public testing::Test, public ModelTreeFixture
 {
 };
 
-TEST_F(ModelTreeViewTest, ShowsTheWorkspaceInTheModelsOrder)
+TEST_F(ModelTreeViewTest, ShowsTheWorkspaceInTheTreesOneOrder)
 {
     QTreeWidgetItem* root = tree->RootItem();
     ASSERT_TRUE(root);
     EXPECT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(root->text(0), "Desk");
-    EXPECT_EQ(Children(root), "Shop|Admin|Parts");
-    // "Default" has no item: its diagrams and folders stand below the model.
+    // The models by name, then the libraries; not the workspace's order.
+    EXPECT_EQ(Children(root), "Admin|Shop|Parts");
+    // "Default" has no item: its diagrams and folders stand below the model,
+    // after its packages and before its linked libraries.
     EXPECT_EQ(Children(At("Shop")),
-              "Overview|Class|Interface|Object|Start|End|Synchronization|AssociationRelation|Billing|Ext");
+              "Billing|Overview|Class|Interface|Object|Start|End|Synchronization|AssociationRelation|Ext");
     EXPECT_EQ(Children(At("Shop/Class")), "Customer|Order");
     EXPECT_EQ(Children(At("Shop/Object")), "o1:Order");
     EXPECT_EQ(Children(At("Shop/Billing")), "Invoices|Flow|UseCase");
@@ -54,7 +56,8 @@ TEST_F(ModelTreeViewTest, ShowsTheWorkspaceInTheModelsOrder)
     EXPECT_EQ(Children(At("Shop/Ext")), "RemoteView|Class");
     EXPECT_EQ(Children(At("Admin")), "Class");
     EXPECT_EQ(Children(At("Admin/Class")), "User");
-    EXPECT_EQ(Children(At("Parts")), "Gears|Class");
+    // A library's packages are library packages: after its folders.
+    EXPECT_EQ(Children(At("Parts")), "Class|Gears");
     EXPECT_EQ(Children(At("Parts/Gears")), "Assembly|Class");
     EXPECT_TRUE(root->isExpanded());
     EXPECT_TRUE(At("Shop")->isExpanded());
@@ -112,14 +115,14 @@ TEST_F(ModelTreeViewTest, DocumentLabelsShowAStarWhileModified)
     shop->SetModifyFlag(false);
     EXPECT_EQ(At("Shop")->text(0), "Shop");
     parts->SetModifyFlag(true);
-    EXPECT_EQ(Children(tree->RootItem()), "Shop|Admin|Parts*");
+    EXPECT_EQ(Children(tree->RootItem()), "Admin|Shop|Parts*");
     workspace.SetModifyFlag(true);
     EXPECT_EQ(tree->RootItem()->text(0), "Desk*");
     workspace.SetModifyFlag(false);
     EXPECT_EQ(tree->RootItem()->text(0), "Desk");
     // An element's change marks its model.
     order->SetComment("changed");
-    EXPECT_EQ(Children(tree->RootItem()), "Shop*|Admin|Parts*");
+    EXPECT_EQ(Children(tree->RootItem()), "Admin|Shop*|Parts*");
 }
 
 TEST_F(ModelTreeViewTest, FoldersFollowTheFirstYieldOrderWithTheirTexts)
@@ -195,17 +198,18 @@ TEST_F(ModelTreeViewTest, TheDiagramViewsMessagesInsertItemsWhereTheyBelong)
 {
     FrameSwitchboard& board = host.switchboard;
     board.SetModelTree(tree.get());
-    // The first class of a package makes its folder after the children there.
+    // The first class of a package makes its folder in its place among the
+    // folders, where it stands after a reopen too.
     ZyClass* zeta = Add(billing, factory.ProduceClass("Zeta", billing));
     EXPECT_EQ(board.TreeElementAdded(flow, zeta), 0);
-    EXPECT_EQ(Children(At("Shop/Billing")), "Invoices|Flow|UseCase|Class");
+    EXPECT_EQ(Children(At("Shop/Billing")), "Invoices|Flow|Class|UseCase");
     ZyClass* alpha = Add(billing, factory.ProduceClass("Alpha", billing));
     board.TreeElementAdded(flow, alpha);
     EXPECT_EQ(Children(At("Shop/Billing/Class")), "Alpha|Zeta");
 
     ZyPackage* archive = billing->CreateChildPackage("Archive");
     EXPECT_EQ(board.TreePackageAdded(flow, archive), 0);
-    EXPECT_EQ(Children(At("Shop/Billing")), "Archive|Invoices|Flow|UseCase|Class");
+    EXPECT_EQ(Children(At("Shop/Billing")), "Archive|Invoices|Flow|Class|UseCase");
 
     ZyDependencyRelation* uses = Add(shop->GetDefaultPkg(), factory.ProduceDependencyRelation("uses", nullptr));
     EXPECT_EQ(board.TreeRelationAdded(overview, uses), 0);
@@ -261,7 +265,7 @@ TEST_F(ModelTreeViewTest, CompareItemsIsAThreeWayCompare)
     };
     const Case cases[] = {
         {customerItem, orderItem, -1}, {orderItem, customerItem, 1}, {orderItem, orderItem, 0},
-        {classFolder, objectFolder, 0}, {objectFolder, classFolder, 0}, {billingItem, overviewItem, -1},
+        {classFolder, objectFolder, -1}, {objectFolder, classFolder, 1}, {billingItem, overviewItem, -1},
         {overviewItem, billingItem, 1}, {At("Shop"), At("Admin"), 1}, {At("Admin"), At("Parts"), -1},
     };
     for (const Case& c : cases) {
@@ -273,7 +277,7 @@ TEST_F(ModelTreeViewTest, CompareItemsIsAThreeWayCompare)
     customer->SetName("Zoo");
     EXPECT_EQ(CZyvaneModelTreeView::CompareItems(customerItem, orderItem), -1);
 
-    // Kinds first, folders keep their order, names within a kind.
+    // Kinds first, folders in their fixed order, names within a kind.
     tree->SortChildItems(At("Shop"));
     EXPECT_EQ(Children(At("Shop")),
               "Billing|Overview|Class|Interface|Object|Start|End|Synchronization|AssociationRelation|Ext");

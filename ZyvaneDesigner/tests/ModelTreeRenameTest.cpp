@@ -88,11 +88,12 @@ TEST_F(ModelTreeRenameTest, ModelsLibrariesAndTheWorkspace)
     // The label follows the model's modify callback.
     Rename(At("Shop"), QStringLiteral("Store"));
     EXPECT_EQ(shop->GetModelName(), "Store");
-    EXPECT_EQ(Children(tree->RootItem()), "Store*|Admin|Parts");
+    // Renamed, it takes its place by name at once, as a reopen shows it.
+    EXPECT_EQ(Children(tree->RootItem()), "Admin|Store*|Parts");
     // A library that is already modified still shows its new name.
     parts->SetModifyFlag(true);
     Rename(At("Parts*"), QStringLiteral("Spares"));
-    EXPECT_EQ(Children(tree->RootItem()), "Store*|Admin|Spares*");
+    EXPECT_EQ(Children(tree->RootItem()), "Admin|Store*|Spares*");
     // The workspace takes any name.
     Rename(tree->RootItem(), QStringLiteral("Admin"));
     EXPECT_EQ(workspace.GetName(), "Admin");
@@ -106,7 +107,7 @@ TEST_F(ModelTreeRenameTest, FoldersEmptyAndCancelledEditsChangeNothing)
     Rename(At("Shop/Class/Order"), QStringLiteral("   "));
     tree->OnEndLabelEdit(At("Shop/Class/Order"), nullptr);
     EXPECT_EQ(Children(At("Shop")),
-              "Overview|Class|Interface|Object|Start|End|Synchronization|AssociationRelation|Billing|Ext");
+              "Billing|Overview|Class|Interface|Object|Start|End|Synchronization|AssociationRelation|Ext");
     EXPECT_EQ(order->GetName(), "Order");
     EXPECT_TRUE(ui.log.isEmpty());
 }

@@ -71,7 +71,7 @@ ZyDestructionMarker* ZyDestructionMarker::Read(const DOMNode* node)
                     ZyGuid::Read(first, objectGuid);
             }
             // The common part's own children are known, not strays to report.
-            else if (child->getNodeType() == DOMNode::ELEMENT_NODE && !ZyXml::NameIs(child, u"CenterPoint") &&
+            else if (child->getNodeType() != DOMNode::COMMENT_NODE && !ZyXml::NameIs(child, u"CenterPoint") &&
                      !ZyXml::NameIs(child, u"CtrlPoint"))
                 SetZyLastError(ZyErrorUnknownChild);
         }

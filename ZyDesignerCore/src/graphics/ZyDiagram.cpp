@@ -311,8 +311,9 @@ void ZyDiagram::Read(ZyDiagram* diagram, const DOMElement* element)
     const DOMElement* ownGuid = ZyXml::FirstChildElement(element, u"Guid");
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
-        // A comment is no part of a newer version, and a save drops it anyway.
-        if (child == ownGuid || child->getNodeType() != DOMNode::ELEMENT_NODE)
+        // A comment is no part of a newer version: a file with notes in it
+        // must not hold up every save with a question.
+        if (child == ownGuid || child->getNodeType() == DOMNode::COMMENT_NODE)
             continue;
         switch (GetNodeNameIndex(child->getNodeName()))
         {

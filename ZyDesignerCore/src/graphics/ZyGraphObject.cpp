@@ -231,8 +231,9 @@ void ZyGraphObject::ReadChildren(const DOMElement* element, ZyGuid& objectGuid)
 {
     for (const DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling())
     {
-        // A comment is no part of a newer version, and a save drops it anyway.
-        if (child->getNodeType() != DOMNode::ELEMENT_NODE)
+        // A comment is no part of a newer version: a file with notes in it
+        // must not hold up every save with a question.
+        if (child->getNodeType() == DOMNode::COMMENT_NODE)
             continue;
         switch (GetNodeNameIndex(child->getNodeName()))
         {
@@ -256,7 +257,7 @@ void ZyGraphObject::ReadChildren(const DOMElement* element, ZyGuid& objectGuid)
             {
                 if (ZyXml::NameIs(point, u"Point"))
                     m_vecCtrlPoint.push_back(ZyPoint::Read(point));
-                else if (point->getNodeType() == DOMNode::ELEMENT_NODE)
+                else if (point->getNodeType() != DOMNode::COMMENT_NODE)
                     SetZyLastError(ZyErrorUnknownChild);
             }
             break;

@@ -144,7 +144,7 @@ void ZyGraphObjectRoot::Read(ZyGraphObjectRoot* shape, const DOMElement* element
             {
                 if (ZyXml::NameIs(point, u"Point"))
                     shape->m_vecCtrlPoint.push_back(ZyPoint::Read(point));
-                else if (point->getNodeType() == DOMNode::ELEMENT_NODE)
+                else if (point->getNodeType() != DOMNode::COMMENT_NODE)
                     SetZyLastError(ZyErrorUnknownChild);
             }
         }

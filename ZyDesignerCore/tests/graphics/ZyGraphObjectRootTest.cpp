@@ -191,7 +191,8 @@ TEST(ZyGraphObjectRoot, RecordedPointCountIsKeptApartFromThePoints)
 
 TEST(ZyGraphObjectRoot, StrangeChildrenOfThePointListAreCountedAndSkipped)
 {
-    auto doc = Parse("<S><CtrlPoint><Point X=\"1\"/><!-- note --><Point X=\"2\"/></CtrlPoint></S>");
+    // A comment is no stray: only the element is counted.
+    auto doc = Parse("<S><CtrlPoint><Point X=\"1\"/><!-- note --><Stray/><Point X=\"2\"/></CtrlPoint></S>");
     ZyGraphObjectRoot shape;
     const int errorsBefore = GetZyErrorCount();
     ZyGraphObjectRoot::Read(&shape, Root(doc));

@@ -337,12 +337,13 @@ TEST_F(ZyGraphObjectRead, HeightLayersAndControlPointsAccumulate)
 TEST_F(ZyGraphObjectRead, UnknownChildrenAreCountedAndSkipped)
 {
     ZyPackage::EnterReadObject(&m_actor);
-    // "FontFormat" is one of our own children: it is skipped without a count.
+    // "FontFormat" is one of our own children and a comment is no part of a
+    // newer version: both are skipped without a count.
     auto doc = Parse(GraphXml("", "<Note/><FontFormat/>" + ObjectGuidXml(m_actor.GetGuid()) + "<!-- c -->"));
     const int errorsBefore = GetZyErrorCount();
     ZyGraphObject* graph = ZyGraphObject::Read(Root(doc));
     ASSERT_NE(graph, nullptr);
-    EXPECT_EQ(GetZyErrorCount() - errorsBefore, 2);
+    EXPECT_EQ(GetZyErrorCount() - errorsBefore, 1);
     EXPECT_EQ(graph->GetObject(), &m_actor);
     delete graph;
 }

@@ -191,14 +191,20 @@ void CZyvaneModelTreeView::ExpandPending()
             item->setExpanded(true);
 }
 
-void CZyvaneModelTreeView::SortPendingFolders()
+void CZyvaneModelTreeView::SortLater(QTreeWidgetItem* parent)
+{
+    if (m_pendingSorts.empty() || m_pendingSorts.back() != parent)
+        m_pendingSorts.push_back(parent);
+}
+
+void CZyvaneModelTreeView::SortPendingChildren()
 {
     std::vector<QTreeWidgetItem*> pending;
-    pending.swap(m_pendingFolders);
+    pending.swap(m_pendingSorts);
     std::sort(pending.begin(), pending.end());
     pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
-    for (QTreeWidgetItem* folder : pending)
-        SortChildItems(folder);
+    for (QTreeWidgetItem* parent : pending)
+        SortChildItems(parent);
 }
 
 void CZyvaneModelTreeView::ShowWorkspace(ZyWorkspace* workspace)
@@ -212,7 +218,7 @@ void CZyvaneModelTreeView::ShowWorkspace(ZyWorkspace* workspace)
     const ChosenItem chosen = ChosenItemOf(currentItem());
     clear();
     m_pRootItem = nullptr;
-    m_pendingFolders.clear();
+    m_pendingSorts.clear();
     m_pendingExpand.clear();
     m_pShownWorkspace = workspace;
 
@@ -242,7 +248,8 @@ void CZyvaneModelTreeView::ShowWorkspace(ZyWorkspace* workspace)
         this);
     m_bBulk = false;
     // Sorted before the items join the control, where every move is cheap.
-    SortPendingFolders();
+    SortPendingChildren();
+    SortChildItems(root);
     addTopLevelItem(root);
     // The root has no lines to the left edge.
     setRootIsDecorated(false);
@@ -298,7 +305,7 @@ void CZyvaneModelTreeView::AddModelItem(ZyvaneModel* model)
     m_bBulk = true;
     AddModelPackages(item, model);
     m_bBulk = false;
-    SortPendingFolders();
+    SortPendingChildren();
     m_pRootItem->addChild(item);
     setCurrentItem(item);
     SortChildItems(m_pRootItem);
@@ -345,7 +352,7 @@ void CZyvaneModelTreeView::AddLibraryItem(ZyPackage* library)
     m_bBulk = true;
     AddPackageContents(item, library, true);
     m_bBulk = false;
-    SortPendingFolders();
+    SortPendingChildren();
     m_pRootItem->addChild(item);
     setCurrentItem(item);
     SortChildItems(m_pRootItem);
@@ -385,12 +392,13 @@ QTreeWidgetItem* CZyvaneModelTreeView::AddPackageWithContents(QTreeWidgetItem* p
         int image, selected;
         PackageKindAndImages(package, kind, image, selected);
         item = NewItem(parent, kind, package, QString::fromStdString(package->GetName()), image, selected);
+        SortLater(parent);
         AddPackageContents(item, package, true);
     }
     Expand(parent);
     if (outermost) {
         m_bBulk = false;
-        SortPendingFolders();
+        SortPendingChildren();
         ExpandPending();
     }
     return item;
@@ -409,6 +417,9 @@ void CZyvaneModelTreeView::AddModelPackages(QTreeWidgetItem* modelItem, ZyvaneMo
 
 void CZyvaneModelTreeView::AddPackageContents(QTreeWidgetItem* item, ZyPackage* package, bool withChildPackages)
 {
+    // Packages, diagrams and folders come in the core's order, which is not
+    // the tree's.
+    SortLater(item);
     Walk walk{this, item};
     if (withChildPackages)
         package->TraversePkg(
@@ -507,9 +518,13 @@ QTreeWidgetItem* CZyvaneModelTreeView::InsertObjectItem(QTreeWidgetItem* package
         return nullptr;
     const ModelTreeFolders::Folder* kind = ModelTreeFolders::Of(code);
     QTreeWidgetItem* folder = FolderOf(packageItem, code);
-    if (!folder)
-        folder = NewItem(packageItem, TreeNodeFolder, nullptr, ModelTreeFolders::Text(*kind),
-                         ModelTreeFolders::kFolderImage, ModelTreeFolders::kFolderSelectedImage);
+    if (!folder) {
+        ModelTreeItem* made = NewItem(nullptr, TreeNodeFolder, nullptr, ModelTreeFolders::Text(*kind),
+                                      ModelTreeFolders::kFolderImage, ModelTreeFolders::kFolderSelectedImage);
+        made->SetFolderRank(ModelTreeFolders::Rank(*kind));
+        PlaceSorted(packageItem, made);
+        folder = made;
+    }
     ModelTreeItem* item = NewItem(nullptr, relation ? TreeNodeRelation : TreeNodeElement, object,
                                   ObjectLabel(object), kind->image, kind->image);
     PlaceSorted(folder, item);
@@ -525,8 +540,7 @@ void CZyvaneModelTreeView::PlaceSorted(QTreeWidgetItem* parent, QTreeWidgetItem*
         parent->addChild(child);
         if (sortable)
             sortable->SetChildrenSorted(false);
-        if (m_pendingFolders.empty() || m_pendingFolders.back() != parent)
-            m_pendingFolders.push_back(parent);
+        SortLater(parent);
         return;
     }
     if (sortable && sortable->ChildrenSorted()) {
@@ -573,8 +587,12 @@ int CZyvaneModelTreeView::CompareItems(const QTreeWidgetItem* left, const QTreeW
             return 0;
         return CompareNames(leftObject->GetName(), rightObject->GetName());
     }
+    case TreeNodeFolder: {
+        const int leftRank = ModelTreeItem::FolderRankOf(left);
+        const int rightRank = ModelTreeItem::FolderRankOf(right);
+        return leftRank < rightRank ? -1 : leftRank > rightRank ? 1 : 0;
+    }
     default:
-        // Folders, and the workspace, keep the order they were added in.
         return 0;
     }
 }
@@ -715,13 +733,8 @@ void CZyvaneModelTreeView::SetItemText(QTreeWidgetItem* item, const QString& tex
     ModelTreeItem* parent = ModelTreeItem::Cast(item->parent());
     if (!parent)
         return;
-    // The items of a folder stand by name at all times, so a renamed one
-    // moves to its place; elsewhere a new name only marks its siblings for
-    // the next sort.
-    if (ModelTreeItem::KindOf(parent) == TreeNodeFolder)
-        MoveToSortedPlace(parent, item);
-    else
-        parent->SetChildrenSorted(false);
+    // Items stand by name at all times, so a renamed one moves to its place.
+    MoveToSortedPlace(parent, item);
 }
 
 void CZyvaneModelTreeView::MoveToSortedPlace(ModelTreeItem* parent, QTreeWidgetItem* item)
@@ -738,7 +751,10 @@ void CZyvaneModelTreeView::MoveToSortedPlace(ModelTreeItem* parent, QTreeWidgetI
         });
         return;
     }
-    if (!parent->ChildrenSorted()) {
+    // Moved alone, an open package would forget which of its own items were
+    // open: a sort of its siblings keeps that.
+    if (!parent->ChildrenSorted() || item->childCount() > 0) {
+        parent->SetChildrenSorted(false);
         SortChildItems(parent);
         return;
     }

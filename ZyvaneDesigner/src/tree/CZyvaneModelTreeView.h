@@ -78,7 +78,9 @@ public:
     // Returns the package's item; null for "Default".
     QTreeWidgetItem* AddPackageWithContents(QTreeWidgetItem* parent, ZyPackage* package);
 
-    // Sorting: kind first, then names byte by byte; folders keep their order.
+    // Sorting: kind first, then names byte by byte; folders in the fixed
+    // order of their kinds. The tree keeps this one order at all times, so
+    // that it is the same before and after a save and reopen.
     void SortChildItems(QTreeWidgetItem* item) override;
     static int CompareItems(const QTreeWidgetItem* left, const QTreeWidgetItem* right);
 
@@ -193,8 +195,10 @@ private:
     QTreeWidgetItem* InsertObjectItem(QTreeWidgetItem* packageItem, ZyObjectRoot* object, bool relation);
     static QTreeWidgetItem* FolderOf(const QTreeWidgetItem* packageItem, int typeCode);
     static QTreeWidgetItem* ChildWith(const QTreeWidgetItem* parent, TreeNodeKind kind, const ZyRoot* object);
-    // Sorts each folder once after a whole package or model has been added.
-    void SortPendingFolders();
+    // Sorts the children of each item that took new ones once, after a whole
+    // package or model has been added.
+    void SortPendingChildren();
+    void SortLater(QTreeWidgetItem* parent);
     void Expand(QTreeWidgetItem* item);
     void ExpandPending();
     void PlaceSorted(QTreeWidgetItem* parent, QTreeWidgetItem* child);
@@ -231,9 +235,9 @@ private:
     // handled came soon enough after it to belong to the same burst of clicks.
     std::optional<quint64> m_lastDoubleClickTime;
     bool m_bPressFollowsDoubleClick = false;
-    // While a whole model or package is being added: folders to sort and
-    // items to expand once everything is in place.
+    // While a whole model or package is being added: items whose children
+    // to sort and items to expand once everything is in place.
     bool m_bBulk = false;
-    std::vector<QTreeWidgetItem*> m_pendingFolders;
+    std::vector<QTreeWidgetItem*> m_pendingSorts;
     std::vector<QTreeWidgetItem*> m_pendingExpand;
 };

@@ -7,32 +7,33 @@
 
 namespace {
 
+// In the order of ModelTreeFolders::Rank.
 constexpr ModelTreeFolders::Folder kFolders[] = {
+    {TypeActivity, "Activity", 22},
     {TypeActor, "Actor", 16},
-    {TypeUseCase, "UseCase", 17},
     {TypeClass, "Class", 18},
+    {TypeComponent, "Component", 25},
+    {TypeDecision, "Decision", 23},
+    {TypeDevice, "Device", 27},
     {TypeInterface, "Interface", 19},
+    {TypeNode, "Node", 26},
+    {TypeNote, "Note", 28},
     {TypeObject, "Object", 20},
     {TypeState, "State", 21},
-    {TypeActivity, "Activity", 22},
-    {TypeDecision, "Decision", 23},
     {TypeSwimlane, "Swimlane", 24},
-    {TypeComponent, "Component", 25},
-    {TypeNode, "Node", 26},
-    {TypeDevice, "Device", 27},
-    {TypeNote, "Note", 28},
+    {TypeUseCase, "UseCase", 17},
     {TypeStart, "Start", 40},
     {TypeEnd, "End", 41},
     {TypeSynchronization, "Synchronization", 42},
-    {TypeAssociationRelation, "AssociationRelation", 30},
     {TypeAggregationRelation, "AggregationRelation", 31},
+    {TypeAssociationRelation, "AssociationRelation", 30},
     {TypeCompositionRelation, "CompositionRelation", 32},
     {TypeDependencyRelation, "DependencyRelation", 33},
     {TypeGeneralizationRelation, "GeneralizationRelation", 29},
     {TypeRealizeRelation, "RealizeRelation", 34},
     {TypeRelationshipOfNode, "NodeAssociation", 39},
-    {TypeRelationshipOfUseCaseWithActor, "ActorWithUseCaseAssociation", 38},
     {TypeRelationshipOfNoteWithTheObject, "AnchorNoteToItem", 37},
+    {TypeRelationshipOfUseCaseWithActor, "ActorWithUseCaseAssociation", 38},
     {TypeMessage, "Message", 36},
     {TypeTransition, "Transition", 35},
 };
@@ -45,6 +46,11 @@ const ModelTreeFolders::Folder* ModelTreeFolders::Of(int typeCode)
         if (folder.code == typeCode)
             return &folder;
     return nullptr;
+}
+
+int ModelTreeFolders::Rank(const Folder& folder)
+{
+    return static_cast<int>(&folder - kFolders);
 }
 
 bool ModelTreeFolders::IsElementCode(int typeCode)

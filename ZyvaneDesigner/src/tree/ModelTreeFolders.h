@@ -20,6 +20,9 @@ public:
     static bool IsElementCode(int typeCode);
     // Codes whose things are relation items (101 to 106, 201 to 203, 301, 302).
     static bool IsRelationCode(int typeCode);
+    // The folder's place among a package's folders: the order in which a
+    // package's elements and then its relations are walked, kind by kind.
+    static int Rank(const Folder& folder);
     // The folder's text in the interface language.
     static QString Text(const Folder& folder);
 

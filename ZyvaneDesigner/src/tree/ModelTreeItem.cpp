@@ -32,6 +32,11 @@ TreeNodeKind ModelTreeItem::KindOf(const QTreeWidgetItem* item)
     return item && item->type() == kItemType ? static_cast<const ModelTreeItem*>(item)->m_kind : TreeNodeNone;
 }
 
+int ModelTreeItem::FolderRankOf(const QTreeWidgetItem* item)
+{
+    return item && item->type() == kItemType ? static_cast<const ModelTreeItem*>(item)->m_iFolderRank : 0;
+}
+
 ZyRoot* ModelTreeItem::ObjectOf(const QTreeWidgetItem* item)
 {
     return item && item->type() == kItemType ? static_cast<const ModelTreeItem*>(item)->m_pObject : nullptr;

@@ -35,10 +35,14 @@ public:
     bool ChildrenSorted() const { return m_bChildrenSorted; }
     void SetChildrenSorted(bool sorted) { m_bChildrenSorted = sorted; }
 
+    // A folder's place among its package's folders (see ModelTreeFolders::Rank).
+    void SetFolderRank(int rank) { m_iFolderRank = rank; }
+
     // The data of any item; kind 0 and null for an item without data.
     static TreeNodeKind KindOf(const QTreeWidgetItem* item);
     static ZyRoot* ObjectOf(const QTreeWidgetItem* item);
     static ModelTreeItem* Cast(QTreeWidgetItem* item);
+    static int FolderRankOf(const QTreeWidgetItem* item);
 
 private:
     TreeNodeKind m_kind;
@@ -47,4 +51,5 @@ private:
     int m_iImage = 0;
     int m_iSelectedImage = 0;
     bool m_bChildrenSorted = true;
+    int m_iFolderRank = 0;
 };
