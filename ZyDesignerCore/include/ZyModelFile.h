@@ -32,8 +32,9 @@ public:
     // The document the model is written as; null when the model holds a text
     // that cannot be written as XML.
     static ZyXml::DocumentPtr BuildDocument(ZyvaneModel& model);
-    // The plain bytes the model's file holds now (unscrambled); false when
-    // there are none.
+    // The plain bytes the next Save would write to the model's file, and
+    // those its file holds now (unscrambled); false when there are none.
+    static bool PlainText(ZyvaneModel& model, std::string& text);
     static bool StoredPlainText(const ZyvaneModel& model, std::string& text);
     // Builds a model from a parsed document inside a read session (read lock
     // held, maps empty); null for a wrong root or a missing header. The

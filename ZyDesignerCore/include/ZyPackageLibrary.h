@@ -77,6 +77,10 @@ public:
     // further children (renamed in the file where their names clash). The
     // model is not changed.
     static int WriteModel(ZyvaneModel& model, const std::string& path);
+    // The plain bytes Write would write at `path`, and those the file at
+    // `path` holds now (unscrambled); false when there are none.
+    static bool PlainText(ZyPackage& package, const std::string& path, std::string& text);
+    static bool StoredPlainText(const std::string& path, std::string& text);
 
     // A library root, or null. Not nested: a read of its own, refused while
     // another read holds the lock.

@@ -124,9 +124,17 @@ protected:
     // layer, kind code, line and fill formats, shadow, centre and control
     // points. Reading makes the control-point count follow the points read:
     // a count that disagrees with them (a damaged or forged file) would make
-    // later drawing read past the list.
-    void SaveCommonTo(ZyGraphObjectRoot& record) const;
+    // later drawing read past the list. Handles worked out from the shape
+    // are worked out again before they are written, as drawing the graph
+    // selected does, so that what is written never depends on whether the
+    // graph was ever selected; a record that came without them is written
+    // without them (they are worked out again whenever they are needed).
+    void SaveCommonTo(ZyGraphObjectRoot& record);
     void ReadCommonFrom(const ZyGraphObjectRoot& record);
+    // Whether the control points are the shape itself (a connector's ends
+    // and bends, a polyline's corners) rather than handles worked out from
+    // the shape.
+    virtual bool HandlesAreTheShape() const { return false; }
 
     // The pen of the anti-aliased connector drawing for the line format:
     // opaque line colour, the width as it is, styles 1 to 4 dashed, any other solid.
@@ -176,4 +184,6 @@ protected:
     ZyDrawPoint m_ptOffset;
     std::vector<ZyDrawPoint> m_vecCtrlPoint;
     std::int32_t m_iCtrlPointCount = 0;
+    // Read from a record that held no handles worked out from the shape.
+    bool m_bHandlesNotStored = false;
 };

@@ -34,6 +34,9 @@ public:
     int SaveToUMLGraphObj() override;
     int ReadFromUMLGraphObj() override;
     void GenerateCtrlPoint() override;
+    // Unlike other connectors', a message's handles are worked out from its
+    // place and size.
+    bool HandlesAreTheShape() const override { return false; }
     void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     int Pick(const ZyDrawPoint& point, double tolerance) override;
     void GetBox(ZyDrawRect* box) override;

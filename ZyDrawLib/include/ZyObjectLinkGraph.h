@@ -32,6 +32,8 @@ public:
     int ReadFromUMLGraphObj() override;
     // The points are the link's path; only the objects move its ends.
     void GenerateCtrlPoint() override;
+    // The points are the line's own, not handles worked out from it.
+    bool HandlesAreTheShape() const override { return true; }
     // An open anti-aliased polyline in the link's own format, whatever the mode.
     void Draw(ZyDrawContext* dc, int mode, int useOffset) override;
     // Never closed.

@@ -17,6 +17,8 @@ public:
     ZyDrawPoint GetLeftTopPoint() override;
     // The handles are the points: nothing to rebuild.
     void GenerateCtrlPoint() override;
+    // The points are the line's own, not handles worked out from it.
+    bool HandlesAreTheShape() const override { return true; }
     // The smallest box holding every point; (0, 0, 0, 0) with no points.
     void GetBox(ZyDrawRect* box) override;
     void Move(const ZyDrawPoint& from, const ZyDrawPoint& to) override;

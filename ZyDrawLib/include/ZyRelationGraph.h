@@ -39,6 +39,8 @@ public:
     int ReadFromUMLGraphObj() override;
     // A connector's handles are its path; nothing is regenerated.
     void GenerateCtrlPoint() override;
+    // The points are the line's own, not handles worked out from it.
+    bool HandlesAreTheShape() const override { return true; }
     // The XOR echo of the open path, always minus the offset point; closed
     // has no effect.
     void DrawCtrlLine(ZyDrawContext* dc, bool closed) override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -517,3 +518,39 @@ TEST_F(ModelTreeViewTest, FocusMakesTheTreeTheActiveEditWindow)
 }
 
 } // namespace
+
+// Removing an item sends the tree's selection signals while the item is
+// still in it; whoever follows the selection then finds the selected item
+// and the items above it whole, with their kinds, not half taken apart.
+TEST(ModelTreeItemTest, ItemsDeletedAroundTheSelectionAreWholeForTheSelectionSignals)
+{
+    enum class Deleted { TheSelectedItem, ItsFolder, ItsFoldersFolder };
+    for (const Deleted deleted : {Deleted::TheSelectedItem, Deleted::ItsFolder, Deleted::ItsFoldersFolder}) {
+        SCOPED_TRACE(static_cast<int>(deleted));
+        QTreeWidget tree;
+        auto* package = new ModelTreeItem(TreeNodePackage, nullptr);
+        tree.addTopLevelItem(package);
+        auto* folder = new ModelTreeItem(TreeNodeFolder, nullptr);
+        package->addChild(folder);
+        auto* element = new ModelTreeItem(TreeNodeElement, nullptr);
+        folder->addChild(element);
+        tree.expandAll();
+        tree.show();
+        tree.setCurrentItem(element);
+        ASSERT_TRUE(element->isSelected());
+        std::vector<TreeNodeKind> seen;
+        // As the main window follows the selection: from the current item up.
+        QObject::connect(&tree, &QTreeWidget::itemSelectionChanged, [&seen, &tree] {
+            for (QTreeWidgetItem* up = tree.currentItem(); up; up = up->parent())
+                seen.push_back(ModelTreeItem::KindOf(up));
+        });
+        QTreeWidgetItem* doomed = deleted == Deleted::TheSelectedItem ? element
+                                  : deleted == Deleted::ItsFolder     ? static_cast<QTreeWidgetItem*>(folder)
+                                                                      : static_cast<QTreeWidgetItem*>(package);
+        delete doomed;
+        EXPECT_FALSE(seen.empty()) << "the selection did not change";
+        for (const TreeNodeKind kind : seen)
+            EXPECT_TRUE(kind == TreeNodeElement || kind == TreeNodeFolder || kind == TreeNodePackage) << kind;
+        EXPECT_EQ(tree.topLevelItemCount(), deleted == Deleted::ItsFoldersFolder ? 0 : 1);
+    }
+}

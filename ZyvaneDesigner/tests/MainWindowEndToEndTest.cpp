@@ -317,10 +317,12 @@ TEST_F(MainWindowEndToEndTest, ClassDrawnWithTheMouseIsSavedFromTheMenuAndReload
     ASSERT_FALSE(record->m_vecCtrlPoint.empty());
     EXPECT_EQ(record->m_vecCtrlPoint.front().x, placed.x);
     EXPECT_EQ(record->m_vecCtrlPoint.front().y, placed.y);
+    // Base came without handles in its record and goes back without them;
+    // its place is where it was moved.
     const ZyGraphObject* baseRecord = GraphObjectOf(*diagram, "Base");
-    ASSERT_TRUE(baseRecord && !baseRecord->m_vecCtrlPoint.empty());
-    EXPECT_EQ(baseRecord->m_vecCtrlPoint.front().x, moved.x);
-    EXPECT_EQ(baseRecord->m_vecCtrlPoint.front().y, moved.y);
+    ASSERT_TRUE(baseRecord);
+    EXPECT_EQ(baseRecord->m_StartPoint.x, moved.x);
+    EXPECT_EQ(baseRecord->m_StartPoint.y, moved.y);
 
     ZyApplicationConfig* config = ZyApplicationConfig::GetCurrConfig();
     config->ReadApplicationConfig();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <regex>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -45,6 +46,8 @@
 #include "ZyDiagram.h"
 #include "ZyDrawRoot.h"
 #include "ZyEnCrypt.h"
+#include "ZyModelFile.h"
+#include "ZyPackageLibrary.h"
 #include "ZyPackage.h"
 #include "ZyWorkspace.h"
 #include "ZyvaneModel.h"
@@ -208,6 +211,8 @@ std::string MainWindowWalk::Setup()
     m_frame->show();
     m_frame->activateWindow();
     Settle();
+    if (const std::string saved = SaveThroughTheProgram({depot, yard, example}, goods); !saved.empty())
+        return saved;
 
     // The start, as the user makes it: the two models, each linking the
     // library file through Model > Using Library, the example and a new
@@ -487,6 +492,92 @@ QStringList MainWindowWalk::ScratchFiles(const QString& extension) const
     return QDir(m_scratch).entryList({QStringLiteral("*.") + extension}, QDir::Files, QDir::Name);
 }
 
+std::string MainWindowWalk::SaveThroughTheProgram(const QStringList& models, const QString& library)
+{
+    QStringList files = models;
+    files.push_back(library);
+    for (const QString& path : files) {
+        const bool isModel = path != library;
+        m_env.services.paths = {path};
+        if (!RunMenuItem(isModel ? ID_MODEL_OPEN : ID_LIBRARY_OPEN))
+            return "Open was not offered for '" + path.toStdString() + "'";
+        Settle();
+        const std::vector<Document> open = Documents();
+        if (open.size() != 1)
+            return "'" + path.toStdString() + "' did not open alone: " + m_env.services.log.join(u',').toStdString();
+        for (ZyDiagram* diagram : DiagramsOfOpenDocuments())
+            if (QTreeWidgetItem* item = m_tree->FindDiagramItem(diagram)) {
+                ClickTreeItem(item);
+                QTest::mouseDClick(m_tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                   m_tree->visualItemRect(item).center());
+                Settle();
+            }
+        ClickTreeItem(isModel ? m_tree->FindModelItem(open.front().model) : m_tree->FindLibraryItem(open.front().library));
+        RunMenuItem(isModel ? ID_MODEL_SAVE : ID_LIBRARY_SAVE);
+        Settle();
+        RunMenuItem(isModel ? ID_MODEL_CLOSE : ID_LIBRARY_CLOSE);
+        Settle();
+        if (!Documents().empty())
+            return "'" + path.toStdString() + "' did not close after its save";
+    }
+    return std::string();
+}
+
+namespace {
+
+// The root's program-wide counters (names and identifiers handed out so
+// far, in every open document) are written by every save as they stand, so
+// they differ once another file was read; they say nothing of the document.
+std::string WithoutCounters(const std::string& text)
+{
+    static const std::regex counter(R"re( (\w+TempNumber|ObjectIDCount|GraphObjectIDCount)="\d*")re");
+    const std::size_t rootEnd = text.find('>', text.find("?>") + 2);
+    if (rootEnd == std::string::npos)
+        return text;
+    return std::regex_replace(text.substr(0, rootEnd), counter, "") + text.substr(rootEnd);
+}
+
+// The first difference between two texts, with a little of what lies around it.
+std::string FirstDifference(const std::string& stored, const std::string& next)
+{
+    const auto diff = std::mismatch(stored.begin(), stored.end(), next.begin(), next.end());
+    const std::size_t at = static_cast<std::size_t>(diff.first - stored.begin());
+    const std::size_t from = at > 80 ? at - 80 : 0;
+    return "the file holds \"" + stored.substr(from, 200) + "\"; the next save would write \"" +
+           next.substr(from, 200) + "\"";
+}
+
+} // namespace
+
+std::string MainWindowWalk::UnmarkedDocumentsMatchTheirFiles()
+{
+    for (const Document& document : Documents()) {
+        const std::string path = document.savable->GetDocumentFileName();
+        if (path.empty() || document.savable->IsDocumentModified())
+            continue;
+        std::string stored;
+        std::string next;
+        bool read = false;
+        if (document.model) {
+            m_frame->Switchboard().SaveGraphsOfModel(document.model);
+            read = ZyModelFile::StoredPlainText(*document.model, stored) &&
+                   ZyModelFile::PlainText(*document.model, next);
+        } else {
+            m_frame->Switchboard().SaveGraphsOfLibrary(document.library);
+            read = ZyPackageLibrary::StoredPlainText(path, stored) &&
+                   ZyPackageLibrary::PlainText(*document.library, path, next);
+        }
+        if (!read)
+            continue;
+        stored = WithoutCounters(stored);
+        next = WithoutCounters(next);
+        if (stored != next)
+            return "'" + document.name + "' is not marked changed, but its next save would not write what its file " +
+                   "holds: " + FirstDifference(stored, next);
+    }
+    return std::string();
+}
+
 std::string MainWindowWalk::Check(const std::vector<Document>& before, const Step& step)
 {
     const std::vector<Document> after = Documents();
@@ -527,7 +618,7 @@ std::string MainWindowWalk::Check(const std::vector<Document>& before, const Ste
             (data && data->Workspace() && data->Workspace() != m_document->m_pWorkspace))
             return "the tree item '" + item->text(0).toStdString() + "' shows something of no open document";
     }
-    return std::string();
+    return UnmarkedDocumentsMatchTheirFiles();
 }
 
 bool MainWindowWalk::RunMenuItem(int id)

@@ -5,8 +5,9 @@
 // example, a new model) it takes steps chosen among what a user does, and
 // after each step checks what must always hold: every diagram window,
 // property sheet and tree item shows something of an open document, the
-// current model and library are open ones, and no document closed that the
-// step did not close. The same seed takes the same steps.
+// current model and library are open ones, no document closed that the
+// step did not close, and every open document that is not marked changed
+// would write the bytes its file holds. The same seed takes the same steps.
 
 #include <cstdint>
 #include <functional>
@@ -88,6 +89,13 @@ private:
     std::string Setup();
     void Settle();
     std::string Check(const std::vector<Document>& before, const Step& step);
+    // The start's files as the program writes them: each opened with every
+    // diagram shown, saved and closed, so that later saves of an unchanged
+    // document can be compared with them.
+    std::string SaveThroughTheProgram(const QStringList& models, const QString& library);
+    // Empty when every open document that is not marked changed would
+    // write what its file holds; else the first one that would not.
+    std::string UnmarkedDocumentsMatchTheirFiles();
     std::string Failure(const std::string& what) const;
 
     // Choices.

@@ -124,6 +124,16 @@ ZyXml::DocumentPtr ZyModelFile::BuildDocument(ZyvaneModel& model)
     }
 }
 
+bool ZyModelFile::PlainText(ZyvaneModel& model, std::string& text)
+{
+    const std::string path = model.GetFileNameUtf8();
+    if (path.empty() || !ZyDocumentFile::StartXml())
+        return false;
+    const ZyPackageLibrary::LinkWriter writer(path);
+    ZyXml::DocumentPtr doc = BuildDocument(model);
+    return doc && ZyXml::Serialize(doc.get(), text);
+}
+
 bool ZyModelFile::StoredPlainText(const ZyvaneModel& model, std::string& text)
 {
     const std::string path = model.GetFileNameUtf8();

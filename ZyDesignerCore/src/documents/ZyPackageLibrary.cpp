@@ -343,6 +343,21 @@ int ZyPackageLibrary::Write(ZyPackage& package, const std::string& path)
     return WriteDocument(package, TextOf(package), {}, path);
 }
 
+bool ZyPackageLibrary::PlainText(ZyPackage& package, const std::string& path, std::string& text)
+{
+    if (path.empty() || !ZyDocumentFile::StartXml())
+        return false;
+    const LinkWriter writer(path);
+    ZyXml::DocumentPtr doc = BuildDocument(package, TextOf(package), {});
+    return doc && ZyXml::Serialize(doc.get(), text);
+}
+
+bool ZyPackageLibrary::StoredPlainText(const std::string& path, std::string& text)
+{
+    std::string error;
+    return !path.empty() && ZyDocumentFile::ReadBytes(path, Key(), text, kMaxFileSize, &error);
+}
+
 int ZyPackageLibrary::WriteModel(ZyvaneModel& model, const std::string& path)
 {
     ZyPackage* defaultPackage = model.GetDefaultPkg();

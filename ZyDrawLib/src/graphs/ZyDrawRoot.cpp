@@ -277,15 +277,24 @@ void ZyDrawRoot::DrawHandleOutline(ZyDrawContext* dc, bool closed)
     dc->RestoreState();
 }
 
-void ZyDrawRoot::SaveCommonTo(ZyGraphObjectRoot& record) const
+void ZyDrawRoot::SaveCommonTo(ZyGraphObjectRoot& record)
 {
     record.m_iLayer = m_iLayer;
     record.m_iType = m_iType;
     record.m_LineFormat = m_fmtLine;
     record.m_FillFormat = m_fmtFill;
     record.m_iShadowType = m_iShadowType;
-    record.m_iCtrlPointCount = m_iCtrlPointCount;
     CPointToZyPoint(record.m_CenterPoint, m_ptCenter);
+    const bool derived = !HandlesAreTheShape();
+    if (derived && m_bHandlesNotStored)
+    {
+        record.m_iCtrlPointCount = 0;
+        record.m_vecCtrlPoint.clear();
+        return;
+    }
+    if (derived)
+        GenerateCtrlPoint();
+    record.m_iCtrlPointCount = m_iCtrlPointCount;
     record.m_vecCtrlPoint.resize(m_vecCtrlPoint.size());
     for (std::size_t i = 0; i < m_vecCtrlPoint.size(); ++i)
         CPointToZyPoint(record.m_vecCtrlPoint[i], m_vecCtrlPoint[i]);
@@ -303,4 +312,5 @@ void ZyDrawRoot::ReadCommonFrom(const ZyGraphObjectRoot& record)
     for (std::size_t i = 0; i < m_vecCtrlPoint.size(); ++i)
         ZyPointToCPoint(m_vecCtrlPoint[i], record.m_vecCtrlPoint[i]);
     m_iCtrlPointCount = static_cast<std::int32_t>(m_vecCtrlPoint.size());
+    m_bHandlesNotStored = m_vecCtrlPoint.empty() && !HandlesAreTheShape();
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "DiagramGraphs.h"
+#include "DrawModeCode.h"
 #include "GraphTypeCode.h"
 #include "LargeDiagram.h"
 #include "ZyDiagram.h"
@@ -170,6 +171,63 @@ TEST(DiagramRender, EveryFixtureDiagramInksEachGraphsBox)
         EXPECT_TRUE(kindsSeen.count(kind)) << "node kind " << kind;
     for (int kind = GraphTypeAggregationRelation; kind <= GraphTypeRelationshipOfUseCaseWithActor; ++kind)
         EXPECT_TRUE(kindsSeen.count(kind)) << "connector kind " << kind;
+}
+
+// The handles each graph's record holds, as the next save would write them.
+std::vector<std::vector<ZyPoint>> SavedHandles(const DiagramGraphs& graphs)
+{
+    std::vector<std::vector<ZyPoint>> handles;
+    for (ZyDrawRoot* graph : graphs.Graphs())
+    {
+        graph->SaveToUMLGraphObj();
+        const ZyGraphObjectRoot* record = graph->GetUMLGraphObj();
+        if (record == nullptr)
+            record = graph->GetUMLOtherGraphObj();
+        handles.push_back(record ? record->m_vecCtrlPoint : std::vector<ZyPoint>());
+        if (record != nullptr)
+        {
+            EXPECT_EQ(record->m_iCtrlPointCount, static_cast<int>(record->m_vecCtrlPoint.size())) << TypeOf(graph);
+        }
+    }
+    return handles;
+}
+
+bool SamePoints(const std::vector<ZyPoint>& a, const std::vector<ZyPoint>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const ZyPoint& p, const ZyPoint& q) { return p.x == q.x && p.y == q.y; });
+}
+
+// Looking is not editing: the fixtures store their nodes without handles,
+// and drawing a graph selected works its handles out. What the next save
+// writes must be the same whether or not the user has selected anything.
+TEST(DiagramRender, SelectingAGraphDoesNotChangeWhatItsRecordSaves)
+{
+    for (const char* stem : {"usecase-diagram", "class-diagram", "object-diagram", "statechart-diagram",
+                             "activity-diagram", "sequence-diagram", "collaboration-diagram", "component-diagram",
+                             "deployment-diagram"})
+    {
+        SCOPED_TRACE(stem);
+        Loaded loaded = Load(std::string(ZY_DRAW_FIXTURES) + "/" + stem + ".zvo");
+        ASSERT_TRUE(loaded.model);
+        ASSERT_NE(loaded.diagram, nullptr);
+        DiagramGraphs graphs(loaded.diagram);
+        const std::vector<std::vector<ZyPoint>> unselected = SavedHandles(graphs);
+        QImage image(800, 620, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ZyPainterDrawContext dc(&image);
+        for (ZyDrawRoot* graph : graphs.Graphs())
+        {
+            graph->DrawCtrlPoint(&dc, DrawModeSelection, UseOffsetScrolled);
+            graph->DrawCtrlLine(&dc, true);
+        }
+        const std::vector<std::vector<ZyPoint>> selected = SavedHandles(graphs);
+        ASSERT_EQ(selected.size(), unselected.size());
+        for (std::size_t i = 0; i < selected.size(); ++i)
+            EXPECT_TRUE(SamePoints(selected[i], unselected[i]))
+                << "kind " << TypeOf(graphs.Graphs()[i]) << ": " << unselected[i].size() << " handles saved before it was selected, "
+                << selected[i].size() << " after";
+    }
 }
 
 // Readable model text around one class diagram of the given elements and

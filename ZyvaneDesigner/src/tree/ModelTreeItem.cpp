@@ -1,5 +1,7 @@
 #include "ModelTreeItem.h"
 
+#include <QTreeWidget>
+
 #include "ModelTreeImages.h"
 
 ModelTreeItem::ModelTreeItem(ZyWorkspace* workspace)
@@ -20,6 +22,14 @@ void ModelTreeItem::SetImages(int image, int selectedImage)
     m_iImage = image;
     m_iSelectedImage = selectedImage;
     setIcon(0, ModelTreeImages::Icon(image, selectedImage));
+}
+
+ModelTreeItem::~ModelTreeItem()
+{
+    if (QTreeWidgetItem* up = parent())
+        up->removeChild(this);
+    else if (QTreeWidget* tree = treeWidget())
+        tree->takeTopLevelItem(tree->indexOfTopLevelItem(this));
 }
 
 ModelTreeItem* ModelTreeItem::Cast(QTreeWidgetItem* item)

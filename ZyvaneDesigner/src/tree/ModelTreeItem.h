@@ -19,6 +19,9 @@ public:
     explicit ModelTreeItem(ZyWorkspace* workspace);
     // Any other kind; `object` is null for folders.
     ModelTreeItem(TreeNodeKind kind, ZyRoot* object);
+    // Leaves the tree while it is still whole: the tree's selection and
+    // current-item signals that the removal sends may look at the item.
+    ~ModelTreeItem() override;
 
     TreeNodeKind Kind() const { return m_kind; }
     ZyRoot* Object() const { return m_pObject; }
