@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -398,6 +401,67 @@ TEST_F(ZyComboGridCtrlTest, TypingReplacesACellsTextAndF2EditsItInPlace)
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_EQ(grid->GetItemText(2, c.col).toStdString(), c.expected);
+        TearDown();
+    }
+}
+
+QString TextIn(QWidget* editor)
+{
+    if (auto* list = qobject_cast<QComboBox*>(editor))
+        return list->currentText();
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    return line ? line->text() : QString();
+}
+
+// A click on the cell that is already current opens its editor in place
+// once a double click can no longer follow. Keys typed before that, by a
+// quick typist, go into the cell's text where the editor's caret would be,
+// not lost; nothing typed, the editor still opens after the wait.
+TEST_F(ZyComboGridCtrlTest, WhatIsTypedRightAfterAClickOnTheCurrentCellGoesIntoItsText)
+{
+    struct Case
+    {
+        const char* what;
+        int col;
+        QString typed;
+        bool inputMethod;
+    };
+    const Case cases[] = {
+        {"Latin keys into a text cell", 1, QStringLiteral("String"), false},
+        {"Latin keys into a list cell", 2, QStringLiteral("String"), false},
+        {"Chinese from an input method into a text cell", 1, QStringLiteral("字符"), true},
+        {"Chinese from an input method into a list cell", 2, QStringLiteral("字符"), true},
+        {"nothing typed", 1, QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        grid->SetItemText(2, 1, QStringLiteral("int"));
+        grid->setCurrentCell(2, c.col);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CenterOf(2, c.col));
+        const QModelIndex cell = grid->model()->index(2, c.col);
+        if (c.typed.isEmpty()) {
+            QTRY_VERIFY(grid->indexWidget(cell) != nullptr);
+        }
+        for (const QChar letter : c.typed) {
+            // The first letter reaches the grid, the others the editor it opened.
+            QWidget* target = grid->indexWidget(cell) ? grid->indexWidget(cell) : grid.get();
+            if (auto* list = qobject_cast<QComboBox*>(target))
+                target = list->lineEdit();
+            if (c.inputMethod) {
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(letter));
+                QCoreApplication::sendEvent(target, &commit);
+            } else {
+                QTest::keyClicks(target, QString(letter));
+            }
+        }
+        QWidget* editor = grid->indexWidget(cell);
+        ASSERT_TRUE(editor) << "no editor took the typing";
+        EXPECT_EQ(TextIn(editor).toStdString(), ("int" + c.typed).toStdString());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->GetItemText(2, c.col).toStdString(), ("int" + c.typed).toStdString());
         TearDown();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -79,6 +80,11 @@ CComboGridCtrl::CComboGridCtrl(QWidget* parent) : QTableWidget(parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setItemDelegate(new CGridCellDelegate(this));
+    m_clickEditWait.setSingleShot(true);
+    connect(&m_clickEditWait, &QTimer::timeout, this, [this] {
+        if (m_clickedCell.isValid() && m_clickedCell == currentIndex() && state() != EditingState)
+            EditCell(m_clickedCell, EditKeyPressed, nullptr, false);
+    });
 }
 
 CComboGridCtrl::~CComboGridCtrl()
@@ -332,6 +338,29 @@ QWidget* CComboGridCtrl::CreateCellEditor(QWidget* parent, int row, int col, con
 // the whole text selected, so what is typed replaces it.
 bool CComboGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    // The view's own wait after a click on the current cell drops every key
+    // typed before it ends (and lets Enter through to the dialog's default
+    // button): the wait is kept here instead, and what is typed during it
+    // goes into the cell's text, in place, as it would a moment later.
+    if (trigger == SelectedClicked) {
+        if (!(editTriggers() & SelectedClicked) || !index.isValid())
+            return false;
+        m_clickedCell = index;
+        m_clickEditWait.start(QApplication::doubleClickInterval());
+        return false;
+    }
+    const bool typedDuringTheWait = trigger == AnyKeyPressed && m_clickEditWait.isActive() && index == m_clickedCell;
+    m_clickEditWait.stop();
+    if (typedDuringTheWait) {
+        if (!EditCell(index, EditKeyPressed, nullptr, false))
+            return false;
+        QWidget* editor = indexWidget(index);
+        if (auto* list = qobject_cast<QComboBox*>(editor))
+            editor = list->lineEdit();
+        if (editor && event)
+            QCoreApplication::sendEvent(editor, event);
+        return true;
+    }
     const bool inPlace = trigger == EditKeyPressed || trigger == DoubleClicked || trigger == SelectedClicked;
     return EditCell(index, trigger, event, !inPlace);
 }

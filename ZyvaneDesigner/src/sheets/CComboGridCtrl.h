@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 
 // A cell address in the grid's own numbering: the fixed header rows and
 // columns count, so row 0 is the header row and column 0 the row headers.
@@ -229,6 +231,10 @@ private:
     void ShapeCell(int row, int col);
 
     std::vector<ComboColumn> m_comboColumns;
+    // A click on the current cell opens its editor only once a double
+    // click can no longer follow; a key typed meanwhile opens it at once.
+    QTimer m_clickEditWait;
+    QPersistentModelIndex m_clickedCell;
     // The editor being made starts with its text selected.
     bool m_bReplaceText = false;
     int m_nFixedRows = 0;
