@@ -104,6 +104,19 @@ TEST_F(OverrideMethodDialogTest, ListsInheritedVirtualOperationsOnceAndNotTheOne
     }
 }
 
+// A base's virtual destructor is no operation to copy: the copy would be a
+// destructor named after the base in the derived class, which no compiler
+// takes.
+TEST_F(OverrideMethodDialogTest, ABasesDestructorIsNotOffered)
+{
+    shape.AddMethod(Operation("~Shape"));
+    COverrideMethodOfClassDialog dialog;
+    dialog.SetClass(&circle);
+    dialog.FillCandidates();
+    const std::string draw = "Draw|int|" + shape.m_vecMethods[0]->GetParaList();
+    EXPECT_EQ(Rows(dialog), (std::vector<std::string>{draw, "Move|void|", "Print|void|"}));
+}
+
 TEST_F(OverrideMethodDialogTest, OkHandsBackCopiesOfTheTickedRowsInListOrder)
 {
     COverrideMethodOfClassDialog dialog;

@@ -404,6 +404,16 @@ std::vector<ZyMethod*> OverridableOperations(const ZyClassifier& classifier, con
 {
     std::vector<ZyMethod*> candidates;
     classifier.GetAllOverrideMethod(candidates);
+    // A base class's destructor is its own: copied into the class it would
+    // keep the base's name and declare a destructor of another class (the
+    // class's own comes from Add Destructor).
+    const auto destructor = std::remove_if(candidates.begin(), candidates.end(), [](ZyMethod* candidate) {
+        const bool isDestructor = candidate->GetName().rfind('~', 0) == 0;
+        if (isDestructor)
+            candidate->ZyRelease();
+        return isDestructor;
+    });
+    candidates.erase(destructor, candidates.end());
     // An operation the class already has is no candidate.
     for (const ZyMethod* existing : operations) {
         if (!existing)
