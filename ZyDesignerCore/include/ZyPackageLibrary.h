@@ -95,6 +95,17 @@ public:
     static ZyPackage* ReadLink(const xercesc::DOMNode* node);
     // True while the file of a link is being read.
     static bool InLinkRead();
+    // While one lives, a library file is read as a link's: what the file
+    // itself skips or keeps unread is not told, as it is told when the
+    // library is opened on its own.
+    class LinkRead
+    {
+    public:
+        LinkRead();
+        ~LinkRead();
+        LinkRead(const LinkRead&) = delete;
+        LinkRead& operator=(const LinkRead&) = delete;
+    };
 
     // Before the references of an outermost read are resolved: binds every
     // reference that names nothing of the read to a stand-in element inside

@@ -24,6 +24,7 @@
 #include "TreeClicks.h"
 #include "ZyAssociationRelation.h"
 #include "ZyClass.h"
+#include "ZyEnCrypt.h"
 #include "ZyGraphObject.h"
 #include "ZyObject.h"
 #include "ZyPackage.h"
@@ -69,6 +70,15 @@ protected:
             library.CreateClass(kFine);
             ASSERT_TRUE(ClassDiagramWith(library, "Desk view", loan));
             ASSERT_EQ(library.SaveLibraryAs(libraryPath.toStdWString().c_str()), 1);
+        }
+        // Written by a newer version: an element this one keeps unread.
+        {
+            std::string plain;
+            ASSERT_TRUE(ZyEnCrypt::DecryptFileToMemory(libraryPath.toStdString(), ZyEnCrypt::kProgramKey, plain));
+            const std::size_t end = plain.rfind("</");
+            ASSERT_NE(end, std::string::npos);
+            plain.insert(end, "<FutureLibThing Q=\"库\"/>");
+            ASSERT_TRUE(ZyEnCrypt::EncryptMemoryToFile(plain, libraryPath.toStdString(), ZyEnCrypt::kProgramKey));
         }
         // A library that links lending.zvk as well.
         shelfPath = QDir(env.Home()).filePath(QStringLiteral("shelf.zvk"));
@@ -135,6 +145,11 @@ TEST_F(LibraryWrittenEndToEndTest, AModelLinkingASavedLibraryShowsItAsWritten)
     library->SearchClass(kLoan)->SetName(kRenamed);
     ASSERT_EQ(library->DelClass(library->SearchClass(kFine)), 1);
     library->SetModifyFlag(true);
+    // The library's own diagram is the window in front while it is saved.
+    ZyDiagram* libraryDeskView = library->SearchDiagram("Desk view", ClassDiagramCode);
+    ASSERT_TRUE(libraryDeskView);
+    ASSERT_TRUE(exampletest::OpenFromTree(*frame, libraryDeskView));
+    ASSERT_EQ(frame->CurrentDiagram(), libraryDeskView);
     treeclicks::ClickItem(*tree, tree->FindLibraryItem(library));
     env.services.log.clear();
     ASSERT_TRUE(maintest::RunMenuItem(*frame, ID_LIBRARY_SAVE));
@@ -162,12 +177,17 @@ TEST_F(LibraryWrittenEndToEndTest, AModelLinkingASavedLibraryShowsItAsWritten)
     ASSERT_TRUE(lends);
     EXPECT_EQ(lends->GetDest(), renamed);
     // What the library no longer holds is said; the object keeps its name.
+    // What the library file itself keeps unread was said when it was opened,
+    // not again for each link to it.
     const QStringList told = env.services.log.filter(QStringLiteral("text:"));
     ASSERT_EQ(told.size(), 1) << env.services.log.join(u'\n').toStdString();
     EXPECT_TRUE(told.front().contains(QStringLiteral("'f1'"))) << told.front().toStdString();
+    EXPECT_FALSE(told.front().contains(QStringLiteral("FutureLibThing"))) << told.front().toStdString();
     ZyObject* f1 = top->SearchObject("f1");
     ASSERT_TRUE(f1);
     EXPECT_EQ(f1->GetClassifier(), nullptr);
+    // The windows reopened on what was read stay behind the one in front.
+    EXPECT_EQ(frame->CurrentDiagram(), libraryDeskView);
     // Nothing of it is written into the model's file.
     EXPECT_FALSE(Branch()->GetModifyFlag());
     // The library that links it shows it as written as well.

@@ -13,6 +13,7 @@
 #include "ZyLoadReport.h"
 #include "ZyObject.h"
 #include "ZyPackage.h"
+#include "ZyPackageLibrary.h"
 #include "ZyRelation.h"
 #include "ZyState.h"
 #include "ZyvaneModel.h"
@@ -176,7 +177,13 @@ ZyPackage* ZyLinkReread::Reread(ZyPackage* link, ZyLoadReport* report)
         return nullptr;
     const std::wstring file = link->GetUnicodeFileName();
     const std::wstring stored = link->GetLinkName();
-    std::unique_ptr<ZyPackage> fresh(ZyPackage::ReadLibrary(file.c_str(), 0, report));
+    std::unique_ptr<ZyPackage> fresh;
+    {
+        // Read again as the link it is: the library file's own unread parts
+        // were told when it was opened itself, not once per link to it.
+        const ZyPackageLibrary::LinkRead inLink;
+        fresh.reset(ZyPackage::ReadLibrary(file.c_str(), 0, report));
+    }
     if (!fresh)
         return nullptr;
     fresh->SetLibraryLink(1);

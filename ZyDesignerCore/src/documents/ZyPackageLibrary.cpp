@@ -81,14 +81,6 @@ int& LinkReadDepth()
     return depth;
 }
 
-struct LinkRead
-{
-    LinkRead() { ++LinkReadDepth(); }
-    ~LinkRead() { --LinkReadDepth(); }
-    LinkRead(const LinkRead&) = delete;
-    LinkRead& operator=(const LinkRead&) = delete;
-};
-
 // The file whose links are being read, innermost; empty outside a read.
 std::string HolderPath()
 {
@@ -566,6 +558,16 @@ std::string ZyPackageLibrary::WritingPath()
 bool ZyPackageLibrary::InLinkRead()
 {
     return LinkReadDepth() > 0;
+}
+
+ZyPackageLibrary::LinkRead::LinkRead()
+{
+    ++LinkReadDepth();
+}
+
+ZyPackageLibrary::LinkRead::~LinkRead()
+{
+    --LinkReadDepth();
 }
 
 void ZyPackageLibrary::ForgetReadState()

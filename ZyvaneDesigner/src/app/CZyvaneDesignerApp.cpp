@@ -360,6 +360,11 @@ void CZyvaneDesignerApp::ChooseDiagramInFront()
         m_pMainFrame->ChooseDiagramInFront();
 }
 
+ZyDiagram* CZyvaneDesignerApp::DiagramInFront() const
+{
+    return m_pMainFrame ? m_pMainFrame->CurrentDiagram() : nullptr;
+}
+
 void CZyvaneDesignerApp::ShowCodeLanguage(const std::string& language)
 {
     if (m_pMainFrame)

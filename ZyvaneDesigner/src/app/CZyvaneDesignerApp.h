@@ -100,6 +100,7 @@ public:
     FrameSwitchboard* Switchboard() override;
     void ShowCodeLanguage(const std::string& language) override;
     void ChooseDiagramInFront() override;
+    ZyDiagram* DiagramInFront() const override;
     void ShowStatus(int stringId) override;
     FileFolderHelpers& Files() { return m_files; }
     const QString& ProgramDir() const { return m_strProgramDir; }

@@ -11,6 +11,7 @@ class FrameSwitchboard;
 class IModelTree;
 class IUiServices;
 class ZyApplicationConfig;
+class ZyDiagram;
 
 // What the workspace document needs of the program around it: the user's
 // answers, the configuration, the model tree, the frame's switchboard, the
@@ -46,4 +47,6 @@ public:
     virtual void ShowStartSheet(int page) = 0;
     // The diagram window in front chooses its diagram in the model tree.
     virtual void ChooseDiagramInFront() {}
+    // The diagram of the window in front, or null.
+    virtual ZyDiagram* DiagramInFront() const { return nullptr; }
 };

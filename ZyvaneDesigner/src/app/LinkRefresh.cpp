@@ -102,10 +102,17 @@ void LinkRefresh::LibraryWritten(const std::string& path, const ZyPackage* writt
         for (ZyPackage* link : links)
             found.push_back({link, nullptr, library});
     }
+    // The windows reopened on what was read come to the front as they open;
+    // the one the user was working in goes back there.
+    ZyDiagram* front = m_host.DiagramInFront();
     for (const Found& each : found)
         Refresh(each.link, each.model, each.library, path);
-    if (!found.empty())
-        m_document.TakeSelection();
+    if (found.empty())
+        return;
+    if (FrameSwitchboard* switchboard = m_host.Switchboard(); switchboard && front)
+        if (IDiagramWindow* window = switchboard->FindDiagramWnd(front))
+            window->ActivateWindow();
+    m_document.TakeSelection();
 }
 
 void LinkRefresh::Refresh(ZyPackage* link, ZyvaneModel* model, ZyPackage* library, const std::string& path)
