@@ -242,9 +242,11 @@ TEST_P(NewerVersionElementsEndToEndTest, IsToldOnceAndWrittenBackOrAskedAbout)
     // without it and asks no more.
     SaveAll(workspace);
     EXPECT_EQ(env.services.log.count(question), 1) << env.services.log.join(u'\n').toStdString();
-    ASSERT_EQ(env.services.askDetails.size(), 1);
-    EXPECT_TRUE(env.services.askDetails.back().contains(QStringLiteral("\"FutureThing\"")));
-    EXPECT_TRUE(env.services.askDetails.back().startsWith(QString::fromStdString(PathOf(c.file))));
+    // A warning with Cancel as its default: what goes cannot be had back.
+    ASSERT_EQ(env.services.irreversibleDetails.size(), 1);
+    EXPECT_EQ(env.services.irreversible.count(StringTable::kSaveDropsUnreadParts), 1);
+    EXPECT_TRUE(env.services.irreversibleDetails.back().contains(QStringLiteral("\"FutureThing\"")));
+    EXPECT_TRUE(env.services.irreversibleDetails.back().startsWith(QString::fromStdString(PathOf(c.file))));
     EXPECT_EQ(Written(c).second, kUnknown);
     env.services.answers = {IUiServices::Answer::Ok};
     SaveAll(workspace);

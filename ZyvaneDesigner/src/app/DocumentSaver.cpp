@@ -189,8 +189,8 @@ bool DocumentSaver::AgreesToDropUnreadParts(const SavableDocument& document, con
         details += QStringLiteral("\n- ") + QString::fromStdString(dropped[i]);
     if (dropped.size() > kListedParts)
         details += u'\n' + StringTable::Text(StringTable::kAndMoreRelations).arg(dropped.size() - kListedParts);
-    return m_host.Services().AskOkCancelWithDetails(StringTable::kSaveDropsUnreadParts, details) ==
-           IUiServices::Answer::Ok;
+    // What goes cannot be had back: asked as a warning, Cancel the default.
+    return m_host.Services().AskIrreversible(StringTable::kSaveDropsUnreadParts, details) == IUiServices::Answer::Ok;
 }
 
 void DocumentSaver::ReportWriteFailure(IUiServices& services, int result, const QString& path)
