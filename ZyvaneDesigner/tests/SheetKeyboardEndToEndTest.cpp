@@ -9,11 +9,14 @@
 #include <set>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -91,6 +94,7 @@ protected:
     {
         env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
         const QString path = env.CopyFixture("class-diagram", QStringLiteral("Laden Käse 中文.zvo"));
+        ASSERT_TRUE(env.InstallChineseLanguage());
         app = &env.Start({QStringLiteral("--nologo"), path});
         frame = app->MainFrame();
         frame->show();
@@ -375,4 +379,71 @@ TEST_F(SheetKeyboardEndToEndTest, CtrlTabTurnsThePagesOfEverySheetFromEveryField
               "CNewModelPropertySheet COptionsPropertySheet CFormatSettingPropertySheet CPropertiesSettingPropertySheet");
     EXPECT_GT(fieldsTried, 40);
     EXPECT_TRUE(stuck.isEmpty()) << stuck.join(u'\n').toStdString();
+}
+
+namespace {
+
+QString TextOf(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    if (auto* list = qobject_cast<QComboBox*>(box))
+        return list->currentText();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    if (auto* rich = qobject_cast<QTextEdit*>(box))
+        return rich->toPlainText();
+    return QString();
+}
+
+} // namespace
+
+// Alt with a letter is a menu's or a button's key: pressed in a text box it
+// types nothing into what the user wrote, whichever box of the sheet has
+// the focus, a grid's cell being edited included, in either language.
+TEST_F(SheetKeyboardEndToEndTest, AltWithALetterTypesNothingIntoAnyTextBox)
+{
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        if (chinese)
+            frame->Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();
+        CPropertiesSettingPropertySheet* sheet = Open(kSheetKinds[0]);
+        ASSERT_TRUE(sheet);
+        QTabWidget* tabs = sheet->Tabs();
+        int boxes = 0;
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            std::vector<QWidget*> fields;
+            for (QWidget* widget : tabs->currentWidget()->findChildren<QWidget*>())
+                if (widget->isVisible() && widget->isEnabled() &&
+                    ((qobject_cast<QLineEdit*>(widget) && !widget->parentWidget()->inherits("QComboBox")) ||
+                     (qobject_cast<QComboBox*>(widget) && static_cast<QComboBox*>(widget)->isEditable()) ||
+                     qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget)))
+                    fields.push_back(widget);
+            // A grid's first cell, its editor open.
+            if (auto* grid = tabs->currentWidget()->findChild<CComboGridCtrl*>()) {
+                grid->setFocus();
+                grid->SetFocusCell(grid->GetFixedRowCount(), grid->GetFixedColumnCount());
+                QTest::keyClick(grid, Qt::Key_F2);
+                if (QWidget* editor = QApplication::focusWidget(); editor && editor != grid)
+                    fields.push_back(editor);
+            }
+            for (QWidget* field : fields) {
+                field->setFocus();
+                QWidget* typedInto = QApplication::focusWidget();
+                if (!typedInto)
+                    continue;
+                ++boxes;
+                const QString before = TextOf(field);
+                QTest::keyClick(typedInto, Qt::Key_F, Qt::AltModifier);
+                QTest::keyClick(typedInto, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+                EXPECT_EQ(TextOf(field).toStdString(), before.toStdString())
+                    << "page " << page << ", " << ShownName(field).toStdString();
+            }
+        }
+        EXPECT_GE(boxes, 4);
+        sheet->close();
+        QApplication::processEvents();
+    }
 }

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "AltKeyText.h"
 #include "CAboutDlg.h"
 #include "CMainFrame.h"
 #include "AppStartSheetActions.h"
@@ -121,6 +122,8 @@ bool CZyvaneDesignerApp::eventFilter(QObject* watched, QEvent* event)
     if (CSplashWnd::FilterAppMessage(event))
         return true;
     if (KeyboardContextMenu::FilterAppMessage(watched, event))
+        return true;
+    if (AltKeyText::FilterAppMessage(watched, event))
         return true;
     return QObject::eventFilter(watched, event);
 }
