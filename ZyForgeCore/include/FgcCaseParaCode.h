@@ -10,7 +10,7 @@ enum FgcCaseParaCode : int
     FgcCaseClassHasBaseClass = 4,
     FgcCaseClassHasBaseInterface = 5,
     FgcCaseInterfaceHasBase = 6,
-    // 7 to 11, 13, 15 to 22, 30 to 35, 40, 43 to 45 and 49 keep their sense only with EOP 1; any other
+    // 7 to 11, 13, 15 to 22, 30 to 35, 40, 43 to 45, 49 and 50 keep their sense only with EOP 1; any other
     // EOP inverts them.
     FgcCaseMethodFlags = 7,
     FgcCaseAttributeFlags = 8,
@@ -110,6 +110,11 @@ enum FgcCaseParaCode : int
     // is not its name as it stands (?12): a Ruby constant must begin with a
     // capital, so "value" is written "Value" and "_x" "C_x".
     FgcCaseEnumeratorRenamed = 49,
+    // With a current parameter: it stands for a type (its kind empty,
+    // "class" or "typename"; ZyFgcTypeParameters), as the type parameters
+    // of Java and C# must. Without one: the current class has a template
+    // parameter that does (?46 lists them).
+    FgcCaseTypeParameter = 50,
     // Always true; as the last child of a case node it is the else branch.
     FgcCaseElse = 101,
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 // The template variables: "?" and a two-digit number in a leaf's text or a
-// file-name rule. 8 to 21, 30 and 40 to 42 give a value only in a leaf's text.
+// file-name rule. 8 to 21, 30, 40 to 42 and 46 give a value only in a leaf's text.
 enum FgcRegulationCode : int
 {
     FgcVarCodeName = 1,
@@ -55,4 +55,8 @@ enum FgcRegulationCode : int
     // it: ?12, with "_" after it where an enumeration declared before in
     // the same namespace has an enumerator of that name (condition 48).
     FgcVarEnumeratorOwnName = 45,
+    // The names of the current class's template parameters that stand for a
+    // type (condition 50), joined by ", ": a generic class's or method's
+    // type parameters in Java and C# ("T, U" of <class T, int N, U>).
+    FgcVarTypeParameters = 46,
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ZyFgcMemberForms.h"
@@ -93,6 +94,9 @@ public:
         std::string m_strClassifier;
         std::string m_strStereoType;
         std::string m_strNote;
+        // The template parameter the note is about (one the language
+        // cannot take), met in a loop over them; empty for the whole class.
+        std::string m_strMember;
     };
 
     using Clock = std::function<std::time_t()>;
@@ -221,7 +225,7 @@ private:
     std::vector<LeftOutOperation> m_listLeftOut;
     std::set<const ZyMethod*> m_setLeftOut;
     std::vector<KindNote> m_listKindNote;
-    std::set<std::pair<const ZyRoot*, std::string>> m_setKindNote;
+    std::set<std::tuple<const ZyRoot*, std::string, std::string>> m_setKindNote;
     // The rules of the template's language during a run; null for a
     // language without rules, whose operations are all written.
     const ZyFgcIdentifierRules* m_pRules = nullptr;

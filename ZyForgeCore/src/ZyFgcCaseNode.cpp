@@ -15,6 +15,7 @@
 #include "ZyFgcKinds.h"
 #include "ZyFgcNamedTypes.h"
 #include "ZyFgcStateMachine.h"
+#include "ZyFgcTypeParameters.h"
 #include "ZyFgcTypeNames.h"
 #include "ZyInterface.h"
 #include "ZyMethod.h"
@@ -250,6 +251,10 @@ int ZyFgcCaseNode::GetCaseResult() const
                                    : 0;
     case FgcCaseClassHasTemplateParas:
         return cls && !cls->m_vecTParas.empty() ? 1 : 0;
+    case FgcCaseTypeParameter:
+        if (m_pPara)
+            return sensed(ZyFgcTypeParameters::StandsForType(*m_pPara));
+        return cls ? sensed(!ZyFgcTypeParameters::Of(*cls).empty()) : 0;
     case FgcCaseParaHasType:
         return m_pPara ? sensed(!m_pPara->GetType().empty()) : 0;
     case FgcCaseMethodHasParas:

@@ -30,6 +30,7 @@
 #include "ZyFgcReadState.h"
 #include "ZyFgcRotativeNode.h"
 #include "ZyFgcTypeNames.h"
+#include "ZyFgcTypeParameters.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
 #include "ZyPara.h"
@@ -744,6 +745,18 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
             if (const ZyClass* cls = As<ZyClass>(object);
                 cls && ZyFgcEnumerators::TakenBefore(*cls, *attribute, m_pIdentifierRules))
                 out += '_';
+        }
+        return;
+    case FgcVarTypeParameters:
+        if (const ZyClass* cls = leaf ? As<ZyClass>(object) : nullptr)
+        {
+            const char* separator = "";
+            for (const ZyPara* type : ZyFgcTypeParameters::Of(*cls))
+            {
+                out += separator;
+                AppendName(type->GetCodeName(), ZyFgcIdentifierRules::Place::Parameter, out);
+                separator = ", ";
+            }
         }
         return;
     case FgcVarClassModifiers:

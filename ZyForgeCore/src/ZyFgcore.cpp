@@ -43,6 +43,7 @@
 #include "ZyInterface.h"
 #include "ZyMethod.h"
 #include "ZyPackage.h"
+#include "ZyPara.h"
 #include "ZyDiagram.h"
 #include "ZyRelation.h"
 #include "ZyTransition.h"
@@ -682,10 +683,13 @@ int ZyFgcore::HandleCaseNode(ZyFgcNode* node, ZyRoot* object)
     if (!caseNode || !caseNode->GetCaseResult())
         return -1;
     if (caseNode->GetEPara() == FgcCaseNote)
+    {
+        const std::string member = caseNode->GetPara() ? caseNode->GetPara()->GetCodeName() : std::string();
         if (auto* element = dynamic_cast<ZyObjectRoot*>(object);
-            element && m_setKindNote.insert({object, caseNode->GetCaseText()}).second)
+            element && m_setKindNote.insert({object, caseNode->GetCaseText(), member}).second)
             m_listKindNote.push_back({m_pOutput ? m_pOutput->GetPath() : std::string(), element->GetCodeName(),
-                                      element->GetStereoType(), caseNode->GetCaseText()});
+                                      element->GetStereoType(), caseNode->GetCaseText(), member});
+    }
     const Binding members{node->GetSuperiorUMLObj(), caseNode->GetMethod(), caseNode->GetAttribute(),
                           caseNode->GetPara(), caseNode->GetAction()};
     const Binding plain{node->GetSuperiorUMLObj()};

@@ -98,13 +98,16 @@ const std::vector<KindCase>& KindCases()
         {"Cpp", "c++.fgc", kCppKinds, kCppNotes, nullptr, "driver.cpp", kKindsCppDriver, kKindsCppCommands},
         {"StateMachineCpp", "StateMachineForC++.fgc", kCppKinds, kCppNotes, nullptr, "driver.cpp", kKindsCppDriver,
          kKindsCppCommands},
-        {"Java", "java.fgc", {}, {"Spare 备用 struct as class"}, "struct", "Driver.java",
+        {"Java", "java.fgc", {"class_template"},
+         {"Spare 备用 struct as class", "Box class_template no template parameters"}, "struct", "Driver.java",
          "package Kinds.shapes;\npublic class Driver {\n    public static void main(String[] args) {\n"
          "        new Spare_备用();\n    }\n}\n",
          {{"javac", "-encoding", "UTF-8", "-Xlint:all", "-Werror", "-d", "{scratch}/classes", "{driver}", "{files}"},
           {"java", "-cp", "{scratch}/classes", "Kinds.shapes.Driver"}}},
-        {"CSharp", "csharp.fgc", {"struct"},
-         {"Point 点 struct operations", "Point 点 struct initial values", "Spare 备用 union as class"}, "union",
+        {"CSharp", "csharp.fgc", {"struct", "class_template"},
+         {"Point 点 struct operations", "Point 点 struct initial values", "Spare 备用 union as class",
+          "Box class_template no template parameters"},
+         "union",
          "Driver.cs", R"(namespace Kinds.shapes
 {
     public static class Driver
@@ -174,6 +177,13 @@ ZyClass* KindClass(ZyPackage* package, const char* name, const char* kind)
 }
 
 using ShippedClassKinds = ShippedTemplateTest<KindCase>;
+
+// Class, stereotype, note and the member it names, if any.
+std::string NoteText(const ZyFgcore::KindNote& note)
+{
+    return note.m_strClassifier + " " + note.m_strStereoType + " " + note.m_strNote +
+           (note.m_strMember.empty() ? "" : " " + note.m_strMember);
+}
 
 // Model "Kinds", package "shapes" (a namespace), one class of each kind the
 // language offers:
@@ -256,7 +266,11 @@ TEST_P(ShippedClassKinds, EachKindIsWrittenAsItsLanguageWritesItOrNamedInTheResu
         functions->AddMethod(function);
     }
     if (c.kinds.count("class_template"))
-        make("Box", "class_template")->AddAttribute(NewAttribute("int", "size", "0"));
+    {
+        ZyAttribute* size = NewAttribute("int", "size", "0");
+        size->SetAttr(VisibilityPublic);
+        make("Box", "class_template")->AddAttribute(size);
+    }
     if (c.foreign)
     {
         ZyAttribute* size = NewAttribute("int", "size", "0");
@@ -271,7 +285,7 @@ TEST_P(ShippedClassKinds, EachKindIsWrittenAsItsLanguageWritesItOrNamedInTheResu
     std::set<std::string> notes;
     for (const ZyFgcore::KindNote& note : core.GetKindNoteList())
     {
-        notes.insert(note.m_strClassifier + " " + note.m_strStereoType + " " + note.m_strNote);
+        notes.insert(NoteText(note));
         EXPECT_FALSE(note.m_strPath.empty()) << note.m_strClassifier;
     }
     EXPECT_EQ(notes, c.notes);
@@ -294,7 +308,12 @@ struct EveryKindCase
     const char* file;
     // The body of the function template's operation `same(item)`.
     const char* sameBody;
-    // Class, stereotype and note of each note the run must give.
+    // The bodies of the class template's accessors `get_content()` and
+    // `set_content(value)`.
+    const char* getBody;
+    const char* setBody;
+    // Class, stereotype, note and the template parameter it names, of each
+    // note the run must give.
     std::set<std::string> notes;
     // A command run on each generated file alone (the file appended);
     // empty where the driver's build reads every file.
@@ -317,6 +336,7 @@ const char* const kEveryKindCppDriver = R"(#include "Every/kinds/Point_点.h"
 #include "Every/kinds/Max_Of.h"
 #include "Every/kinds/Functions.h"
 #include "Every/kinds/Light.h"
+#include "Every/kinds/Box.h"
 
 int main()
 {
@@ -329,8 +349,10 @@ int main()
     Table table;
     table[1] = "one";
     Light light = Red;
+    Box<std::string, 3, int> box;
+    box.set_content("kept");
     return point.x == 1 && cell.number == 7 && meters == 2.5 && table[1] == "one" && MAX_OF(3, 4) == 4 &&
-                   same(5) == 5 && light == 2 && value == 0
+                   same(5) == 5 && light == 2 && value == 0 && box.get_content() == "kept"
                ? 0
                : 1;
 }
@@ -340,13 +362,13 @@ const std::vector<Command> kEveryKindCppCommands = {
     {"g++", "-std=c++17", "-Wall", "-Wextra", "-Werror", "-I", "{code}", "-o", "{scratch}/driver", "{driver}", "{cpp}"},
     {"{scratch}/driver"}};
 
-// What every language but C++ makes of the kinds: a typedef and a macro are
+// What the script languages make of the kinds: a typedef and a macro are
 // left out, the rest written as a class.
 std::set<std::string> OtherLanguageNotes(std::initializer_list<std::string> more)
 {
     std::set<std::string> notes = {"Point 点 struct as class", "Cell union as class",
                                    "Aliases typedef no type aliases", "Max Of macro no macros",
-                                   "Functions func_template as class"};
+                                   "Functions func_template as class", "Box class_template as class"};
     notes.insert(more);
     return notes;
 }
@@ -354,10 +376,15 @@ std::set<std::string> OtherLanguageNotes(std::initializer_list<std::string> more
 const std::vector<EveryKindCase>& EveryKindCases()
 {
     static const std::vector<EveryKindCase> cases = {
-        {"Cpp", "c++.fgc", "return item;", {}, {}, "driver.cpp", kEveryKindCppDriver, kEveryKindCppCommands},
-        {"StateMachineCpp", "StateMachineForC++.fgc", "return item;", {}, {}, "driver.cpp", kEveryKindCppDriver,
-         kEveryKindCppCommands},
-        {"Java", "java.fgc", "return item;", OtherLanguageNotes({"Light enum renamed value"}), {}, "Driver.java",
+        {"Cpp", "c++.fgc", "return item;", "return content;", "content = value;", {}, {}, "driver.cpp",
+         kEveryKindCppDriver, kEveryKindCppCommands},
+        {"StateMachineCpp", "StateMachineForC++.fgc", "return item;", "return content;", "content = value;", {}, {},
+         "driver.cpp", kEveryKindCppDriver, kEveryKindCppCommands},
+        {"Java", "java.fgc", "return item;", "return content;", "content = value;",
+         {"Point 点 struct as class", "Cell union as class", "Aliases typedef no type aliases",
+          "Max Of macro no macros", "Functions func_template as class", "Light enum renamed value",
+          "Box class_template value template parameter N"},
+         {}, "Driver.java",
          R"(package Every.kinds;
 
 public class Driver {
@@ -367,16 +394,19 @@ public class Driver {
         Cell cell = new Cell();
         cell.number = 7;
         Integer same = Functions.<Integer>same(5);
+        Box<String, Integer> box = new Box<>();
+        box.set_content("kept");
         System.exit(point.x == 1 && point.y == 2.5 && cell.number == 7 && same == 5 && Light.Red.getValue() == 2
-            ? 0 : 1);
+            && box.get_content().equals("kept") ? 0 : 1);
     }
 }
 )",
          {{"javac", "-encoding", "UTF-8", "-Xlint:all", "-Werror", "-d", "{scratch}/classes", "{driver}", "{files}"},
           {"java", "-cp", "{scratch}/classes", "Every.kinds.Driver"}}},
-        {"CSharp", "csharp.fgc", "return item;",
+        {"CSharp", "csharp.fgc", "return item;", "return content;", "content = value;",
          {"Point 点 struct initial values", "Cell union as class", "Aliases typedef no type aliases",
-          "Max Of macro no macros", "Functions func_template as class"},
+          "Max Of macro no macros", "Functions func_template as class",
+          "Box class_template value template parameter N"},
          {}, "Driver.cs", R"(namespace Every.kinds
 {
     public static class Driver
@@ -387,69 +417,91 @@ public class Driver {
             point.y = 2.5;
             var cell = new Cell();
             cell.number = 7;
-            return point.y == 2.5 && cell.number == 7 && Functions.same<int>(5) == 5 && (int)Light.Red == 2 ? 0 : 1;
+            var box = new Box<string, int>();
+            box.set_content("kept");
+            return point.y == 2.5 && cell.number == 7 && Functions.same<int>(5) == 5 && (int)Light.Red == 2 &&
+                           box.get_content() == "kept"
+                       ? 0
+                       : 1;
         }
     }
 }
 )",
          {{"mcs", "-warnaserror", "-out:{scratch}/driver.exe", "{driver}", "{files}"}, {"mono", "{scratch}/driver.exe"}}},
-        {"Php", "PHP5.fgc", "return $item;", OtherLanguageNotes({}), {"php", "-l"}, "driver.php", R"(<?php
+        {"Php", "PHP5.fgc", "return $item;", "return $this->content;", "$this->content = $value;",
+         OtherLanguageNotes({}), {"php", "-l"}, "driver.php", R"(<?php
 require_once 'Every/kinds/Point_点.php';
 require_once 'Every/kinds/Cell.php';
 require_once 'Every/kinds/Functions.php';
 require_once 'Every/kinds/Light.php';
+require_once 'Every/kinds/Box.php';
+$box = new Every_kinds_Box();
+$box->set_content('kept');
 $point = new Every_kinds_Point_点();
 $point->y = 2.5;
 $cell = new Every_kinds_Cell();
 $cell->number = 7;
 exit($point->x == 1 && $cell->number == 7 && (new Every_kinds_Functions())->same(5) == 5
-    && Every_kinds_Light::Red == 2 ? 0 : 1);
+    && Every_kinds_Light::Red == 2 && $box->get_content() == 'kept' ? 0 : 1);
 )",
          {{"php", "-d", "error_reporting=-1", "-d", "include_path={code}", "{driver}"}}},
-        {"Python", "Python.fgc", "return item", OtherLanguageNotes({}), {"python3", "-m", "py_compile"}, "driver.py",
+        {"Python", "Python.fgc", "return item", "return self.content", "self.content = value", OtherLanguageNotes({}),
+         {"python3", "-m", "py_compile"}, "driver.py",
          R"(import sys
 sys.path.insert(0, sys.argv[1])
 from Every.kinds.Point_点 import Point_点
 from Every.kinds.Cell import Cell
 from Every.kinds.Functions import Functions
 from Every.kinds.Light import Light
+from Every.kinds.Box import Box
+box = Box()
+box.set_content("kept")
 point = Point_点()
 point.y = 2.5
 cell = Cell()
 cell.number = 7
-sys.exit(0 if point.x == 1 and cell.number == 7 and Functions().same(5) == 5 and Light.Red == 2 else 1)
+sys.exit(0 if point.x == 1 and cell.number == 7 and Functions().same(5) == 5 and Light.Red == 2
+         and box.get_content() == "kept" else 1)
 )",
          {{"python3", "-W", "error", "{driver}", "{code}"}}},
         // Ruby 3.1 finds a file named with other letters than ASCII on a
         // path given as text of its own encoding, not with "-I".
-        {"Ruby", "Ruby.fgc", "item", OtherLanguageNotes({"Light enum renamed constant"}), {"ruby", "-wc"},
+        {"Ruby", "Ruby.fgc", "item", "@content", "@content = value", OtherLanguageNotes({"Light enum renamed constant"}),
+         {"ruby", "-wc"},
          "driver.rb", R"($VERBOSE = true
 $LOAD_PATH.unshift(ARGV[0].dup.force_encoding(Encoding::UTF_8))
 require 'Every/kinds/Point_点'
 require 'Every/kinds/Cell'
 require 'Every/kinds/Functions'
 require 'Every/kinds/Light'
+require 'Every/kinds/Box'
+box = Every::Kinds::Box.new
+box.set_content('kept')
 point = Every::Kinds::Point_点.new
 point.y = 2.5
 cell = Every::Kinds::Cell.new
 cell.number = 7
 exit(point.x == 1 && cell.number == 7 && Every::Kinds::Functions.new.same(5) == 5 &&
-     Every::Kinds::Light::Value == 0 && Every::Kinds::Light::Red == 2)
+     Every::Kinds::Light::Value == 0 && Every::Kinds::Light::Red == 2 && box.get_content == 'kept')
 )",
          {{"ruby", "-w", "{driver}", "{code}"}}},
-        {"Perl", "Perl.fgc", "my ($self, $item) = @_;\nreturn $item;", OtherLanguageNotes({}),
+        {"Perl", "Perl.fgc", "my ($self, $item) = @_;\nreturn $item;", "my ($self) = @_;\nreturn $self->{content};",
+         "my ($self, $value) = @_;\n$self->{content} = $value;", OtherLanguageNotes({}),
          {"perl", "-c", "-I", "{code}"}, "driver.pl", R"(use strict;
 use warnings FATAL => 'all';
 require 'Every/kinds/Point__70b9.pm';
 require 'Every/kinds/Cell.pm';
 require 'Every/kinds/Functions.pm';
 require 'Every/kinds/Light.pm';
+require 'Every/kinds/Box.pm';
+my $box = Every::kinds::Box->new;
+$box->set_content('kept');
 my $point = Every::kinds::Point__70b9->new;
 $point->{y} = 2.5;
 my $cell = Every::kinds::Cell->new;
 $cell->{number} = 7;
 exit(($point->{x} == 1 && $cell->{number} == 7 && Every::kinds::Functions->new->same(5) == 5
-    && Every::kinds::Light::Red() == 2) ? 0 : 1);
+    && Every::kinds::Light::Red() == 2 && $box->get_content eq 'kept') ? 0 : 1);
 )",
          {{"perl", "-I", "{code}", "{driver}"}}},
     };
@@ -474,6 +526,8 @@ using ShippedEveryKind = ShippedTemplateTest<EveryKindCase>;
 //   macro "Max Of": MAX_OF(a, b)
 //   func_template Functions<T>: T same(T item)
 //   enum Light: value, Red = 2
+//   class_template Box<class T, int N, U>: T content, T get_content() and
+//     void set_content(T value); N stands for a value, not a type
 TEST_P(ShippedEveryKind, EveryKindOfTheClassSheetIsWrittenOrNamedAsLeftOut)
 {
     const EveryKindCase& c = GetParam();
@@ -496,6 +550,17 @@ TEST_P(ShippedEveryKind, EveryKindOfTheClassSheetIsWrittenOrNamedAsLeftOut)
     ZyClass* light = make("Light", "enum");
     light->AddAttribute(Member(1, "", "value", ""));
     light->AddAttribute(Member(1, "", "Red", "2"));
+    ZyClass* box = make("Box", "class_template");
+    box->AddTPara(NewPara("class", "T"));
+    box->AddTPara(NewPara("int", "N"));
+    box->AddTPara(NewPara("", "U"));
+    box->AddAttribute(NewAttribute("T", "content"));
+    for (ZyMethod* accessor : {Operation(0, "T", "get_content", c.getBody),
+                               Operation(0, "void", "set_content", c.setBody, {"value"}, "T")})
+    {
+        accessor->SetAttr(VisibilityPublic);
+        box->AddMethod(accessor);
+    }
 
     ZyFgcore core;
     const std::unique_ptr<ZyFgcTree> tree = RunShipped(c.file, model, core);
@@ -504,7 +569,7 @@ TEST_P(ShippedEveryKind, EveryKindOfTheClassSheetIsWrittenOrNamedAsLeftOut)
     std::set<std::string> notes;
     for (const ZyFgcore::KindNote& note : core.GetKindNoteList())
     {
-        notes.insert(note.m_strClassifier + " " + note.m_strStereoType + " " + note.m_strNote);
+        notes.insert(NoteText(note));
         EXPECT_EQ(note.m_strPath.empty(), EveryKindLeftOut(note.m_strNote))
             << note.m_strClassifier << " " << note.m_strPath;
     }

@@ -100,6 +100,16 @@ TEST_F(Conditions, EveryCondition)
     }
     ZyPara* plainPara = draw.move->m_vecParas.front();
     ZyAttribute* noInitial = draw.shape->m_vecAttributes.front();
+    // Template parameters of a type, as the Template Parameters page keeps
+    // their kinds, and of a value.
+    ZyClass* sized = draw.package->CreateClass("Sized");
+    ZyPara* valuePara = NewPara("int", "N");
+    sized->AddTPara(valuePara);
+    ZyClass* pair = draw.package->CreateClass("Pair");
+    ZyPara* classPara = NewPara("class", "K");
+    ZyPara* typenamePara = NewPara(" typename ", "V");
+    pair->AddTPara(classPara);
+    pair->AddTPara(typenamePara);
     const struct
     {
         const char* what;
@@ -168,6 +178,15 @@ TEST_F(Conditions, EveryCondition)
         {"attribute named one of, no attribute", 47, 1, 0, "m_x", draw.shape, nullptr, nullptr, nullptr, 0},
         {"template parameters", 14, 0, 0, "", list, nullptr, nullptr, nullptr, 1},
         {"no template parameters", 14, 0, 0, "", base, nullptr, nullptr, nullptr, 0},
+        {"type parameter: no kind", 50, 1, 0, "", list, nullptr, nullptr, list->m_vecTParas.front(), 1},
+        {"type parameter: class", 50, 1, 0, "", pair, nullptr, nullptr, classPara, 1},
+        {"type parameter: typename between blanks", 50, 1, 0, "", pair, nullptr, nullptr, typenamePara, 1},
+        {"type parameter: a value", 50, 1, 0, "", sized, nullptr, nullptr, valuePara, 0},
+        {"type parameter: a value, inverted", 50, 0, 0, "", sized, nullptr, nullptr, valuePara, 1},
+        {"class with type parameters", 50, 1, 0, "", pair, nullptr, nullptr, nullptr, 1},
+        {"class with a value parameter only", 50, 1, 0, "", sized, nullptr, nullptr, nullptr, 0},
+        {"class without template parameters, inverted", 50, 0, 0, "", base, nullptr, nullptr, nullptr, 1},
+        {"type parameters of an interface", 50, 0, 0, "", face, nullptr, nullptr, nullptr, 0},
         {"parameter type", 15, 1, 0, "", base, nullptr, nullptr, plainPara, 1},
         {"no parameter type, inverted", 15, 0, 0, "", base, nullptr, nullptr, withDefault, 1},
         {"parameter type, no parameter", 15, 0, 0, "", base, nullptr, nullptr, nullptr, 0},

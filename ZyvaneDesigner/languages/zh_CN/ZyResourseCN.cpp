@@ -238,6 +238,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"StringTable", "52602", "%1（“%3”）：未生成：%2 没有类型别名，以其中名称为类型的成员须改用被别名的类型。模型仍保留它。"}, // %1 ("%3"): not written: %2 has no type aliases, so a member typed with one of its names needs the aliased type instead. The model keeps it.
         {"StringTable", "52603", "%1（“%3”）：未生成：%2 没有预处理宏。模型仍保留它。"}, // %1 ("%3"): not written: %2 has no preprocessor macros. The model keeps it.
         {"StringTable", "52604", "%1（“%3”）：不以大写字母开头的枚举值已改为以大写字母开头（value 写作 Value），首字母没有大写形式的则在前面加 C：%2 代码中常量须以大写字母开头。"}, // %1 ("%3"): an enumerator not beginning with a capital was written beginning with one (value as Value), or with C in front where its first letter has no capital: in %2 code a constant begins with a capital.
+        {"StringTable", "52610", "%1（“%3”）：其模板参数 %5 未生成：%2 的类型参数只能代表类型，不能代表值。模型仍保留它。"}, // %1 ("%3"): its template parameter %5 was not written: a type parameter of %2 stands for a type, not a value. The model keeps it.
         {"StringTable", "51455", "名称"}, // Name
         {"StringTable", "51456", "类型"}, // Type
         {"StringTable", "51457", "可见性"}, // Visibility

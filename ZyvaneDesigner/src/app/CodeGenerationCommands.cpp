@@ -128,6 +128,7 @@ int KindNoteText(const std::string& note)
         {"no type aliases", StringTable::kKindNoteNoTypeAliases},
         {"no macros", StringTable::kKindNoteNoMacros},
         {"renamed constant", StringTable::kKindNoteRenamedConstant},
+        {"value template parameter", StringTable::kKindNoteValueTemplateParameter},
     };
     const auto found = kTexts.find(note);
     return found == kTexts.end() ? StringTable::kKindNoteOther : found->second;
@@ -204,11 +205,18 @@ void CodeGenerationCommands::Generate(const std::string& templatePath, const std
     const QString language = QString::fromStdString(ZyFgcIdentifierRules::ShownName(tree->GetLanguage()));
     std::vector<CGenerateCodeListDialog::Problem> problems;
     for (const ZyFgcore::KindNote& note : engine.GetKindNoteList())
-        problems.push_back({note.m_strPath, StringTable::Text(KindNoteText(note.m_strNote))
-                                                .arg(QString::fromStdString(note.m_strClassifier), language,
-                                                     QString::fromStdString(note.m_strStereoType),
-                                                     QString::fromStdString(note.m_strNote))
-                                                .toStdString()});
+    {
+        const int text = KindNoteText(note.m_strNote);
+        const QString classifier = QString::fromStdString(note.m_strClassifier);
+        const QString kind = QString::fromStdString(note.m_strStereoType);
+        const QString own = QString::fromStdString(note.m_strNote);
+        // Only the note of a template parameter names one (%5).
+        const QString shown = text == StringTable::kKindNoteValueTemplateParameter
+                                  ? StringTable::Text(text).arg(classifier, language, kind, own,
+                                                                QString::fromStdString(note.m_strMember))
+                                  : StringTable::Text(text).arg(classifier, language, kind, own);
+        problems.push_back({note.m_strPath, shown.toStdString()});
+    }
     for (const ZyFgcore::FailedFile& failed : engine.GetFailedFileList())
         problems.push_back({failed.m_strPath, failed.m_strReason});
     // The parameters tell apart operations of one name (a class's constructors).

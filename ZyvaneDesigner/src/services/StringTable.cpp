@@ -333,6 +333,9 @@ constexpr Entry kEntries[] = {
     {StringTable::kKindNoteRenamedConstant,
      "%1 (\"%3\"): an enumerator not beginning with a capital was written beginning with one (value as Value), or "
      "with C in front where its first letter has no capital: in %2 code a constant begins with a capital."},
+    {StringTable::kKindNoteValueTemplateParameter,
+     "%1 (\"%3\"): its template parameter %5 was not written: a type parameter of %2 stands for a type, not a "
+     "value. The model keeps it."},
     {StringTable::kSheetChangesNotApplied,
      "The sheet \"%1\" holds changes that were not applied. Do you want to apply them before it closes?"},
     // The member grid pages (attributes, operations, parameters) and their

@@ -296,6 +296,10 @@ public:
         kKindNoteNoTypeAliases = 52602,
         kKindNoteNoMacros = 52603,
         kKindNoteRenamedConstant = 52604,
+        // An id of our own: the template parameter %5 of the class %1, which
+        // stands for a value, was left out of the language's (%2) type
+        // parameters.
+        kKindNoteValueTemplateParameter = 52610,
         // An id of our own: a sheet (%1, its title) about to close with its
         // document holds changes not applied.
         kSheetChangesNotApplied = 52400,
