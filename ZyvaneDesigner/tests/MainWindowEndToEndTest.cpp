@@ -2199,6 +2199,43 @@ TEST_F(MainWindowEndToEndTest, ATipThatCameWhileTheStatusBarWasOutOfSightIsItsOn
     }
 }
 
+// The language switched while the pointer rests on a button of the New
+// Diagram bar: the bar's tip, as the pointer gives it again, is the one text
+// the status bar shows, never drawn over the prompt.
+TEST_F(MainWindowEndToEndTest, AfterALanguageSwitchTheHoveredButtonsTipIsTheOnlyText)
+{
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    StartWithClassDiagram();
+    frame->show();
+    QApplication::processEvents();
+    auto* pane = frame->findChild<QLabel*>(QStringLiteral("StatusPane0"));
+    ASSERT_TRUE(pane);
+    auto* bar = frame->findChild<QToolBar*>(QStringLiteral("ToolBar145"));
+    ASSERT_TRUE(bar && !bar->actions().isEmpty());
+    for (const int language : {int(ID_LANGUAGE_FIRST), int(ID_LANGUAGE_ORIGINAL), int(ID_LANGUAGE_FIRST)}) {
+        SCOPED_TRACE(language);
+        QWidget* button = bar->widgetForAction(bar->actions().last());
+        ASSERT_TRUE(button);
+        QStatusTipEvent hover(button->statusTip());
+        QApplication::sendEvent(button, &hover);
+        frame->Registry().FindAction(language)->trigger();
+        QApplication::processEvents();
+        // The pointer still rests there: the button's tip, in the new language.
+        QStatusTipEvent again(button->statusTip());
+        QApplication::sendEvent(button, &again);
+        QApplication::processEvents();
+        ASSERT_FALSE(frame->statusBar()->currentMessage().isEmpty());
+        EXPECT_TRUE(!pane->isVisible() || pane->property("shownText").toString().isEmpty())
+            << "the prompt '" << pane->text().toStdString() << "' is drawn under the tip '"
+            << frame->statusBar()->currentMessage().toStdString() << "'";
+        QStatusTipEvent leave{QString()};
+        QApplication::sendEvent(button, &leave);
+        QApplication::processEvents();
+        EXPECT_TRUE(pane->isVisible());
+        EXPECT_FALSE(pane->property("shownText").toString().isEmpty());
+    }
+}
+
 // A workspace never saved is offered under its own name, alike in File >
 // Save Workspace As and in the dialog Close Workspace opens for it.
 TEST_F(MainWindowEndToEndTest, TheWorkspaceSaveDialogOffersTheWorkspaceName)

@@ -171,6 +171,8 @@ bool CMainFrame::Create()
         if (pane == 0) {
             statusBar()->addWidget(label, 1);
             label->setText(StringTable::Text(StringTable::kIdleMessage));
+            // The prompt steps back for a tip and comes back after it.
+            connect(statusBar(), &QStatusBar::messageChanged, label, [label] { label->update(); });
         } else {
             label->setFrameShape(QFrame::Panel);
             label->setFrameShadow(QFrame::Sunken);

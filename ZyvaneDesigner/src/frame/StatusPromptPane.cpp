@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolTip>
 
@@ -12,6 +13,11 @@ QRect StatusPromptPane::TextRoom() const
 
 QString StatusPromptPane::ShownText() const
 {
+    // A tip the status bar shows is the one text there. Qt hides this pane
+    // for it, but a pane shown again while the tip stays (a language
+    // switched under a hovered button) would draw the prompt under the tip.
+    if (const auto* bar = qobject_cast<const QStatusBar*>(parentWidget()); bar && !bar->currentMessage().isEmpty())
+        return QString();
     return fontMetrics().elidedText(text(), Qt::ElideRight, TextRoom().width());
 }
 
