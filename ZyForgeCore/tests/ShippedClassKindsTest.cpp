@@ -240,7 +240,9 @@ TEST_P(ShippedClassKinds, EachKindIsWrittenAsItsLanguageWritesItOrNamedInTheResu
     if (c.kinds.count("function"))
     {
         ZyMethod* function = Operation(1, "int", "twice", twice, {"a"}, paraType);
-        function->SetAttr(VisibilityPublic);
+        // Marked virtual, as the sheet lets it be: a function template's
+        // operations are free or static functions all the same.
+        function->SetAttr(VisibilityPublic | FlagVirtual);
         ZyClass* helpers = make("Helpers", "function");
         helpers->AddMethod(function);
         if (c.kinds.count("macro"))
@@ -260,7 +262,9 @@ TEST_P(ShippedClassKinds, EachKindIsWrittenAsItsLanguageWritesItOrNamedInTheResu
     if (c.kinds.count("func_template"))
     {
         ZyMethod* function = Operation(1, "int", "twice", twice, {"a"}, paraType);
-        function->SetAttr(VisibilityPublic);
+        // Marked virtual, as the sheet lets it be: a function template's
+        // operations are free or static functions all the same.
+        function->SetAttr(VisibilityPublic | FlagVirtual);
         ZyClass* functions = make("Functions", "func_template");
         functions->AddTPara(NewPara("", "T"));
         functions->AddMethod(function);
@@ -546,7 +550,11 @@ TEST_P(ShippedEveryKind, EveryKindOfTheClassSheetIsWrittenOrNamedAsLeftOut)
     make("Max Of", "macro")->AddMethod(Operation(2, "", "MAX_OF", "((a) > (b) ? (a) : (b))", {"a", "b"}));
     ZyClass* functions = make("Functions", "func_template");
     functions->AddTPara(NewPara("", "T"));
-    functions->AddMethod(Operation(1, "T", "same", c.sameBody, {"item"}, "T"));
+    ZyMethod* same = Operation(1, "T", "same", c.sameBody, {"item"}, "T");
+    // Marked virtual, as the sheet lets it be: a function template's
+    // operations are free or static functions all the same.
+    same->SetAttr(same->GetAttr() | FlagVirtual);
+    functions->AddMethod(same);
     ZyClass* light = make("Light", "enum");
     light->AddAttribute(Member(1, "", "value", ""));
     light->AddAttribute(Member(1, "", "Red", "2"));
