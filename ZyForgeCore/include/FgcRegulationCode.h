@@ -1,7 +1,7 @@
 #pragma once
 
 // The template variables: "?" and a two-digit number in a leaf's text or a
-// file-name rule. 8 to 21, 30, 40 to 42 and 46 give a value only in a leaf's text.
+// file-name rule. 8 to 21, 30, 40 to 42, 46 and 47 give a value only in a leaf's text.
 enum FgcRegulationCode : int
 {
     FgcVarCodeName = 1,
@@ -59,4 +59,9 @@ enum FgcRegulationCode : int
     // type (condition 50), joined by ", ": a generic class's or method's
     // type parameters in Java and C# ("T, U" of <class T, int N, U>).
     FgcVarTypeParameters = 46,
+    // The body of the current method read as a type (a typedef's aliased
+    // type, which the class sheet keeps there): continued over its lines as
+    // ?42, with the model's class names written as the language writes them,
+    // as in ?08.
+    FgcVarAliasedType = 47,
 };

@@ -94,8 +94,14 @@ std::vector<const ZyMethod*> InlineOperations(const ZyClassifier& owner)
 std::vector<ZyClassifier*> NamedBy(const ZyClassifier& owner, ZyFgcTypeNames& names)
 {
     std::vector<ZyClassifier*> found;
+    // A typedef's aliased type is its operation's body.
+    const bool typedefs = owner.GetStereoType() == "typedef";
     for (const ZyMethod* method : owner.m_vecMethods)
+    {
         AddTypesOf(owner, *method, names, found);
+        if (typedefs)
+            AddNamed(owner, method->GetContent(), names, found);
+    }
     if (const auto* cls = dynamic_cast<const ZyClass*>(&owner))
         for (const ZyAttribute* attribute : cls->m_vecAttributes)
             AddNamed(owner, attribute->GetType(), names, found);

@@ -724,12 +724,16 @@ void ZyFgcNode::AppendRegulationData(int code, std::string& out)
                 out += EnumeratorValue(*cls, *attribute);
         return;
     case FgcVarMacroBody:
+    case FgcVarAliasedType:
         if (method)
         {
             std::string body = IndentBody(method->GetContent(), 0);
             body.erase(body.find_last_not_of(" \t\r\n") + 1);
             string_replace(body, "\n", " \\\n\t");
-            out += body;
+            if (code == FgcVarAliasedType)
+                AppendType(body, out);
+            else
+                out += body;
         }
         return;
     case FgcVarEnumeratorName:

@@ -334,9 +334,9 @@ void PrintTo(const EveryKindCase& c, std::ostream* os)
     *os << c.file;
 }
 
-const char* const kEveryKindCppDriver = R"(#include "Every/kinds/Point_点.h"
+const char* const kEveryKindCppDriver = R"(#include "Every/kinds/Aliases.h"
+#include "Every/kinds/Point_点.h"
 #include "Every/kinds/Cell.h"
-#include "Every/kinds/Aliases.h"
 #include "Every/kinds/Max_Of.h"
 #include "Every/kinds/Functions.h"
 #include "Every/kinds/Light.h"
@@ -352,10 +352,11 @@ int main()
     Meters meters = point.y;
     Table table;
     table[1] = "one";
+    Spot spot = &point;
     Light light = Red;
     Box<std::string, 3, int> box;
     box.set_content("kept");
-    return point.x == 1 && cell.number == 7 && meters == 2.5 && table[1] == "one" && MAX_OF(3, 4) == 4 &&
+    return point.x == 1 && cell.number == 7 && meters == 2.5 && table[1] == "one" && spot->y == 2.5 && MAX_OF(3, 4) == 4 &&
                    same(5) == 5 && light == 2 && value == 0 && box.get_content() == "kept"
                ? 0
                : 1;
@@ -525,7 +526,8 @@ using ShippedEveryKind = ShippedTemplateTest<EveryKindCase>;
 // the kind has none):
 //   struct "Point 点": int x = 1, double y
 //   union Cell: int number, float ratio
-//   typedef Aliases: Meters aliases double, Table std::map<int, std::string>
+//   typedef Aliases: Meters aliases double, Table std::map<int, std::string>,
+//     Spot the model's own "Point 点*"
 //     over two lines (the sheet keeps the aliased type as the body)
 //   macro "Max Of": MAX_OF(a, b)
 //   func_template Functions<T>: T same(T item)
@@ -547,6 +549,8 @@ TEST_P(ShippedEveryKind, EveryKindOfTheClassSheetIsWrittenOrNamedAsLeftOut)
     ZyClass* aliases = make("Aliases", "typedef");
     aliases->AddMethod(Operation(3, "", "Meters", "double"));
     aliases->AddMethod(Operation(3, "", "Table", "std::map<int,\r\nstd::string>\r\n"));
+    // A model's class aliased by the name the sheet shows.
+    aliases->AddMethod(Operation(3, "", "Spot", "Point 点*"));
     make("Max Of", "macro")->AddMethod(Operation(2, "", "MAX_OF", "((a) > (b) ? (a) : (b))", {"a", "b"}));
     ZyClass* functions = make("Functions", "func_template");
     functions->AddTPara(NewPara("", "T"));
