@@ -58,6 +58,7 @@
 #include "ZyLineFormat.h"
 #include "ZyLinkReread.h"
 #include "ZyLoadReport.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZyLogFont.h"
 #include "ZyMessage.h"
 #include "ZyMethod.h"

@@ -27,7 +27,16 @@ public:
     struct Entry
     {
         Kind kind;
+        // The English sentence, as logs, files and callers use it.
         std::string text;
+        // The same sentence without the place, in English, with %1, %2 …
+        // where the arguments stand: the main program shows it in the
+        // interface language.
+        std::string pattern;
+        // Names, paths, tags and numbers, as the file and the disk spell them.
+        std::vector<std::string> arguments;
+        // The package path the entry was read in, or empty.
+        std::string place;
     };
 
     bool IsEmpty() const { return m_vecEntries.empty(); }
@@ -35,7 +44,8 @@ public:
     std::size_t Count(Kind kind) const;
     // The texts of the entries of that kind from entry `first` on.
     std::vector<std::string> TextsOf(Kind kind, std::size_t first = 0) const;
-    void Add(Kind kind, const std::string& text);
+    // `pattern` is an English sentence with %1, %2 … for `arguments`.
+    void Add(Kind kind, const std::string& pattern, const std::vector<std::string>& arguments = {});
     void Clear() { m_vecEntries.clear(); }
 
     // The report of the read under way, or null outside a read.
@@ -45,13 +55,15 @@ public:
 
     // Adds an entry to the active report (if any) and records the error code
     // in the library's error state, once.
-    static void Record(Kind kind, const std::string& text, int errorCode);
+    static void Record(Kind kind, const std::string& pattern, const std::vector<std::string>& arguments,
+                       int errorCode);
     // Adds an entry to the active report (if any), recording no error code.
-    static void Note(Kind kind, const std::string& text);
+    static void Note(Kind kind, const std::string& pattern, const std::vector<std::string>& arguments = {});
     // A child element `tag` of a kind this version does not know, skipped
-    // inside `owner` ("the class 'A'"): recorded, and told unless it lies in
-    // a linked library, which is told when it is opened itself.
-    static void SkipUnknownChild(const std::string& tag, const std::string& owner);
+    // inside the element named `owner` (`pattern` says what kind it is, with
+    // %1 for the tag and %2 for the name): recorded, and told unless it lies
+    // in a linked library, which is told when it is opened itself.
+    static void SkipUnknownChild(const char* pattern, const std::string& tag, const std::string& owner);
 
     // Where the readers are: the package path that generic entries name.
     class Place
@@ -65,14 +77,26 @@ public:
     private:
         std::size_t m_previousLength;
     };
-    // "In package 'A/B': " while a package is being read, else empty.
-    static std::string PlacePrefix();
+    // The place of the read under way: "A/B" while a package is being read,
+    // else empty.
+    static std::string CurrentPlace();
+
+    // `pattern` with each %1 … %9 replaced by that argument; a number
+    // without an argument stays as it stands. Arguments are not searched
+    // again, so a name holding "%1" is shown as it is.
+    static std::string Fill(const std::string& pattern, const std::vector<std::string>& arguments);
+    // An entry's sentence from its pattern (in whatever language), its
+    // arguments and the place pattern, the place put in front when it has one.
+    static std::string Compose(const Entry& entry, const std::string& pattern, const std::string& placePattern);
 
     // Listens to the error state while the report is active: codes that the
     // element readers record without an entry of their own become generic entries.
     static void OnErrorRecorded(int code);
 
 private:
+    void AddAt(Kind kind, const std::string& pattern, const std::vector<std::string>& arguments,
+               const std::string& place);
+
     std::vector<Entry> m_vecEntries;
 
     static ZyLoadReport* s_pActive;

@@ -34,6 +34,7 @@
 #include "ZyApplicationConfig.h"
 #include "ZyFileKinds.h"
 #include "ZyLanguageExports.h"
+#include "ZyLoadReportPatterns.h"
 
 namespace {
 
@@ -116,8 +117,8 @@ void CollectMenuTexts(const QList<QAction*>& actions, QStringList& texts)
 
 // Every text the program's sources hand to tr() (or to the General pages'
 // row captions) or mark as an interface text, unescaped, with the file that first uses it; and the
-// tips of every button, the prompts of every palette tool and the rows of
-// the default formats.
+// tips of every button, the prompts of every palette tool, the rows of
+// the default formats and the lines of the load report.
 QMap<QString, QString> TranslatableSourceTexts()
 {
     QMap<QString, QString> texts;
@@ -161,6 +162,8 @@ QMap<QString, QString> TranslatableSourceTexts()
     for (const PaletteModeTable::Row& row : PaletteModeTable::Rows())
         if (row.prompt && *row.prompt)
             texts.insert(QString::fromUtf8(row.prompt), QStringLiteral("a palette tool's prompt"));
+    for (const char* pattern : ZyLoadReportPatterns::All())
+        texts.insert(QString::fromUtf8(pattern), QStringLiteral("a load report line"));
     return texts;
 }
 

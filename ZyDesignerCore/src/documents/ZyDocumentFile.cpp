@@ -8,6 +8,7 @@
 #include "ZyEnCrypt.h"
 #include "ZyFileStamp.h"
 #include "ZyLoadReport.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZySafeFile.h"
 #include "ZyUserMessage.h"
 
@@ -141,7 +142,7 @@ void ZyDocumentFile::ReportUnreadable(const std::string& path, const std::string
     // A caller with a report decides what the user sees: trying a file as one
     // kind before another must not reach the terminal.
     if (report)
-        report->Add(ZyLoadReport::Kind::UnreadableFile, "the file '" + path + "' could not be read: " + why + ".");
+        report->Add(ZyLoadReport::Kind::UnreadableFile, ZyLoadReportPatterns::kFileUnreadable, {path, why});
     else
         std::cerr << path << ": " << why << '\n';
 }

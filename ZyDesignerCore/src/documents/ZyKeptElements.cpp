@@ -5,6 +5,7 @@
 #include <xercesc/dom/DOM.hpp>
 
 #include "ZyLoadReport.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZyXml.h"
 
 using namespace xercesc;
@@ -60,12 +61,10 @@ void ZyKeptElements::Keep(const DOMElement* element, ZyLoadReport* report)
     else if (previous && !IsHeaderTag(ZyXml::NodeName(previous)))
         kept.after = KeyOf(previous);
     m_pLastRead = element;
-    const std::string note =
-        "a \"" + kept.tag + "\" element of an unknown kind was kept unread; saving writes it back as it was.";
     if (report && report == ZyLoadReport::Active())
-        ZyLoadReport::Note(ZyLoadReport::Kind::KeptElement, note);
+        ZyLoadReport::Note(ZyLoadReport::Kind::KeptElement, ZyLoadReportPatterns::kKeptUnread, {kept.tag});
     else if (report)
-        report->Add(ZyLoadReport::Kind::KeptElement, note);
+        report->Add(ZyLoadReport::Kind::KeptElement, ZyLoadReportPatterns::kKeptUnread, {kept.tag});
     m_vecKept.push_back(std::move(kept));
 }
 

@@ -11,6 +11,7 @@
 #include "ZyDiagram.h"
 #include "ZyGraphObject.h"
 #include "ZyLoadReport.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZyObject.h"
 #include "ZyPackage.h"
 #include "ZyPackageLibrary.h"
@@ -78,8 +79,8 @@ public:
             else if (diagram)
             {
                 ZyLoadReport::Note(ZyLoadReport::Kind::UnresolvedReference,
-                                   "a placement of '" + member->GetName() + "' on the diagram '" +
-                                       diagram->GetName() + "' is not shown: the library no longer holds it.");
+                                   ZyLoadReportPatterns::kPlacementGoneFromLibrary,
+                                   {member->GetName(), diagram->GetName()});
                 diagram->DelGraphObject(graph, false);
             }
         }
@@ -92,8 +93,7 @@ public:
         for (ZyRelation* relation : m_lost)
         {
             ZyLoadReport::Note(ZyLoadReport::Kind::UnresolvedReference,
-                               "the relation '" + relation->GetName() +
-                                   "' was removed: the library no longer holds one of its ends.");
+                               ZyLoadReportPatterns::kRelationEndGoneFromLibrary, {relation->GetName()});
             relation->SetRelationObject(nullptr, nullptr);
             const std::vector<ZyGraphObject*> graphs(relation->GetGraphObjectList().begin(),
                                                      relation->GetGraphObjectList().end());
@@ -132,8 +132,7 @@ private:
             else
             {
                 ZyLoadReport::Note(ZyLoadReport::Kind::UnresolvedReference,
-                                   "the object '" + object->GetName() +
-                                       "' lost its classifier: the library no longer holds it.");
+                                   ZyLoadReportPatterns::kObjectClassifierGoneFromLibrary, {object->GetName()});
                 object->ForgetClassifier(old);
             }
         }
@@ -144,8 +143,7 @@ private:
             else
             {
                 ZyLoadReport::Note(ZyLoadReport::Kind::UnresolvedReference,
-                                   "the state '" + state->GetName() +
-                                       "' lost its classifier: the library no longer holds it.");
+                                   ZyLoadReportPatterns::kStateClassifierGoneFromLibrary, {state->GetName()});
                 state->ForgetClassifier(old);
             }
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZyErrorState.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZyPackageLibrary.h"
 
 ZyLoadReport* ZyLoadReport::s_pActive = nullptr;
@@ -24,9 +25,42 @@ std::vector<std::string> ZyLoadReport::TextsOf(Kind kind, std::size_t first) con
     return texts;
 }
 
-void ZyLoadReport::Add(Kind kind, const std::string& text)
+void ZyLoadReport::Add(Kind kind, const std::string& pattern, const std::vector<std::string>& arguments)
 {
-    m_vecEntries.push_back({kind, text});
+    AddAt(kind, pattern, arguments, std::string());
+}
+
+void ZyLoadReport::AddAt(Kind kind, const std::string& pattern, const std::vector<std::string>& arguments,
+                         const std::string& place)
+{
+    Entry entry{kind, std::string(), pattern, arguments, place};
+    entry.text = Compose(entry, pattern, ZyLoadReportPatterns::kInPackage);
+    m_vecEntries.push_back(std::move(entry));
+}
+
+std::string ZyLoadReport::Fill(const std::string& pattern, const std::vector<std::string>& arguments)
+{
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+    {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const std::size_t number = next >= '1' && next <= '9' ? static_cast<std::size_t>(next - '0') : 0;
+        if (pattern[i] == '%' && number != 0 && number <= arguments.size())
+        {
+            text += arguments[number - 1];
+            ++i;
+        }
+        else
+            text += pattern[i];
+    }
+    return text;
+}
+
+std::string ZyLoadReport::Compose(const Entry& entry, const std::string& pattern, const std::string& placePattern)
+{
+    const std::string sentence = Fill(pattern, entry.arguments);
+    return entry.place.empty() ? sentence : Fill(placePattern, {entry.place, sentence});
 }
 
 ZyLoadReport* ZyLoadReport::SetActive(ZyLoadReport* report)
@@ -39,28 +73,28 @@ ZyLoadReport* ZyLoadReport::SetActive(ZyLoadReport* report)
     return previous;
 }
 
-void ZyLoadReport::Record(Kind kind, const std::string& text, int errorCode)
+void ZyLoadReport::Record(Kind kind, const std::string& pattern, const std::vector<std::string>& arguments,
+                          int errorCode)
 {
     if (s_pActive)
-        s_pActive->Add(kind, PlacePrefix() + text);
+        s_pActive->AddAt(kind, pattern, arguments, CurrentPlace());
     // The entry above says it better than the generic one would.
     s_bRecording = true;
     SetZyLastError(errorCode);
     s_bRecording = false;
 }
 
-void ZyLoadReport::Note(Kind kind, const std::string& text)
+void ZyLoadReport::Note(Kind kind, const std::string& pattern, const std::vector<std::string>& arguments)
 {
     if (s_pActive)
-        s_pActive->Add(kind, PlacePrefix() + text);
+        s_pActive->AddAt(kind, pattern, arguments, CurrentPlace());
 }
 
-void ZyLoadReport::SkipUnknownChild(const std::string& tag, const std::string& owner)
+void ZyLoadReport::SkipUnknownChild(const char* pattern, const std::string& tag, const std::string& owner)
 {
     if (!ZyPackageLibrary::InLinkRead())
     {
-        Record(Kind::SkippedElement, "a \"" + tag + "\" element inside " + owner + " was skipped: it has no place there in this version.",
-               ZyErrorUnknownChild);
+        Record(Kind::SkippedElement, pattern, {tag, owner}, ZyErrorUnknownChild);
         return;
     }
     s_bRecording = true;
@@ -75,21 +109,20 @@ void ZyLoadReport::OnErrorRecorded(int code)
     switch (code)
     {
     case ZyErrorChildRefused:
-        s_pActive->Add(Kind::RefusedChild, PlacePrefix() + "a part of an element was refused by its owner and left out.");
+        Note(Kind::RefusedChild, ZyLoadReportPatterns::kPartRefused);
         break;
     case ZyErrorUnknownChild:
         // A linked library is never written by the file that links it: what
         // it skips is told when the library itself is opened.
         if (ZyPackageLibrary::InLinkRead())
             break;
-        s_pActive->Add(Kind::SkippedElement, PlacePrefix() + "a part of an element of an unknown kind was skipped.");
+        Note(Kind::SkippedElement, ZyLoadReportPatterns::kPartOfUnknownKind);
         break;
     case ZyErrorNullElementId:
-        s_pActive->Add(Kind::RemovedGraphic, PlacePrefix() + "a graphic record without a usable element was left out.");
+        Note(Kind::RemovedGraphic, ZyLoadReportPatterns::kGraphicWithoutElement);
         break;
     default:
-        s_pActive->Add(Kind::UnreadableChild, PlacePrefix() + "a part of the file was left out (error " +
-                                                  std::to_string(code) + ").");
+        Note(Kind::UnreadableChild, ZyLoadReportPatterns::kPartLeftOut, {std::to_string(code)});
         break;
     }
 }
@@ -110,9 +143,7 @@ ZyLoadReport::Place::~Place()
         s_strPlace.resize(m_previousLength);
 }
 
-std::string ZyLoadReport::PlacePrefix()
+std::string ZyLoadReport::CurrentPlace()
 {
-    if (!s_pActive || s_strPlace.empty())
-        return std::string();
-    return "In package '" + s_strPlace + "': ";
+    return s_pActive ? s_strPlace : std::string();
 }

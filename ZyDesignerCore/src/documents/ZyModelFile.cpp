@@ -14,6 +14,7 @@
 #include "ZyErrorState.h"
 #include "ZyKeptElements.h"
 #include "ZyLoadReport.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZyPackage.h"
 #include "ZyPackageLibrary.h"
 #include "ZyPackageXml.h"
@@ -63,8 +64,7 @@ void AddTopPackage(ZyvaneModel& model, ZyPackage* package, const std::string& ta
 {
     if (!package)
     {
-        ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild,
-                           "a \"" + tag + "\" element could not be read and was left out.");
+        ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild, ZyLoadReportPatterns::kElementUnreadable, {tag});
         return;
     }
     // The model may hand its default package's setting down; the file's own
@@ -82,8 +82,7 @@ void AddTopPackage(ZyvaneModel& model, ZyPackage* package, const std::string& ta
     const std::string name = package->GetName();
     // Deleting it also drops whatever it and its contents entered in the read maps.
     delete package;
-    ZyLoadReport::Record(ZyLoadReport::Kind::RefusedChild,
-                         "the package '" + name + "' was left out: the model already holds one of that name.",
+    ZyLoadReport::Record(ZyLoadReport::Kind::RefusedChild, ZyLoadReportPatterns::kNameTakenInModel, {name},
                          ZyErrorChildRefused);
 }
 
@@ -256,7 +255,7 @@ ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report, co
         // Nothing said without a report: a file of another kind is tried
         // as a model first, and that is no failure.
         if (report)
-            report->Add(ZyLoadReport::Kind::UnreadableFile, "the file '" + path + "' is not a model file.");
+            report->Add(ZyLoadReport::Kind::UnreadableFile, ZyLoadReportPatterns::kNotAModelFile, {path});
         return nullptr;
     }
     ZyPackageLibrary::KeepReferencesIntoPlaceholders();

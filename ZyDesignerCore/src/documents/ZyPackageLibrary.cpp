@@ -19,6 +19,7 @@
 #include "ZyEnCrypt.h"
 #include "ZyGraphObject.h"
 #include "ZyLoadReport.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZyPackage.h"
 #include "ZyPackageXml.h"
 #include "ZyReadSession.h"
@@ -273,7 +274,7 @@ void ReportUnreadPlain(const std::string& path, const std::string& why, ZyLoadRe
     if (why != kNotALibrary)
         ZyDocumentFile::ReportUnreadable(path, why, report);
     else if (report)
-        report->Add(ZyLoadReport::Kind::UnreadableFile, "the file '" + path + "' could not be read: " + why + ".");
+        report->Add(ZyLoadReport::Kind::UnreadableFile, ZyLoadReportPatterns::kFileUnreadable, {path, why});
 }
 
 // `path` is the link's file name as stored, and stays the placeholder's:
@@ -294,10 +295,12 @@ ZyPackage* MakePlaceholder(const std::string& path, const std::string& resolved,
     if (resolved != path)
         placeholder->SetStoredLinkName(ZyEnCrypt::ToWide(path));
     Placeholders().push_back(placeholder->GetGuid());
-    const std::string shown = resolved == path ? "'" + path + "'" : "'" + path + "' ('" + resolved + "')";
-    ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableLibrary,
-                       "the library " + shown + " could not be read (" + reason +
-                           "): the link to it is kept without contents and saved as it was.");
+    if (resolved == path)
+        ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableLibrary, ZyLoadReportPatterns::kLibraryUnreadable,
+                           {path, reason});
+    else
+        ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableLibrary, ZyLoadReportPatterns::kLibraryUnreadableAt,
+                           {path, resolved, reason});
     return placeholder;
 }
 
@@ -440,14 +443,10 @@ ZyPackage* ZyPackageLibrary::ReadLink(const DOMNode* node)
         library->SetLibraryLink(1);
         // Saved from now on by where it was found.
         if (located.otherCopy)
-            ZyLoadReport::Note(ZyLoadReport::Kind::FoundElsewhere,
-                               "the library '" + stored + "' belongs to another copy of this project; the copy '" +
-                                   path + "', which lies beside this file as that one lies beside its copy, was "
-                                   "read instead and is saved by that place.");
+            ZyLoadReport::Note(ZyLoadReport::Kind::FoundElsewhere, ZyLoadReportPatterns::kLibraryOfOtherCopy,
+                               {stored, path});
         else if (moved)
-            ZyLoadReport::Note(ZyLoadReport::Kind::FoundElsewhere,
-                               "the library '" + stored + "' was not found there; it was read from '" + path +
-                                   "', where it lies relative to this file, and is saved by that place.");
+            ZyLoadReport::Note(ZyLoadReport::Kind::FoundElsewhere, ZyLoadReportPatterns::kLibraryMoved, {stored, path});
         else if (stored != path)
             library->SetStoredLinkName(ZyEnCrypt::ToWide(stored));
         return library;
@@ -516,10 +515,8 @@ void ZyPackageLibrary::KeepReferencesIntoPlaceholders()
         ZyPackage::EnterReadObject(standIn);
         ++kept;
     }
-    ZyLoadReport::Note(ZyLoadReport::Kind::KeptReference,
-                       std::to_string(kept) +
-                           " element(s) that the file refers to were not found; they are taken to belong to a "
-                           "library that could not be read, and the references to them are kept.");
+    ZyLoadReport::Note(ZyLoadReport::Kind::KeptReference, ZyLoadReportPatterns::kReferencesKept,
+                       {std::to_string(kept)});
 }
 
 ZyPackageLibrary::LinkHolder::LinkHolder(const std::string& path)

@@ -12,6 +12,7 @@
 #include "ZyElementIO.h"
 #include "ZyEnCrypt.h"
 #include "ZyErrorState.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZyModelFile.h"
 #include "ZyPackage.h"
 #include "ZyPackageLibrary.h"
@@ -395,9 +396,8 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
                 {
                     std::string memberName;
                     ZyXml::GetAttribute(element, "Name", memberName);
-                    keptReport.Add(ZyLoadReport::Kind::SkippedElement,
-                                   "a \"" + ZyXml::NodeName(inner) + "\" element of an unknown kind inside the member '" +
-                                       memberName + "' was skipped.");
+                    keptReport.Add(ZyLoadReport::Kind::SkippedElement, ZyLoadReportPatterns::kSkippedInMember,
+                                   {ZyXml::NodeName(inner), memberName});
                 }
             UnreadMember member;
             member.library = isLibrary;

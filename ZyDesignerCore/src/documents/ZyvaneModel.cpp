@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ZyActor.h"
@@ -11,6 +13,7 @@
 #include "ZyClass.h"
 #include "ZyInterface.h"
 #include "ZyLoadReport.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZyMethod.h"
 #include "ZyModelFile.h"
 #include "ZyObject.h"
@@ -113,19 +116,27 @@ const std::vector<CounterEntry>& Counters()
     return counters;
 }
 
+// Tells `onDiagram` with the diagram's name after the other arguments when a
+// graphic object lies on a diagram, else `alone`; with an error code, the
+// error state learns it too.
+void RecordOnDiagram(const ZyDiagram* diagram, ZyLoadReport::Kind kind, const char* onDiagram, const char* alone,
+                     std::vector<std::string> arguments, int errorCode)
+{
+    if (diagram)
+        arguments.push_back(diagram->GetName());
+    if (errorCode)
+        ZyLoadReport::Record(kind, diagram ? onDiagram : alone, arguments, errorCode);
+    else
+        ZyLoadReport::Note(kind, diagram ? onDiagram : alone, arguments);
+}
+
 // A graphic object whose element never turned up, or names something no
 // graphic object can show, is dropped and counted: its diagram deletes it.
 // One that lies on no diagram is only taken out of the pass, unbound.
-std::string DiagramNameOf(const ZyGraphObjectRoot* graph)
-{
-    return graph->GetDiagram() ? " on the diagram '" + graph->GetDiagram()->GetName() + "'" : std::string();
-}
-
 void RemoveGraphObjectFromDiagram(ZyGraphObject* graph)
 {
-    ZyLoadReport::Record(ZyLoadReport::Kind::RemovedGraphic,
-                         "a placement" + DiagramNameOf(graph) + " was removed: the element it showed was not found.",
-                         ZyErrorNullElementId);
+    RecordOnDiagram(graph->GetDiagram(), ZyLoadReport::Kind::RemovedGraphic, ZyLoadReportPatterns::kPlacementRemovedOn,
+                    ZyLoadReportPatterns::kPlacementRemoved, {}, ZyErrorNullElementId);
     graph->SetObject(nullptr);
     if (ZyDiagram* diagram = graph->GetDiagram())
         if (diagram->DelGraphObject(graph, false))
@@ -135,7 +146,8 @@ void RemoveGraphObjectFromDiagram(ZyGraphObject* graph)
 
 // A graphic object of a library that shows what the read does not hold: its
 // diagram keeps it aside, unshown, and writes it back where it stood.
-void HoldGraphObjectAside(ZyGraphObject* graph, const ZyGuid& element, const std::string& told)
+void HoldGraphObjectAside(ZyGraphObject* graph, const ZyGuid& element, const char* onDiagram, const char* alone,
+                          const std::vector<std::string>& arguments = {})
 {
     ZyPackage::m_mapOfRequestObjectIDForGraph.erase(graph);
     ZyDiagram* diagram = graph->GetDiagram();
@@ -144,17 +156,18 @@ void HoldGraphObjectAside(ZyGraphObject* graph, const ZyGuid& element, const std
         RemoveGraphObjectFromDiagram(graph);
         return;
     }
-    ZyLoadReport::Note(ZyLoadReport::Kind::KeptReference, told);
+    RecordOnDiagram(diagram, ZyLoadReport::Kind::KeptReference, onDiagram, alone, arguments, 0);
 }
 
-std::string LineOfKeptRelationText(const std::string& relation, const ZyGraphObject& graph, bool libraryOnItsOwn)
+// A line of a relation kept out of sight, held aside with it.
+void HoldLineAside(ZyGraphObject* line, const ZyGuid& relation, const std::string& name, bool libraryOnItsOwn)
 {
-    const std::string line = "the line" + DiagramNameOf(&graph) + " of the relation '" + relation + "'";
     if (libraryOnItsOwn)
-        return line + " is not shown: the relation leads outside the library. It is kept in the file, and a model "
-                      "that holds its other end shows it.";
-    return line + " of a linked library is not shown: the relation's other end is not in this model. It is kept, "
-                  "and a model that holds that end shows it.";
+        HoldGraphObjectAside(line, relation, ZyLoadReportPatterns::kLineLeadsOutOfLibraryOn,
+                             ZyLoadReportPatterns::kLineLeadsOutOfLibrary, {name});
+    else
+        HoldGraphObjectAside(line, relation, ZyLoadReportPatterns::kLinkedLineEndMissingOn,
+                             ZyLoadReportPatterns::kLinkedLineEndMissing, {name});
 }
 
 // The lines of a relation that is kept out of sight go aside with it.
@@ -162,20 +175,19 @@ void HoldLinesAside(ZyRelation& relation, bool libraryOnItsOwn)
 {
     const std::list<ZyGraphObject*> lines = relation.GetGraphObjectList();
     for (ZyGraphObject* line : lines)
-        HoldGraphObjectAside(line, relation.GetGuid(),
-                             LineOfKeptRelationText(relation.GetName(), *line, libraryOnItsOwn));
+        HoldLineAside(line, relation.GetGuid(), relation.GetName(), libraryOnItsOwn);
 }
 
 // The same for a sequence mark or object link that cannot be bound.
 void RemoveMarkFromDiagram(ZyGraphObjectRoot* mark)
 {
-    const char* what = dynamic_cast<ZyObjectLink*>(mark)       ? "an object link"
-                       : dynamic_cast<ZyActivation*>(mark)     ? "an activation"
-                       : dynamic_cast<ZyDestructionMarker*>(mark) ? "a destruction marker"
-                                                                  : "a mark";
-    ZyLoadReport::Record(ZyLoadReport::Kind::RemovedGraphic,
-                         std::string(what) + DiagramNameOf(mark) + " was removed: an element it points at was not found.",
-                         ZyErrorNullElementId);
+    using P = ZyLoadReportPatterns;
+    const auto [onDiagram, alone] =
+        dynamic_cast<ZyObjectLink*>(mark)          ? std::pair(P::kObjectLinkRemovedOn, P::kObjectLinkRemoved)
+        : dynamic_cast<ZyActivation*>(mark)        ? std::pair(P::kActivationRemovedOn, P::kActivationRemoved)
+        : dynamic_cast<ZyDestructionMarker*>(mark) ? std::pair(P::kDestructionMarkerRemovedOn, P::kDestructionMarkerRemoved)
+                                                   : std::pair(P::kMarkRemovedOn, P::kMarkRemoved);
+    RecordOnDiagram(mark->GetDiagram(), ZyLoadReport::Kind::RemovedGraphic, onDiagram, alone, {}, ZyErrorNullElementId);
     if (ZyDiagram* diagram = mark->GetDiagram())
         if (diagram->DelOtherGraphObject(mark))
             return;
@@ -516,8 +528,7 @@ void ZyvaneModel::AdjustRelation(bool keepUnresolvedRelations)
             {
                 object->ClearAttribute();
                 ZyLoadReport::Note(ZyLoadReport::Kind::UnresolvedReference,
-                                   "the classifier of the object '" + object->GetName() +
-                                       "' was not found: the object keeps no attribute values.");
+                                   ZyLoadReportPatterns::kObjectClassifierNotFound, {object->GetName()});
             }
         }
         else if (auto* state = dynamic_cast<ZyState*>(element))
@@ -527,7 +538,7 @@ void ZyvaneModel::AdjustRelation(bool keepUnresolvedRelations)
                 state->SetClassifier(classifier);
             else
                 ZyLoadReport::Note(ZyLoadReport::Kind::UnresolvedReference,
-                                   "the classifier of the state '" + state->GetName() + "' was not found.");
+                                   ZyLoadReportPatterns::kStateClassifierNotFound, {state->GetName()});
         }
         ZyPackage::m_mapOfRequestObjectID.erase(element);
     }
@@ -552,10 +563,8 @@ void ZyvaneModel::AdjustRelation(bool keepUnresolvedRelations)
         }
         else if (ZyPackage* package = relation->GetParentPkg(); package && keepUnresolvedRelations)
         {
-            ZyLoadReport::Note(ZyLoadReport::Kind::KeptReference,
-                               "the relation '" + relation->GetName() +
-                                   "' is not shown: one of its ends lies outside the library. It is kept in the "
-                                   "file, and a model that holds that end shows it.");
+            ZyLoadReport::Note(ZyLoadReport::Kind::KeptReference, ZyLoadReportPatterns::kRelationLeadsOutOfLibrary,
+                               {relation->GetName()});
             // Before the package keeps it, which would drop its lines.
             HoldLinesAside(*relation, true);
             keptRelations.emplace(relation->GetGuid(), relation->GetName());
@@ -566,18 +575,16 @@ void ZyvaneModel::AdjustRelation(bool keepUnresolvedRelations)
         {
             // A linked library's file is never written through the model, so
             // the relation stays in it: only this model cannot show it.
-            ZyLoadReport::Note(ZyLoadReport::Kind::KeptReference,
-                               "the relation '" + relation->GetName() +
-                                   "' of a linked library is not shown: one of its ends is not in this model. "
-                                   "The library file keeps it.");
+            ZyLoadReport::Note(ZyLoadReport::Kind::KeptReference, ZyLoadReportPatterns::kLinkedRelationEndMissing,
+                               {relation->GetName()});
             HoldLinesAside(*relation, false);
             keptRelations.emplace(relation->GetGuid(), relation->GetName());
             package->DelRelation(relation);
         }
         else if (ZyPackage* package = relation->GetParentPkg())
         {
-            ZyLoadReport::Note(ZyLoadReport::Kind::UnresolvedReference,
-                               "the relation '" + relation->GetName() + "' was removed: one of its ends was not found.");
+            ZyLoadReport::Note(ZyLoadReport::Kind::UnresolvedReference, ZyLoadReportPatterns::kRelationEndNotFound,
+                               {relation->GetName()});
             package->DelRelation(relation);
         }
         else
@@ -627,25 +634,21 @@ void ZyvaneModel::AdjustRelation(bool keepUnresolvedRelations)
         }
         else if (const auto kept = keptRelations.find(guid); kept != keptRelations.end())
         {
-            HoldGraphObjectAside(graph, guid, LineOfKeptRelationText(kept->second, *graph, keepUnresolvedRelations));
+            HoldLineAside(graph, guid, kept->second, keepUnresolvedRelations);
         }
         else if (keepUnresolvedRelations)
         {
             // Read on its own, a library cannot reach the model it was
             // written from: what its diagrams show of that model waits for
             // the next save.
-            HoldGraphObjectAside(graph, guid,
-                                 "a placement" + DiagramNameOf(graph) +
-                                     " is not shown: the element it shows lies outside the library. It is kept "
-                                     "in the file, and a model that holds that element shows it.");
+            HoldGraphObjectAside(graph, guid, ZyLoadReportPatterns::kPlacementOutsideLibraryOn,
+                                 ZyLoadReportPatterns::kPlacementOutsideLibrary);
         }
         else if (graph->GetDiagram() && graph->GetDiagram()->IsInLinkLibrary())
         {
             // A linked library's file is never written through the model.
-            HoldGraphObjectAside(graph, guid,
-                                 "a placement" + DiagramNameOf(graph) +
-                                     " of a linked library is not shown: the element it shows is not in this "
-                                     "model. The library file keeps it.");
+            HoldGraphObjectAside(graph, guid, ZyLoadReportPatterns::kLinkedPlacementMissingOn,
+                                 ZyLoadReportPatterns::kLinkedPlacementMissing);
         }
         else
         {

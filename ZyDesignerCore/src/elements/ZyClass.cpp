@@ -5,6 +5,7 @@
 #include "ZyAttribute.h"
 #include "ZyErrorState.h"
 #include "ZyLoadReport.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZyMethod.h"
 #include "ZyPara.h"
 #include "ZyRelation.h"
@@ -274,6 +275,7 @@ void ZyClass::Read(ZyObjectRoot* object, const DOMElement* element)
         }
         else if (!ZyXml::NameIs(child, u"Guid"))
             // Written by a newer version; the class has no place to keep it.
-            ZyLoadReport::SkipUnknownChild(ZyXml::NodeName(child), "the class '" + cls->GetName() + "'");
+            ZyLoadReport::SkipUnknownChild(ZyLoadReportPatterns::kSkippedInClass, ZyXml::NodeName(child),
+                                           cls->GetName());
     }
 }

@@ -3,6 +3,7 @@
 #include "ZyAttribute.h"
 #include "ZyErrorState.h"
 #include "ZyLoadReport.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZyMethod.h"
 #include "ZyXml.h"
 
@@ -90,7 +91,8 @@ void ZyInterface::Read(ZyObjectRoot* object, const DOMElement* element)
         if (!ZyXml::NameIs(child, u"Method"))
         {
             // Written by a newer version; the interface has no place to keep it.
-            ZyLoadReport::SkipUnknownChild(ZyXml::NodeName(child), "the interface '" + face->GetName() + "'");
+            ZyLoadReport::SkipUnknownChild(ZyLoadReportPatterns::kSkippedInInterface, ZyXml::NodeName(child),
+                                           face->GetName());
             continue;
         }
         if (ZyMethod* method = ZyMethod::Read(child); method && !face->AddMethod(method))

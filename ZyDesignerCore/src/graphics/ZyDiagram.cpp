@@ -11,6 +11,7 @@
 #include "ZyGraphObject.h"
 #include "ZyLine.h"
 #include "ZyLoadReport.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZyObjectLink.h"
 #include "ZyPackage.h"
 #include "ZyPolyLine.h"
@@ -68,8 +69,8 @@ void AddReadShape(ZyDiagram* diagram, const DOMNode* child)
     if (!shape)
     {
         if (GetZyErrorCount() == errorsBefore)
-            ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild,
-                               std::string("a \"") + Kind::kElementName + "\" record that could not be read was left out.");
+            ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild, ZyLoadReportPatterns::kRecordUnreadable,
+                               {Kind::kElementName});
     }
     else if (!diagram->AddOtherGraphObject(shape))
     {

@@ -33,6 +33,7 @@
 #include "ZyGeneralizationRelation.h"
 #include "ZyInterface.h"
 #include "ZyLoadReport.h"
+#include "ZyLoadReportPatterns.h"
 #include "ZyMessage.h"
 #include "ZyNode.h"
 #include "ZyNote.h"
@@ -62,22 +63,14 @@ constexpr int kPackageLibraryIndex = 38;
 constexpr int kLibraryLinkIndex = 40;
 constexpr int kTableSize = 41;
 
-std::string Quoted(const std::string& text)
-{
-    return "'" + text + "'";
-}
-
 void NoteUnreadable(const char* tag)
 {
-    ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild,
-                       "a \"" + std::string(tag) + "\" element could not be read and was left out.");
+    ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild, ZyLoadReportPatterns::kElementUnreadable, {tag});
 }
 
 void RecordRefused(const char* tag, const std::string& name)
 {
-    ZyLoadReport::Record(ZyLoadReport::Kind::RefusedChild,
-                         "the " + std::string(tag) + " " + Quoted(name) +
-                             " was left out: the package already holds one of that name.",
+    ZyLoadReport::Record(ZyLoadReport::Kind::RefusedChild, ZyLoadReportPatterns::kNameTakenInPackage, {tag, name},
                          ZyErrorChildRefused);
 }
 
@@ -231,10 +224,8 @@ public:
     {
         if (g_iPackageDepth <= ZyPackageXml::kMaxPackageDepth)
             return false;
-        ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild,
-                           "a \"" + std::string(tag) + "\" element nested deeper than " +
-                               std::to_string(ZyPackageXml::kMaxPackageDepth) +
-                               " packages was left out with everything in it.");
+        ZyLoadReport::Note(ZyLoadReport::Kind::UnreadableChild, ZyLoadReportPatterns::kNestedTooDeep,
+                           {tag, std::to_string(ZyPackageXml::kMaxPackageDepth)});
         return true;
     }
 };
@@ -349,10 +340,8 @@ void SettleObjectsOf(ZyPackage& package)
         marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
         for (ZySequenceMark* mark : marks)
             if (ZyDiagram* diagram = mark->GetDiagram(); diagram && diagram->DelOtherGraphObject(mark))
-                ZyLoadReport::Record(ZyLoadReport::Kind::RemovedGraphic,
-                                     "a mark on the refused object '" + name + "' on diagram '" +
-                                         diagram->GetName() + "' was removed with it.",
-                                     ZyErrorNullElementId);
+                ZyLoadReport::Record(ZyLoadReport::Kind::RemovedGraphic, ZyLoadReportPatterns::kMarkOfRefusedObject,
+                                     {name, diagram->GetName()}, ZyErrorNullElementId);
         package.DelObject(object);
         RecordRefused(ZyObject::kElementName, name);
     }
@@ -539,8 +528,7 @@ void ZyPackageXml::ReadLibraryChildren(ZyPackage& package, const DOMElement* ele
             // what it keeps is told when the library itself is opened.
             package.KeptElements().Keep(child, ZyPackageLibrary::InLinkRead() ? nullptr : ZyLoadReport::Active());
         else
-            ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement,
-                               "a \"" + tag + "\" element was skipped: a package library does not hold it.");
+            ZyLoadReport::Note(ZyLoadReport::Kind::SkippedElement, ZyLoadReportPatterns::kSkippedInLibrary, {tag});
     });
 }
 

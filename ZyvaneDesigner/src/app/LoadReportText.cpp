@@ -1,7 +1,11 @@
 #include "LoadReportText.h"
 
+#include <QCoreApplication>
+
 #include "StringTable.h"
+#include "ZyLanguageExports.h"
 #include "ZyLoadReport.h"
+#include "ZyLoadReportPatterns.h"
 
 QString LoadReportText::Listed(const QString& heading, const std::vector<QString>& lines)
 {
@@ -15,11 +19,19 @@ QString LoadReportText::Listed(const QString& heading, const std::vector<QString
 
 namespace {
 
+// The interface language's form of an English pattern; the pattern itself
+// where the catalog has none.
+std::string Shown(const std::string& pattern)
+{
+    return QCoreApplication::translate(ZY_LANGUAGE_INTERFACE_CONTEXT, pattern.c_str()).toStdString();
+}
+
 std::vector<QString> EntryLines(const ZyLoadReport& report)
 {
     std::vector<QString> lines;
+    const std::string inPackage = Shown(ZyLoadReportPatterns::kInPackage);
     for (const ZyLoadReport::Entry& entry : report.GetEntries())
-        lines.push_back(QString::fromStdString(entry.text));
+        lines.push_back(QString::fromStdString(ZyLoadReport::Compose(entry, Shown(entry.pattern), inPackage)));
     return lines;
 }
 
