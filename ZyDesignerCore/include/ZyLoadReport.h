@@ -44,6 +44,8 @@ public:
     std::size_t Count(Kind kind) const;
     // The texts of the entries of that kind from entry `first` on.
     std::vector<std::string> TextsOf(Kind kind, std::size_t first = 0) const;
+    // The entries of that kind from entry `first` on.
+    std::vector<Entry> EntriesOf(Kind kind, std::size_t first = 0) const;
     // `pattern` is an English sentence with %1, %2 … for `arguments`.
     void Add(Kind kind, const std::string& pattern, const std::vector<std::string>& arguments = {});
     void Clear() { m_vecEntries.clear(); }

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "ZyLoadReport.h"
+
 // A document the user saves to a file of its own: a model, a package library
 // or the workspace. The file commands name, save and list all three through
 // this alone; what differs between them stays with each document.
@@ -26,8 +28,8 @@ public:
     // What the read of the file skipped and a save cannot write back (parts
     // of a kind this version does not know, deep inside an element): the
     // save names them before it writes over the file that still holds them.
-    const std::vector<std::string>& GetDroppedAtRead() const { return m_vecDroppedAtRead; }
-    void SetDroppedAtRead(std::vector<std::string> dropped) { m_vecDroppedAtRead = std::move(dropped); }
+    const std::vector<ZyLoadReport::Entry>& GetDroppedAtRead() const { return m_vecDroppedAtRead; }
+    void SetDroppedAtRead(std::vector<ZyLoadReport::Entry> dropped) { m_vecDroppedAtRead = std::move(dropped); }
 
 protected:
     ZySavable() = default;
@@ -37,5 +39,5 @@ protected:
     ~ZySavable() = default;
 
 private:
-    std::vector<std::string> m_vecDroppedAtRead;
+    std::vector<ZyLoadReport::Entry> m_vecDroppedAtRead;
 };

@@ -161,8 +161,7 @@ TEST_P(LoadReportLinesEndToEndTest, EveryLineOfAModelsReadIsInTheChosenLanguage)
                             "writes it back as it was.\n"
                             "- the relation '依赖_1' was removed: one of its ends was not found.")
                             .arg(model, stored, library));
-        return;
-    }
+    } else {
     for (const QString& line :
          {QStringLiteral("text:“%1”已打开").arg(model),
           QStringLiteral("\n- 在原位置找不到库“%1”；已从“%2”读取，它相对于此文件位于该处，今后按该位置保存。\n").arg(stored, library),
@@ -176,6 +175,19 @@ TEST_P(LoadReportLinesEndToEndTest, EveryLineOfAModelsReadIsInTheChosenLanguage)
                                 QStringLiteral("FutureThing"), QStringLiteral("依赖_1")})
         words.remove(name);
     EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << words.toStdString();
+    }
+
+    // Model > Save first asks whether to drop what the read skipped, naming
+    // it in the same language.
+    env.services.answers = {IUiServices::Answer::Cancel};
+    OpenThroughMenu(ID_MODEL_SAVE, model);
+    ASSERT_EQ(env.services.irreversibleDetails.size(), 1) << env.services.log.join(u'\n').toStdString();
+    const QString asked = env.services.irreversibleDetails.front();
+    const QString skipped =
+        GetParam() ? QStringLiteral("\n- 在包“货架”中：类“Kiste”中的“Zukunft”元素已跳过：此版本中它在那里没有位置。")
+                   : QStringLiteral("\n- In package '货架': a \"Zukunft\" element inside the class 'Kiste' was skipped: "
+                                    "it has no place there in this version.");
+    EXPECT_TRUE(asked.contains(skipped)) << asked.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LoadReportLinesEndToEndTest, testing::Bool(),

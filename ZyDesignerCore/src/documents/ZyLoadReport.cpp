@@ -25,6 +25,15 @@ std::vector<std::string> ZyLoadReport::TextsOf(Kind kind, std::size_t first) con
     return texts;
 }
 
+std::vector<ZyLoadReport::Entry> ZyLoadReport::EntriesOf(Kind kind, std::size_t first) const
+{
+    std::vector<Entry> entries;
+    for (std::size_t i = first; i < m_vecEntries.size(); ++i)
+        if (m_vecEntries[i].kind == kind)
+            entries.push_back(m_vecEntries[i]);
+    return entries;
+}
+
 void ZyLoadReport::Add(Kind kind, const std::string& pattern, const std::vector<std::string>& arguments)
 {
     AddAt(kind, pattern, arguments, std::string());

@@ -262,6 +262,6 @@ ZyvaneModel* ZyModelFile::Read(const std::string& path, ZyLoadReport* report, co
     ZyvaneModel::AdjustRelation();
     model->SetModifyFlag(false);
     model->SetFileNameUtf8(path);
-    model->SetDroppedAtRead(told.TextsOf(ZyLoadReport::Kind::SkippedElement, firstEntry));
+    model->SetDroppedAtRead(told.EntriesOf(ZyLoadReport::Kind::SkippedElement, firstEntry));
     return model.release();
 }

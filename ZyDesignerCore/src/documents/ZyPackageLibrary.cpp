@@ -399,7 +399,7 @@ ZyPackage* ZyPackageLibrary::Read(const std::string& path, bool nested, ZyLoadRe
     // from: relations into that model are kept for the next save.
     ZyvaneModel::AdjustRelation(true);
     library->SetModifyFlag(false);
-    library->SetDroppedAtRead(told.TextsOf(ZyLoadReport::Kind::SkippedElement, firstEntry));
+    library->SetDroppedAtRead(told.EntriesOf(ZyLoadReport::Kind::SkippedElement, firstEntry));
     return library.release();
 }
 

@@ -467,7 +467,7 @@ ZyWorkspace* ZyWorkspace::Read(const std::string& path, bool wide, std::vector<U
     workspace->m_vecUnread = missing;
     workspace->m_vecMoved = std::move(moved);
     workspace->m_keptElements = std::move(kept);
-    workspace->SetDroppedAtRead(keptReport.TextsOf(ZyLoadReport::Kind::SkippedElement));
+    workspace->SetDroppedAtRead(keptReport.EntriesOf(ZyLoadReport::Kind::SkippedElement));
     workspace->m_readReport = std::move(keptReport);
     if (unread)
         *unread = std::move(missing);

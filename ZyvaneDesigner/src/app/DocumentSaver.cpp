@@ -10,6 +10,7 @@
 #include "IUiServices.h"
 #include "IWorkspaceHost.h"
 #include "LinkRefresh.h"
+#include "LoadReportText.h"
 #include "SavableDocument.h"
 #include "SaveTargetGuard.h"
 #include "StringTable.h"
@@ -181,12 +182,12 @@ DocumentSaver::Outcome DocumentSaver::Write(const SavableDocument& document, con
 
 bool DocumentSaver::AgreesToDropUnreadParts(const SavableDocument& document, const std::string& path)
 {
-    const std::vector<std::string>& dropped = document.DroppedAtRead();
+    const std::vector<ZyLoadReport::Entry>& dropped = document.DroppedAtRead();
     if (dropped.empty())
         return true;
     QString details = QString::fromStdString(path);
     for (std::size_t i = 0; i < dropped.size() && i < kListedParts; ++i)
-        details += QStringLiteral("\n- ") + QString::fromStdString(dropped[i]);
+        details += QStringLiteral("\n- ") + LoadReportText::Line(dropped[i]);
     if (dropped.size() > kListedParts)
         details += u'\n' + StringTable::Text(StringTable::kAndMoreRelations).arg(dropped.size() - kListedParts);
     // What goes cannot be had back: asked as a warning, Cancel the default.

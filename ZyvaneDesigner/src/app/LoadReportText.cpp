@@ -29,13 +29,18 @@ std::string Shown(const std::string& pattern)
 std::vector<QString> EntryLines(const ZyLoadReport& report)
 {
     std::vector<QString> lines;
-    const std::string inPackage = Shown(ZyLoadReportPatterns::kInPackage);
     for (const ZyLoadReport::Entry& entry : report.GetEntries())
-        lines.push_back(QString::fromStdString(ZyLoadReport::Compose(entry, Shown(entry.pattern), inPackage)));
+        lines.push_back(LoadReportText::Line(entry));
     return lines;
 }
 
 } // namespace
+
+QString LoadReportText::Line(const ZyLoadReport::Entry& entry)
+{
+    return QString::fromStdString(
+        ZyLoadReport::Compose(entry, Shown(entry.pattern), Shown(ZyLoadReportPatterns::kInPackage)));
+}
 
 QString LoadReportText::OfLoadReport(const ZyLoadReport& report, const std::string& path)
 {

@@ -5,9 +5,8 @@
 
 #include <QString>
 
+#include "ZyLoadReport.h"
 #include "ZyWorkspace.h"
-
-class ZyLoadReport;
 
 // The texts that tell the user what opening a file left out, so that the
 // next save does not make a silent loss permanent.
@@ -32,4 +31,6 @@ public:
     // A heading and a line for each entry, the entries past kShownEntries
     // counted.
     static QString Listed(const QString& heading, const std::vector<QString>& lines);
+    // One entry's line in the interface language.
+    static QString Line(const ZyLoadReport::Entry& entry);
 };

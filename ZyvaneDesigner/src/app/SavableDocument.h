@@ -39,7 +39,7 @@ public:
     // The document itself, to tell it from the other open ones.
     const ZySavable* Document() const { return m_pDocument; }
     // What its read skipped and a save leaves out (see ZySavable).
-    const std::vector<std::string>& DroppedAtRead() const { return m_pDocument->GetDroppedAtRead(); }
+    const std::vector<ZyLoadReport::Entry>& DroppedAtRead() const { return m_pDocument->GetDroppedAtRead(); }
     void ForgetDroppedAtRead() const { m_pDocument->SetDroppedAtRead({}); }
     // "The model/library/workspace has been changed..."
     int ChangedQuestion() const { return m_changedQuestion; }
