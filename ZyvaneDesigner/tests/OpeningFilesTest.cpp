@@ -4,6 +4,9 @@
 // left out is shown to the user; a model whose linked library is missing
 // saves back without losing the link. Also the main window's close.
 
+#include <fstream>
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -210,6 +213,48 @@ TEST_F(OpeningFilesTest, FileThatDoesNotParseIsReportedWithItsReasonInTheOutputB
     const QString shown = output->toPlainText();
     EXPECT_TRUE(shown.contains(QString::fromStdString(file))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QString::fromStdString(reason))) << shown.toStdString();
+}
+
+// What the Output bar says of a file no reader could take is in the
+// interface language: the damaged model's line, and for a file of no kind
+// of ours, what each reader met. Only names, paths and the parser's own
+// reason stand as they are.
+TEST_F(OpeningFilesTest, TheOutputBarSaysWhyAFileDidNotOpenInTheChosenLanguage)
+{
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    CZyvaneDesignerApp& app = Start();
+    app.MainFrame()->Registry().FindAction(ID_LANGUAGE_FIRST)->trigger();
+    QApplication::processEvents();
+    auto* output = app.MainFrame()->findChild<QPlainTextEdit*>(QStringLiteral("OutputEdit"));
+    ASSERT_NE(output, nullptr);
+
+    const std::string broken = Path("坏的.zvo");
+    ASSERT_TRUE(ZyEnCrypt::EncryptMemoryToFile("<UMLModel Name=\"M\">\n  <Open>\n</UMLModel>", broken,
+                                               ZyEnCrypt::kProgramKey));
+    const std::string plain = Path("notes 笔记.txt");
+    {
+        std::ofstream file(plain);
+        file << "no model at all";
+    }
+    struct Case
+    {
+        std::string file;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {broken, {QStringLiteral("“%1”").arg(QString::fromStdString(broken))}},
+        {plain, {QStringLiteral("作为模型："), QStringLiteral("作为工作区："), QStringLiteral("作为库：")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        output->clear();
+        EXPECT_EQ(app.OpenFileByPath(c.file), 0);
+        const QString shown = output->toPlainText();
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " not in:\n" << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("As a "))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("could not be read"))) << shown.toStdString();
+    }
 }
 
 // Trying a library after the other kinds tells the terminal nothing either,

@@ -392,7 +392,7 @@ void CZyvaneDesignerApp::NoteOpenFailure(FileKind::Kind kind, const std::string&
 {
     for (const ZyLoadReport::Entry& entry : report.GetEntries())
         if (entry.kind == ZyLoadReport::Kind::UnreadableFile) {
-            m_openFailures.emplace_back(kind, entry.text);
+            m_openFailures.emplace_back(kind, LoadReportText::Line(entry));
             return;
         }
     NoteOpenFailure(kind, path, std::string());
@@ -400,9 +400,10 @@ void CZyvaneDesignerApp::NoteOpenFailure(FileKind::Kind kind, const std::string&
 
 void CZyvaneDesignerApp::NoteOpenFailure(FileKind::Kind kind, const std::string& path, const std::string& reason)
 {
-    std::string text = "the file '" + path + "' could not be read";
-    text += reason.empty() ? "." : ": " + reason + ".";
-    m_openFailures.emplace_back(kind, std::move(text));
+    const QString file = QString::fromStdString(path);
+    m_openFailures.emplace_back(kind, reason.empty() ? tr("the file '%1' could not be read.").arg(file)
+                                                     : tr("the file '%1' could not be read: %2.")
+                                                           .arg(file, QString::fromStdString(reason)));
 }
 
 QStringList CZyvaneDesignerApp::OpenFailureLines(const std::string& path) const
@@ -410,14 +411,13 @@ QStringList CZyvaneDesignerApp::OpenFailureLines(const std::string& path) const
     const QString suffix = QFileInfo(QString::fromStdString(path)).suffix();
     for (const auto& [kind, text] : m_openFailures)
         if (suffix.compare(QString::fromUtf8(FileKind::Of(kind).extension), Qt::CaseInsensitive) == 0)
-            return {QString::fromStdString(text)};
+            return {text};
     QStringList lines;
     for (const auto& [kind, text] : m_openFailures)
-        lines << QStringLiteral("As %1: %2")
-                     .arg(kind == FileKind::Kind::Model       ? QStringLiteral("a model")
-                          : kind == FileKind::Kind::Workspace ? QStringLiteral("a workspace")
-                                                              : QStringLiteral("a library"),
-                          QString::fromStdString(text));
+        lines << (kind == FileKind::Kind::Model       ? tr("As a model: %1")
+                  : kind == FileKind::Kind::Workspace ? tr("As a workspace: %1")
+                                                      : tr("As a library: %1"))
+                     .arg(text);
     return lines;
 }
 

@@ -148,5 +148,5 @@ private:
     // The message pane's text when the running long step began.
     QString m_strPromptBeforeStep;
     // Filled by the Open...File readers that fail, in the order they tried.
-    std::vector<std::pair<FileKind::Kind, std::string>> m_openFailures;
+    std::vector<std::pair<FileKind::Kind, QString>> m_openFailures;
 };
