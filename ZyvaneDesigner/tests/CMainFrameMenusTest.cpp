@@ -1,7 +1,10 @@
 // The command vocabulary as the real main window shows it: menus, toolbars,
 // palettes and accelerators against the program's tables of record.
 
+#include <map>
+
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +14,7 @@
 
 #include "CMainFrame.h"
 #include "CZyvaneDesignerApp.h"
+#include "CommandIds.h"
 #include "CommandRegistry.h"
 #include "CommandTable.h"
 #include "DesignerTestEnvironment.h"
@@ -172,7 +176,7 @@ const char* const kMenu129 = R"(&File
   57650 &Cascade
   57651 &Tile
   57649 &Arrange
-&Language
+Lan&guage
   33030 Original Language
 &Help
   32953 &Help Content...
@@ -226,7 +230,33 @@ protected:
 TEST_F(CMainFrameMenusTest, MainMenuMatchesItsTable)
 {
     EXPECT_EQ(DescribeMenuBar(frame->menuBar()), QString::fromUtf8(kMenu129));
-    EXPECT_EQ(frame->menuBar()->actions().at(10)->text(), QStringLiteral("&Language"));
+    EXPECT_EQ(frame->menuBar()->actions().at(10)->text(), QStringLiteral("Lan&guage"));
+}
+
+// Each menu of the menu bar has an Alt key of its own, in English and in
+// Chinese: two menus with one key open one of them by turns.
+TEST(CMainFrameMenusKeysTest, EachMenuOfTheMenuBarHasAnAccessKeyOfItsOwn)
+{
+    DesignerTestEnvironment env;
+    ASSERT_TRUE(env.InstallChineseLanguage());
+    env.WriteConfig(QStringLiteral("ShowStartDialog=\"false\""));
+    CMainFrame* frame = env.Start({QStringLiteral("--nologo")}).MainFrame();
+    for (const int language : {int(ID_LANGUAGE_ORIGINAL), int(ID_LANGUAGE_FIRST)}) {
+        if (QAction* choose = frame->Registry().FindAction(language))
+            choose->trigger();
+        QApplication::processEvents();
+        std::map<QChar, QString> keys;
+        for (const QAction* menu : frame->menuBar()->actions()) {
+            const QString text = menu->text();
+            const qsizetype mark = text.indexOf(u'&');
+            ASSERT_GE(mark, 0) << text.toStdString() << " has no Alt key";
+            ASSERT_LT(mark + 1, text.size());
+            const QChar key = text.at(mark + 1).toUpper();
+            EXPECT_TRUE(keys.emplace(key, text).second)
+                << text.toStdString() << " and " << keys[key].toStdString() << " share Alt+" << QString(key).toStdString();
+        }
+        EXPECT_GE(keys.size(), 11u);
+    }
 }
 
 // Every "Menu > Command" the Help page names is a command of the main

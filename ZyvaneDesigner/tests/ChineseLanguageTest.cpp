@@ -397,7 +397,7 @@ TEST(ChineseLanguageTest, LanguageMenuOffersChineseAndChoosingItShowsChineseMenu
     EXPECT_EQ(titles, (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("编辑(&E)"), QStringLiteral("视图(&V)"),
                                    QStringLiteral("模型(&M)"), QStringLiteral("库(&L)"), QStringLiteral("包(&P)"),
                                    QStringLiteral("图(&D)"), QStringLiteral("代码(&C)"), QStringLiteral("工具(&T)"),
-                                   QStringLiteral("窗口(&W)"), QStringLiteral("语言(&L)"), QStringLiteral("帮助(&H)")}));
+                                   QStringLiteral("窗口(&W)"), QStringLiteral("语言(&G)"), QStringLiteral("帮助(&H)")}));
     EXPECT_EQ(app.MainFrame()->Registry().FindAction(32842)->text(), QStringLiteral("打开模型(&O)..."));
     QStringList texts;
     CollectMenuTexts(bar->actions(), texts);

@@ -364,7 +364,7 @@ __attribute__((visibility("default"))) const ZyLanguageCatalogEntry* GetZyvaneLa
         {"Menu", "&Cascade", "层叠(&C)"},
         {"Menu", "&Tile", "平铺(&T)"},
         {"Menu", "&Arrange", "排列图标(&A)"},
-        {"Menu", "&Language", "语言(&L)"},
+        {"Menu", "Lan&guage", "语言(&G)"},
         {"Menu", "&Help Content...", "帮助内容(&H)..."},
         {"Menu", "Zyvane Home Page", "Zyvane主页"},
         {"Menu", "&About ZyvaneDesigner...", "关于ZyvaneDesigner(&A)..."},

@@ -243,7 +243,8 @@ constexpr MenuLine kMenu129[] = {
     {1, 57650, "&Cascade"},
     {1, 57651, "&Tile"},
     {1, 57649, "&Arrange"},
-    {0, P, "&Language"},
+    // G: L is the Library menu's key.
+    {0, P, "Lan&guage"},
     {1, 33030, "Original Language"},
     {0, P, "&Help"},
     {1, 32953, "&Help Content..."},
