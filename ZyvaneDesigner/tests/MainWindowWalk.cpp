@@ -505,13 +505,10 @@ std::string MainWindowWalk::SaveThroughTheProgram(const QStringList& models, con
         const std::vector<Document> open = Documents();
         if (open.size() != 1)
             return "'" + path.toStdString() + "' did not open alone: " + m_env.services.log.join(u',').toStdString();
-        for (ZyDiagram* diagram : DiagramsOfOpenDocuments())
-            if (QTreeWidgetItem* item = m_tree->FindDiagramItem(diagram)) {
-                ClickTreeItem(item);
-                QTest::mouseDClick(m_tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                   m_tree->visualItemRect(item).center());
-                Settle();
-            }
+        for (ZyDiagram* diagram : DiagramsOfOpenDocuments()) {
+            DoubleClickDiagramItem(diagram);
+            Settle();
+        }
         ClickTreeItem(isModel ? m_tree->FindModelItem(open.front().model) : m_tree->FindLibraryItem(open.front().library));
         RunMenuItem(isModel ? ID_MODEL_SAVE : ID_LIBRARY_SAVE);
         Settle();
@@ -910,14 +907,16 @@ MainWindowWalk::Step MainWindowWalk::OpenDiagram()
     if (diagrams.empty())
         return {"Open a diagram: none"};
     ZyDiagram* diagram = PickOne(diagrams);
-    return {"Open diagram " + NameOf(diagram) + " from the tree", [this, diagram] {
-                QTreeWidgetItem* item = m_tree->FindDiagramItem(diagram);
-                if (!item)
-                    return;
-                ClickTreeItem(item);
-                QTest::mouseDClick(m_tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                   m_tree->visualItemRect(item).center());
-            }};
+    return {"Open diagram " + NameOf(diagram) + " from the tree", [this, diagram] { DoubleClickDiagramItem(diagram); }};
+}
+
+void MainWindowWalk::DoubleClickDiagramItem(ZyDiagram* diagram)
+{
+    QTreeWidgetItem* item = m_tree->FindDiagramItem(diagram);
+    if (!item)
+        return;
+    ClickTreeItem(item);
+    QTest::mouseDClick(m_tree->viewport(), Qt::LeftButton, Qt::NoModifier, m_tree->visualItemRect(item).center());
 }
 
 MainWindowWalk::Step MainWindowWalk::CloseDiagram()

@@ -123,6 +123,8 @@ private:
     QPoint ShowTreeItem(QTreeWidgetItem* item);
     void ClickTreeItem(QTreeWidgetItem* item);
     void RightClickTreeItem(QTreeWidgetItem* item);
+    // Opens the diagram's window as the user does, by its tree item.
+    void DoubleClickDiagramItem(ZyDiagram* diagram);
     void ActivateWindow(CZyDiagramWnd* window);
     QPoint PointInView(CZyDiagramView& view, bool onGraph);
     int WorkDialog(QDialog& dialog);

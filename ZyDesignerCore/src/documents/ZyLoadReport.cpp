@@ -19,9 +19,8 @@ std::size_t ZyLoadReport::Count(Kind kind) const
 std::vector<std::string> ZyLoadReport::TextsOf(Kind kind, std::size_t first) const
 {
     std::vector<std::string> texts;
-    for (std::size_t i = first; i < m_vecEntries.size(); ++i)
-        if (m_vecEntries[i].kind == kind)
-            texts.push_back(m_vecEntries[i].text);
+    for (const Entry& entry : EntriesOf(kind, first))
+        texts.push_back(entry.text);
     return texts;
 }
 
